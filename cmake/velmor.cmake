@@ -1,0 +1,18 @@
+# velmor_library(NAME folder SOURCES ... LINKS ...): the static library of one source folder.
+function(velmor_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(velmor_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(velmor_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(velmor_${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# velmor_test(NAME SOURCES ... LINKS ...): one GoogleTest executable registered with CTest.
+include(GoogleTest)
+function(velmor_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(test_${name} ${ARG_SOURCES})
+  target_link_libraries(test_${name} PRIVATE ${ARG_LINKS} velmor_test_support GTest::gtest GTest::gmock)
+  gtest_discover_tests(test_${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,27 @@
+#include "base/numbers.h"
+
+#include <cmath>
+
+namespace velmor {
+
+QString IntToStrF(long long value)
+{
+    const bool negative = value < 0;
+    // Work in unsigned so the most negative value is formatted too.
+    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                            : static_cast<unsigned long long>(value);
+    QString digits = QString::number(magnitude);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, u',');
+    return negative ? u'-' + digits : digits;
+}
+
+long long round_half_even(double value) { return static_cast<long long>(std::nearbyint(value)); }
+
+int positive_mod(int a, int n)
+{
+    const int r = a % n;
+    return r < 0 ? r + n : r;
+}
+
+} // namespace velmor
