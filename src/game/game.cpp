@@ -1,0 +1,1 @@
+// Game-message interpreters and table controllers.
