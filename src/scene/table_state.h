@@ -1,0 +1,146 @@
+#pragma once
+
+#include "base/tile_code.h"
+#include "scene/tehai_recognizer.h"
+
+#include <QString>
+
+#include <array>
+
+namespace velmor {
+
+// Relative seats: the bottom seat and then round the table.
+enum Seat : int { kMe = 0, kSimo = 1, kToi = 2, kKami = 3 };
+constexpr int kSeats = 4;
+
+// True for an index that may be used into a per-seat (or any n-sized) array; values from server
+// fields go through this before they index anything.
+constexpr bool in_range(int i, int n) { return i >= 0 && i < n; }
+
+// The live table's game state as the server reports it: the controller's public fields, kept as
+// plain data in this layer so that the scene can read and write the ones it needs without
+// depending on the controller. The controller derives from it, so every field is reached under
+// its own name (`mj.curSutehai`). Seat families keep their suffixes: 1-4 server seats, nothing /
+// S / T / K (or _me/_simo/_toi/_kami) relative seats.
+struct TableState {
+    // --- hand counters of me, simo, toi, kami ---
+    TTehaiRecognizer tr, trS, trT, trK;
+    TTehaiRecognizer& counter_of(int seat);
+
+    // --- settings pushed in by the settings window and the table settings panel ---
+    int language_id = 0;
+    int sound_id = 0;
+    int start_sound_id = 0;
+    int size_id_sutehai = 2, size_id_tehai_me = 2, size_id_tehai_other = 2, size_id_naki_me = 2,
+        size_id_naki_other = 2;
+    bool bool_on_scale_naki = false, bool_on_scale_riti = false, bool_on_scale_agari = false;
+    bool bool_on_physics = false;
+    bool bool_on_tehai_big = false;
+    bool bool_on_slide_matihai = false;
+    bool bool_hint_on = false, bool_rate_season = false, bool_avg_season = false;
+    bool bool_utf8_mode = true;
+
+    // --- table rules ---
+    bool tonpusen_c = false, east_south_game_c = false, sanma_c = false, wareme_c = false,
+         taikai_c = false, red_c = false, yakumansibari_c = false, syosinsya_c = false;
+    bool red3_c = false; // read by the scene; nothing sets it
+    bool boo_mahjong = false;
+    int taku_rule = 0, taku_mode = 0;
+
+    // --- seats and table ---
+    int myPos = 0, simoPos = 1, toiPos = 2, kamiPos = 3;
+    int pos1 = 0, pos2 = 1, pos3 = 2, pos4 = 3; // relative seat of server seats 0-3, -1 not placed
+    int kaze1 = 0, kaze2 = 1, kaze3 = 2, kaze4 = 3;
+    int kaze_me = 0, kaze_simo = 1, kaze_toi = 2, kaze_kami = 3, jikaze = 0;
+    QString frontName, myname, tableNum, tableN;
+    bool audience = false;
+
+    // --- players per server seat ---
+    std::array<QString, 4> name{};       // name1 .. name4
+    std::array<int, 4> point{};          // point1 .. point4
+    std::array<QString, 4> rate{}, tip{}, heikin_jyuni{}, siai_season{}, rate_season{},
+        heikin_jyuni_season{}, tedasi_status{};
+    std::array<int, 4> country{102, 102, 102, 102};
+    std::array<bool, 4> chat_ok{}, daida{};
+    std::array<int, 4> degree{};
+    // --- players per relative seat ---
+    QString player_name, player_nameS, player_nameT, player_nameK;
+    int pointME = 0, pointSIMO = 0, pointTOI = 0, pointKAMI = 0;
+    int country_me = 102, country_simo = 102, country_toi = 102, country_kami = 102;
+    bool chat_ok_me = true, chat_ok_simo = true, chat_ok_toi = true, chat_ok_kami = true;
+    QString siai_me, siai_simo, siai_toi, siai_kami;
+    QString rate_me, rate_simo, rate_toi, rate_kami;
+    QString heikin_jyuni_me, heikin_jyuni_simo, heikin_jyuni_toi, heikin_jyuni_kami;
+    QString myD;
+    const QString& player_name_of(int seat) const;
+    int country_of(int seat) const;
+
+    // --- round ---
+    int ba = 0, kyoku = 1, honba = 0, ritiBou = 0;
+    int nokoriTumo = 70;
+    std::array<int, 5> dora{kNoTile, kNoTile, kNoTile, kNoTile, kNoTile};    // dora1 .. dora5
+    std::array<int, 5> uradora{kNoTile, kNoTile, kNoTile, kNoTile, kNoTile}; // uradora1 .. uradora5
+    int deoya = 0, deoya_pos = 0, wareme_pos = 0;
+    std::array<int, 4> nokori_oya_count{}; // nokori_oya_count_me .. _kami
+    int saikoro1_me1 = 0, saikoro1_me2 = 0;
+    QString bakyokuString, doraString, agariString, yakuString, kyokuInfo;
+    bool while_haipai = false;
+
+    // --- turn and actions ---
+    int curSutehai = kNoTile, curTumohai = kNoTile;
+    bool curSutehaiIsRed5M = false, curSutehaiIsRed5P = false, curSutehaiIsRed5S = false,
+         curSutehaiIsRed3M = false, curSutehaiIsRed3P = false, curSutehaiIsRed3S = false,
+         curSutehaiIsRedHaku = false;
+    bool curTumohaiIsRed5M = false, curTumohaiIsRed5P = false, curTumohaiIsRed5S = false,
+         curTumohaiIsRed3M = false, curTumohaiIsRed3P = false, curTumohaiIsRed3S = false,
+         curTumohaiIsRedHaku = false;
+    bool canSute = false, canPass = false;
+    bool mySuteTurn = false, simoSuteTurn = false, toiSuteTurn = false, kamiSuteTurn = false;
+    bool myTumoTurn = false, simoTumoTurn = false, toiTumoTurn = false, kamiTumoTurn = false;
+    bool riti = false, ritiS = false, ritiT = false, ritiK = false;
+    bool& riti_of(int seat);
+    bool selectAnkan = false, selectKakan = false;
+    std::array<bool, 34> ankanArray{}, kakanArray{}, kuikae{};
+    std::array<bool, 23> buttonArray{};
+    // The interpreter's kan and red-call flags, which the scene reads as well.
+    bool afterKan = false;
+    bool useRed = false;
+    bool next_ok = false, gameover = false, bool_game_end = false;
+    int interval = 3, counter = 0;
+    int selected_pai = 0;
+    int nextTimeoutTick = 0;
+    bool bool_time_max_used = false;
+    int time_max_used_count = 0;
+
+    // --- red tiles ---
+    bool canUseRed5_TI_c = false, canUseRed5_PON_c = false, canUseRed3_TI_c = false,
+         canUseRed3_PON_c = false;
+    // Per relative seat (index 0 the own seat: haveRed5M, 1: haveRed5M_S, ...).
+    struct RedHoldings {
+        bool haveRed5M = false, haveRed5P = false, haveRed5S = false;
+        bool haveRed3M = false, haveRed3P = false, haveRed3S = false;
+        bool haveRedHaku = false;
+    };
+    std::array<RedHoldings, 4> red{};
+    bool try_red5M_ti = false, try_red5P_ti = false, try_red5S_ti = false;
+    bool red5M_ti = false, red5P_ti = false, red5S_ti = false;
+
+    // --- results and game end ---
+    bool tumo_agari = false, ron_agari = false, tyonbo = false;
+    bool openME = false, openSIMO = false, openTOI = false, openKAMI = false;
+    bool open_modeS = false, open_modeT = false, open_modeK = false;
+    int my_point = 0, simo_point = 0, toi_point = 0, kami_point = 0;
+    std::array<int, 4> final_jyuni{}, final_point{};
+    std::array<QString, 4> jyuni_name{}, jyuni_point{};
+    int log_id = 0, user_id_1st = 0;
+    bool bool_animating_agari = false, bool_show_yaku_delayed = false;
+    bool bool_tedasi_index_enabled = true;
+    bool bool_tiles_downloaded = false, bool_password_downloaded = false;
+
+    // --- text game log ---
+    QString header, takuInfo, yakuInfo, doraInfo;
+    std::array<QString, 4> haipaiInfo{};
+    bool logStarting = false;
+};
+
+} // namespace velmor

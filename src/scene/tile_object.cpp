@@ -1,0 +1,217 @@
+#include "scene/tile_object.h"
+
+#include "scene/physics_world.h"
+#include "scene/scene_host.h"
+#include "scene/sprite.h"
+#include "scene/table_state.h"
+
+#include <QGraphicsScene>
+
+namespace velmor {
+
+namespace {
+// Takes a picture off the table picture it was laid on; a picture under another parent keeps it.
+void take_off_table(Sprite* pic, QGraphicsItem* table)
+{
+    if (!pic->parentItem() || pic->parentItem() != table)
+        return;
+    QGraphicsScene* scene = pic->scene();
+    pic->setParentItem(nullptr);
+    if (scene)
+        scene->removeItem(pic);
+}
+} // namespace
+
+TTileObject::~TTileObject()
+{
+    // A freed shell must not keep a body in the world or a hook on a pooled picture.
+    if (mybody && m_world)
+        m_world->destroy_body(mybody);
+    disconnect_mouse();
+}
+
+void TTileObject::on_create_p()
+{
+    b_glow_on = false;
+    bool_replay = false;
+    bool_repos_done = false;
+    if (!pai_image_2d)
+        return;
+    disconnect_mouse();
+    Sprite* pic = pai_image_2d;
+    enter_ = QObject::connect(pic, &Sprite::mouse_entered, [this] { on_mouse_enter(); });
+    leave_ = QObject::connect(pic, &Sprite::mouse_left, [this] { on_mouse_leave(); });
+    down_ = QObject::connect(pic, &Sprite::mouse_pressed, [this](Qt::MouseButton b) { on_mouse_down(b); });
+}
+
+void TTileObject::disconnect_mouse()
+{
+    QObject::disconnect(enter_);
+    QObject::disconnect(leave_);
+    QObject::disconnect(down_);
+}
+
+void TTileObject::show_p()
+{
+    if (!pai_image_2d)
+        return;
+    pai_image_2d->bool_in_use = true;
+    pai_image_2d->setVisible(true);
+}
+
+void TTileObject::hide_p()
+{
+    try {
+        if (mybody && m_world) {
+            m_world->destroy_body(mybody);
+            mybody = nullptr;
+        }
+    } catch (...) {
+    }
+    try {
+        if (effect_naki)
+            effect_naki->setParentItem(nullptr);
+        effect_naki = nullptr;
+    } catch (...) {
+    }
+    if (!pai_image_2d)
+        return;
+    try {
+        Sprite* pic = pai_image_2d;
+        pic->setVisible(false);
+        pic->set_rotate_angle(0);
+        pic->bool_in_use = false;
+        disconnect_mouse();
+        take_off_table(pic, table);
+        pai_image_2d = nullptr;
+    } catch (...) {
+    }
+}
+
+void TTileObject::pos_p(double x_, double y_)
+{
+    if (pai_image_2d)
+        pai_image_2d->set_position(x_ + pad_x, y_ + pad_y);
+}
+
+void TTileObject::rotate_p(double r_)
+{
+    if (pai_image_2d)
+        pai_image_2d->set_rotate_angle(r_);
+}
+
+void TTileObject::move_body_p(double x_, double y_)
+{
+    if (!mybody)
+        return;
+    const b2Vec2 p = mybody->GetPosition();
+    mybody->SetTransform(b2Vec2(p.x + static_cast<float>(x_), p.y + static_cast<float>(y_)), 0.0f);
+}
+
+bool TTileObject::own_hand_tile() const
+{
+    return (where == where::kHandMe || where == where::kDrawnMe) && pai_type == 0;
+}
+
+void TTileObject::move_up_p()
+{
+    if (!pai_image_2d || !own_hand_tile())
+        return;
+    const bool big = state && state->bool_on_tehai_big;
+    pai_image_2d->set_y(big ? 658 : 672);
+    bool_up = true;
+}
+
+void TTileObject::move_down_p()
+{
+    if (!pai_image_2d || !own_hand_tile())
+        return;
+    const bool big = state && state->bool_on_tehai_big;
+    pai_image_2d->set_y(big ? 670 : 684);
+    bool_up = false;
+}
+
+bool TTileObject::is_yama_ue() const
+{
+    return where == 29 || where == 31 || where == 33 || where == 35 || (where >= 18 && where <= 22);
+}
+
+bool TTileObject::is_yama_sita() const
+{
+    return where == 30 || where == 32 || where == 34 || where == 36 || (where >= 23 && where <= 27);
+}
+
+void TTileObject::on_mouse_enter()
+{
+    if (!state || bool_replay || state->audience || !state->canSute || !own_hand_tile() ||
+        state->selectAnkan || state->selectKakan)
+        return;
+    if (state->riti && !b_tumohai)
+        return;
+    move_up_p();
+}
+
+void TTileObject::on_mouse_leave()
+{
+    if (!state || bool_replay || state->audience || !own_hand_tile() || state->selectAnkan ||
+        state->selectKakan)
+        return;
+    if (state->riti && !b_tumohai)
+        return;
+    move_down_p();
+}
+
+void TTileObject::on_mouse_down(Qt::MouseButton button)
+{
+    if (!state || !host || bool_replay || state->audience)
+        return;
+    if (button == Qt::RightButton) {
+        host->pass_or_tumogiri_p();
+        return;
+    }
+    if (!(state->canSute || state->selectAnkan || state->selectKakan) || !own_hand_tile())
+        return;
+    host->process_tile_click_p(pai_Integer, index_in_tehai, state->selectKakan, state->selectAnkan, b_tumohai);
+}
+
+TStickObject::~TStickObject()
+{
+    if (mybody && m_world)
+        m_world->destroy_body(mybody);
+}
+
+void TStickObject::hide_p()
+{
+    try {
+        if (mybody && m_world) {
+            m_world->destroy_body(mybody);
+            mybody = nullptr;
+        }
+        if (image_2d) {
+            image_2d->setVisible(false);
+            take_off_table(image_2d, table);
+            image_2d = nullptr;
+        }
+    } catch (...) {
+    }
+}
+
+void TStickObject::freeze_p()
+{
+    if (mybody)
+        mybody->SetAwake(false);
+}
+
+void TStickObject::pos_p(double x_, double y_)
+{
+    if (image_2d)
+        image_2d->set_position(x_, y_);
+}
+
+void TStickObject::rotate_p(double r_)
+{
+    if (image_2d)
+        image_2d->set_rotate_angle(r_);
+}
+
+} // namespace velmor

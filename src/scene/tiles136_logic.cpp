@@ -1,0 +1,753 @@
+#include "scene/tiles136_logic.h"
+
+#include "base/random.h"
+#include "base/tile_code.h"
+#include "scene/scene_host.h"
+#include "scene/sprite.h"
+#include "scene/table_state.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+
+namespace velmor {
+
+namespace {
+const char* const kSeatNames[4] = {"me", "simo", "toi", "kami"};
+
+void let_events_run()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+}
+
+QString seat_timer_name(const char* family, int seat)
+{
+    return QString::fromLatin1(family) + QLatin1Char('_') + QLatin1String(kSeatNames[seat]);
+}
+} // namespace
+
+TTiles136Logic::TTiles136Logic(TableState& state, SceneHost& host_) : mj(state), host(host_) {}
+
+TTiles136Logic::~TTiles136Logic() { on_destroy_p(); }
+
+void TTiles136Logic::debug_p(const QString& t) const
+{
+    if (output)
+        output(t);
+}
+
+void TTiles136Logic::set_step_p(Timer& t, std::function<void()> step)
+{
+    t.setOnTimer([&t, step = std::move(step)] {
+        t.stop();
+        if (step)
+            step();
+    });
+}
+
+// ---------------------------------------------------------------- life of the scene
+
+void TTiles136Logic::on_create_p()
+{
+    try {
+        prepare_box2d_p();
+        create_timers_p();
+        matihai_list.clear();
+        init_p();
+    } catch (...) {
+        // Creation abandons the rest silently.
+    }
+}
+
+void TTiles136Logic::create_timers_p()
+{
+    timers_.clear();
+    auto add = [this](Timer& t, int interval, QString name, bool one_shot = true) {
+        t.stop();
+        t.setInterval(interval);
+        if (one_shot)
+            set_step_p(t, {});
+        timers_.emplace_back(std::move(name), &t);
+    };
+    for (int s = 0; s < 4; ++s)
+        add(timer_sutehai_move[s], 50, seat_timer_name("timer_sutehai_move", s));
+    add(timer_physics, 40, QStringLiteral("timer_physics"), false);
+    timer_physics.setOnTimer([this] { on_timer_physics(); });
+    for (int s = 0; s < 4; ++s)
+        add(timer_tehai_open[s], 200, seat_timer_name("timer_tehai_open", s));
+    for (int s = 0; s < 4; ++s)
+        add(timer_tehai_open_tumo[s], 200, seat_timer_name("timer_tehai_open_tumo", s));
+    for (int s = 0; s < 4; ++s)
+        add(timer2_tehai_open_tumo[s], 200, seat_timer_name("timer2_tehai_open_tumo", s));
+    for (int s = 0; s < 4; ++s)
+        add(timer_tehai_ryukyoku[s], 200, seat_timer_name("timer_tehai_ryukyoku", s));
+    add(timer_riti_oku, 1200, QStringLiteral("timer_riti_oku"));
+    add(timer_open_dora, 800, QStringLiteral("timer_open_dora"));
+    for (int i = 0; i < 5; ++i)
+        add(timer_uradora[i], 100 + 200 * i, QStringLiteral("timer_uradora%1").arg(i + 1));
+    for (int s = 0; s < 4; ++s)
+        add(timer_freeze[s], 500, seat_timer_name("timer_freeze", s));
+    // The countdown and the display tick repeat until their own steps stop them.
+    add(timer_time_out, 1000, QStringLiteral("timer_time_out"));
+    add(timer_limit_start, 3000, QStringLiteral("timer_limit_start"));
+    add(timer_led, 50, QStringLiteral("timer_led"));
+    add(timer_select_ankan, 1000, QStringLiteral("timer_select_ankan"));
+    add(timer_select_kakan, 1000, QStringLiteral("timer_select_kakan"));
+    add(timer_naki_ron, 1000, QStringLiteral("timer_naki_ron"));
+    add(timer_sute, 1000, QStringLiteral("timer_sute"));
+}
+
+void TTiles136Logic::init_p()
+{
+    guarded(output, QStringLiteral("init_p"), [this] {
+        setup_pool_p();
+        bou100_count = 10;
+        bou1000_count = 4;
+        bou5000_count = 2;
+        bou10000_count = 1;
+        for (int s = 0; s < 4; ++s) {
+            tile_sutehai_of[s] = {};
+            tile_tehai_of[s] = {};
+            naki_list_of[s] = {};
+        }
+        sute_base_of = {TPointD{332, 450}, TPointD{502, 406}, TPointD{461, 230}, TPointD{279, 287}};
+        sute_of = sute_base_of;
+        haipai_of = {TPointD{31, 703}, TPointD{771, 610}, TPointD{686, 30}, TPointD{30, 30}};
+        tehai_open = {31, 670};
+        tehaiS_open = {749, 610};
+        tehaiK_open = {30, 30};
+        naki1_of = {TPointD{762.0 - (3 * W + H), 738.0 - H}, TPointD{755, 30}, TPointD{H + 10.0, 30},
+                    TPointD{31, 525}};
+        yama_of = {TPointD{688, 609}, TPointD{680, 79}, TPointD{105, 84}, TPointD{107, 616}};
+        yama_ue_of = {TPointD{685, 606}, TPointD{677, 82}, TPointD{108, 87}, TPointD{110, 613}};
+        yama_kubomi_of = {TPointD{135, 601}, TPointD{698, 83}, TPointD{137, 83}, TPointD{89, 83}};
+        riti_loc_of = {QPoint(376, static_cast<int>(sute_base_of[0].Y) - 18),
+                       QPoint(static_cast<int>(sute_base_of[1].X) - 18, 327),
+                       QPoint(376, static_cast<int>(sute_base_of[2].Y) + 55),
+                       QPoint(static_cast<int>(sute_base_of[3].X) + 55, 324)};
+    });
+}
+
+void TTiles136Logic::initKyoku_p()
+{
+    guarded(output, QStringLiteral("initKyoku_p"), [this] {
+        timer_physics.stop();
+        point_matihai_loc = 0;
+        matihai_list.clear();
+        bool_sound_off = false;
+        tedasi_index_of = {-1, -1, -1, -1};
+        open_pos = -1;
+        bool_first_tumo_done = false;
+        for (int s = 0; s < 4; ++s) {
+            tile_sutehai_of[s] = {};
+            tile_tehai_of[s] = {};
+            naki_list_of[s] = {};
+            pon_of[s].fill(kNoTile);
+            usedRed5_of[s].fill(false);
+            usedRed3_of[s].fill(false);
+            sutehaiArray_of[s].fill(-1);
+            sutehaiArrayD_of[s].fill(false);
+            nakiArray_of[s].fill(-1);
+        }
+        sute_of = sute_base_of;
+        nakiCt_of = {};
+        kanAll = 0;
+        ritiSengen_of = {};
+        index_sutehaiArray_of = {};
+        bool_adjust_naki_simo = false;
+        bool_adjust_naki_toi = false;
+    });
+    try {
+        for (auto& glow : detach_on_hand_start)
+            if (glow)
+                glow->setParentItem(nullptr);
+    } catch (...) {
+    }
+}
+
+void TTiles136Logic::release_list_p(TileList& list, const QString& error_text)
+{
+    try {
+        for (TTileObject* t : list)
+            if (t)
+                t->hide_p();
+    } catch (...) {
+        debug_p(error_text);
+    }
+    list.clear();
+}
+
+void TTiles136Logic::clear_references_p()
+{
+    // The reset frees every sprite object: nothing may keep naming them.
+    for (int s = 0; s < 4; ++s) {
+        tile_sutehai_of[s].clear();
+        naki_list_of[s].clear();
+        haipai_physics_of[s].clear();
+        array_tenbou_of[s].clear();
+    }
+    tile_tumo.clear();
+    tile_wanpai.clear();
+    tile_rinsyan = {};
+    tile_current_tumo_of = {};
+    tile_current_sute_of = {};
+    tile_current_sutehai_table = nullptr;
+    ritibou_of = {};
+}
+
+void TTiles136Logic::clear_all_p()
+{
+    const bool done = guarded(output, QStringLiteral("at clear_all_p"), [this] {
+        init_pool_p();
+        bou100_count_shown = bou1000_count_shown = bou5000_count_shown = bou10000_count_shown = 0;
+        if (physics_)
+            physics_->clear_forces();
+        for (auto* refs : {&tile_dora, &tile_uradora})
+            for (TTileObject*& t : *refs) {
+                if (t)
+                    t->hide_p();
+                t = nullptr;
+            }
+        static const char* const suffix[4] = {"", "S", "T", "K"};
+        for (int s = 0; s < 4; ++s)
+            release_list_p(tile_yama_of[s], QStringLiteral("error clear tile_yama") + QLatin1String(suffix[s]));
+        for (int s = 0; s < 4; ++s)
+            release_list_p(tile_tehai_of[s], QStringLiteral("error clear tehai") + QLatin1String(suffix[s]));
+        guarded(output, QStringLiteral("at clear_all_p 4"), [this] {
+            for (std::size_t i = 0; i < paiset_2d.size(); ++i) {
+                try {
+                    if (paiset_2d[i])
+                        paiset_2d[i]->hide_p();
+                } catch (...) {
+                    debug_p(QStringLiteral("error at clear_all_p [4] +") + QString::number(i));
+                }
+            }
+            paiset_2d.clear();
+        });
+        guarded(output, QStringLiteral("at clear_all_p 5"), [this] {
+            for (auto& t : paiset_2d_physics)
+                if (t)
+                    t->hide_p();
+            paiset_2d_physics.clear();
+        });
+        // The point sticks in front of the seats and the riichi sticks.
+        for (auto& stick : stick_2d_physics)
+            if (stick)
+                stick->hide_p();
+        clear_references_p();
+        free_all_p();
+    });
+    if (!done)
+        clear_references_p();
+}
+
+void TTiles136Logic::free_all_p()
+{
+    guarded(output, QStringLiteral("at free_all_p"), [this] {
+        guarded(output, QStringLiteral("at free_all_p 4"), [this] { paiset_2d.clear(); });
+        guarded(output, QStringLiteral("at free_all_p 5"), [this] { paiset_2d_physics.clear(); });
+        guarded(output, QStringLiteral("at free_all_p 6"), [this] {
+            for (auto& stick : stick_2d_physics)
+                if (stick)
+                    stick->hide_p();
+            stick_2d_physics.clear();
+        });
+        try {
+            for (auto& pic : images)
+                delete pic.data();
+            images.clear();
+        } catch (...) {
+        }
+    });
+}
+
+void TTiles136Logic::time_all_off_p()
+{
+    try {
+        for (auto& [name, t] : timers_)
+            t->stop();
+    } catch (...) {
+    }
+}
+
+void TTiles136Logic::on_destroy_p()
+{
+    if (!physics_ && timers_.empty())
+        return;
+    // Timers first: no step may run on a half-destroyed scene.
+    for (auto& [name, t] : timers_) {
+        t->stop();
+        t->setOnTimer({});
+    }
+    timers_.clear();
+    try { clear_all_p(); } catch (...) {}
+    try { free_all_p(); } catch (...) {}
+    try { clear_pool_p(); } catch (...) {}
+    try {
+        for (auto& flag : img_flag_of) {
+            if (flag)
+                flag->setVisible(false);
+            flag = nullptr;
+        }
+    } catch (...) {
+    }
+    try {
+        for (int s = 0; s < 4; ++s) {
+            tile_yama_of[s].clear();
+            tile_tehai_of[s].clear();
+        }
+        clear_references_p();
+        matihai_list.clear();
+    } catch (...) {
+    }
+    physics_.reset();
+}
+
+// ---------------------------------------------------------------- pool and factories
+
+QSizeF TTiles136Logic::template_size_p(int pai_number_, int pai_type_, const Sprite* pic) const
+{
+    // A reused picture may carry an earlier caller's size: "kept" means the template's own size.
+    const Sprite* tmpl = tile_templates ? tile_templates(picture::template_name(pai_number_, pai_type_)) : nullptr;
+    if (tmpl)
+        return {tmpl->width(), tmpl->height()};
+    return pic ? QSizeF(pic->width(), pic->height()) : QSizeF();
+}
+
+Sprite* TTiles136Logic::get_tile2_f(int pai_number_, int pai_type_) const
+{
+    const QString name = picture::template_name(pai_number_, pai_type_);
+    if (name.isEmpty() || !tile_templates)
+        return nullptr;
+    const Sprite* tmpl = tile_templates(name);
+    if (!tmpl)
+        return nullptr;
+    Sprite* copy = tmpl->clone();
+    copy->pai_number = pai_number_;
+    return copy;
+}
+
+void TTiles136Logic::setup_pool_p()
+{
+    try {
+        for (int set = 0; set < picture::kSets; ++set) {
+            for (int code = 0; code < picture::kCodes; ++code) {
+                auto& list = array_of_pool[set][code];
+                try {
+                    for (int n = 0; n < 2; ++n) {
+                        Sprite* pic = get_tile2_f(code, set);
+                        if (!pic)
+                            break;
+                        pic->setVisible(false);
+                        list.emplace_back(pic);
+                        let_events_run();
+                    }
+                } catch (...) {
+                }
+                if (on_pool_progress)
+                    on_pool_progress();
+            }
+        }
+    } catch (...) {
+    }
+}
+
+Sprite* TTiles136Logic::get_tile_f(int pai_number_, int pai_type_)
+{
+    try {
+        if (!in_range(pai_number_, picture::kCodes) || !in_range(pai_type_, picture::kSets))
+            return nullptr;
+        auto& list = array_of_pool[pai_type_][pai_number_];
+        for (auto& pic : list) {
+            if (pic && !pic->bool_in_use && pic->pai_number == pai_number_) {
+                pic->bool_in_use = true;
+                return pic;
+            }
+        }
+        Sprite* pic = get_tile2_f(pai_number_, pai_type_);
+        if (!pic)
+            return nullptr;
+        pic->bool_in_use = true;
+        list.emplace_back(pic);
+        return pic;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void TTiles136Logic::init_pool_p()
+{
+    try {
+        for (auto& pool : array_of_pool)
+            for (auto& list : pool) {
+                try {
+                    for (auto& pic : list)
+                        if (pic) {
+                            pic->bool_in_use = false;
+                            pic->set_rotate_angle(0);
+                        }
+                } catch (...) {
+                }
+            }
+        let_events_run();
+    } catch (...) {
+        debug_p(QStringLiteral("error init_pool_p"));
+    }
+}
+
+void TTiles136Logic::clear_pool_p()
+{
+    for (auto& pool : array_of_pool) {
+        for (auto& list : pool) {
+            try {
+                for (auto& pic : list)
+                    delete pic.data();
+                list.clear();
+            } catch (...) {
+            }
+        }
+    }
+}
+
+TTileObject* TTiles136Logic::drawPai_f(int pai_number_, int pai_type_, int where_, double x_, double y_,
+                                       int pai_size_)
+{
+    Sprite* pic = get_tile_f(pai_number_, pai_type_);
+    if (!pic) {
+        debug_p(QStringLiteral("img_ nil"));
+        return nullptr;
+    }
+    auto tile = std::make_unique<TTileObject>();
+    TTileObject* t = tile.get();
+    const QSizeF size = picture::size_for_class(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
+    pic->set_size(size.width(), size.height());
+    try {
+        pic->setParentItem(img_table);
+        t->state = &mj;
+        t->host = &host;
+        t->table = img_table;
+        t->pai_Integer = pai_number_;
+        t->pai_image_2d = pic;
+        t->on_create_p();
+        t->where = where_;
+        t->active = true;
+        t->pai_type = pai_type_;
+        t->b_glow_on = false;
+        pic->set_position(x_, y_);
+        pic->setVisible(true);
+        pic->bring_to_front();
+    } catch (...) {
+        debug_p(QStringLiteral("error at draw pai_number_=") + QString::number(pai_number_));
+    }
+    paiset_2d.push_back(std::move(tile));
+    return t;
+}
+
+TTileObject* TTiles136Logic::drawPai_invisible_f(int pai_number_, int pai_type_, int where_, double x_,
+                                                 double y_, int pai_size_)
+{
+    Sprite* pic = get_tile_f(pai_number_, pai_type_);
+    if (!pic) {
+        debug_p(QStringLiteral("img_ nil"));
+        return nullptr;
+    }
+    auto tile = std::make_unique<TTileObject>();
+    TTileObject* t = tile.get();
+    const QSizeF size = picture::size_for_class(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
+    pic->set_size(size.width(), size.height());
+    try {
+        pic->setParentItem(img_table);
+        t->state = &mj;
+        t->host = &host;
+        t->table = img_table;
+        t->pai_Integer = pai_number_;
+        t->pai_image_2d = pic;
+        t->on_create_p();
+        t->where = where_;
+        t->active = true;
+        t->pai_type = pai_type_;
+        pic->set_position(x_, y_);
+        pic->setVisible(false);
+        paiset_2d.push_back(std::move(tile));
+    } catch (...) {
+        debug_p(QStringLiteral("error drawPai_invisible_f  pai_number_=") + QString::number(pai_number_));
+        t->hide_p();
+        return nullptr;
+    }
+    return t;
+}
+
+Sprite* TTiles136Logic::get_stick_f(int number_, int type_)
+{
+    const bool h = type_ == 0;
+    Sprite* tmpl = nullptr;
+    switch (number_) {
+    case 100: tmpl = h ? img_stick100_h : img_stick100_v; break;
+    case 1000: tmpl = h ? img_stick1000_h : img_stick1000_v; break;
+    case 5000: tmpl = h ? img_stick5000_h : img_stick5000_v; break;
+    case 10000: tmpl = h ? img_stick10000_h : img_stick10000_v; break;
+    default: return nullptr;
+    }
+    return tmpl ? tmpl->clone() : nullptr;
+}
+
+TStickObject* TTiles136Logic::drawTenbou_f(int number_, int type_, double x_, double y_)
+{
+    Sprite* pic = get_stick_f(number_, type_);
+    if (!pic)
+        return nullptr;
+    auto stick = std::make_unique<TStickObject>();
+    TStickObject* s = stick.get();
+    try {
+        pic->setParentItem(img_table);
+        images.emplace_back(pic);
+        s->table = img_table;
+        s->image_2d = pic;
+        s->stick_number = number_;
+        s->stick_type = type_;
+        s->active = true;
+        pic->set_position(x_, y_);
+        pic->setVisible(true);
+        stick_2d_physics.push_back(std::move(stick));
+    } catch (...) {
+        debug_p(QStringLiteral("error drawTenbou_f"));
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------- physics
+
+void TTiles136Logic::prepare_box2d_p()
+{
+    try {
+        physics_ = std::make_unique<PhysicsWorld>();
+    } catch (...) {
+    }
+}
+
+TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
+                                                int pai_size_, const PhysicsWorld::BodySpec& body_,
+                                                double pad_x_, double pad_y_, const char* no_picture_text)
+{
+    if (!timer_physics.enabled())
+        timer_physics.start();
+    Sprite* pic = get_tile_f(pai_number_, pai_type_);
+    if (!pic) {
+        debug_p(QString::fromLatin1(no_picture_text));
+        return nullptr;
+    }
+    auto tile = std::make_unique<TTileObject>();
+    TTileObject* t = tile.get();
+    try {
+        const QSizeF size = picture::size_for_class(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
+        pic->set_size(size.width(), size.height());
+        pic->setParentItem(img_table);
+        pic->bring_to_front();
+        t->state = &mj;
+        t->host = &host;
+        t->table = img_table;
+        t->pai_Integer = pai_number_;
+        t->pai_image_2d = pic;
+        t->where = where_;
+        t->active = true;
+        t->pai_type = pai_type_;
+        t->b_glow_on = false;
+        pic->set_position(x_, y_);
+        PhysicsWorld::BodySpec spec = body_;
+        spec.half_w = size.width() / 2 + pad_x_;
+        spec.half_h = size.height() / 2 + pad_y_;
+        if (physics_) {
+            t->m_world = physics_.get();
+            t->mybody = physics_->add_body(t, spec);
+        }
+        pic->setVisible(true);
+    } catch (...) {
+    }
+    paiset_2d_physics.push_back(std::move(tile));
+    return t;
+}
+
+TTileObject* TTiles136Logic::add_tile_with_physics(int pai_number_, int pai_type_, int where_, double x_,
+                                                   double y_, double pad_x_, double pad_y_, int pai_size_,
+                                                   double vx, double vy, double angular_velocity_,
+                                                   double rotation_, bool b_cut_)
+{
+    PhysicsWorld::BodySpec spec;
+    spec.x = b_cut_ ? x_ : x_ + pad_x_;
+    spec.y = b_cut_ ? y_ : y_ + pad_y_;
+    spec.density = 1.0;
+    spec.friction = 1e17;
+    spec.restitution = 0.1;
+    spec.angle = rotation_;
+    spec.vx = vx;
+    spec.vy = vy;
+    spec.angular_velocity = angular_velocity_;
+    return add_physics_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, spec, pad_x_, pad_y_, "2img_ nil");
+}
+
+TTileObject* TTiles136Logic::add_tile_with_physics(int pai_number_, int pai_type_, int where_, double x_,
+                                                   double y_, int pai_size_, double vx, double vy,
+                                                   double angular_velocity_, double rotation_)
+{
+    PhysicsWorld::BodySpec spec;
+    spec.x = x_;
+    spec.y = y_;
+    spec.density = 0.1;
+    spec.friction = 1e16;
+    spec.restitution = 0.1;
+    spec.angle = rotation_;
+    spec.vx = vx;
+    spec.vy = vy;
+    spec.angular_velocity = angular_velocity_;
+    return add_physics_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, spec, 0, 0, "img_ nil");
+}
+
+namespace {
+// The small random offset, angle and drift every laid tile and stick gets.
+struct Jitter {
+    double dx, dy, a;
+};
+Jitter random_jitter(double offset, double angle)
+{
+    Jitter j{offset * random_unit(), offset * random_unit(), angle * random_unit()};
+    if (get_random_flag_boolean_f())
+        j.dx = -j.dx;
+    if (get_random_flag_boolean_f())
+        j.dy = -j.dy;
+    if (get_random_flag_boolean_f())
+        j.a = -j.a;
+    if (get_random_flag_boolean_1_of_20_f()) {
+        j.dx += 0.2 * random_unit();
+        if (get_random_flag_boolean_f())
+            j.dx = -j.dx;
+    }
+    if (get_random_flag_boolean_1_of_20_f()) {
+        j.dy += 0.2 * random_unit();
+        if (get_random_flag_boolean_f())
+            j.dy = -j.dy;
+    }
+    return j;
+}
+} // namespace
+
+TTileObject* TTiles136Logic::add_tile_with_physics_random(int pai_number_, int pai_type_, int where_, double x_,
+                                                          double y_, double pad_x_, double pad_y_,
+                                                          int pai_size_, bool b_cut_)
+{
+    if (!timer_physics.enabled())
+        timer_physics.start();
+    Jitter j = random_jitter(0.5, 0.1);
+    if (get_random_flag_boolean_f())
+        j.a = -j.a;
+    const double vx = 1e-5 * random_unit();
+    const double vy = 1e-5 * random_unit();
+    return add_tile_with_physics(pai_number_, pai_type_, where_, x_ + j.dx, y_ + j.dy, pad_x_, pad_y_, pai_size_,
+                                 vx, vy, 0, j.a, b_cut_);
+}
+
+TTileObject* TTiles136Logic::add_tile_with_physics_random(int pai_number_, int pai_type_, int where_, double x_,
+                                                          double y_, int pai_size_)
+{
+    if (!timer_physics.enabled())
+        timer_physics.start();
+    Jitter j = random_jitter(0.5, 0.1);
+    if (get_random_flag_boolean_f())
+        j.a = -j.a;
+    const double vx = 1e-5 * random_unit();
+    const double vy = 1e-5 * random_unit();
+    return add_tile_with_physics(pai_number_, pai_type_, where_, x_ + j.dx, y_ + j.dy, pai_size_, vx, vy, 0, j.a);
+}
+
+TStickObject* TTiles136Logic::add_stick_with_physics(int number_, int type_, double x_, double y_, double vx,
+                                                     double vy, double angular_velocity_, double rotation_)
+{
+    if (!timer_physics.enabled())
+        timer_physics.start();
+    Sprite* pic = get_stick_f(number_, type_);
+    auto stick = std::make_unique<TStickObject>();
+    TStickObject* s = stick.get();
+    if (!pic)
+        return nullptr;
+    try {
+        pic->setParentItem(img_table);
+        pic->bring_to_front();
+        images.emplace_back(pic);
+        s->table = img_table;
+        s->image_2d = pic;
+        s->active = true;
+        s->stick_number = number_;
+        pic->set_position(x_, y_);
+        PhysicsWorld::BodySpec spec;
+        spec.x = x_;
+        spec.y = y_;
+        spec.half_w = pic->width() / 2;
+        spec.half_h = pic->height() / 2;
+        spec.density = 0.1;
+        spec.friction = 1e11;
+        spec.restitution = 0.1;
+        spec.angle = rotation_;
+        spec.vx = vx;
+        spec.vy = vy;
+        spec.angular_velocity = angular_velocity_;
+        if (physics_) {
+            s->m_world = physics_.get();
+            s->mybody = physics_->add_body(s, spec);
+        }
+        pic->setVisible(true);
+    } catch (...) {
+    }
+    stick_2d_physics.push_back(std::move(stick));
+    return s;
+}
+
+TStickObject* TTiles136Logic::add_stick_with_physics_random(int number_, int type_, double x_, double y_)
+{
+    if (!timer_physics.enabled())
+        timer_physics.start();
+    Jitter j = random_jitter(2.0, 0.05);
+    if (get_random_flag_boolean_f())
+        j.a = -j.a;
+    const double vx = 1e-6 * random_unit();
+    const double vy = 1e-6 * random_unit();
+    return add_stick_with_physics(number_, type_, x_ + j.dx, y_ + j.dy, vx, vy, 0, j.a);
+}
+
+void TTiles136Logic::draw_object_p(TPhysicsObject* owner, b2Body* bb)
+{
+    if (!owner || !bb)
+        return;
+    const b2Vec2 p = bb->GetPosition();
+    owner->pos_p(p.x, p.y);
+    owner->rotate_p(bb->GetAngle() * PhysicsWorld::kDegreesPerRadian);
+}
+
+void TTiles136Logic::update_box2d_p()
+{
+    if (!physics_)
+        return;
+    physics_->step([this](TPhysicsObject* owner, b2Body* body) { draw_object_p(owner, body); },
+                   [this] { debug_p(QStringLiteral("error at draw_object_p")); });
+}
+
+void TTiles136Logic::on_timer_physics()
+{
+    let_events_run();
+    update_box2d_p();
+    let_events_run();
+}
+
+// ---------------------------------------------------------------- helpers
+
+int TTiles136Logic::getWaremePos_f(int me1, int me2, int oya) const
+{
+    const int s = me1 + me2;
+    if (s < 2 || s > 12)
+        return 1;
+    if (mj.sanma_c)
+        return in_range(oya, 3) ? (oya + s - 1) % 3 : 1;
+    return in_range(oya, 4) ? (oya + s - 1) % 4 : 1;
+}
+
+int TTiles136Logic::get_random_number(int I) { return velmor::get_random_number(I); }
+int TTiles136Logic::to_white_pai_number(int code) { return velmor::to_white_pai_number(code); }
+
+} // namespace velmor

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "scene/scene_host.h"
+#include "scene/sprite.h"
+#include "scene/table_state.h"
+#include "scene/tile_pictures.h"
+#include "scene/tiles136_logic.h"
+#include "virtual_clock.h"
+
+#include <QGraphicsScene>
+#include <QHash>
+#include <QPixmap>
+#include <QStringList>
+
+#include <memory>
+
+namespace velmor::test {
+
+// Plain coloured templates of every tile picture name at its template size, and the eight sticks.
+class TestTemplates {
+public:
+    TestTemplates()
+    {
+        for (int set = 0; set < picture::kSets; ++set)
+            for (int code = 0; code < picture::kCodes; ++code) {
+                const QString name = picture::template_name(code, set);
+                if (tiles_.contains(name))
+                    continue;
+                QPixmap pix(8, 8);
+                pix.fill(QColor::fromHsv((code * 7) % 360, 120, 230));
+                auto sprite = std::make_shared<Sprite>(pix);
+                const QSizeF size = set % 2 == 0 ? QSizeF(52, 68) : QSizeF(68, 52);
+                sprite->set_size(size.width(), size.height());
+                tiles_.insert(name, sprite);
+            }
+        for (const char* n : {"100", "1000", "5000", "10000"}) {
+            QPixmap pix(8, 8);
+            pix.fill(Qt::white);
+            sticks_h_.push_back(std::make_shared<Sprite>(pix));
+            sticks_h_.back()->set_size(80, 12);
+            sticks_v_.push_back(std::make_shared<Sprite>(pix));
+            sticks_v_.back()->set_size(12, 80);
+            (void)n;
+        }
+    }
+    TemplateLookup lookup() const
+    {
+        return [this](const QString& name) -> const Sprite* {
+            auto it = tiles_.find(name);
+            return it == tiles_.end() ? nullptr : it->get();
+        };
+    }
+    void give_sticks(TTiles136Logic& scene) const
+    {
+        scene.img_stick100_h = sticks_h_[0].get();
+        scene.img_stick1000_h = sticks_h_[1].get();
+        scene.img_stick5000_h = sticks_h_[2].get();
+        scene.img_stick10000_h = sticks_h_[3].get();
+        scene.img_stick100_v = sticks_v_[0].get();
+        scene.img_stick1000_v = sticks_v_[1].get();
+        scene.img_stick5000_v = sticks_v_[2].get();
+        scene.img_stick10000_v = sticks_v_[3].get();
+    }
+
+private:
+    QHash<QString, std::shared_ptr<Sprite>> tiles_;
+    std::vector<std::shared_ptr<Sprite>> sticks_h_, sticks_v_;
+};
+
+// A host that records what the scene asks of the controller and the window.
+class RecordingHost : public SceneHost {
+public:
+    QStringList calls;
+    void process_tile_click_p(int pai, int index, bool kakan, bool ankan, bool tumo) override
+    {
+        calls << QStringLiteral("click %1 %2 %3 %4 %5").arg(pai).arg(index).arg(kakan).arg(ankan).arg(tumo);
+    }
+    void pass_or_tumogiri_p() override { calls << QStringLiteral("pass_or_tumogiri"); }
+};
+
+// A created scene on a virtual clock, with a table picture in a graphics scene.
+struct SceneFixture {
+    VirtualClockScope clock; // before the scene: its timers run on this clock
+    TestTemplates templates;
+    QGraphicsScene graphics;
+    Sprite* table = nullptr;
+    TableState state;
+    RecordingHost host;
+    QStringList diagnostics;
+    std::unique_ptr<TTiles136Logic> scene;
+
+    SceneFixture()
+    {
+        QPixmap felt(8, 8);
+        felt.fill(Qt::darkGreen);
+        table = new Sprite(felt);
+        table->set_size(830, 768);
+        graphics.addItem(table);
+        scene = std::make_unique<TTiles136Logic>(state, host);
+        scene->output = [this](const QString& t) { diagnostics << t; };
+        scene->img_table = table;
+        scene->tile_templates = templates.lookup();
+        templates.give_sticks(*scene);
+        scene->on_create_p();
+    }
+    ~SceneFixture() { scene.reset(); }
+};
+
+} // namespace velmor::test
