@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QWidget>
 
 namespace velmor {
@@ -76,7 +77,7 @@ void TI18n::update_p()
         if (captions_[i].owner.isNull())
             continue;
         const QString text = translate_f(captions_[i].key);
-        const auto apply = captions_[i].apply;
+        const auto apply = captions_[i].apply; // a copy: registering may move the vector
         apply(text);
     }
     drop_dead_captions();
@@ -105,6 +106,8 @@ void TI18n::register_text(QObject* target, const QString& key)
             button->setText(text);
         else if (auto* group = qobject_cast<QGroupBox*>(target))
             group->setTitle(text);
+        else if (auto* menu = qobject_cast<QMenu*>(target))
+            menu->setTitle(text);
         else if (auto* action = qobject_cast<QAction*>(target))
             action->setText(text);
         else if (auto* widget = qobject_cast<QWidget*>(target))

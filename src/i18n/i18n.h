@@ -52,8 +52,8 @@ public:
     // Registers a caption that follows the language: apply(translate_f(key)) now and on every
     // update_p while owner lives. Without an owner the caption is applied once and not kept.
     void register_caption(QObject* owner, const QString& key, std::function<void(const QString&)> apply);
-    // The same for the usual targets: a label's or button's text, a group box's title, an
-    // action's text, or a top-level window's title. A later registration of the same target
+    // The same for the usual targets: a label's or button's text, a group box's or menu's title,
+    // an action's text, or a top-level window's title. A later registration of the same target
     // replaces the earlier one, so a control whose key changes keeps one caption.
     void register_text(QObject* target, const QString& key);
     // Forgets every caption owned by owner.

@@ -2,7 +2,10 @@
 // language.
 #include "i18n/i18n.h"
 
+#include <QAction>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWidget>
@@ -84,10 +87,16 @@ TEST(TI18nCaptions, FollowTheLanguage)
     QWidget window;
     auto* label = new QLabel(&window);
     auto* button = new QPushButton(&window);
+    auto* group = new QGroupBox(&window);
+    auto* menu = new QMenu(&window);
+    auto* action = new QAction(&window);
     QString custom;
     lookup.register_text(&window, "TITLE");
     lookup.register_text(label, "PON");
     lookup.register_text(button, "FALLBACK");
+    lookup.register_text(group, "TITLE");
+    lookup.register_text(menu, "TITLE");
+    lookup.register_text(action, "PON");
     lookup.register_caption(&window, "PON", [&custom](const QString& text) { custom = "[" + text + "]"; });
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("卓"));
     EXPECT_EQ(label->text(), QString::fromUtf8("ポン"));
@@ -97,6 +106,9 @@ TEST(TI18nCaptions, FollowTheLanguage)
     lookup.set_language(1);
     EXPECT_EQ(window.windowTitle(), "Table");
     EXPECT_EQ(label->text(), "Pon");
+    EXPECT_EQ(group->title(), "Table");
+    EXPECT_EQ(menu->title(), "Table");
+    EXPECT_EQ(action->text(), "Pon");
     EXPECT_EQ(custom, "[Pon]");
 
     lookup.set_language(2);
