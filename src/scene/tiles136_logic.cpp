@@ -737,6 +737,15 @@ void TTiles136Logic::on_timer_physics()
 
 // ---------------------------------------------------------------- helpers
 
+void TTiles136Logic::hide_flag_p(int pos_)
+{
+    try {
+        if (in_range(pos_, 4) && img_flag_of[pos_])
+            img_flag_of[pos_]->setVisible(false);
+    } catch (...) {
+    }
+}
+
 int TTiles136Logic::getWaremePos_f(int me1, int me2, int oya) const
 {
     const int s = me1 + me2;

@@ -102,6 +102,9 @@ public:
     void draw_object_p(TPhysicsObject* owner, b2Body* bb);
     void on_timer_physics();
 
+    // --- flags ---
+    void hide_flag_p(int pos_);
+
     // --- small helpers the controller and interpreter use through the scene ---
     int getWaremePos_f(int me1, int me2, int oya) const;
     static int get_random_number(int I);

@@ -1,1 +1,0 @@
-// Game-message interpreters and table controllers.

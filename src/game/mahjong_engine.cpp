@@ -1,0 +1,488 @@
+#include "game/mahjong_engine.h"
+
+#include "i18n/i18n.h"
+
+namespace velmor {
+
+namespace {
+const char* const kSeatNames[4] = {"me", "simo", "toi", "kami"};
+
+// Runs body and swallows any failure without a word.
+template <typename Body>
+void quietly(Body&& body) noexcept
+{
+    try {
+        body();
+    } catch (...) {
+    }
+}
+} // namespace
+
+TMahjongEngine::TMahjongEngine()
+{
+    sounds.sound_ok = [this] {
+        const bool recovering = client && client->recovering;
+        const bool sync = client && client->sync;
+        return (!recovering && !audience) || (audience && sync);
+    };
+    sounds.sound_set = [this] { return sound_id; };
+}
+
+TMahjongEngine::~TMahjongEngine() { on_destroy_p(); }
+
+void TMahjongEngine::debug_p(const QString& text) const
+{
+    if (output)
+        output(text);
+}
+
+// ---------------------------------------------------------------- creation
+
+void TMahjongEngine::on_create_p()
+{
+    quietly([this] { init_p(); });
+}
+
+void TMahjongEngine::init_p()
+{
+    quietly([this] {
+        bool_on_scale_naki = bool_on_scale_riti = bool_on_scale_agari = bool_on_physics = false;
+        size_id_sutehai = size_id_tehai_me = size_id_tehai_other = size_id_naki_me = size_id_naki_other = 2;
+
+        for (QGraphicsObject* label : {refs.label_name_final.data(), refs.label_point_final.data(),
+                                       refs.label_url_log.data(), refs.label_url_user.data()}) {
+            if (!label)
+                continue;
+            if (label == refs.label_name_final || label == refs.label_point_final)
+                label->setVisible(false);
+            label->setX((830 - item_width(label)) / 2);
+        }
+        agari_list_final.clear();
+        init_panel_dif_position_p();
+        temporarylog.clear();
+        actionlist.clear();
+        resultlist.clear();
+        sasiumaWho.clear();
+        sasiumaDegree.clear();
+
+        for (TTehaiRecognizer* r : {&tr, &trS, &trT, &trK})
+            r->setup_p();
+
+        tiles136 = std::make_unique<TTiles136Logic>(*this, *this);
+        tiles136->output = output;
+        tiles136->img_table = refs.img_table;
+        tiles136->tile_templates = tile_templates;
+        tiles136->img_stick100_h = refs.img_stick_h[0];
+        tiles136->img_stick1000_h = refs.img_stick_h[1];
+        tiles136->img_stick5000_h = refs.img_stick_h[2];
+        tiles136->img_stick10000_h = refs.img_stick_h[3];
+        tiles136->img_stick100_v = refs.img_stick_v[0];
+        tiles136->img_stick1000_v = refs.img_stick_v[1];
+        tiles136->img_stick5000_v = refs.img_stick_v[2];
+        tiles136->img_stick10000_v = refs.img_stick_v[3];
+        tiles136->bg = bg;
+        tiles136->on_pool_progress = on_pool_progress;
+        tiles136->on_create_p();
+
+        for (auto& turn : refs.img_turn)
+            bring_item_to_front(turn);
+        for (int s = 0; s < 4; ++s)
+            for (int i = 0; i < 2; ++i) {
+                bring_item_to_front(refs.img_lamp_off[s][i]);
+                bring_item_to_front(refs.img_lamp_on[s][i]);
+            }
+
+        client = std::make_unique<TMahjongClient>(*this);
+        create_timers_p();
+        setup_digit_p();
+    });
+}
+
+void TMahjongEngine::create_timers_p()
+{
+    timers_.clear();
+    auto add = [this](Timer& t, int interval, QString name) {
+        t.stop();
+        t.setInterval(interval);
+        TTiles136Logic::set_step_p(t, {});
+        timers_.emplace_back(std::move(name), &t);
+    };
+    add(timer_start_panel, 10000, QStringLiteral("timer_start_panel"));
+    add(timer_hide_sutehai, 3000, QStringLiteral("timer_hide_sutehai"));
+    add(timer_scale, 100, QStringLiteral("timer_scale"));
+    add(timer_scale_tehai, 100, QStringLiteral("timer_scale_tehai"));
+    add(timer_scale_tehai2, 100, QStringLiteral("timer_scale_tehai2"));
+    for (int s = 0; s < 4; ++s) {
+        const QString name = QStringLiteral("timer_scale_tenbou_") + QLatin1String(kSeatNames[s]);
+        add(timer_scale_tenbou[s][0], 100, name);
+        add(timer_scale_tenbou[s][1], 100, name + u'2');
+    }
+    for (int i = 0; i < 10; ++i)
+        add(timer_tumo_agari[i], 100,
+            i == 0 ? QStringLiteral("timer_tumo_agari") : QStringLiteral("timer_tumo_agari%1").arg(i + 1));
+    for (int s = 0; s < 4; ++s)
+        for (int i = 0; i < 4; ++i)
+            add(timer_ron_agari[s][i], 100,
+                QStringLiteral("timer_ron_agari_") + QLatin1String(kSeatNames[s]) +
+                    (i == 0 ? QString() : QString::number(i + 1)));
+    add(timer_agari_tumohai, 100, QStringLiteral("timer_agari_tumohai"));
+    add(timer_agari_tehai, 100, QStringLiteral("timer_agari_tehai"));
+    static constexpr int after_agari[10] = {800, 200, 800, 800, 800, 800, 400, 400, 400, 400};
+    for (int i = 0; i < 10; ++i)
+        add(timer_after_agari[i], after_agari[i],
+            i == 0 ? QStringLiteral("timer_after_agari") : QStringLiteral("timer_after_agari%1").arg(i + 1));
+    for (int i = 0; i < 5; ++i)
+        add(timer_final[i], 100, i == 0 ? QStringLiteral("timer_final") : QStringLiteral("timer_final%1").arg(i + 1));
+    add(timer_hako_open, 100, QStringLiteral("timer_hako_open"));
+    add(timer_hako_close, 100, QStringLiteral("timer_hako_close"));
+    for (int i = 0; i < 3; ++i)
+        add(timer_hako_open_n[i], 100, QStringLiteral("timer_hako_open%1").arg(i + 1));
+    for (int i = 0; i < 3; ++i)
+        add(timer_hako_close_n[i], 100, QStringLiteral("timer_hako_close%1").arg(i + 1));
+    add(timer_hako_10000_in, 200, QStringLiteral("timer_hako_10000_in"));
+    add(timer_hako_5000_in, 200, QStringLiteral("timer_hako_5000_in"));
+    add(timer_hako_1000_in, 200, QStringLiteral("timer_hako_1000_in"));
+    add(timer_hako_100_in, 200, QStringLiteral("timer_hako_100_in"));
+    for (int i = 0; i < 3; ++i)
+        add(timer_hako_1000_in_n[i], 200, QStringLiteral("timer_hako_1000_in%1").arg(i + 1));
+    add(timer_taku_mazeru, 200, QStringLiteral("timer_taku_mazeru"));
+    TTiles136Logic::set_step_p(timer_taku_mazeru, [this] { sounds.mazeruSoundPlay_p(); });
+    add(timer_tenbou, 100, QStringLiteral("timer_tenbou"));
+    add(timer_matihai, 100, QStringLiteral("timer_matihai"));
+    add(timer_uradora, 100, QStringLiteral("timer_uradora"));
+    add(timer_dora, 100, QStringLiteral("timer_dora"));
+    // add() replaced the step of timer_taku_mazeru; put it back.
+    TTiles136Logic::set_step_p(timer_taku_mazeru, [this] { sounds.mazeruSoundPlay_p(); });
+}
+
+// ---------------------------------------------------------------- destruction
+
+void TMahjongEngine::on_destroy_p()
+{
+    if (!timers_created() && !tiles136 && !client)
+        return;
+    quietly([this] { all_timer_off_p(); });
+    quietly([this] { agari_list_final.clear(); });
+    quietly([this] {
+        I18n = nullptr;
+        if (replay)
+            replay->clear_controller_i18n_p();
+    });
+    quietly([this] {
+        temporarylog.clear();
+        actionlist.clear();
+        resultlist.clear();
+        sasiumaWho.clear();
+        sasiumaDegree.clear();
+    });
+    quietly([this] {
+        if (tiles136)
+            tiles136->on_destroy_p();
+    });
+    quietly([this] { tiles136.reset(); });
+    quietly([this] { client.reset(); });
+    quietly([this] {
+        for (auto& [name, t] : timers_) {
+            t->stop();
+            t->setOnTimer({});
+        }
+        timers_.clear();
+    });
+}
+
+// ---------------------------------------------------------------- resets
+
+void TMahjongEngine::initMJ_p()
+{
+    guarded(output, QStringLiteral("MJ.initMJ_p"), [this] {
+        bool_game_end = false;
+        if (tiles136)
+            tiles136->init_pool_p();
+        quietly([this] {
+            for (QGraphicsObject* item :
+                 {refs.img_stick_1000_mini.data(), refs.img_stick_100_mini.data(), refs.img_tile_mini.data(),
+                  refs.label_stick_100_mini.data(), refs.label_stick_1000_mini.data(),
+                  refs.label_round_info.data(), refs.label_tile_info.data()})
+                set_shown(item, true);
+        });
+        log_id = 0;
+        user_id_1st = 0;
+        agari_list_final.clear();
+        set_shown(refs.label_name_final, false);
+        set_shown(refs.label_point_final, false);
+        bool_animating_agari = false;
+        if (tiles136)
+            for (int s = 0; s < 4; ++s)
+                tiles136->hide_flag_p(s);
+
+        initKyoku_p();
+
+        if (window)
+            window->clear_tweet_texts_p();
+        for (auto& mark : refs.img_chat_ng)
+            set_shown(mark, false);
+        if (window)
+            window->reset_tools_for_new_game_p();
+
+        bool_tedasi_index_enabled = true;
+        bool_tiles_downloaded = bool_password_downloaded = false;
+        set_shown(refs.panel_message, false);
+        country.fill(102);
+
+        if (tiles136)
+            tiles136->clear_all_p();
+        clear_score_panel_p();
+        clear_lamps_for_new_game_p();
+        for (auto& seat : refs.img_round)
+            for (auto& img : seat)
+                set_shown(img, false);
+
+        guarded(output, QStringLiteral("MJ.initMJ_p 1"), [this] {
+            gameover = logStarting = false;
+            daida.fill(false);
+            try_red5M_ti = try_red5P_ti = try_red5S_ti = false;
+            red5M_ti = red5P_ti = red5S_ti = false;
+            hide_buttons_p();
+            if (audience) {
+                for (QGraphicsObject* b : {refs.button_naki_on.data(), refs.button_naki_off.data(),
+                                           refs.button_ron_on.data(), refs.button_ron_off.data()})
+                    set_shown(b, false);
+                set_item_text(refs.label_point[kKami], QString());
+                set_shown(refs.button_getout2, true);
+            } else {
+                set_shown(refs.button_ron_off, true);
+                set_shown(refs.button_naki_off, true);
+                set_shown(refs.button_ron_on, false);
+                set_shown(refs.button_naki_on, false);
+                set_shown(refs.button_getout2, false);
+            }
+            if (sanma_c) {
+                set_shown(refs.panel_seat[kKami], false);
+                set_item_text(refs.label_point[kKami], QString());
+                show_diff_panel_p();
+            } else {
+                set_shown(refs.panel_seat[kKami], true);
+                set_shown(refs.label_point[kKami], true);
+                clear_diff_panel_p();
+            }
+        });
+
+        initKyoku_p();
+    });
+}
+
+void TMahjongEngine::initKyoku_p()
+{
+    guarded(output, QStringLiteral("MJ.initKyoku_p"), [this] {
+        adjust_diff_pos_p();
+        if (tiles136)
+            tiles136->init_pool_p();
+        if (window)
+            window->reset_tweet_retry_p();
+        bool_animating_agari = bool_show_yaku_delayed = false;
+        set_center_for_sanma_p();
+
+        quietly([this] {
+            const bool always = window && window->check_diff_always_on();
+            set_shown(refs.panel_dif[0], always);
+            set_shown(refs.panel_dif[1], always);
+            set_shown(refs.panel_dif[2], always && !sanma_c);
+        });
+
+        guarded(output, QStringLiteral("MJ.initKyoku_p 1"), [this] {
+            init_scale_p();
+            clear_score_panel_p();
+            clear_result_panel_p();
+            open_modeS = open_modeT = open_modeK = false;
+            openME = openSIMO = openTOI = openKAMI = false;
+        });
+
+        guarded(output, QStringLiteral("MJ.initKyoku_p 2"), [this] {
+            for (auto& mark : refs.img_tedasi)
+                set_shown(mark, false);
+            set_shown(refs.panel_message, false);
+            try_red5M_ti = try_red5P_ti = try_red5S_ti = false;
+            red5M_ti = red5P_ti = red5S_ti = false;
+            next_ok = false;
+            if (client) {
+                client->checked_yaku = false;
+                client->yakuman_string.clear();
+                client->initKyoku_p();
+            }
+            nokoriTumo = sanma_c ? 55 : 70;
+        });
+
+        guarded(output, QStringLiteral("MJ.initKyoku_p 3"), [this] {
+            if (tiles136)
+                tiles136->initKyoku_p();
+            for (TTehaiRecognizer* r : {&tr, &trS, &trT, &trK})
+                r->reset_count_p();
+        });
+
+        riti = ritiS = ritiT = ritiK = false;
+        for (auto& seat : red) {
+            seat.haveRed5M = seat.haveRed5P = seat.haveRed5S = false;
+            seat.haveRed3M = seat.haveRed3P = seat.haveRed3S = false;
+        }
+        selectAnkan = selectKakan = false;
+        afterKan = false;
+        doraString.clear();
+        agariString.clear();
+        kyokuInfo.clear();
+        ankanArray.fill(false);
+        kakanArray.fill(false);
+
+        guarded(output, QStringLiteral("MJ.initKyoku_p 4"), [this] {
+            if (audience)
+                return;
+            set_shown(refs.button_ron_off, true);
+            set_shown(refs.button_naki_off, true);
+            set_shown(refs.button_ron_on, false);
+            set_shown(refs.button_naki_on, false);
+            if (window)
+                window->check_red_boxes_p();
+        });
+
+        guarded(output, QStringLiteral("MJ.initKyoku_p 5"), [this] {
+            doraString.clear();
+            canUseRed5_TI_c = canUseRed5_PON_c = false;
+            canPass = false;
+            set_shown(refs.panel_seat[kKami], !sanma_c);
+        });
+
+        if (sanma_c) {
+            for (int i = 0; i < 2; ++i) {
+                set_shown(refs.img_lamp_on[kKami][i], false);
+                set_shown(refs.img_lamp_off[kKami][i], false);
+            }
+        }
+    });
+}
+
+// ---------------------------------------------------------------- buttons and effect timers
+
+void TMahjongEngine::setup_button_p()
+{
+    quietly([this] {
+        for (int i = 0; i < static_cast<int>(refs.action_button.size()); ++i) {
+            QGraphicsObject* b = refs.action_button[i];
+            if (!b)
+                continue;
+            set_item_width(b, i >= 18 && i <= 20 ? 180 : 135);
+            b->setOpacity(1.0);
+            b->setY(608);
+        }
+        if (refs.button_ron_on && refs.button_ron_off)
+            refs.button_ron_on->setPos(refs.button_ron_off->pos());
+        if (refs.button_naki_on && refs.button_naki_off)
+            refs.button_naki_on->setPos(refs.button_naki_off->pos());
+        set_shown(refs.button_ron_off, false);
+        set_shown(refs.button_naki_off, false);
+    });
+}
+
+void TMahjongEngine::hide_buttons_p()
+{
+    quietly([this] {
+        counter = interval;
+        buttonArray.fill(false);
+        set_shown(refs.UseRed5CB, false);
+        set_shown(refs.UseRed3CB, false);
+        for (auto& b : refs.action_button)
+            set_shown(b, false);
+    });
+}
+
+void TMahjongEngine::all_timer_off_p()
+{
+    quietly([this] {
+        // The start panel, the discard markers and the penalty stick-box chain keep running.
+        const std::vector<const Timer*> keep = {
+            &timer_start_panel, &timer_hide_sutehai, &timer_hako_open_n[0], &timer_hako_open_n[1],
+            &timer_hako_open_n[2], &timer_hako_close_n[0], &timer_hako_close_n[1], &timer_hako_close_n[2],
+            &timer_hako_1000_in_n[0], &timer_hako_1000_in_n[1], &timer_hako_1000_in_n[2]};
+        for (auto& [name, t] : timers_)
+            if (std::find(keep.begin(), keep.end(), t) == keep.end())
+                t->stop();
+    });
+}
+
+void TMahjongEngine::adjust_diff_pos_p()
+{
+    quietly([this] {
+        const bool always = window && window->check_diff_always_on();
+        static constexpr QPointF ticked[3] = {{622, 576}, {622, 125}, {137, 125}};
+        static constexpr QPointF unticked[3] = {{622, 359}, {381, 125}, {137, 359}};
+        for (int i = 0; i < 3; ++i)
+            if (refs.panel_dif[i])
+                refs.panel_dif[i]->setPos(always ? ticked[i] : unticked[i]);
+    });
+}
+
+void TMahjongEngine::set_center_for_sanma_p()
+{
+    quietly([this] {
+        if (sanma_c) {
+            if (refs.img_cover_for_sanma) {
+                refs.img_cover_for_sanma->setPos(8, 11);
+                bring_item_to_front(refs.img_cover_for_sanma);
+                refs.img_cover_for_sanma->setVisible(true);
+            }
+            for (int i = 0; i < 2; ++i) {
+                set_shown(refs.img_lamp_on[kKami][i], false);
+                set_shown(refs.img_lamp_off[kKami][i], false);
+            }
+        } else {
+            set_shown(refs.img_cover_for_sanma, false);
+        }
+    });
+}
+
+// ---------------------------------------------------------------- what the scene calls
+
+void TMahjongEngine::writetumogiri_p(int i)
+{
+    quietly([&] { sendText_p(QStringLiteral("m%3%") + QString::number(myPos) + u'%' + QString::number(i) + u'%'); });
+}
+
+void TMahjongEngine::writetedasi_p(int i, int index_)
+{
+    quietly([&] {
+        const QString seat_and_tile = QString::number(myPos) + u'%' + QString::number(i) + u'%';
+        if (bool_utf8_mode)
+            sendText_p(QStringLiteral("m%37%") + seat_and_tile + QString::number(index_));
+        else
+            sendText_p(QStringLiteral("m%2%") + seat_and_tile);
+    });
+}
+
+int TMahjongEngine::getTonPos_f()
+{
+    const std::array<int, 4> kaze = {kaze1, kaze2, kaze3, kaze4};
+    const std::array<int, 4> pos = {pos1, pos2, pos3, pos4};
+    int result = -1;
+    for (int seat = 0; seat < (sanma_c ? 3 : 4); ++seat)
+        if (kaze[seat] == 0)
+            result = pos[seat];
+    return result;
+}
+
+void TMahjongEngine::sendText_p(const QString& t)
+{
+    if (window)
+        window->sendText_p(t);
+}
+
+void TMahjongEngine::hide_yaku_p()
+{
+    if (window)
+        window->hide_yaku_p();
+}
+
+void TMahjongEngine::replay_uradoraSoundPlay_p(int pos_)
+{
+    if (replay)
+        replay->uradoraSoundPlay_p(pos_);
+}
+
+} // namespace velmor

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace velmor {
+
+// Where sound requests go: the media layer's sound player, or a recorder in tests.
+class SoundRequestSink {
+public:
+    virtual ~SoundRequestSink() = default;
+    // One request in the player's invoke form, e.g. <invoke name="play_pon" returntype="null"></invoke>.
+    virtual void invoke(const QString& request) = 0;
+};
+
+// The invoke request of a cue, without or with its number argument.
+QString sound_request(const QString& name);
+QString sound_request(const QString& name, int number);
+
+// Request names that depend on the sound set (0, 1, 2); empty for any other set.
+enum class SetCue { Tumo, Pon, Ti, Kan, Ron, Riti, Chonbo, Getpai, End, Start, Message };
+QString set_cue_name(SetCue cue, int sound_id);
+// Numbered cues; empty where the cue plays nothing.
+QString good_cue_name(int i);     // 1; 2 or 3; 4
+QString win_cue_name(int i);      // 1-6
+QString gameover_cue_name(int i); // 1-4, else play_gameover2
+QString start2_cue_name(int i);   // 1-5
+
+// The table's named cues. Each builds its request and passes it to the player unless its gate is
+// closed; a missing player or a failing call is silence, never an error.
+class SoundCues {
+public:
+    SoundRequestSink* player = nullptr;
+    // The gate: true when gated cues may sound.
+    std::function<bool()> sound_ok;
+    // The chosen sound set.
+    std::function<int()> sound_set;
+
+    bool sound_ok_f() const;
+
+    // Sound-set cues (gated except start and message).
+    void tumoSoundPlay_p();
+    void ponSoundPlay_p();
+    void tiSoundPlay_p();
+    void kanSoundPlay_p();
+    void ronSoundPlay_p();
+    void ritiSoundPlay_p();
+    void chonboSoundPlay_p();
+    void getpaiSoundPlay_p();
+    void endSoundPlay_p();
+    void startSoundPlay_p();
+    void messageSoundPlay_p();
+    // Single cues (all gated; the seat arguments are not used).
+    void paiSoundPlay_p();
+    void sutehaiSoundPlay_p(int pos_, int hit_);
+    void matihaiSoundPlay_p();
+    void nakiSoundPlay_p(int pos_ = 0);
+    void tehaiSoundPlay_p(int pos_, int tehai_);
+    void tehaiSetupSoundPlay_p();
+    void tumoHaiSoundPlay_p(int pos_ = 0);
+    void hitSoundPlay_p();
+    void clickSoundPlay_p();
+    void ritiOkuSoundPlay_p(int pos_ = 0);
+    void tenbouSoundPlay_p(int pos_, int bou_);
+    void tenbouInSoundPlay_p(int pos_, int bou_);
+    void tenbouOpenSoundPlay_p(int pos_, int bou_);
+    void openDoraSoundPlay_p();
+    void uradoraSoundPlay_p(int pos_ = 0);
+    void ledSoundPlay_p();
+    void confirm1SoundPlay_p();
+    void warning1SoundPlay_p();
+    void mazeruSoundPlay_p();
+    void downSoundPlay_p();
+    // Numbered cues.
+    void goodSoundPlay_p(int i);
+    void winSoundPlay_p(int i);
+    void gameoverSoundPlay_p(int i);
+    void startSoundPlay2_p(int i); // not gated
+
+private:
+    void play_(bool gated, const QString& name) const;
+    void play_(bool gated, const QString& name, int number) const;
+    void play_set_(bool gated, SetCue cue) const;
+};
+
+} // namespace velmor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace velmor {
+
+// What the controller and the interpreter ask of the live table window beyond the scene items it
+// hands over: the two send paths and the window-side steps of the resets. The table window
+// implements it; every operation does nothing by default.
+class TableWindowLink {
+public:
+    virtual ~TableWindowLink() = default;
+    // Table and game commands: "8%" + t.
+    virtual void sendText_p(const QString& t) {}
+    // Commands that go out as they are.
+    virtual void sendText_normal_p(const QString& t) {}
+    virtual void hide_yaku_p() {}
+    // The tweet texts of the last game are emptied.
+    virtual void clear_tweet_texts_p() {}
+    // The tweet retry count := 0.
+    virtual void reset_tweet_retry_p() {}
+    // A new table game: the key-help, size and settings buttons enabled, the window-size, Twitter
+    // and settings panels hidden.
+    virtual void reset_tools_for_new_game_p() {}
+    // The settings window's "always show the point differences" box.
+    virtual bool check_diff_always_on() const { return false; }
+    // The red-tile check boxes are both checked.
+    virtual void check_red_boxes_p() {}
+};
+
+} // namespace velmor
