@@ -14,6 +14,7 @@ namespace {
 
 // One unit of Softness blurs over about this many object units.
 constexpr qreal kUnitsPerSoftness = 5.0;
+constexpr qreal kGlowUnitsPerSoftness = 7.0;
 
 // How far a blur of this radius spreads an edge.
 int blurExtent(qreal radius)
@@ -229,6 +230,11 @@ std::unique_ptr<TvgEffect> TvgGlowEffect::clone() const
     return copy;
 }
 
+qreal TvgGlowEffect::blurRadius() const
+{
+    return softness() * kGlowUnitsPerSoftness;
+}
+
 QImage TvgGlowEffect::renderDecoration(const QImage& mask) const
 {
     const qreal radius = blurRadius();
@@ -236,7 +242,7 @@ QImage TvgGlowEffect::renderDecoration(const QImage& mask) const
     std::vector<int> a = alphaOf(out);
     blurAlpha(a, out.width(), out.height(), radius, 0);
     // A halo, not a blurred copy: strengthen it so that it still shows at the outline's distance.
-    colourise(out, a, color(), 2.0);
+    colourise(out, a, color(), 2.2);
     return out;
 }
 

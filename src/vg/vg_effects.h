@@ -34,7 +34,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
 
-    // Softness: the width of the blur, 0 (hard) .. about 10; 1 is about 5 pixels of the object.
+    // Softness: the width of the blur, 0 (hard) .. about 10; 1 is 5 object units (7 for a glow).
     qreal softness() const { return softness_; }
     void setSoftness(qreal s);
 
@@ -65,7 +65,7 @@ public:
     // Changes with every setting, so that painted decorations know when to be made again.
     quint64 version() const { return version_; }
     // The blur radius in object units.
-    qreal blurRadius() const;
+    virtual qreal blurRadius() const;
 
 protected:
     TvgEffect(Kind kind, QColor color, qreal softness, qreal opacity);
@@ -92,6 +92,8 @@ public:
     void setGlowColor(const QColor& c) { setColor(c); }
     std::unique_ptr<TvgEffect> clone() const override;
     QImage renderDecoration(const QImage& mask) const override;
+    // A halo reaches further than an inner glow or a shadow of the same softness.
+    qreal blurRadius() const override;
 };
 
 // Inner glow: GlowColor shading the object inwards from its outline.
