@@ -1,0 +1,57 @@
+#pragma once
+
+#include "vg/vg_animation.h"
+#include "vg/vg_object.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+
+namespace velmor::vg {
+
+// The scene of a table window: design size 830 × 768 units by default, a background layer
+// `root()` (the parent of the table picture and of every panel, label and button), and the
+// animation heartbeat shared by everything on it.
+class TvgStage : public QGraphicsScene {
+    Q_OBJECT
+public:
+    static constexpr qreal kTableWidth = 830;
+    static constexpr qreal kTableHeight = 768;
+
+    explicit TvgStage(qreal width = kTableWidth, qreal height = kTableHeight, QObject* parent = nullptr);
+    ~TvgStage() override;
+
+    // The background layer (covers the design size, draws nothing, catches no mouse).
+    TvgObject* root() const { return root_; }
+    AnimationHeartbeat& heartbeat() { return heartbeat_; }
+
+    // Draws the design area into an image of the given size (tests, screenshots).
+    QImage renderToImage(QSize size = {});
+
+    // Z value for a parentless object put on top.
+    qreal nextTopZ() { return ++topZ_; }
+
+private:
+    TvgObject* root_ = nullptr;
+    AnimationHeartbeat heartbeat_;
+    qreal topZ_ = 0;
+};
+
+// The widget that shows a stage: its design area at a scale (the size presets' 0.5 .. 1.43),
+// never scrolled; what lies outside the design area is cut off.
+class TvgSceneView : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit TvgSceneView(TvgStage* stage, QWidget* parent = nullptr);
+
+    TvgStage* stage() const { return stage_; }
+    qreal rootScale() const { return scale_; }
+    // Scales the whole design area (Root1's scale) and sizes the widget to fit it.
+    void setRootScale(qreal s);
+
+private:
+    TvgStage* stage_;
+    qreal scale_ = 1;
+};
+
+} // namespace velmor::vg
