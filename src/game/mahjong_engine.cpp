@@ -49,13 +49,13 @@ void TMahjongEngine::init_p()
         bool_on_scale_naki = bool_on_scale_riti = bool_on_scale_agari = bool_on_physics = false;
         size_id_sutehai = size_id_tehai_me = size_id_tehai_other = size_id_naki_me = size_id_naki_other = 2;
 
-        for (QGraphicsObject* label : {refs.label_name_final.data(), refs.label_point_final.data(),
+        for (vg::TvgObject* label : {refs.label_name_final.data(), refs.label_point_final.data(),
                                        refs.label_url_log.data(), refs.label_url_user.data()}) {
             if (!label)
                 continue;
             if (label == refs.label_name_final || label == refs.label_point_final)
                 label->setVisible(false);
-            label->setX((830 - item_width(label)) / 2);
+            label->setPositionX((830 - item_width(label)) / 2);
         }
         agari_list_final.clear();
         init_panel_dif_position_p();
@@ -199,7 +199,7 @@ void TMahjongEngine::initMJ_p()
         if (tiles136)
             tiles136->init_pool_p();
         quietly([this] {
-            for (QGraphicsObject* item :
+            for (vg::TvgObject* item :
                  {refs.img_stick_1000_mini.data(), refs.img_stick_100_mini.data(), refs.img_tile_mini.data(),
                   refs.label_stick_100_mini.data(), refs.label_stick_1000_mini.data(),
                   refs.label_round_info.data(), refs.label_tile_info.data()})
@@ -244,7 +244,7 @@ void TMahjongEngine::initMJ_p()
             red5M_ti = red5P_ti = red5S_ti = false;
             hide_buttons_p();
             if (audience) {
-                for (QGraphicsObject* b : {refs.button_naki_on.data(), refs.button_naki_off.data(),
+                for (vg::TvgObject* b : {refs.button_naki_on.data(), refs.button_naki_off.data(),
                                            refs.button_ron_on.data(), refs.button_ron_off.data()})
                     set_shown(b, false);
                 set_item_text(refs.label_point[kKami], QString());
@@ -365,17 +365,17 @@ void TMahjongEngine::setup_button_p()
 {
     quietly([this] {
         for (int i = 0; i < static_cast<int>(refs.action_button.size()); ++i) {
-            QGraphicsObject* b = refs.action_button[i];
+            vg::TvgObject* b = refs.action_button[i];
             if (!b)
                 continue;
             set_item_width(b, i >= 18 && i <= 20 ? 180 : 135);
             b->setOpacity(1.0);
-            b->setY(608);
+            b->setPositionY(608);
         }
         if (refs.button_ron_on && refs.button_ron_off)
-            refs.button_ron_on->setPos(refs.button_ron_off->pos());
+            refs.button_ron_on->setPosition(refs.button_ron_off->position());
         if (refs.button_naki_on && refs.button_naki_off)
-            refs.button_naki_on->setPos(refs.button_naki_off->pos());
+            refs.button_naki_on->setPosition(refs.button_naki_off->position());
         set_shown(refs.button_ron_off, false);
         set_shown(refs.button_naki_off, false);
     });
@@ -415,7 +415,7 @@ void TMahjongEngine::adjust_diff_pos_p()
         static constexpr QPointF unticked[3] = {{622, 359}, {381, 125}, {137, 359}};
         for (int i = 0; i < 3; ++i)
             if (refs.panel_dif[i])
-                refs.panel_dif[i]->setPos(always ? ticked[i] : unticked[i]);
+                refs.panel_dif[i]->setPosition(always ? ticked[i] : unticked[i]);
     });
 }
 
@@ -424,7 +424,7 @@ void TMahjongEngine::set_center_for_sanma_p()
     quietly([this] {
         if (sanma_c) {
             if (refs.img_cover_for_sanma) {
-                refs.img_cover_for_sanma->setPos(8, 11);
+                refs.img_cover_for_sanma->setPosition(8, 11);
                 bring_item_to_front(refs.img_cover_for_sanma);
                 refs.img_cover_for_sanma->setVisible(true);
             }

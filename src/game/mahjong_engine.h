@@ -39,7 +39,7 @@ public:
     TableWindowLink* window = nullptr;
     ReplayWindowLink* replay = nullptr;
     TemplateLookup tile_templates;
-    QGraphicsItem* bg = nullptr;
+    vg::TvgObject* bg = nullptr;
     std::function<void()> on_pool_progress;
 
     // --- owned ---

@@ -13,7 +13,7 @@ class ReplayWindowLink {
 public:
     virtual ~ReplayWindowLink() = default;
     // The template of that name ("img_m1_me", "img_digit_0_yellow", "img_mat_blue", ...), or nullptr.
-    virtual const Sprite* template_picture(const QString& name) const { return nullptr; }
+    virtual const vg::TvgImage* template_picture(const QString& name) const { return nullptr; }
     virtual void messageSoundPlay_p(int number) {}
     virtual void uradoraSoundPlay_p(int pos_) {}
     // The replay controller's text lookup := none (the live controller's destruction asks for it).

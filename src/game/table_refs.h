@@ -1,9 +1,8 @@
 #pragma once
 
-#include "scene/sprite.h"
+#include "vg/vg_controls.h"
+#include "vg/vg_image.h"
 
-#include <QGraphicsObject>
-#include <QGraphicsScene>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -12,14 +11,14 @@
 
 namespace velmor {
 
-using SceneItem = QPointer<QGraphicsObject>;
+using SceneItem = QPointer<vg::TvgObject>;
 
 // The table window's scene items and widgets that the controller shows, hides and places. The
 // window fills it before the controller is created; an item left empty is skipped.
 struct TableRefs {
-    QPointer<Sprite> img_table;
-    std::array<QPointer<Sprite>, 4> img_stick_h{}; // 100, 1000, 5000, 10000
-    std::array<QPointer<Sprite>, 4> img_stick_v{};
+    QPointer<vg::TvgImage> img_table;
+    std::array<QPointer<vg::TvgImage>, 4> img_stick_h{}; // 100, 1000, 5000, 10000
+    std::array<QPointer<vg::TvgImage>, 4> img_stick_v{};
 
     SceneItem img_center_front, img_center_back, img_monitor_init, img_monitor_black, img_monitor_green;
     std::array<SceneItem, 4> img_turn{};                       // me, simo, toi, kami
@@ -42,15 +41,19 @@ struct TableRefs {
 };
 
 // Null-safe steps over scene items.
-inline void set_shown(QGraphicsObject* item, bool on)
+inline void set_shown(vg::TvgObject* item, bool on)
 {
     if (item)
         item->setVisible(on);
 }
-inline void set_item_text(QGraphicsObject* item, const QString& text)
+inline void set_item_text(vg::TvgObject* item, const QString& text)
 {
-    if (item)
-        item->setProperty("text", text);
+    if (auto* label = qobject_cast<vg::TvgLabel*>(item))
+        label->setText(text);
+    else if (auto* button = qobject_cast<vg::TvgButton*>(item))
+        button->setText(text);
+    else if (auto* box = qobject_cast<vg::TvgCheckBox*>(item))
+        box->setText(text);
 }
 
 } // namespace velmor
@@ -58,26 +61,18 @@ inline void set_item_text(QGraphicsObject* item, const QString& text)
 namespace velmor {
 
 // Above every sibling (children are drawn in order; later ones on top).
-inline void bring_item_to_front(QGraphicsItem* item)
+inline void bring_item_to_front(vg::TvgObject* item)
 {
-    if (!item)
-        return;
-    qreal top = item->zValue();
-    const auto siblings = item->parentItem() ? item->parentItem()->childItems()
-                                             : (item->scene() ? item->scene()->items() : QList<QGraphicsItem*>{});
-    for (const QGraphicsItem* s : siblings)
-        if (s != item && s->parentItem() == item->parentItem())
-            top = std::max(top, s->zValue() + 1);
-    item->setZValue(top);
+    if (item)
+        item->bringToFront();
 }
 
-inline qreal item_width(const QGraphicsItem* item) { return item ? item->boundingRect().width() : 0; }
+inline qreal item_width(const vg::TvgObject* item) { return item ? item->width() : 0; }
 
-// Stretches a picture item to a new width (buttons and panels are sprites).
-inline void set_item_width(QGraphicsObject* item, double w)
+inline void set_item_width(vg::TvgObject* item, double w)
 {
-    if (auto* sprite = dynamic_cast<Sprite*>(item))
-        sprite->set_size(w, sprite->height());
+    if (item)
+        item->setWidth(w);
 }
 
 } // namespace velmor

@@ -2,23 +2,19 @@
 
 #include "scene/physics_world.h"
 #include "scene/scene_host.h"
-#include "scene/sprite.h"
+#include "vg/vg_effects.h"
+#include "vg/vg_image.h"
 #include "scene/table_state.h"
 
-#include <QGraphicsScene>
 
 namespace velmor {
 
 namespace {
 // Takes a picture off the table picture it was laid on; a picture under another parent keeps it.
-void take_off_table(Sprite* pic, QGraphicsItem* table)
+void take_off_table(vg::TvgImage* pic, vg::TvgObject* table)
 {
-    if (!pic->parentItem() || pic->parentItem() != table)
-        return;
-    QGraphicsScene* scene = pic->scene();
-    pic->setParentItem(nullptr);
-    if (scene)
-        scene->removeItem(pic);
+    if (pic->parentObject() && pic->parentObject() == table)
+        pic->setParentObject(nullptr);
 }
 } // namespace
 
@@ -38,10 +34,11 @@ void TTileObject::on_create_p()
     if (!pai_image_2d)
         return;
     disconnect_mouse();
-    Sprite* pic = pai_image_2d;
-    enter_ = QObject::connect(pic, &Sprite::mouse_entered, [this] { on_mouse_enter(); });
-    leave_ = QObject::connect(pic, &Sprite::mouse_left, [this] { on_mouse_leave(); });
-    down_ = QObject::connect(pic, &Sprite::mouse_pressed, [this](Qt::MouseButton b) { on_mouse_down(b); });
+    vg::TvgImage* pic = pai_image_2d;
+    enter_ = QObject::connect(pic, &vg::TvgObject::mouseEntered, [this] { on_mouse_enter(); });
+    leave_ = QObject::connect(pic, &vg::TvgObject::mouseLeft, [this] { on_mouse_leave(); });
+    down_ = QObject::connect(pic, &vg::TvgObject::mousePressed,
+                             [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF) { on_mouse_down(b); });
 }
 
 void TTileObject::disconnect_mouse()
@@ -70,16 +67,16 @@ void TTileObject::hide_p()
     }
     try {
         if (effect_naki)
-            effect_naki->setParentItem(nullptr);
+            effect_naki->setParent(nullptr);
         effect_naki = nullptr;
     } catch (...) {
     }
     if (!pai_image_2d)
         return;
     try {
-        Sprite* pic = pai_image_2d;
+        vg::TvgImage* pic = pai_image_2d;
         pic->setVisible(false);
-        pic->set_rotate_angle(0);
+        pic->setRotateAngle(0);
         pic->bool_in_use = false;
         disconnect_mouse();
         take_off_table(pic, table);
@@ -91,13 +88,13 @@ void TTileObject::hide_p()
 void TTileObject::pos_p(double x_, double y_)
 {
     if (pai_image_2d)
-        pai_image_2d->set_position(x_ + pad_x, y_ + pad_y);
+        pai_image_2d->setPosition(x_ + pad_x, y_ + pad_y);
 }
 
 void TTileObject::rotate_p(double r_)
 {
     if (pai_image_2d)
-        pai_image_2d->set_rotate_angle(r_);
+        pai_image_2d->setRotateAngle(r_);
 }
 
 void TTileObject::move_body_p(double x_, double y_)
@@ -118,7 +115,7 @@ void TTileObject::move_up_p()
     if (!pai_image_2d || !own_hand_tile())
         return;
     const bool big = state && state->bool_on_tehai_big;
-    pai_image_2d->set_y(big ? 658 : 672);
+    pai_image_2d->setPositionY(big ? 658 : 672);
     bool_up = true;
 }
 
@@ -127,7 +124,7 @@ void TTileObject::move_down_p()
     if (!pai_image_2d || !own_hand_tile())
         return;
     const bool big = state && state->bool_on_tehai_big;
-    pai_image_2d->set_y(big ? 670 : 684);
+    pai_image_2d->setPositionY(big ? 670 : 684);
     bool_up = false;
 }
 
@@ -205,13 +202,13 @@ void TStickObject::freeze_p()
 void TStickObject::pos_p(double x_, double y_)
 {
     if (image_2d)
-        image_2d->set_position(x_, y_);
+        image_2d->setPosition(x_, y_);
 }
 
 void TStickObject::rotate_p(double r_)
 {
     if (image_2d)
-        image_2d->set_rotate_angle(r_);
+        image_2d->setRotateAngle(r_);
 }
 
 } // namespace velmor

@@ -6,13 +6,17 @@
 #include <QPointer>
 
 class b2Body;
-class QGraphicsItem;
 
 namespace velmor {
 
+namespace vg {
+class TvgEffect;
+class TvgImage;
+class TvgObject;
+} // namespace vg
+
 class PhysicsWorld;
 class SceneHost;
-class Sprite;
 struct TableState;
 
 // Location codes of a tile sprite.
@@ -35,12 +39,12 @@ public:
     // Links set by the factory.
     TableState* state = nullptr;
     SceneHost* host = nullptr;
-    QGraphicsItem* table = nullptr; // the table picture this tile was laid on
+    vg::TvgObject* table = nullptr; // the table picture this tile was laid on
     PhysicsWorld* m_world = nullptr;
     b2Body* mybody = nullptr;
 
     bool bool_replay = false;
-    QPointer<Sprite> pai_image_2d;
+    QPointer<vg::TvgImage> pai_image_2d;
     int pai_type = 0;
     int pai_Integer = 0;
     bool active = false;
@@ -53,7 +57,7 @@ public:
     bool bool_up = false;
     int pad_x = 0, pad_y = 0;
     bool bool_repos_done = false;
-    QGraphicsItem* effect_naki = nullptr; // a glow on the tile, detached at release
+    vg::TvgEffect* effect_naki = nullptr; // a glow on the tile, detached at release
 
     // Hooks the picture's mouse events to this object.
     void on_create_p();
@@ -87,8 +91,8 @@ class TStickObject : public TPhysicsObject {
 public:
     ~TStickObject() override;
 
-    QGraphicsItem* table = nullptr;
-    QPointer<Sprite> image_2d;
+    vg::TvgObject* table = nullptr;
+    QPointer<vg::TvgImage> image_2d;
     int pos = 0;
     PhysicsWorld* m_world = nullptr;
     b2Body* mybody = nullptr;

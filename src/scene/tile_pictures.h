@@ -7,7 +7,7 @@
 
 namespace velmor {
 
-class Sprite;
+namespace vg { class TvgImage; }
 
 // Picture codes, sets and size classes of tile pictures.
 namespace picture {
@@ -27,6 +27,6 @@ QSizeF size_for_class(int code, int set, int size_class, QSizeF kept);
 
 // Finds a template picture by name (the media store's tile templates, the window's stick
 // templates); nullptr when there is none. The scene only clones what it returns.
-using TemplateLookup = std::function<const Sprite*(const QString& name)>;
+using TemplateLookup = std::function<const vg::TvgImage*(const QString& name)>;
 
 } // namespace velmor

@@ -3,11 +3,11 @@
 #include "base/random.h"
 #include "base/tile_code.h"
 #include "scene/scene_host.h"
-#include "scene/sprite.h"
+#include "vg/vg_effects.h"
+#include "vg/vg_image.h"
 #include "scene/table_state.h"
 
 #include <QCoreApplication>
-#include <QGraphicsScene>
 
 namespace velmor {
 
@@ -157,9 +157,9 @@ void TTiles136Logic::initKyoku_p()
         bool_adjust_naki_toi = false;
     });
     try {
-        for (auto& glow : detach_on_hand_start)
+        for (vg::TvgEffect* glow : detach_on_hand_start)
             if (glow)
-                glow->setParentItem(nullptr);
+                glow->setParent(nullptr);
     } catch (...) {
     }
 }
@@ -252,8 +252,6 @@ void TTiles136Logic::free_all_p()
             stick_2d_physics.clear();
         });
         try {
-            for (auto& pic : images)
-                delete pic.data();
             images.clear();
         } catch (...) {
         }
@@ -304,24 +302,24 @@ void TTiles136Logic::on_destroy_p()
 
 // ---------------------------------------------------------------- pool and factories
 
-QSizeF TTiles136Logic::template_size_p(int pai_number_, int pai_type_, const Sprite* pic) const
+QSizeF TTiles136Logic::template_size_p(int pai_number_, int pai_type_, const vg::TvgImage* pic) const
 {
     // A reused picture may carry an earlier caller's size: "kept" means the template's own size.
-    const Sprite* tmpl = tile_templates ? tile_templates(picture::template_name(pai_number_, pai_type_)) : nullptr;
+    const vg::TvgImage* tmpl = tile_templates ? tile_templates(picture::template_name(pai_number_, pai_type_)) : nullptr;
     if (tmpl)
         return {tmpl->width(), tmpl->height()};
     return pic ? QSizeF(pic->width(), pic->height()) : QSizeF();
 }
 
-Sprite* TTiles136Logic::get_tile2_f(int pai_number_, int pai_type_) const
+std::unique_ptr<vg::TvgImage> TTiles136Logic::get_tile2_f(int pai_number_, int pai_type_) const
 {
     const QString name = picture::template_name(pai_number_, pai_type_);
     if (name.isEmpty() || !tile_templates)
         return nullptr;
-    const Sprite* tmpl = tile_templates(name);
+    const vg::TvgImage* tmpl = tile_templates(name);
     if (!tmpl)
         return nullptr;
-    Sprite* copy = tmpl->clone();
+    auto copy = tmpl->clone();
     copy->pai_number = pai_number_;
     return copy;
 }
@@ -334,11 +332,11 @@ void TTiles136Logic::setup_pool_p()
                 auto& list = array_of_pool[set][code];
                 try {
                     for (int n = 0; n < 2; ++n) {
-                        Sprite* pic = get_tile2_f(code, set);
+                        auto pic = get_tile2_f(code, set);
                         if (!pic)
                             break;
                         pic->setVisible(false);
-                        list.emplace_back(pic);
+                        list.push_back(std::move(pic));
                         let_events_run();
                     }
                 } catch (...) {
@@ -351,7 +349,7 @@ void TTiles136Logic::setup_pool_p()
     }
 }
 
-Sprite* TTiles136Logic::get_tile_f(int pai_number_, int pai_type_)
+vg::TvgImage* TTiles136Logic::get_tile_f(int pai_number_, int pai_type_)
 {
     try {
         if (!in_range(pai_number_, picture::kCodes) || !in_range(pai_type_, picture::kSets))
@@ -360,15 +358,15 @@ Sprite* TTiles136Logic::get_tile_f(int pai_number_, int pai_type_)
         for (auto& pic : list) {
             if (pic && !pic->bool_in_use && pic->pai_number == pai_number_) {
                 pic->bool_in_use = true;
-                return pic;
+                return pic.get();
             }
         }
-        Sprite* pic = get_tile2_f(pai_number_, pai_type_);
+        auto pic = get_tile2_f(pai_number_, pai_type_);
         if (!pic)
             return nullptr;
         pic->bool_in_use = true;
-        list.emplace_back(pic);
-        return pic;
+        list.push_back(std::move(pic));
+        return list.back().get();
     } catch (...) {
         return nullptr;
     }
@@ -383,7 +381,7 @@ void TTiles136Logic::init_pool_p()
                     for (auto& pic : list)
                         if (pic) {
                             pic->bool_in_use = false;
-                            pic->set_rotate_angle(0);
+                            pic->setRotateAngle(0);
                         }
                 } catch (...) {
                 }
@@ -399,8 +397,6 @@ void TTiles136Logic::clear_pool_p()
     for (auto& pool : array_of_pool) {
         for (auto& list : pool) {
             try {
-                for (auto& pic : list)
-                    delete pic.data();
                 list.clear();
             } catch (...) {
             }
@@ -411,7 +407,7 @@ void TTiles136Logic::clear_pool_p()
 TTileObject* TTiles136Logic::drawPai_f(int pai_number_, int pai_type_, int where_, double x_, double y_,
                                        int pai_size_)
 {
-    Sprite* pic = get_tile_f(pai_number_, pai_type_);
+    vg::TvgImage* pic = get_tile_f(pai_number_, pai_type_);
     if (!pic) {
         debug_p(QStringLiteral("img_ nil"));
         return nullptr;
@@ -419,9 +415,9 @@ TTileObject* TTiles136Logic::drawPai_f(int pai_number_, int pai_type_, int where
     auto tile = std::make_unique<TTileObject>();
     TTileObject* t = tile.get();
     const QSizeF size = picture::size_for_class(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
-    pic->set_size(size.width(), size.height());
+    pic->setSize(size.width(), size.height());
     try {
-        pic->setParentItem(img_table);
+        pic->setParentObject(img_table);
         t->state = &mj;
         t->host = &host;
         t->table = img_table;
@@ -432,9 +428,9 @@ TTileObject* TTiles136Logic::drawPai_f(int pai_number_, int pai_type_, int where
         t->active = true;
         t->pai_type = pai_type_;
         t->b_glow_on = false;
-        pic->set_position(x_, y_);
+        pic->setPosition(x_, y_);
         pic->setVisible(true);
-        pic->bring_to_front();
+        pic->bringToFront();
     } catch (...) {
         debug_p(QStringLiteral("error at draw pai_number_=") + QString::number(pai_number_));
     }
@@ -445,7 +441,7 @@ TTileObject* TTiles136Logic::drawPai_f(int pai_number_, int pai_type_, int where
 TTileObject* TTiles136Logic::drawPai_invisible_f(int pai_number_, int pai_type_, int where_, double x_,
                                                  double y_, int pai_size_)
 {
-    Sprite* pic = get_tile_f(pai_number_, pai_type_);
+    vg::TvgImage* pic = get_tile_f(pai_number_, pai_type_);
     if (!pic) {
         debug_p(QStringLiteral("img_ nil"));
         return nullptr;
@@ -453,9 +449,9 @@ TTileObject* TTiles136Logic::drawPai_invisible_f(int pai_number_, int pai_type_,
     auto tile = std::make_unique<TTileObject>();
     TTileObject* t = tile.get();
     const QSizeF size = picture::size_for_class(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
-    pic->set_size(size.width(), size.height());
+    pic->setSize(size.width(), size.height());
     try {
-        pic->setParentItem(img_table);
+        pic->setParentObject(img_table);
         t->state = &mj;
         t->host = &host;
         t->table = img_table;
@@ -465,7 +461,7 @@ TTileObject* TTiles136Logic::drawPai_invisible_f(int pai_number_, int pai_type_,
         t->where = where_;
         t->active = true;
         t->pai_type = pai_type_;
-        pic->set_position(x_, y_);
+        pic->setPosition(x_, y_);
         pic->setVisible(false);
         paiset_2d.push_back(std::move(tile));
     } catch (...) {
@@ -476,10 +472,10 @@ TTileObject* TTiles136Logic::drawPai_invisible_f(int pai_number_, int pai_type_,
     return t;
 }
 
-Sprite* TTiles136Logic::get_stick_f(int number_, int type_)
+std::unique_ptr<vg::TvgImage> TTiles136Logic::get_stick_f(int number_, int type_)
 {
     const bool h = type_ == 0;
-    Sprite* tmpl = nullptr;
+    vg::TvgImage* tmpl = nullptr;
     switch (number_) {
     case 100: tmpl = h ? img_stick100_h : img_stick100_v; break;
     case 1000: tmpl = h ? img_stick1000_h : img_stick1000_v; break;
@@ -492,20 +488,21 @@ Sprite* TTiles136Logic::get_stick_f(int number_, int type_)
 
 TStickObject* TTiles136Logic::drawTenbou_f(int number_, int type_, double x_, double y_)
 {
-    Sprite* pic = get_stick_f(number_, type_);
-    if (!pic)
+    auto owned = get_stick_f(number_, type_);
+    if (!owned)
         return nullptr;
+    vg::TvgImage* pic = owned.get();
     auto stick = std::make_unique<TStickObject>();
     TStickObject* s = stick.get();
     try {
-        pic->setParentItem(img_table);
-        images.emplace_back(pic);
+        pic->setParentObject(img_table);
+        images.push_back(std::move(owned));
         s->table = img_table;
         s->image_2d = pic;
         s->stick_number = number_;
         s->stick_type = type_;
         s->active = true;
-        pic->set_position(x_, y_);
+        pic->setPosition(x_, y_);
         pic->setVisible(true);
         stick_2d_physics.push_back(std::move(stick));
     } catch (...) {
@@ -530,7 +527,7 @@ TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, 
 {
     if (!timer_physics.enabled())
         timer_physics.start();
-    Sprite* pic = get_tile_f(pai_number_, pai_type_);
+    vg::TvgImage* pic = get_tile_f(pai_number_, pai_type_);
     if (!pic) {
         debug_p(QString::fromLatin1(no_picture_text));
         return nullptr;
@@ -539,9 +536,9 @@ TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, 
     TTileObject* t = tile.get();
     try {
         const QSizeF size = picture::size_for_class(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
-        pic->set_size(size.width(), size.height());
-        pic->setParentItem(img_table);
-        pic->bring_to_front();
+        pic->setSize(size.width(), size.height());
+        pic->setParentObject(img_table);
+        pic->bringToFront();
         t->state = &mj;
         t->host = &host;
         t->table = img_table;
@@ -551,7 +548,7 @@ TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, 
         t->active = true;
         t->pai_type = pai_type_;
         t->b_glow_on = false;
-        pic->set_position(x_, y_);
+        pic->setPosition(x_, y_);
         PhysicsWorld::BodySpec spec = body_;
         spec.half_w = size.width() / 2 + pad_x_;
         spec.half_h = size.height() / 2 + pad_y_;
@@ -662,20 +659,20 @@ TStickObject* TTiles136Logic::add_stick_with_physics(int number_, int type_, dou
 {
     if (!timer_physics.enabled())
         timer_physics.start();
-    Sprite* pic = get_stick_f(number_, type_);
+    auto owned = get_stick_f(number_, type_);
+    if (!owned)
+        return nullptr;
+    vg::TvgImage* pic = owned.get();
     auto stick = std::make_unique<TStickObject>();
     TStickObject* s = stick.get();
-    if (!pic)
-        return nullptr;
     try {
-        pic->setParentItem(img_table);
-        pic->bring_to_front();
-        images.emplace_back(pic);
+        pic->setParentObject(img_table);
+        images.push_back(std::move(owned));
         s->table = img_table;
         s->image_2d = pic;
         s->active = true;
         s->stick_number = number_;
-        pic->set_position(x_, y_);
+        pic->setPosition(x_, y_);
         PhysicsWorld::BodySpec spec;
         spec.x = x_;
         spec.y = y_;

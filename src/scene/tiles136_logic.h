@@ -7,7 +7,6 @@
 #include "scene/tile_pictures.h"
 
 #include <QPointer>
-#include <QGraphicsObject>
 #include <QPoint>
 #include <QStringList>
 
@@ -18,8 +17,12 @@
 namespace velmor {
 
 class SceneHost;
-class Sprite;
 struct TableState;
+namespace vg {
+class TvgEffect;
+class TvgImage;
+class TvgObject;
+} // namespace vg
 
 // The shared layout position record; the scene sets only X and Y of its anchors.
 struct TPointD {
@@ -35,7 +38,7 @@ public:
     using TileList = std::vector<TTileObject*>;        // refers, never owns
     using TileStore = std::vector<std::unique_ptr<TTileObject>>;
     using StickStore = std::vector<std::unique_ptr<TStickObject>>;
-    using PicturePool = std::array<std::vector<QPointer<Sprite>>, picture::kCodes>;
+    using PicturePool = std::array<std::vector<std::unique_ptr<vg::TvgImage>>, picture::kCodes>;
 
     TTiles136Logic(TableState& state, SceneHost& host);
     ~TTiles136Logic();
@@ -47,11 +50,11 @@ public:
 
     // --- links set by the controller before on_create_p ---
     DiagnosticSink output;
-    QPointer<Sprite> img_table;
+    QPointer<vg::TvgImage> img_table;
     TemplateLookup tile_templates;
-    QPointer<Sprite> img_stick100_h, img_stick1000_h, img_stick5000_h, img_stick10000_h;
-    QPointer<Sprite> img_stick100_v, img_stick1000_v, img_stick5000_v, img_stick10000_v;
-    QGraphicsItem* bg = nullptr;
+    QPointer<vg::TvgImage> img_stick100_h, img_stick1000_h, img_stick5000_h, img_stick10000_h;
+    QPointer<vg::TvgImage> img_stick100_v, img_stick1000_v, img_stick5000_v, img_stick10000_v;
+    vg::TvgObject* bg = nullptr;
     // Advanced once per filled picture list while the pools fill (the splash progress bar).
     std::function<void()> on_pool_progress;
 
@@ -69,14 +72,14 @@ public:
     // --- picture pool and factories ---
     std::array<PicturePool, picture::kSets> array_of_pool{}; // me, simo, toi, kami
     void setup_pool_p();
-    Sprite* get_tile2_f(int pai_number_, int pai_type_) const;
-    Sprite* get_tile_f(int pai_number_, int pai_type_);
+    std::unique_ptr<vg::TvgImage> get_tile2_f(int pai_number_, int pai_type_) const;
+    vg::TvgImage* get_tile_f(int pai_number_, int pai_type_);
     void init_pool_p();
     void clear_pool_p();
     TTileObject* drawPai_f(int pai_number_, int pai_type_, int where_, double x_, double y_, int pai_size_);
     TTileObject* drawPai_invisible_f(int pai_number_, int pai_type_, int where_, double x_, double y_,
                                      int pai_size_);
-    Sprite* get_stick_f(int number_, int type_);
+    std::unique_ptr<vg::TvgImage> get_stick_f(int number_, int type_);
     TStickObject* drawTenbou_f(int number_, int type_, double x_, double y_);
 
     // --- physics ---
@@ -113,7 +116,7 @@ public:
     // --- stores (owning) ---
     TileStore paiset_2d, paiset_2d_physics;
     StickStore stick_2d_physics;
-    std::vector<QPointer<Sprite>> images; // stick pictures
+    std::vector<std::unique_ptr<vg::TvgImage>> images; // stick pictures
 
     // --- lists (referring) ---
     std::array<TileList, 4> tile_yama_of{};    // tile_yama, tile_yamaS, tile_yamaT, tile_yamaK
@@ -129,7 +132,7 @@ public:
     TTileObject* tile_current_sutehai_table = nullptr;
     std::array<std::vector<TStickObject*>, 4> array_tenbou_of{}; // array_tenbou_me .. _kami
     std::array<TStickObject*, 4> ritibou_of{};
-    std::array<QPointer<Sprite>, 4> img_flag_of{};
+    std::array<QPointer<vg::TvgImage>, 4> img_flag_of{};
 
     // --- layout anchors (table pixels) ---
     static constexpr int W = 38, H = 50;
@@ -166,7 +169,7 @@ public:
     std::array<bool, 4> wareme_of{}, show_tehai_of{}, daida_of{};
     bool bool_changing_position = false, bool_effect_on = false, bool_scale_off = false;
     // Glows that the per-hand reset detaches from their tiles (the window's shared glow effects).
-    std::vector<QPointer<QGraphicsObject>> detach_on_hand_start;
+    std::vector<vg::TvgEffect*> detach_on_hand_start;
 
     // --- timers (all created stopped; seat families me, simo, toi, kami) ---
     std::array<Timer, 4> timer_sutehai_move;
@@ -184,7 +187,7 @@ public:
 
 private:
     void create_timers_p();
-    QSizeF template_size_p(int pai_number_, int pai_type_, const Sprite* pic) const;
+    QSizeF template_size_p(int pai_number_, int pai_type_, const vg::TvgImage* pic) const;
     TTileObject* add_physics_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
                                     int pai_size_, const PhysicsWorld::BodySpec& body_, double pad_x_,
                                     double pad_y_, const char* no_picture_text);

@@ -3,7 +3,7 @@
 #include "i18n/i18n.h"
 #include "virtual_clock.h"
 
-#include <QGraphicsScene>
+#include "vg/vg_stage.h"
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -33,19 +33,17 @@ public:
     void clear_controller_i18n_p() override { ++i18n_cleared; }
 };
 
-Sprite* item(QGraphicsScene& scene)
+vg::TvgImage* item(vg::TvgStage& stage)
 {
     QPixmap pix(4, 4);
     pix.fill(Qt::gray);
-    auto* s = new Sprite(pix);
-    scene.addItem(s);
-    return s;
+    return new vg::TvgImage(pix, stage.root());
 }
 
 // A controller with the window's items it touches in the resets.
 struct EngineFixture {
     test::VirtualClockScope clock;
-    QGraphicsScene scene;
+    vg::TvgStage scene;
     FakeWindow window;
     FakeReplay replay;
     QStringList lines;
@@ -118,7 +116,7 @@ TEST(EngineLifecycle, CreationMakesEveryTimerStoppedAtItsInterval)
     EXPECT_FALSE(f.mj->bool_on_physics);
     EXPECT_FALSE(shown(f.mj->refs.label_name_final));
     EXPECT_FALSE(shown(f.mj->refs.button_ron_off)); // the geometry step hides both off faces
-    EXPECT_EQ(f.mj->refs.action_button[0]->y(), 608);
+    EXPECT_EQ(f.mj->refs.action_button[0]->positionY(), 608);
     EXPECT_EQ(item_width(f.mj->refs.action_button[18]), 180);
     EXPECT_EQ(item_width(f.mj->refs.action_button[0]), 135);
     EXPECT_TRUE(f.lines.isEmpty());
@@ -232,7 +230,7 @@ TEST(EngineLifecycle, DifferencePanelsFollowTheSetting)
         f.mj->initKyoku_p();
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(shown(f.mj->refs.panel_dif[i]), c.shown[i]) << i << " always " << c.always;
-        EXPECT_EQ(f.mj->refs.panel_dif[0]->pos(), c.simo);
+        EXPECT_EQ(f.mj->refs.panel_dif[0]->position(), c.simo);
     }
 }
 
@@ -263,7 +261,7 @@ TEST(EngineLifecycle, DestructionAfterAFailedInitialisation)
         mj.replay = &replay;
         mj.output = [&](const QString& t) { lines << t; };
         int asked = 0;
-        mj.tile_templates = [&](const QString&) -> const Sprite* {
+        mj.tile_templates = [&](const QString&) -> const vg::TvgImage* {
             if (++asked > 3)
                 throw std::runtime_error("templates gone");
             return nullptr;

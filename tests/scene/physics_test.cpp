@@ -22,14 +22,14 @@ TEST(Physics, LaidTileComesToRestAtItsPlace)
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(f.scene->timer_physics.enabled());
     f.clock.advance(40);
-    const QPointF first = t->pai_image_2d->pos();
+    const QPointF first = t->pai_image_2d->position();
     EXPECT_NEAR(first.x(), 300, 0.71);
     EXPECT_NEAR(first.y(), 400, 0.71);
-    EXPECT_LE(std::abs(t->pai_image_2d->rotate_angle()), 0.1 * PhysicsWorld::kDegreesPerRadian + 1e-6);
+    EXPECT_LE(std::abs(t->pai_image_2d->rotateAngle()), 0.1 * PhysicsWorld::kDegreesPerRadian + 1e-6);
     f.clock.advance(2000);
     // What is left of the drift is far below a pixel: the tile lies where it was laid.
-    EXPECT_NEAR(t->pai_image_2d->pos().x(), first.x(), 1e-3);
-    EXPECT_NEAR(t->pai_image_2d->pos().y(), first.y(), 1e-3);
+    EXPECT_NEAR(t->pai_image_2d->position().x(), first.x(), 1e-3);
+    EXPECT_NEAR(t->pai_image_2d->position().y(), first.y(), 1e-3);
     EXPECT_EQ(t->mybody->GetAngularVelocity(), 0.0f);
     EXPECT_LT(t->mybody->GetLinearVelocity().Length(), 2e-5f);
 }
@@ -45,9 +45,9 @@ TEST(Physics, ThrownTileIntoAnotherPushesItAndBothSettle)
     EXPECT_TRUE(at_rest(thrown));
     const double gap = resting->mybody->GetPosition().x - thrown->mybody->GetPosition().x;
     EXPECT_GE(gap, 38 - 0.5);
-    const QPointF a = resting->pai_image_2d->pos();
+    const QPointF a = resting->pai_image_2d->position();
     f.clock.advance(400);
-    EXPECT_EQ(resting->pai_image_2d->pos(), a);
+    EXPECT_EQ(resting->pai_image_2d->position(), a);
 }
 
 TEST(Physics, BorderWallsKeepTilesOnTheTable)
@@ -65,7 +65,7 @@ TEST(Physics, SpinningBodyKeepsTurningAndReleasedSpritesLeaveTheWorld)
     TTileObject* t = f.scene->add_tile_with_physics(5, 0, where::kDiscard, 300, 300, 2, 0, 0, -0.5, 0);
     f.clock.advance(400);
     EXPECT_LT(t->mybody->GetAngularVelocity(), -0.4f);
-    EXPECT_LT(t->pai_image_2d->rotate_angle(), -1.0);
+    EXPECT_LT(t->pai_image_2d->rotateAngle(), -1.0);
     t->hide_p();
     EXPECT_EQ(f.scene->physics()->dynamic_body_count(), 0);
     f.clock.advance(400); // the step never reaches the released sprite

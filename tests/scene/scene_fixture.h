@@ -1,13 +1,13 @@
 #pragma once
 
 #include "scene/scene_host.h"
-#include "scene/sprite.h"
 #include "scene/table_state.h"
 #include "scene/tile_pictures.h"
 #include "scene/tiles136_logic.h"
 #include "virtual_clock.h"
+#include "vg/vg_image.h"
+#include "vg/vg_stage.h"
 
-#include <QGraphicsScene>
 #include <QHash>
 #include <QPixmap>
 #include <QStringList>
@@ -28,24 +28,24 @@ public:
                     continue;
                 QPixmap pix(8, 8);
                 pix.fill(QColor::fromHsv((code * 7) % 360, 120, 230));
-                auto sprite = std::make_shared<Sprite>(pix);
+                auto sprite = std::make_shared<vg::TvgImage>(pix);
                 const QSizeF size = set % 2 == 0 ? QSizeF(52, 68) : QSizeF(68, 52);
-                sprite->set_size(size.width(), size.height());
+                sprite->setSize(size.width(), size.height());
                 tiles_.insert(name, sprite);
             }
         for (const char* n : {"100", "1000", "5000", "10000"}) {
             QPixmap pix(8, 8);
             pix.fill(Qt::white);
-            sticks_h_.push_back(std::make_shared<Sprite>(pix));
-            sticks_h_.back()->set_size(80, 12);
-            sticks_v_.push_back(std::make_shared<Sprite>(pix));
-            sticks_v_.back()->set_size(12, 80);
+            sticks_h_.push_back(std::make_shared<vg::TvgImage>(pix));
+            sticks_h_.back()->setSize(80, 12);
+            sticks_v_.push_back(std::make_shared<vg::TvgImage>(pix));
+            sticks_v_.back()->setSize(12, 80);
             (void)n;
         }
     }
     TemplateLookup lookup() const
     {
-        return [this](const QString& name) -> const Sprite* {
+        return [this](const QString& name) -> const vg::TvgImage* {
             auto it = tiles_.find(name);
             return it == tiles_.end() ? nullptr : it->get();
         };
@@ -63,8 +63,8 @@ public:
     }
 
 private:
-    QHash<QString, std::shared_ptr<Sprite>> tiles_;
-    std::vector<std::shared_ptr<Sprite>> sticks_h_, sticks_v_;
+    QHash<QString, std::shared_ptr<vg::TvgImage>> tiles_;
+    std::vector<std::shared_ptr<vg::TvgImage>> sticks_h_, sticks_v_;
 };
 
 // A host that records what the scene asks of the controller and the window.
@@ -82,8 +82,8 @@ public:
 struct SceneFixture {
     VirtualClockScope clock; // before the scene: its timers run on this clock
     TestTemplates templates;
-    QGraphicsScene graphics;
-    Sprite* table = nullptr;
+    vg::TvgStage graphics;
+    vg::TvgImage* table = nullptr;
     TableState state;
     RecordingHost host;
     QStringList diagnostics;
@@ -93,9 +93,8 @@ struct SceneFixture {
     {
         QPixmap felt(8, 8);
         felt.fill(Qt::darkGreen);
-        table = new Sprite(felt);
-        table->set_size(830, 768);
-        graphics.addItem(table);
+        table = new vg::TvgImage(felt, graphics.root());
+        table->setSize(830, 768);
         scene = std::make_unique<TTiles136Logic>(state, host);
         scene->output = [this](const QString& t) { diagnostics << t; };
         scene->img_table = table;

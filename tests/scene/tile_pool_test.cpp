@@ -17,13 +17,13 @@ TEST(TilePool, HandsOutAndTakesBackAnyCodeSetAndSizeClass)
             ASSERT_TRUE(t->pai_image_2d);
             EXPECT_EQ(t->pai_image_2d->pai_number, code);
             EXPECT_TRUE(t->pai_image_2d->bool_in_use);
-            EXPECT_EQ(t->pai_image_2d->parentItem(), f.table);
-            EXPECT_EQ(t->pai_image_2d->pos(), QPointF(10, 20));
-            QPointer<Sprite> pic = t->pai_image_2d;
+            EXPECT_EQ(t->pai_image_2d->parentObject(), f.table);
+            EXPECT_EQ(t->pai_image_2d->position(), QPointF(10, 20));
+            QPointer<vg::TvgImage> pic = t->pai_image_2d;
             t->hide_p();
             EXPECT_FALSE(pic->bool_in_use);
             EXPECT_FALSE(pic->isVisible());
-            EXPECT_EQ(pic->parentItem(), nullptr);
+            EXPECT_EQ(pic->parentObject(), nullptr);
             EXPECT_EQ(t->pai_image_2d, nullptr);
             t->hide_p(); // a second release finds nothing to do
         }
@@ -35,14 +35,14 @@ TEST(TilePool, GrowsWhenAFaceRunsShortAndTheResetFreesAll)
     SceneFixture f;
     auto& list = f.scene->array_of_pool[1][5];
     ASSERT_EQ(list.size(), 2u);
-    Sprite* a = f.scene->get_tile_f(5, 1);
-    Sprite* b = f.scene->get_tile_f(5, 1);
-    Sprite* c = f.scene->get_tile_f(5, 1);
+    vg::TvgImage* a = f.scene->get_tile_f(5, 1);
+    vg::TvgImage* b = f.scene->get_tile_f(5, 1);
+    vg::TvgImage* c = f.scene->get_tile_f(5, 1);
     EXPECT_NE(a, b);
     EXPECT_NE(c, a);
     EXPECT_NE(c, b);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[2], c);
+    EXPECT_EQ(list[2].get(), c);
     f.scene->init_pool_p();
     for (const auto& pic : list)
         EXPECT_FALSE(pic->bool_in_use);
@@ -52,9 +52,9 @@ TEST(TilePool, PicturesNeverMoveBetweenSets)
 {
     SceneFixture f;
     TTileObject* t = f.scene->drawPai_f(9, 2, where::kHandMe + 2, 0, 0, 2);
-    QPointer<Sprite> pic = t->pai_image_2d;
+    QPointer<vg::TvgImage> pic = t->pai_image_2d;
     t->hide_p();
-    Sprite* other = f.scene->get_tile_f(9, 0);
+    vg::TvgImage* other = f.scene->get_tile_f(9, 0);
     EXPECT_NE(other, pic.data());
     EXPECT_EQ(f.scene->get_tile_f(9, 2), pic.data());
 }
@@ -126,26 +126,26 @@ TEST(TileObject, OwnHandMouseReachesTheController)
     TTileObject* other = f.scene->drawPai_f(3, 1, 2, 771, 610, 2);
 
     f.state.canSute = true;
-    emit hand->pai_image_2d->mouse_entered();
+    emit hand->pai_image_2d->mouseEntered();
     EXPECT_TRUE(hand->bool_up);
-    EXPECT_EQ(hand->pai_image_2d->y(), 672);
-    emit hand->pai_image_2d->mouse_left();
-    EXPECT_EQ(hand->pai_image_2d->y(), 684);
+    EXPECT_EQ(hand->pai_image_2d->positionY(), 672);
+    emit hand->pai_image_2d->mouseLeft();
+    EXPECT_EQ(hand->pai_image_2d->positionY(), 684);
 
-    emit hand->pai_image_2d->mouse_pressed(Qt::LeftButton);
-    emit meld->pai_image_2d->mouse_pressed(Qt::LeftButton);
-    emit other->pai_image_2d->mouse_pressed(Qt::LeftButton);
+    emit hand->pai_image_2d->mousePressed(Qt::LeftButton, {}, {});
+    emit meld->pai_image_2d->mousePressed(Qt::LeftButton, {}, {});
+    emit other->pai_image_2d->mousePressed(Qt::LeftButton, {}, {});
     f.state.riti = true;
-    emit hand->pai_image_2d->mouse_entered(); // under riichi only the drawn tile rises
+    emit hand->pai_image_2d->mouseEntered(); // under riichi only the drawn tile rises
     EXPECT_FALSE(hand->bool_up);
-    emit drawn->pai_image_2d->mouse_entered();
+    emit drawn->pai_image_2d->mouseEntered();
     EXPECT_TRUE(drawn->bool_up);
     f.state.canSute = false;
     f.state.selectAnkan = true;
-    emit drawn->pai_image_2d->mouse_pressed(Qt::LeftButton);
-    emit other->pai_image_2d->mouse_pressed(Qt::RightButton);
+    emit drawn->pai_image_2d->mousePressed(Qt::LeftButton, {}, {});
+    emit other->pai_image_2d->mousePressed(Qt::RightButton, {}, {});
     f.state.audience = true;
-    emit hand->pai_image_2d->mouse_pressed(Qt::RightButton);
+    emit hand->pai_image_2d->mousePressed(Qt::RightButton, {}, {});
 
     EXPECT_EQ(f.host.calls, (QStringList{"click 3 4 0 0 0", "click 8 0 0 1 1", "pass_or_tumogiri"}));
 }

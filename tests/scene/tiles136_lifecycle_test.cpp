@@ -130,7 +130,7 @@ TEST(SceneLifecycle, DestructionAfterAFailedInitialisation)
         TTiles136Logic scene(state, host);
         scene.output = [&](const QString& t) { lines << t; };
         // The template store fails part-way through filling the pools.
-        scene.tile_templates = [&](const QString&) -> const Sprite* {
+        scene.tile_templates = [&](const QString&) -> const vg::TvgImage* {
             if (++asked > 10)
                 throw std::runtime_error("store gone");
             return nullptr;
