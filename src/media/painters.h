@@ -34,8 +34,12 @@ private:
     std::unique_ptr<QSvgRenderer> svg_;
 };
 
-// A tile picture of a picture code 0-47 at the size given, facing the own seat (set 0).
-QImage tile(int code, QSize size, const FaceArt& art);
+// The art of a face code drawn large (red codes tinted red); null for codes without a face.
+constexpr QSize kFaceArtSize(119, 153);
+QImage face_art(int code, const FaceArt& art);
+// A tile picture of a picture code 0-47 at the size given, facing the own seat (set 0), with the
+// face art of face_art() (ignored for the other codes).
+QImage tile(int code, QSize size, const QImage& art);
 // The set-0 picture turned for set 1 (270°), 2 (180°) or 3 (90°).
 QImage turned(const QImage& image, int set);
 

@@ -4,10 +4,17 @@
 #include "media/painters.h"
 #include "media/tile_pictures.h"
 
+#include <QFileInfo>
 #include <QMap>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace velmor {
 
@@ -24,11 +31,214 @@ QString seat(int s) { return seat_suffix(s); }
 
 QPixmap to_pixmap(const QImage& image) { return QPixmap::fromImage(image); }
 
-// A picture facing seat s: the own seat's picture turned like the tile sets.
-QPixmap facing(const QImage& own, int s) { return to_pixmap(paint::turned(own, s)); }
-
 // Size of a picture facing seat s whose own-seat size is (w, h).
 QSize for_seat(QSize own, int s) { return (s == 1 || s == 3) ? own.transposed() : own; }
+
+using Named = std::vector<std::pair<QString, QImage>>;
+
+// What one worker thread keeps between its jobs: its own tile-set renderer, made on first use
+// (an SVG renderer is not shared between threads).
+class Worker {
+public:
+    explicit Worker(const QString& tileSetPath) : path_(tileSetPath) {}
+    const paint::FaceArt& art()
+    {
+        if (!art_)
+            art_ = std::make_unique<paint::FaceArt>(path_);
+        return *art_;
+    }
+
+private:
+    QString path_;
+    std::unique_ptr<paint::FaceArt> art_;
+};
+
+void run_jobs(const std::vector<std::function<void(Worker&)>>& jobs, const QString& tileSetPath)
+{
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        Worker worker(tileSetPath);
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i](worker);
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < count; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+}
+
+// One pixmap per distinct image: pictures drawn once and used under several names share it.
+class PixmapCache {
+public:
+    QPixmap get(const QImage& image)
+    {
+        auto it = pixmaps_.constFind(image.cacheKey());
+        if (it == pixmaps_.constEnd())
+            it = pixmaps_.insert(image.cacheKey(), QPixmap::fromImage(image));
+        return *it;
+    }
+
+private:
+    QHash<qint64, QPixmap> pixmaps_;
+};
+
+struct TileImages {
+    std::array<QImage, 4> templ;
+    std::array<std::array<QImage, 6>, 4> sized; // null where the class keeps the template's size
+};
+
+// The templates and class sizes of one picture code: each distinct own-seat size is drawn once,
+// the other sets are turned copies.
+TileImages draw_tiles(int code, const paint::FaceArt& art)
+{
+    TileImages out;
+    const QImage faceArt = paint::face_art(code, art);
+    QMap<std::pair<int, int>, QImage> drawn;
+    auto own = [&](QSize s) -> const QImage& {
+        const auto key = std::make_pair(s.width(), s.height());
+        auto it = drawn.find(key);
+        if (it == drawn.end())
+            it = drawn.insert(key, paint::tile(code, s, faceArt));
+        return *it;
+    };
+    for (int set = 0; set < kPictureSetCount; ++set) {
+        const auto si = static_cast<std::size_t>(set);
+        out.templ[si] = paint::turned(own(for_seat(tile_template_size(code, set), set)), set);
+        for (int cls = 0; cls < kSizeClassCount; ++cls) {
+            const auto size = tile_class_size(code, set, cls);
+            if (!size)
+                continue;
+            auto& slot = out.sized[si][static_cast<std::size_t>(cls)];
+            // 44 shares its template with 43 but has sizes of its own.
+            if (*size == tile_template_size(code, set) && code != kTileTopSideways2)
+                slot = out.templ[si];
+            else
+                slot = paint::turned(own(for_seat(*size, set)), set);
+        }
+    }
+    return out;
+}
+
+Named draw_mat(int m)
+{
+    const QImage mat = paint::mat(m, QSize(830, 768));
+    const QString colour = QLatin1String(kMatNames[static_cast<std::size_t>(m)]);
+    return {{QStringLiteral("img_mat_") + colour, mat},
+            {QStringLiteral("img_mat_select_") + colour, mat.scaled(83, 77, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)}};
+}
+
+Named draw_sticks_and_digits()
+{
+    Named out;
+    for (int value : kStickValues)
+        out.emplace_back(QStringLiteral("img_stick%1_h").arg(value), paint::stick(value, false));
+    for (int value : kStickValues)
+        out.emplace_back(QStringLiteral("img_stick%1_v").arg(value), paint::stick(value, true));
+    for (int colour = 0; colour < kDigitColourCount; ++colour)
+        for (int glyph = 0; glyph < kDigitGlyphCount; ++glyph)
+            out.emplace_back(QStringLiteral("img_digit_") + QLatin1String(kGlyphNames[static_cast<std::size_t>(glyph)]) + u'_' +
+                                 QLatin1String(kColourNames[static_cast<std::size_t>(colour)]),
+                             paint::digit(glyph, colour));
+    // The configuration panel offers five of the six colours.
+    for (int colour = 0; colour < 5; ++colour)
+        out.emplace_back(QStringLiteral("img_digit_conf_") + QLatin1String(kColourNames[static_cast<std::size_t>(colour)]),
+                         paint::digit_sample(QSize(36, 22), colour));
+    return out;
+}
+
+Named draw_furniture()
+{
+    Named out;
+    auto add = [&out](const QString& name, const QImage& image) { out.emplace_back(name, image); };
+    add(QStringLiteral("img_center_front"), paint::center_front(QSize(172, 170)));
+    add(QStringLiteral("img_center_back"), paint::center_back(QSize(184, 182)));
+    add(QStringLiteral("img_monitor_init"), paint::monitor(QSize(89, 83), 0));
+    add(QStringLiteral("img_monitor_black"), paint::monitor(QSize(89, 83), 1));
+    add(QStringLiteral("img_monitor_green"), paint::monitor(QSize(89, 83), 2));
+    add(QStringLiteral("img_cover_for_sanma"), paint::sanma_cover(QSize(38, 38)));
+
+    const QImage turn = paint::turn_bar(QSize(90, 6));
+    const QImage lampOff = paint::lamp(QSize(10, 10), QColor(0xFF, 0xB0, 0x20), false);
+    const QImage lampOn = paint::lamp(QSize(10, 10), QColor(0xFF, 0xB0, 0x20), true);
+    const QImage redOff = paint::lamp(QSize(10, 10), QColor(0xFF, 0x20, 0x20), false);
+    const QImage redOn = paint::lamp(QSize(10, 10), QColor(0xFF, 0x20, 0x20), true);
+    const QImage warOff = paint::wareme_lamp(QSize(18, 18), false);
+    const QImage warOn = paint::wareme_lamp(QSize(18, 18), true);
+    const QImage dbl = paint::double_marker(QSize(32, 32));
+    const QImage arrow = paint::discard_arrow(QSize(20, 20));
+    std::array<QImage, 4> winds;
+    for (int w = 0; w < 4; ++w)
+        winds[static_cast<std::size_t>(w)] = paint::seat_wind(QSize(24, 24), w);
+    const QImage roundTon = paint::round_marker(QSize(32, 32), 0);
+    const QImage roundNan = paint::round_marker(QSize(32, 32), 1);
+
+    for (int s = 0; s < 4; ++s) {
+        const QString st = seat(s);
+        add(QStringLiteral("img_turn_") + st, paint::turned(turn, s));
+        for (int w = 0; w < 4; ++w)
+            add(QStringLiteral("img_seat_") + QLatin1String(kWindNames[static_cast<std::size_t>(w)]) + u'_' + st,
+                paint::turned(winds[static_cast<std::size_t>(w)], s));
+        for (int i = 1; i <= 2; ++i) {
+            add(QStringLiteral("img_lamp_off_%1_%2").arg(st).arg(i), lampOff);
+            add(QStringLiteral("img_lamp_on_%1_%2").arg(st).arg(i), lampOn);
+        }
+        add(QStringLiteral("img_lamp_red_off_") + st, redOff);
+        add(QStringLiteral("img_lamp_red_on_") + st, redOn);
+        add(QStringLiteral("img_round_ton_") + st, paint::turned(roundTon, s));
+        add(QStringLiteral("img_round_nan_") + st, paint::turned(roundNan, s));
+        add(QStringLiteral("img_wareme_off_") + st, paint::turned(warOff, s));
+        add(QStringLiteral("img_wareme_on_") + st, paint::turned(warOn, s));
+        add(QStringLiteral("img_double_") + st, paint::turned(dbl, s));
+        add(QStringLiteral("img_tedasi_") + st, arrow);
+    }
+    // Hidden parking pictures of the hand-discard effects.
+    add(QStringLiteral("img_tedasi_simo_tmp"), paint::transparent(QSize(35, 52)));
+    add(QStringLiteral("img_tedasi_toi_tmp"), paint::transparent(QSize(52, 35)));
+    add(QStringLiteral("img_tedasi_kami_tmp"), paint::transparent(QSize(35, 52)));
+    for (int s = 0; s < 4; ++s)
+        add(QStringLiteral("img_tedasi_sutehai_%1_tmp").arg(seat(s)), paint::transparent(QSize(35, 52)));
+
+    const QImage faceStart = paint::face_icon(QSize(22, 22), 0);
+    const QImage faceWin = paint::face_icon(QSize(22, 22), 1);
+    const QImage faceLose = paint::face_icon(QSize(22, 22), 2);
+    const QImage king = paint::crown(QSize(24, 18));
+    const QImage chatNg = paint::chat_ng(QSize(16, 16));
+    for (int s = 0; s < 4; ++s) {
+        const QString st = seat(s);
+        add(QStringLiteral("img_face_win_") + st, faceWin);
+        add(QStringLiteral("img_face_lose_") + st, faceLose);
+        add(QStringLiteral("img_king_") + st, king);
+        add(QStringLiteral("img_face_start_") + st, faceStart);
+        add(QStringLiteral("img_face_lose_%1_2").arg(st), faceLose);
+        add(QStringLiteral("img_king_%1_2").arg(st), king);
+        add(QStringLiteral("img_chat_ng_") + st, chatNg);
+    }
+
+    add(QStringLiteral("img_stick_100_mini"), paint::mini_stick(QSize(36, 6), 100));
+    add(QStringLiteral("img_stick_1000_mini"), paint::mini_stick(QSize(36, 6), 1000));
+    add(QStringLiteral("img_tile_mini"), paint::mini_tile(QSize(12, 16)));
+    add(QStringLiteral("paiselecter"), paint::selector(QSize(52, 68)));
+
+    for (const char* name : {"img_sound_on", "img_sound_off", "img_movie"})
+        add(QLatin1String(name), paint::icon(QSize(20, 16), QLatin1String(name)));
+    add(QStringLiteral("img_hint"), paint::icon(QSize(20, 20), QStringLiteral("img_hint")));
+    add(QStringLiteral("Image13"), paint::icon(QSize(20, 20), QStringLiteral("clock")));
+    for (const char* name : {"button_replay_round_last", "button_replay_first", "button_replay_stop",
+                             "button_replay_play", "button_replay_forward", "button_replay_last",
+                             "button_replay_round_next", "button_config", "button_size_change", "button_exit"})
+        add(QLatin1String(name), paint::icon(QSize(32, 32), QLatin1String(name)));
+    return out;
+}
+
+// The flag file of a country id, or an empty text for the ids without a country.
+QString flag_file(const QString& folder, int id)
+{
+    const QString iso = country_iso(id);
+    return iso.isEmpty() ? QString() : folder + u'/' + iso + QStringLiteral(".svg");
+}
 
 } // namespace
 
@@ -56,9 +266,65 @@ PictureStore::PictureStore(const QString& tileSetPath, const QString& flagFolder
 {
     placeholder_ = to_pixmap(paint::placeholder(QSize(32, 32)));
     neutralFlag_ = to_pixmap(paint::neutral_flag(QSize(22, 18)));
-    makeTiles(tileSetPath);
-    makeOthers();
-    makeFlags(flagFolder);
+
+    // Everything is drawn into images on a few worker threads, then turned into pixmaps here in a
+    // fixed order, so the names come out the same on every run.
+    std::vector<TileImages> tiles(kPictureCodeCount);
+    std::vector<QImage> flags(kFlagCount);
+    std::array<Named, 5> others;
+    std::atomic<bool> faces{false};
+
+    std::vector<std::function<void(Worker&)>> jobs;
+    // The biggest flag files go first, so that none of them is left for the end.
+    std::vector<std::pair<qint64, int>> flagOrder;
+    for (int id = 0; id < kFlagCount; ++id)
+        flagOrder.emplace_back(QFileInfo(flag_file(flagFolder, id)).size(), id);
+    std::sort(flagOrder.rbegin(), flagOrder.rend());
+    auto flagJob = [&flags, &flagFolder](int id) {
+        return [&flags, &flagFolder, id](Worker&) {
+            const QString file = flag_file(flagFolder, id);
+            if (!file.isEmpty())
+                flags[static_cast<std::size_t>(id)] = paint::flag(file, QSize(22, 18));
+        };
+    };
+    constexpr std::size_t kEarlyFlags = 4;
+    for (std::size_t i = 0; i < kEarlyFlags && i < flagOrder.size(); ++i)
+        jobs.emplace_back(flagJob(flagOrder[i].second));
+    for (int code = 0; code < kPictureCodeCount; ++code)
+        jobs.emplace_back([&tiles, &faces, code](Worker& w) {
+            tiles[static_cast<std::size_t>(code)] = draw_tiles(code, w.art());
+            if (w.art().loaded())
+                faces = true;
+        });
+    for (int m = 0; m < 3; ++m)
+        jobs.emplace_back([&others, m](Worker&) { others[static_cast<std::size_t>(m)] = draw_mat(m); });
+    jobs.emplace_back([&others](Worker&) { others[3] = draw_sticks_and_digits(); });
+    jobs.emplace_back([&others](Worker&) { others[4] = draw_furniture(); });
+    for (std::size_t i = kEarlyFlags; i < flagOrder.size(); ++i)
+        jobs.emplace_back(flagJob(flagOrder[i].second));
+    run_jobs(jobs, tileSetPath);
+    tileSetLoaded_ = faces;
+
+    PixmapCache cache;
+    for (int code = 0; code < kPictureCodeCount; ++code) {
+        const TileImages& t = tiles[static_cast<std::size_t>(code)];
+        for (int set = 0; set < kPictureSetCount; ++set) {
+            if (code != kTileTopSideways2)
+                add(tile_template_name(code, set), cache.get(t.templ[static_cast<std::size_t>(set)]));
+            for (int cls = 0; cls < kSizeClassCount; ++cls) {
+                const QImage& img = t.sized[static_cast<std::size_t>(set)][static_cast<std::size_t>(cls)];
+                if (!img.isNull())
+                    sized_[static_cast<std::size_t>(code)][static_cast<std::size_t>(set)][static_cast<std::size_t>(cls)] = cache.get(img);
+            }
+        }
+    }
+    for (const std::size_t part : {std::size_t(3), std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(4)})
+        for (const auto& [name, image] : others[part])
+            add(name, cache.get(image));
+    for (int id = 0; id < kFlagCount; ++id) {
+        const QImage& img = flags[static_cast<std::size_t>(id)];
+        add(QStringLiteral("flag_%1").arg(id), img.isNull() ? neutralFlag_ : cache.get(img));
+    }
 }
 
 PictureStore::~PictureStore() = default;
@@ -110,151 +376,6 @@ const QPixmap& PictureStore::flag(int countryId) const
     if (countryId < 0 || countryId >= kFlagCount)
         return neutralFlag_;
     return picture(QStringLiteral("flag_%1").arg(countryId));
-}
-
-void PictureStore::makeTiles(const QString& tileSetPath)
-{
-    const paint::FaceArt art(tileSetPath);
-    tileSetLoaded_ = art.loaded();
-    for (int code = 0; code < kPictureCodeCount; ++code) {
-        // Each distinct own-seat size is drawn once; the sets are turned copies.
-        QMap<std::pair<int, int>, QImage> drawn;
-        auto own = [&](QSize s) -> const QImage& {
-            const auto key = std::make_pair(s.width(), s.height());
-            auto it = drawn.find(key);
-            if (it == drawn.end())
-                it = drawn.insert(key, paint::tile(code, s, art));
-            return *it;
-        };
-        for (int set = 0; set < kPictureSetCount; ++set) {
-            const QSize ownSize = for_seat(tile_template_size(code, set), set);
-            const QPixmap templ = facing(own(ownSize), set);
-            if (code != kTileTopSideways2)
-                add(tile_template_name(code, set), templ);
-            for (int cls = 0; cls < kSizeClassCount; ++cls) {
-                const auto size = tile_class_size(code, set, cls);
-                auto& slot = sized_[static_cast<std::size_t>(code)][static_cast<std::size_t>(set)][static_cast<std::size_t>(cls)];
-                if (!size)
-                    continue;
-                if (*size == tile_template_size(code, set) && code != kTileTopSideways2)
-                    slot = templ;
-                else
-                    slot = facing(own(for_seat(*size, set)), set);
-            }
-        }
-    }
-}
-
-void PictureStore::makeFlags(const QString& flagFolder)
-{
-    const QSize size(22, 18);
-    for (int id = 0; id < kFlagCount; ++id) {
-        const QString iso = country_iso(id);
-        QImage image;
-        if (!iso.isEmpty())
-            image = paint::flag(flagFolder + u'/' + iso + QStringLiteral(".svg"), size);
-        add(QStringLiteral("flag_%1").arg(id), image.isNull() ? neutralFlag_ : to_pixmap(image));
-    }
-}
-
-void PictureStore::makeOthers()
-{
-    for (int value : kStickValues)
-        add(QStringLiteral("img_stick%1_h").arg(value), to_pixmap(paint::stick(value, false)));
-    for (int value : kStickValues)
-        add(QStringLiteral("img_stick%1_v").arg(value), to_pixmap(paint::stick(value, true)));
-
-    for (int colour = 0; colour < kDigitColourCount; ++colour)
-        for (int glyph = 0; glyph < kDigitGlyphCount; ++glyph)
-            add(QStringLiteral("img_digit_") + digit_glyph_name(glyph) + u'_' + digit_colour_name(colour),
-                to_pixmap(paint::digit(glyph, colour)));
-    for (int colour = 0; colour < 5; ++colour)
-        add(QStringLiteral("img_digit_conf_") + digit_colour_name(colour), to_pixmap(paint::digit_sample(QSize(36, 22), colour)));
-
-    for (int m = 0; m < 3; ++m) {
-        const QImage mat = paint::mat(m, QSize(830, 768));
-        add(QStringLiteral("img_mat_") + QLatin1String(kMatNames[static_cast<std::size_t>(m)]), to_pixmap(mat));
-        add(QStringLiteral("img_mat_select_") + QLatin1String(kMatNames[static_cast<std::size_t>(m)]),
-            to_pixmap(mat.scaled(83, 77, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    }
-
-    add(QStringLiteral("img_center_front"), to_pixmap(paint::center_front(QSize(172, 170))));
-    add(QStringLiteral("img_center_back"), to_pixmap(paint::center_back(QSize(184, 182))));
-    add(QStringLiteral("img_monitor_init"), to_pixmap(paint::monitor(QSize(89, 83), 0)));
-    add(QStringLiteral("img_monitor_black"), to_pixmap(paint::monitor(QSize(89, 83), 1)));
-    add(QStringLiteral("img_monitor_green"), to_pixmap(paint::monitor(QSize(89, 83), 2)));
-    add(QStringLiteral("img_cover_for_sanma"), to_pixmap(paint::sanma_cover(QSize(38, 38))));
-
-    const QImage turn = paint::turn_bar(QSize(90, 6));
-    const QImage lampOff = paint::lamp(QSize(10, 10), QColor(0xFF, 0xB0, 0x20), false);
-    const QImage lampOn = paint::lamp(QSize(10, 10), QColor(0xFF, 0xB0, 0x20), true);
-    const QImage redOff = paint::lamp(QSize(10, 10), QColor(0xFF, 0x20, 0x20), false);
-    const QImage redOn = paint::lamp(QSize(10, 10), QColor(0xFF, 0x20, 0x20), true);
-    const QImage warOff = paint::wareme_lamp(QSize(18, 18), false);
-    const QImage warOn = paint::wareme_lamp(QSize(18, 18), true);
-    const QImage dbl = paint::double_marker(QSize(32, 32));
-    const QImage arrow = paint::discard_arrow(QSize(20, 20));
-    std::array<QImage, 4> winds;
-    for (int w = 0; w < 4; ++w)
-        winds[static_cast<std::size_t>(w)] = paint::seat_wind(QSize(24, 24), w);
-    const QImage roundTon = paint::round_marker(QSize(32, 32), 0);
-    const QImage roundNan = paint::round_marker(QSize(32, 32), 1);
-
-    for (int s = 0; s < 4; ++s) {
-        const QString st = seat(s);
-        add(QStringLiteral("img_turn_") + st, facing(turn, s));
-        for (int w = 0; w < 4; ++w)
-            add(QStringLiteral("img_seat_") + QLatin1String(kWindNames[static_cast<std::size_t>(w)]) + u'_' + st,
-                facing(winds[static_cast<std::size_t>(w)], s));
-        for (int i = 1; i <= 2; ++i) {
-            add(QStringLiteral("img_lamp_off_%1_%2").arg(st).arg(i), to_pixmap(lampOff));
-            add(QStringLiteral("img_lamp_on_%1_%2").arg(st).arg(i), to_pixmap(lampOn));
-        }
-        add(QStringLiteral("img_lamp_red_off_") + st, to_pixmap(redOff));
-        add(QStringLiteral("img_lamp_red_on_") + st, to_pixmap(redOn));
-        add(QStringLiteral("img_round_ton_") + st, facing(roundTon, s));
-        add(QStringLiteral("img_round_nan_") + st, facing(roundNan, s));
-        add(QStringLiteral("img_wareme_off_") + st, facing(warOff, s));
-        add(QStringLiteral("img_wareme_on_") + st, facing(warOn, s));
-        add(QStringLiteral("img_double_") + st, facing(dbl, s));
-        add(QStringLiteral("img_tedasi_") + st, to_pixmap(arrow));
-    }
-    // Hidden parking pictures of the hand-discard effects.
-    add(QStringLiteral("img_tedasi_simo_tmp"), to_pixmap(paint::transparent(QSize(35, 52))));
-    add(QStringLiteral("img_tedasi_toi_tmp"), to_pixmap(paint::transparent(QSize(52, 35))));
-    add(QStringLiteral("img_tedasi_kami_tmp"), to_pixmap(paint::transparent(QSize(35, 52))));
-    for (int s = 0; s < 4; ++s)
-        add(QStringLiteral("img_tedasi_sutehai_%1_tmp").arg(seat(s)), to_pixmap(paint::transparent(QSize(35, 52))));
-
-    const QImage faceStart = paint::face_icon(QSize(22, 22), 0);
-    const QImage faceWin = paint::face_icon(QSize(22, 22), 1);
-    const QImage faceLose = paint::face_icon(QSize(22, 22), 2);
-    const QImage king = paint::crown(QSize(24, 18));
-    const QImage chatNg = paint::chat_ng(QSize(16, 16));
-    for (int s = 0; s < 4; ++s) {
-        const QString st = seat(s);
-        add(QStringLiteral("img_face_win_") + st, to_pixmap(faceWin));
-        add(QStringLiteral("img_face_lose_") + st, to_pixmap(faceLose));
-        add(QStringLiteral("img_king_") + st, to_pixmap(king));
-        add(QStringLiteral("img_face_start_") + st, to_pixmap(faceStart));
-        add(QStringLiteral("img_face_lose_%1_2").arg(st), to_pixmap(faceLose));
-        add(QStringLiteral("img_king_%1_2").arg(st), to_pixmap(king));
-        add(QStringLiteral("img_chat_ng_") + st, to_pixmap(chatNg));
-    }
-
-    add(QStringLiteral("img_stick_100_mini"), to_pixmap(paint::mini_stick(QSize(36, 6), 100)));
-    add(QStringLiteral("img_stick_1000_mini"), to_pixmap(paint::mini_stick(QSize(36, 6), 1000)));
-    add(QStringLiteral("img_tile_mini"), to_pixmap(paint::mini_tile(QSize(12, 16))));
-    add(QStringLiteral("paiselecter"), to_pixmap(paint::selector(QSize(52, 68))));
-
-    for (const char* name : {"img_sound_on", "img_sound_off", "img_movie"})
-        add(QLatin1String(name), to_pixmap(paint::icon(QSize(20, 16), QLatin1String(name))));
-    add(QStringLiteral("img_hint"), to_pixmap(paint::icon(QSize(20, 20), QStringLiteral("img_hint"))));
-    add(QStringLiteral("Image13"), to_pixmap(paint::icon(QSize(20, 20), QStringLiteral("clock"))));
-    for (const char* name : {"button_replay_round_last", "button_replay_first", "button_replay_stop",
-                             "button_replay_play", "button_replay_forward", "button_replay_last",
-                             "button_replay_round_next", "button_config", "button_size_change", "button_exit"})
-        add(QLatin1String(name), to_pixmap(paint::icon(QSize(32, 32), QLatin1String(name))));
 }
 
 } // namespace velmor

@@ -61,9 +61,6 @@ public:
 
 private:
     void add(const QString& name, QPixmap pixmap);
-    void makeTiles(const QString& tileSetPath);
-    void makeFlags(const QString& flagFolder);
-    void makeOthers();
 
     QHash<QString, QPixmap> pictures_;
     QStringList names_;

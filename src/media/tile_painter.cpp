@@ -218,7 +218,25 @@ void FaceArt::drawGlyph(QPainter& p, int code, const QRectF& r) const
     p.restore();
 }
 
-QImage tile(int code, QSize size, const FaceArt& art)
+QImage face_art(int code, const FaceArt& art)
+{
+    if (!is_face_code(code))
+        return {};
+    // Large enough for the biggest size class; smaller tiles get it scaled down.
+    QImage ink(kFaceArtSize, QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    {
+        QPainter ip(&ink);
+        ip.setRenderHint(QPainter::Antialiasing);
+        ip.setRenderHint(QPainter::TextAntialiasing);
+        art.draw(ip, to_white_pai_number(code == 41 ? 31 : code), QRectF(QPointF(0, 0), QSizeF(ink.size())));
+    }
+    if (is_red_code(code))
+        tint_red(ink);
+    return ink.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage tile(int code, QSize size, const QImage& art)
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -231,26 +249,18 @@ QImage tile(int code, QSize size, const FaceArt& art)
         lying_body(p, s, kIvoryLight, kIvory, kIvorySide, kBack);
         const double depth = std::max(3.0, std::round(s.height() * 0.15));
         const QRectF face(0, 0, s.width(), s.height() - depth);
-        // The art keeps the tile set's proportions (69 × 89) inside the face.
-        const double artH = face.height() * 0.9;
-        const double artW = std::min(face.width() * 0.88, artH * 69.0 / 89.0);
-        const QRectF artRect(face.center().x() - artW / 2, face.center().y() - artH / 2, artW, artH);
-        const int plain = to_white_pai_number(code == 41 ? 31 : code);
-        if (is_red_code(code)) {
-            QImage ink(artRect.size().toSize() * 2, QImage::Format_ARGB32);
-            ink.fill(Qt::transparent);
-            {
-                QPainter ip(&ink);
-                ip.setRenderHint(QPainter::Antialiasing);
-                art.draw(ip, plain, QRectF(QPointF(0, 0), QSizeF(ink.size())));
-            }
-            tint_red(ink);
-            p.drawImage(artRect, ink);
-            // A faint red wash on the face makes the tile read as red even when small.
+        if (is_red_code(code)) // a faint red wash makes the tile read as red even when small
             p.fillPath(rounded(face.adjusted(1.5, 1.5, -1.5, -1.5), std::max(2.0, s.width() * 0.12)),
                        QColor(230, 40, 40, 34));
-        } else {
-            art.draw(p, plain, artRect);
+        if (!art.isNull()) {
+            // The art keeps its proportions inside the face, scaled down with area averaging so
+            // that small tiles stay crisp.
+            const double artH = face.height() * 0.9;
+            const double artW = std::min(face.width() * 0.88, artH * art.width() / art.height());
+            const QSize artSize(static_cast<int>(std::lround(artW)), static_cast<int>(std::lround(artH)));
+            const QPoint at(static_cast<int>(std::lround(face.center().x() - artW / 2)),
+                            static_cast<int>(std::lround(face.center().y() - artH / 2)));
+            p.drawImage(at, art.size() == artSize ? art : art.scaled(artSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
         return img;
     }
