@@ -1,40 +1,11 @@
 #include "game/sound_cues.h"
 
+#include "media/sound_player.h"
+#include "media/sound_request.h"
+
 #include <array>
 
 namespace velmor {
-
-QString sound_request(const QString& name)
-{
-    return QStringLiteral("<invoke name=\"") + name + QStringLiteral("\" returntype=\"null\"></invoke>");
-}
-
-QString sound_request(const QString& name, int number)
-{
-    return QStringLiteral("<invoke name=\"") + name +
-           QStringLiteral("\" returntype=\"null\"><arguments><number>") + QString::number(number) +
-           QStringLiteral("</number></arguments></invoke>");
-}
-
-QString set_cue_name(SetCue cue, int sound_id)
-{
-    static const std::array<std::array<const char*, 3>, 11> names = {{
-        {"play_voice_tumo", "play_tr1_tumo", "play_tr2_tumo"},
-        {"play_pon", "play_tr1_pon", "play_tr2_pon"},
-        {"play_voice_ti", "play_tr1_chi", "play_tr2_chi"},
-        {"play_kan", "play_tr1_kan", "play_tr2_kan"},
-        {"play_ron", "play_tr1_ron", "play_tr2_ron"},
-        {"play_reach", "play_tr1_reach", "play_tr2_reach"},
-        {"play_tyonbo", "play_tr1_chonbo", "play_tr2_chonbo"},
-        {"play_yama_tumo", "play_tr1_getpai", "play_tr2_getpai"},
-        {"play_ryukyoku", "play_tr1_end", "play_tr2_end"},
-        {"play_sound1_start", "play_tr1_start", "play_tr2_start"},
-        {"play_tr1_message", "play_tr1_message", "play_tr2_message"},
-    }};
-    if (sound_id < 0 || sound_id > 2)
-        return {};
-    return QString::fromLatin1(names[static_cast<std::size_t>(cue)][sound_id]);
-}
 
 QString good_cue_name(int i)
 {
@@ -71,7 +42,7 @@ void SoundCues::play_(bool gated, const QString& name) const
     try {
         if (name.isEmpty() || !player || (gated && !sound_ok_f()))
             return;
-        player->invoke(sound_request(name));
+        player->call(sound_request(name));
     } catch (...) {
     }
 }
@@ -81,7 +52,7 @@ void SoundCues::play_(bool gated, const QString& name, int number) const
     try {
         if (name.isEmpty() || !player || (gated && !sound_ok_f()))
             return;
-        player->invoke(sound_request(name, number));
+        player->call(sound_request(name, number));
     } catch (...) {
     }
 }
@@ -89,7 +60,8 @@ void SoundCues::play_(bool gated, const QString& name, int number) const
 void SoundCues::play_set_(bool gated, SetCue cue) const
 {
     try {
-        play_(gated, set_cue_name(cue, sound_set ? sound_set() : 0));
+        const std::string_view name = set_cue_name(cue, sound_set ? sound_set() : 0);
+        play_(gated, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     } catch (...) {
     }
 }

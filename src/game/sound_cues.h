@@ -1,26 +1,16 @@
 #pragma once
 
+#include "media/sound_names.h"
+
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 namespace velmor {
 
-// Where sound requests go: the media layer's sound player, or a recorder in tests.
-class SoundRequestSink {
-public:
-    virtual ~SoundRequestSink() = default;
-    // One request in the player's invoke form, e.g. <invoke name="play_pon" returntype="null"></invoke>.
-    virtual void invoke(const QString& request) = 0;
-};
+class SoundPlayer;
 
-// The invoke request of a cue, without or with its number argument.
-QString sound_request(const QString& name);
-QString sound_request(const QString& name, int number);
-
-// Request names that depend on the sound set (0, 1, 2); empty for any other set.
-enum class SetCue { Tumo, Pon, Ti, Kan, Ron, Riti, Chonbo, Getpai, End, Start, Message };
-QString set_cue_name(SetCue cue, int sound_id);
 // Numbered cues; empty where the cue plays nothing.
 QString good_cue_name(int i);     // 1; 2 or 3; 4
 QString win_cue_name(int i);      // 1-6
@@ -31,7 +21,7 @@ QString start2_cue_name(int i);   // 1-5
 // closed; a missing player or a failing call is silence, never an error.
 class SoundCues {
 public:
-    SoundRequestSink* player = nullptr;
+    QPointer<SoundPlayer> player;
     // The gate: true when gated cues may sound.
     std::function<bool()> sound_ok;
     // The chosen sound set.

@@ -1,5 +1,7 @@
 #include "game/mahjong_engine.h"
 #include "game/sound_cues.h"
+#include "media/sound_player.h"
+#include "media/sound_request.h"
 #include "virtual_clock.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +10,15 @@ using namespace velmor;
 
 namespace {
 
-class RecordingPlayer : public SoundRequestSink {
+// The media layer's player over an output with no audio device: it records every request.
+class NoDevice : public SoundOutput {
 public:
-    QStringList requests;
-    void invoke(const QString& request) override { requests << request; }
+    bool available() override { return false; }
+    void play(const QString&, double) override {}
+};
+
+struct RecordingPlayer : SoundPlayer {
+    RecordingPlayer() : SoundPlayer(std::make_unique<NoDevice>(), QString()) {}
 };
 
 QString req(const char* name) { return sound_request(QString::fromLatin1(name)); }
@@ -84,7 +91,7 @@ TEST(SoundCues, EachCueReachesThePlayerByName)
             sounds.sound_set = [set] { return set; };
             cue.play(sounds);
             const QString want = !by_set || set == 0 ? cue.set0 : set == 1 ? cue.set1 : cue.set2;
-            EXPECT_EQ(player.requests, want.isEmpty() ? QStringList{} : QStringList{want})
+            EXPECT_EQ(player.requests(), want.isEmpty() ? QStringList{} : QStringList{want})
                 << cue.name << " set " << set;
         }
     }
@@ -118,15 +125,15 @@ TEST(SoundCues, GatesOfTheTable)
         mj.audience = c.audience;
         mj.sound_id = c.sound_id;
         mj.sounds.ponSoundPlay_p();
-        EXPECT_EQ(player.requests.size(), c.gated_heard ? 1 : 0) << c.name;
-        player.requests.clear();
+        EXPECT_EQ(player.requests().size(), c.gated_heard ? 1 : 0) << c.name;
+        player.clearRequests();
         mj.sounds.startSoundPlay_p();
         mj.sounds.messageSoundPlay_p();
-        EXPECT_EQ(player.requests.size(), c.start_heard ? 2 : 0) << c.name;
-        player.requests.clear();
+        EXPECT_EQ(player.requests().size(), c.start_heard ? 2 : 0) << c.name;
+        player.clearRequests();
         mj.sounds.paiSoundPlay_p();
         mj.sounds.startSoundPlay2_p(1); // not gated, not by set
-        EXPECT_EQ(player.requests.size(), (c.single_heard ? 1 : 0) + 1) << c.name;
+        EXPECT_EQ(player.requests().size(), (c.single_heard ? 1 : 0) + 1) << c.name;
     }
 }
 
@@ -134,13 +141,18 @@ TEST(SoundCues, MissingOrFailingPlayerIsSilence)
 {
     SoundCues sounds;
     sounds.ponSoundPlay_p(); // no player at all
-    class Failing : public SoundRequestSink {
-        void invoke(const QString&) override { throw std::runtime_error("no device"); }
-    } failing;
-    sounds.player = &failing;
-    sounds.ronSoundPlay_p();
+    {
+        RecordingPlayer gone;
+        sounds.player = &gone;
+    }
+    sounds.ronSoundPlay_p(); // the player went away
+    sounds.sound_set = [] { throw std::runtime_error("settings gone"); return 0; };
+    RecordingPlayer player;
+    sounds.player = &player;
+    sounds.kanSoundPlay_p();
+    EXPECT_TRUE(player.requests().isEmpty());
     sounds.tehaiSoundPlay_p(0, 13);
-    SUCCEED();
+    EXPECT_EQ(player.requests().size(), 1);
 }
 
 } // namespace
