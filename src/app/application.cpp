@@ -36,7 +36,7 @@ std::optional<ServerOverride> parse_server_argument(const QStringList& arguments
     ServerOverride result;
     const qsizetype colon = value.lastIndexOf(u':');
     // An IPv6 address without a port has several colons; only HOST:PORT with one colon splits.
-    if (colon > 0 && value.count(u':') == 1) {
+    if (colon >= 0 && value.count(u':') == 1) {
         bool ok = false;
         const int port = value.mid(colon + 1).toInt(&ok);
         if (!ok || port <= 0 || port > 65535)
