@@ -1,12 +1,19 @@
+#include "app/application.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velmor"));
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmor"));
+    // The windows open the quit dialog on close; the program ends only through it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    velmor::StartupOptions options;
+    options.server = velmor::parse_server_argument(QApplication::arguments());
+    velmor::Application app(std::move(options));
+    if (!app.start())
+        return 1;
+    return qapp.exec();
 }

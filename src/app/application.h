@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace velmor {
+
+class SecretStore;
+class TI18n;
+class Tlogin;
+class Tform1;
+class TnewLGD;
+class TAd;
+class Tform_quit;
+class Tform_setting;
+class Tform_splash;
+
+// A server address given on the command line (--server HOST[:PORT]) for one run.
+struct ServerOverride {
+    QString host;
+    std::optional<quint16> port;
+};
+// Reads --server HOST[:PORT] or --server=HOST[:PORT]; nothing when absent or malformed.
+std::optional<ServerOverride> parse_server_argument(const QStringList& arguments);
+
+struct StartupOptions {
+    std::optional<ServerOverride> server;
+    // The single-instance listener on 127.0.0.1; tests pass 0 (any free port).
+    quint16 instancePort = 4649;
+    // Makes the secret store; the desktop keyring when empty.
+    std::function<std::unique_ptr<SecretStore>()> secretStore;
+    bool showSplash = true;
+};
+
+// The program: the single-instance listener, the windows in their creation order, and their
+// destruction in reverse order when it ends (the lobby saying "59", each window writing mj.ini).
+class Application {
+public:
+    explicit Application(StartupOptions options = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Creates the windows and shows the login window; false when another instance runs or a
+    // window cannot be created (the program then ends).
+    bool start();
+
+    TI18n& i18n() { return *i18n_; }
+    SecretStore& secrets() { return *secrets_; }
+
+private:
+    void destroyWindows();
+
+    StartupOptions options_;
+    QTcpServer instanceListener_;
+    std::unique_ptr<SecretStore> secrets_;
+    std::unique_ptr<TI18n> i18n_;
+    // In creation order; destroyed in reverse.
+    std::unique_ptr<Tlogin> login_;
+    std::unique_ptr<Tform1> form1_;
+    std::unique_ptr<TnewLGD> newLGD_;
+    std::unique_ptr<TAd> ad_;
+    std::unique_ptr<Tform_quit> quit_;
+    std::unique_ptr<Tform_setting> setting_;
+};
+
+} // namespace velmor

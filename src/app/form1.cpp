@@ -1,0 +1,285 @@
+#include "app/form1.h"
+
+#include "app/captions.h"
+#include "app/form_login.h"
+#include "app/form_quit.h"
+#include "app/form_setting.h"
+#include "app/machine_id.h"
+#include "app/signin_commands.h"
+#include "app/windows.h"
+#include "base/data_folder.h"
+#include "base/diagnostics.h"
+#include "base/ini_file.h"
+#include "base/split.h"
+#include "i18n/i18n.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace velmor {
+
+namespace {
+constexpr CaptionText kTitle{"APP_LABEL_LOBBY", "Velmor - ロビー", "Velmor - Lobby"};
+} // namespace
+
+Tform1::Tform1(TI18n& i18n, QWidget* parent)
+    : QMainWindow(parent), I18n(i18n), dispatcher_(*this),
+      statusTimer_(1000, [this] {
+          statusTimer_.stop();
+          StatusBar1->clearMessage();
+      })
+{
+    setObjectName(QStringLiteral("Tform1"));
+    register_caption_text(i18n, this, kTitle);
+    dirData = data_folder() + u'/';
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("lobbySplitter"));
+    centralArea_ = new QFrame(splitter);
+    centralArea_->setObjectName(QStringLiteral("centralArea"));
+    centralArea_->setMinimumHeight(240);
+    new QVBoxLayout(centralArea_);
+
+    auto* chatPane = new QWidget(splitter);
+    auto* chatLayout = new QVBoxLayout(chatPane);
+    chatLayout->setContentsMargins(6, 0, 6, 0);
+    yoyakuL = new QLabel(chatPane);
+    yoyakuL->setObjectName(QStringLiteral("yoyakuL"));
+    yoyakuL->setTextFormat(Qt::PlainText);
+    output = new QPlainTextEdit(chatPane);
+    output->setObjectName(QStringLiteral("output"));
+    output->setReadOnly(true);
+    output->setMaximumBlockCount(5000);
+    chatLayout->addWidget(yoyakuL);
+    chatLayout->addWidget(output, 1);
+    splitter->addWidget(centralArea_);
+    splitter->addWidget(chatPane);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    setCentralWidget(splitter);
+
+    StatusBar1 = new QStatusBar(this);
+    setStatusBar(StatusBar1);
+    resize(900, 640);
+
+    clsock_.setLineHandler([this](const QString& line) { preprocess_p(line); });
+    clsock_.setBeep([] { QApplication::beep(); });
+    clsock_.setQuit([] {
+        if (Tform_quit* q = form_quit())
+            q->terminate_p();
+    });
+    connect(&clsock_, &ServerConnection::sessionConnected, this, &Tform1::clsockSessionConnected);
+    connect(&clsock_, &ServerConnection::sessionClosed, this, &Tform1::clsockSessionClosed);
+
+    detail::set_form1(this);
+    readIni();
+}
+
+Tform1::~Tform1()
+{
+    destroying_ = true;
+    // A connected client says "59" before it goes.
+    disconnect_p();
+    writeIni();
+    detail::set_form1(nullptr);
+}
+
+void Tform1::readIni()
+{
+    IniFile ini(data_path(QStringLiteral("mj.ini")));
+    log = ini.readBool(QStringLiteral("OPTIONS"), QStringLiteral("MJSCORE"), true);
+    key_select = ini.readBool(QStringLiteral("OPTIONS"), QStringLiteral("KEYBORD"), false);
+    cut = ini.readString(QStringLiteral("SPACE_CUT"), QStringLiteral("CUT"), QStringLiteral("yes")) != QLatin1String("no");
+    const QString lp = QStringLiteral("LOG_PANEL");
+    log_panel_width = ini.readInteger(lp, QStringLiteral("Width"), 700);
+    log_panel_height = ini.readInteger(lp, QStringLiteral("Height"), 300);
+    menu_width = ini.readInteger(lp, QStringLiteral("Menu_Width"), 100);
+    list_width = ini.readInteger(lp, QStringLiteral("List_Width"), 380);
+    round_width = ini.readInteger(lp, QStringLiteral("Round_Width"), 200);
+    col_width_date = ini.readInteger(lp, QStringLiteral("COLUMN_DATE"), 150);
+    col_width_rule = ini.readInteger(lp, QStringLiteral("COLUMN_RULE"), 170);
+    col_width_round = ini.readInteger(lp, QStringLiteral("COLUMN_ROUND"), 130);
+    col_width_round_result = ini.readInteger(lp, QStringLiteral("COLUMN_ROUND_RESULT"), 130);
+
+    const QString sv = QStringLiteral("SERVER");
+    const QString host = ini.readString(sv, QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
+    const int port = ini.readInteger(sv, QStringLiteral("PORT"), 9990);
+    clsock_.setServer(host.isEmpty() ? QStringLiteral("127.0.0.1") : host,
+                      port > 0 && port < 65536 ? quint16(port) : quint16(9990));
+}
+
+void Tform1::writeIni() const
+{
+    IniFile ini(data_path(QStringLiteral("mj.ini")));
+    ini.writeBool(QStringLiteral("OPTIONS"), QStringLiteral("MJSCORE"), log);
+    ini.writeBool(QStringLiteral("OPTIONS"), QStringLiteral("KEYBORD"), key_select);
+    ini.writeString(QStringLiteral("SPACE_CUT"), QStringLiteral("CUT"), cut ? QStringLiteral("yes") : QStringLiteral("no"));
+    const QString lp = QStringLiteral("LOG_PANEL");
+    ini.writeInteger(lp, QStringLiteral("Width"), log_panel_width);
+    ini.writeInteger(lp, QStringLiteral("Height"), log_panel_height);
+    ini.writeInteger(lp, QStringLiteral("Menu_Width"), menu_width);
+    ini.writeInteger(lp, QStringLiteral("List_Width"), list_width);
+    ini.writeInteger(lp, QStringLiteral("Round_Width"), round_width);
+    ini.writeInteger(lp, QStringLiteral("COLUMN_DATE"), col_width_date);
+    ini.writeInteger(lp, QStringLiteral("COLUMN_RULE"), col_width_rule);
+    ini.writeInteger(lp, QStringLiteral("COLUMN_ROUND"), col_width_round);
+    ini.writeInteger(lp, QStringLiteral("COLUMN_ROUND_RESULT"), col_width_round_result);
+    // The server keys are the user's to edit; a one-run --server override is never written.
+    const QString sv = QStringLiteral("SERVER");
+    if (!ini.valueExists(sv, QStringLiteral("HOST")))
+        ini.writeString(sv, QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
+    if (!ini.valueExists(sv, QStringLiteral("PORT")))
+        ini.writeInteger(sv, QStringLiteral("PORT"), 9990);
+    for (const char* key : {"WEB", "TWITTER_API"})
+        if (!ini.valueExists(sv, QString::fromLatin1(key)))
+            ini.writeString(sv, QString::fromLatin1(key), QString());
+    ini.save();
+}
+
+void Tform1::connect_p() { clsock_.connect_p(); }
+
+void Tform1::disconnect_p()
+{
+    clsock_.disconnect_p();
+    afterDisconnect_p();
+}
+
+void Tform1::afterDisconnect_p()
+{
+    guarded({}, QStringLiteral("afterDisconnect_p"), [this] {
+        dispatcher_.table().clear_after_saisen_p();
+        dispatcher_.table().initMJ_p();
+    });
+    clsock_.connected = false;
+    clsock_.tyakuseki = false;
+    clsock_.clientStarting = false;
+    clsock_.playingMJ = false;
+    if (Tlogin* l = login()) {
+        l->connectB->setEnabled(true);
+        l->newloginB->setEnabled(true);
+        l->syncB->setEnabled(true);
+    }
+    yoyakuL->clear();
+    StatusBar1->clearMessage();
+}
+
+void Tform1::sendText_p(const QString& s) { clsock_.sendText_p(s); }
+
+void Tform1::preprocess_p(const QString& s)
+{
+    try {
+        QStringList slist = split_fields(s);
+        if (!slist.isEmpty())
+            process_p(slist, s);
+    } catch (...) {
+        addText_p(QStringLiteral("error preprocess_p=") + s);
+    }
+}
+
+void Tform1::process_p(QStringList& slist, const QString& s) { dispatcher_.process_p(slist, s); }
+
+void Tform1::clsockDataAvailable() { clsock_.clsockDataAvailable(); }
+
+void Tform1::clsockSessionConnected() { sendText_p(QStringLiteral("a")); }
+
+void Tform1::clsockSessionClosed()
+{
+    if (destroying_) {
+        return;
+    }
+    disconnect_p();
+    hide();
+    if (Tlogin* l = login()) {
+        l->show();
+        l->raise();
+    }
+}
+
+void Tform1::clsockError() { clsockSessionClosed(); }
+
+void Tform1::pingTimerTimer() { clsock_.pingTimerTimer(); }
+
+void Tform1::nextTimerTimer() { clsock_.nextTimerTimer(); }
+
+void Tform1::login_p(const QString& id, const QString& pass)
+{
+    guarded({}, QStringLiteral("login_p"), [&] {
+        newlogin = false;
+        idNumber = id;
+        password = pass;
+        const Tform_setting* s = form_setting();
+        const Tlogin* l = login();
+        sendText_p(login_command(id, pass, s ? s->language_id : 0, s ? s->translation_id : Tform_setting::kTranslationJapanese,
+                                 s ? s->country_id : Tform_setting::kCountryJapan,
+                                 l ? machine_identifier(l->mac_address, l->os_serial) : QString()));
+    });
+}
+
+void Tform1::newlogin_p(const QString& name_, const QString& password_)
+{
+    newlogin = true;
+    name = name_;
+    password = password_;
+    const Tlogin* l = login();
+    if (!l || l->web_id_str.isEmpty() || l->web_id_password_str.isEmpty())
+        return;
+    const Tform_setting* s = form_setting();
+    sendText_p(newlogin_command(name_, password_, l->web_id_str, l->web_id_password_str, s ? s->language_id : 0,
+                                s ? s->translation_id : Tform_setting::kTranslationJapanese,
+                                s ? s->country_id : Tform_setting::kCountryJapan,
+                                machine_identifier(l->mac_address, l->os_serial)));
+}
+
+void Tform1::requestUserNum_p() { sendText_p(QStringLiteral("23")); }
+
+void Tform1::requestList_p()
+{
+    request_table_list_p(form_setting() ? form_setting()->last_table_list_requested : 0);
+}
+
+void Tform1::request_table_list_p(int rule_id_)
+{
+    Tform_setting* s = form_setting();
+    if (s)
+        s->last_table_level_requested = 0;
+    sendText_p(QStringLiteral("20043%") + QString::number(rule_id_) + QStringLiteral("%0"));
+    if (rule_id_ < 200 && s)
+        s->last_table_list_requested = rule_id_;
+    dispatcher_.lobby().set_level_view_p(rule_id_);
+}
+
+void Tform1::addText_p(const QString& text)
+{
+    output->appendPlainText(text);
+    output->moveCursor(QTextCursor::End);
+    output->verticalScrollBar()->setValue(output->verticalScrollBar()->maximum());
+}
+
+void Tform1::status_p(const QString& text, int milliseconds)
+{
+    StatusBar1->showMessage(text);
+    statusTimer_.stop();
+    if (milliseconds > 0) {
+        statusTimer_.setInterval(milliseconds);
+        statusTimer_.start();
+    }
+}
+
+void Tform1::set_language_p(int language_id) { set_interface_language(I18n, language_id); }
+
+void Tform1::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (Tform_quit* q = form_quit())
+        q->ask_p(this);
+}
+
+} // namespace velmor

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/dispatcher.h"
+#include "base/timer.h"
+#include "net/server_connection.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QStatusBar;
+class QWidget;
+class QVBoxLayout;
+
+namespace velmor {
+
+class TI18n;
+
+// The lobby window. It owns the game-server connection and the dispatcher and keeps their
+// operations under the names the rest of the program calls. Its central area is left to the
+// lobby's lists and controls (centralArea()); the chat memo, reservation label and status bar
+// are here.
+class Tform1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Tform1(TI18n& i18n, QWidget* parent = nullptr);
+    ~Tform1() override;
+
+    // Connection operations.
+    void connect_p();
+    void disconnect_p();
+    void afterDisconnect_p();
+    void sendText_p(const QString& s);
+    void preprocess_p(const QString& s);
+    void process_p(QStringList& slist, const QString& s);
+    void clsockDataAvailable();
+    void clsockSessionConnected();
+    void clsockSessionClosed();
+    void clsockError();
+    void pingTimerTimer();
+    void nextTimerTimer();
+
+    // Sign-in.
+    void login_p(const QString& id, const QString& pass);
+    void newlogin_p(const QString& name_, const QString& password_);
+    void requestUserNum_p();
+    void requestList_p();
+    void request_table_list_p(int rule_id_);
+
+    // Chat and status bar.
+    void addText_p(const QString& text);
+    void status_p(const QString& text, int milliseconds);
+
+    // The language of every window and the lookup (settings language_id).
+    void set_language_p(int language_id);
+
+    ServerConnection& clsock() { return clsock_; }
+    Dispatcher& dispatcher() { return dispatcher_; }
+    // Where the lobby's lists and controls go.
+    QWidget* centralArea() const { return centralArea_; }
+
+    TI18n& I18n;
+
+    // Sign-in input, set by the login window before it connects.
+    QString name;
+    QString idNumber;
+    QString password;
+    bool newlogin = false;
+    bool bool_syncing = false;
+    bool bool_syncing1 = false;
+    bool bool_syncing2 = false;
+    QString command_to_sync;
+
+    // Options kept in mj.ini.
+    bool log = true;
+    bool key_select = false;
+    bool cut = true;
+    const bool bool_utf8_mode = true;
+    QString dirData;
+
+    // The log browser's stored sizes (its own window reads and writes them).
+    int log_panel_width = 700;
+    int log_panel_height = 300;
+    int menu_width = 100;
+    int list_width = 380;
+    int round_width = 200;
+    int col_width_date = 150;
+    int col_width_rule = 170;
+    int col_width_round = 130;
+    int col_width_round_result = 130;
+
+    QPlainTextEdit* output = nullptr;
+    QLabel* yoyakuL = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void readIni();
+    void writeIni() const;
+
+    ServerConnection clsock_;
+    Dispatcher dispatcher_;
+    Timer statusTimer_;
+    QWidget* centralArea_ = nullptr;
+    bool destroying_ = false;
+};
+
+} // namespace velmor

@@ -1,0 +1,122 @@
+#include "app/form_ad.h"
+
+#include "app/captions.h"
+#include "app/form1.h"
+#include "app/form_login.h"
+#include "app/windows.h"
+#include "i18n/i18n.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace velmor {
+
+namespace {
+constexpr CaptionText kTitle{"APP_CAPTION_ATTENTION", "お知らせ", "Attention"};
+constexpr CaptionText kOk{"APP_LABEL_OK", "OK", "OK"};
+constexpr CaptionText kNoGameId{"APP_MSG_INPUT_GAMEID", "ゲームIDを入力してください", "Please enter your GameID."};
+constexpr CaptionText kNoPassword{"APP_MSG_INPUT_PASSWORD", "パスワードを入力してください", "Please enter your password."};
+} // namespace
+
+void centre_over(QWidget* window, const QWidget* owner)
+{
+    if (!owner)
+        return;
+    const QRect o = owner->frameGeometry();
+    const QSize s = window->frameGeometry().size();
+    window->move(o.left() + (o.width() - s.width()) / 2, o.top() + (o.height() - s.height()) / 2);
+}
+
+TAd::TAd(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n)
+{
+    setObjectName(QStringLiteral("TAd"));
+    register_caption_text(i18n, this, kTitle);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(40, 40));
+    textL = new QLabel(this);
+    textL->setObjectName(QStringLiteral("textL"));
+    textL->setTextFormat(Qt::PlainText);
+    textL->setWordWrap(true);
+    textL->setMinimumWidth(280);
+    okB = new QPushButton(this);
+    okB->setObjectName(QStringLiteral("okB"));
+    okB->setDefault(true);
+    register_caption_text(i18n, okB, kOk);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addWidget(textL, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okB);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 18, 18, 14);
+    layout->setSpacing(14);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    connect(okB, &QPushButton::clicked, this, &TAd::after_ok_p);
+    detail::set_ad(this);
+}
+
+TAd::~TAd() { detail::set_ad(nullptr); }
+
+QString TAd::text() const { return textL->text(); }
+
+QString TAd::message_f(TI18n& i18n, int code)
+{
+    switch (code) {
+    case 3: return QStringLiteral("卓サーバーの回線が切断されました");
+    case 5: return i18n.translate_f(QStringLiteral("APP_MSG_SETUP_TABLE_FAILED"));
+    case 9: return i18n.translate_f(QStringLiteral("APP_ERR_VERSION"));
+    case 18: return QStringLiteral("メールアドレスが不正です");
+    case 19:
+    case 20: return QStringLiteral("メールアドレス変更に失敗しました");
+    case 24: return caption_text(i18n, kNoPassword);
+    case 25: return caption_text(i18n, kNoGameId);
+    case 30: return QStringLiteral("変更失敗 (可能回数を超えています)");
+    case 31: return QStringLiteral("ハンドルネーム変更完了");
+    case 33: return QStringLiteral("パスワードが違います");
+    default: return {};
+    }
+}
+
+void TAd::show_code_p(int code)
+{
+    code_ = code;
+    textL->setText(message_f(i18n_, code));
+    adjustSize();
+    if (code == 9) {
+        if (form1())
+            form1()->disconnect_p();
+    } else if (code == 18) {
+        if (form1())
+            form1()->afterDisconnect_p();
+    }
+}
+
+void TAd::show_over_p(QWidget* owner, bool modal)
+{
+    adjustSize();
+    centre_over(this, owner);
+    if (modal) {
+        exec();
+    } else {
+        setModal(false);
+        show();
+        raise();
+    }
+}
+
+void TAd::after_ok_p()
+{
+    if (code_ == 31 && form1())
+        form1()->dispatcher().lobby().after_name_change_ok_p();
+    if (login())
+        login()->status_p(QString(), 0);
+    accept();
+}
+
+} // namespace velmor

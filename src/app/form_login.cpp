@@ -1,0 +1,491 @@
+#include "app/form_login.h"
+
+#include "app/captions.h"
+#include "app/form1.h"
+#include "app/form_ad.h"
+#include "app/form_newlogin.h"
+#include "app/form_quit.h"
+#include "app/machine_id.h"
+#include "app/secret_store.h"
+#include "app/signin_commands.h"
+#include "app/windows.h"
+#include "base/base64.h"
+#include "base/data_folder.h"
+#include "base/ini_file.h"
+#include "base/split.h"
+#include "i18n/i18n.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velmor {
+
+namespace {
+const QString kAccountSection = QStringLiteral("MY_ACCOUNT");
+const QString kApiSection = QStringLiteral("API");
+
+constexpr CaptionText kTitle{"APP_CAPTION_LOGIN", "Velmor - ログイン", "Velmor - Login"};
+constexpr CaptionText kGameIdGroup{"APP_LABEL_LOGIN_GROUP", "ゲームIDでログイン", "Sign in with your GameID"};
+constexpr CaptionText kGameId{"APP_LABEL_GAMEID", "ゲームID", "GameID"};
+constexpr CaptionText kPassword{"APP_LABEL_PASSWORD", "パスワード", "Password"};
+constexpr CaptionText kAccounts{"APP_LABEL_ACCOUNT_LIST", "保存済みのID", "Saved GameIDs"};
+constexpr CaptionText kConnect{"APP_LABEL_CONNECT", "接続", "Connect"};
+constexpr CaptionText kNewLogin{"APP_LABEL_NEW_LOGIN", "新規ID登録", "New GameID"};
+constexpr CaptionText kWebGroup{"APP_LABEL_WEBID_GROUP", "Webアカウントと同期", "Sync with your web account"};
+constexpr CaptionText kWebId{"APP_LABEL_WEBID", "WebID (メール)", "Web ID (mail)"};
+constexpr CaptionText kWebHint{"APP_MSG_WEBID_HINT", "Webアカウントに登録したゲームIDを取り込みます。新規ID登録にも必要です。",
+                               "Fetches the GameIDs of your web account. New GameIDs are registered to it."};
+constexpr CaptionText kSync{"APP_LABEL_SYNC", "同期", "Sync"};
+constexpr CaptionText kKeyring{"APP_MSG_KEYRING_UNAVAILABLE",
+                               "キーリングが使えないため、パスワードはこの起動中だけ保持されます。",
+                               "No keyring is running: passwords are kept for this session only."};
+
+// The banner at the top of the window.
+class Banner : public QWidget {
+public:
+    explicit Banner(QWidget* parent) : QWidget(parent) { setFixedHeight(86); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, width(), height());
+        g.setColorAt(0, QColor(0x1d, 0x5c, 0x3a));
+        g.setColorAt(1, QColor(0x10, 0x3b, 0x27));
+        p.fillRect(rect(), g);
+        // A tile as the mark.
+        const QRectF tile(22, 16, 40, 54);
+        p.setPen(QPen(QColor(0xb8, 0xa9, 0x84), 1.5));
+        p.setBrush(QColor(0xfb, 0xf7, 0xec));
+        p.drawRoundedRect(tile, 6, 6);
+        QFont mark = font();
+        mark.setPointSize(22);
+        mark.setBold(true);
+        p.setFont(mark);
+        p.setPen(QColor(0xb0, 0x1e, 0x23));
+        p.drawText(tile, Qt::AlignCenter, QStringLiteral("中"));
+        QFont title = font();
+        title.setPointSize(20);
+        title.setBold(true);
+        p.setFont(title);
+        p.setPen(QColor(0xf2, 0xe6, 0xc8));
+        p.drawText(QRect(78, 14, width() - 90, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Velmor"));
+        QFont sub = font();
+        sub.setPointSize(10);
+        p.setFont(sub);
+        p.setPen(QColor(0xc9, 0xd8, 0xcc));
+        p.drawText(QRect(80, 48, width() - 90, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Online Riichi Mahjong  ·  ver %1").arg(QString::fromLatin1(kClientVersion)));
+    }
+};
+
+QLabel* caption_label(TI18n& i18n, QWidget* parent, const CaptionText& caption)
+{
+    auto* label = new QLabel(parent);
+    register_caption_text(i18n, label, caption);
+    return label;
+}
+
+std::optional<QString> decode_utf8_base64(const QString& text)
+{
+    const auto bytes = base64_decode_strict(text.toLatin1());
+    if (!bytes)
+        return std::nullopt;
+    return QString::fromUtf8(*bytes);
+}
+
+} // namespace
+
+Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
+    : QMainWindow(parent), i18n_(i18n), secrets_(secrets),
+      statusTimer_(1000, [this] {
+          statusTimer_.stop();
+          statusL->clear();
+      })
+{
+    setObjectName(QStringLiteral("Tlogin"));
+    register_caption_text(i18n, this, kTitle);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->setSpacing(10);
+    layout->addWidget(new Banner(central));
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(14, 0, 14, 0);
+    body->setSpacing(10);
+    layout->addLayout(body);
+
+    auto* loginGroup = new QGroupBox(central);
+    register_caption_text(i18n, loginGroup, kGameIdGroup);
+    auto* loginRow = new QHBoxLayout(loginGroup);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(caption_label(i18n, loginGroup, kAccounts));
+    accountLB = new QListWidget(loginGroup);
+    accountLB->setObjectName(QStringLiteral("accountLB"));
+    accountLB->setMinimumWidth(170);
+    accountLB->setMaximumHeight(120);
+    listColumn->addWidget(accountLB);
+    loginRow->addLayout(listColumn);
+
+    auto* formColumn = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    idE = new QLineEdit(loginGroup);
+    idE->setObjectName(QStringLiteral("idE"));
+    idE->setMinimumWidth(180);
+    passE = new QLineEdit(loginGroup);
+    passE->setObjectName(QStringLiteral("passE"));
+    passE->setEchoMode(QLineEdit::Password);
+    form->addRow(caption_label(i18n, loginGroup, kGameId), idE);
+    form->addRow(caption_label(i18n, loginGroup, kPassword), passE);
+    formColumn->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    connectB = new QPushButton(loginGroup);
+    connectB->setObjectName(QStringLiteral("connectB"));
+    connectB->setDefault(true);
+    connectB->setMinimumWidth(96);
+    register_caption_text(i18n, connectB, kConnect);
+    newloginB = new QPushButton(loginGroup);
+    newloginB->setObjectName(QStringLiteral("newloginB"));
+    register_caption_text(i18n, newloginB, kNewLogin);
+    buttons->addStretch();
+    buttons->addWidget(newloginB);
+    buttons->addWidget(connectB);
+    formColumn->addStretch();
+    formColumn->addLayout(buttons);
+    loginRow->addLayout(formColumn, 1);
+    body->addWidget(loginGroup);
+
+    auto* webGroup = new QGroupBox(central);
+    register_caption_text(i18n, webGroup, kWebGroup);
+    auto* webLayout = new QVBoxLayout(webGroup);
+    auto* webHint = caption_label(i18n, webGroup, kWebHint);
+    webHint->setWordWrap(true);
+    webHint->setStyleSheet(QStringLiteral("color: #555;"));
+    webLayout->addWidget(webHint);
+    auto* webRow = new QHBoxLayout;
+    webIdE = new QLineEdit(webGroup);
+    webIdE->setObjectName(QStringLiteral("webIdE"));
+    register_caption_text(i18n, webIdE, kWebId);
+    webPassE = new QLineEdit(webGroup);
+    webPassE->setObjectName(QStringLiteral("webPassE"));
+    webPassE->setEchoMode(QLineEdit::Password);
+    register_caption_text(i18n, webPassE, kPassword);
+    syncB = new QPushButton(webGroup);
+    syncB->setObjectName(QStringLiteral("syncB"));
+    register_caption_text(i18n, syncB, kSync);
+    webRow->addWidget(webIdE, 3);
+    webRow->addWidget(webPassE, 2);
+    webRow->addWidget(syncB);
+    webLayout->addLayout(webRow);
+    body->addWidget(webGroup);
+    body->addStretch();
+    setCentralWidget(central);
+
+    StatusBar1 = new QStatusBar(this);
+    statusL = new QLabel(StatusBar1);
+    statusL->setObjectName(QStringLiteral("statusL"));
+    statusL->setTextFormat(Qt::PlainText);
+    StatusBar1->addWidget(statusL, 1);
+    setStatusBar(StatusBar1);
+    setMinimumSize(520, 400);
+    resize(540, 420);
+
+    connect(connectB, &QPushButton::clicked, this, &Tlogin::connectBClick);
+    connect(newloginB, &QPushButton::clicked, this, &Tlogin::newloginBClick);
+    connect(syncB, &QPushButton::clicked, this, &Tlogin::syncBClick);
+    connect(passE, &QLineEdit::returnPressed, this, &Tlogin::connectBClick);
+    connect(accountLB, &QListWidget::currentRowChanged, this, &Tlogin::select_account_p);
+
+    detail::set_login(this);
+    mac_address = mac_address_f();
+    os_serial = os_serial_f();
+    readIni();
+    load_accounts_p();
+}
+
+Tlogin::~Tlogin()
+{
+    writeIni();
+    detail::set_login(nullptr);
+}
+
+AccountDb Tlogin::accountDb() const { return AccountDb(data_path(QStringLiteral("userid.db"))); }
+
+void Tlogin::readIni()
+{
+    IniFile ini(data_path(QStringLiteral("mj.ini")));
+    lastId_ = ini.readString(kAccountSection, QStringLiteral("ID"));
+    web_id_str = ini.readString(kAccountSection, QStringLiteral("WEB_ID"));
+    // Passwords of older versions were kept in the file: move them to the secret store.
+    bool moved = false;
+    const auto move_secret = [&](const QString& section, const QString& key, const QString& secretKey) {
+        if (!ini.valueExists(section, key))
+            return;
+        const QString value = ini.readString(section, key);
+        if (!value.isEmpty())
+            secrets_.write(secretKey, value);
+        ini.deleteKey(section, key);
+        moved = true;
+    };
+    if (!lastId_.isEmpty())
+        move_secret(kAccountSection, QStringLiteral("PASSWORD"), account_secret_key(lastId_));
+    else if (ini.valueExists(kAccountSection, QStringLiteral("PASSWORD"))) {
+        ini.deleteKey(kAccountSection, QStringLiteral("PASSWORD"));
+        moved = true;
+    }
+    move_secret(kAccountSection, QStringLiteral("WEB_PASSWORD"), web_account_secret_key());
+    move_secret(kApiSection, QStringLiteral("TWITTER_TOKEN"), twitter_token_secret_key());
+    move_secret(kApiSection, QStringLiteral("TWITTER_SECRET"), twitter_secret_secret_key());
+    if (moved)
+        ini.save();
+    if (!web_id_str.isEmpty())
+        web_id_password_str = secrets_.read(web_account_secret_key()).value_or(QString());
+    webIdE->setText(web_id_str);
+    if (!lastId_.isEmpty()) {
+        idE->setText(lastId_);
+        passE->setText(secrets_.read(account_secret_key(lastId_)).value_or(QString()));
+    }
+}
+
+void Tlogin::writeIni() const
+{
+    IniFile ini(data_path(QStringLiteral("mj.ini")));
+    ini.writeString(kAccountSection, QStringLiteral("ID"), lastId_);
+    ini.writeString(kAccountSection, QStringLiteral("WEB_ID"), web_id_str);
+    ini.save();
+}
+
+void Tlogin::status_p(const QString& s, int timeout_msec_)
+{
+    statusL->setText(s);
+    statusTimer_.stop();
+    if (timeout_msec_ > 0 && !s.isEmpty()) {
+        statusTimer_.setInterval(timeout_msec_);
+        statusTimer_.start();
+    }
+}
+
+void Tlogin::set_connect_controls_enabled_p(bool on)
+{
+    connectB->setEnabled(on);
+    newloginB->setEnabled(on);
+    syncB->setEnabled(on);
+}
+
+void Tlogin::connectBClick()
+{
+    Tform1* f = form1();
+    if (!f || !connectB->isEnabled())
+        return;
+    const QString id = idE->text().trimmed();
+    const QString pass = passE->text();
+    if (id.isEmpty() || pass.isEmpty()) {
+        if (TAd* a = ad()) {
+            a->show_code_p(id.isEmpty() ? 25 : 24);
+            a->show_over_p(this, true);
+        }
+        return;
+    }
+    f->bool_syncing = f->bool_syncing1 = f->bool_syncing2 = false;
+    f->idNumber = id;
+    f->password = pass;
+    f->newlogin = false;
+    lastId_ = id;
+    secrets_.write(account_secret_key(id), pass);
+    f->connect_p();
+    status_p(i18n_.translate_f(QStringLiteral("APP_MSG_CONNECTIONG_TO_HOST")), 0);
+    set_connect_controls_enabled_p(false);
+    // Dropped while the connection opens; the command that counts is the one sent on "11".
+    f->login_p(id, pass);
+}
+
+void Tlogin::newloginBClick()
+{
+    if (TnewLGD* d = newLGD()) {
+        d->okB->setEnabled(true);
+        d->adjustSize();
+        centre_over(d, this);
+        d->exec();
+    }
+}
+
+void Tlogin::syncBClick()
+{
+    Tform1* f = form1();
+    if (!f)
+        return;
+    web_id_to_sync_str = webIdE->text().trimmed();
+    web_password_to_sync_str = webPassE->text();
+    if (web_id_to_sync_str.isEmpty() || web_password_to_sync_str.isEmpty())
+        return;
+    f->bool_syncing = true;
+    f->bool_syncing1 = true;
+    f->bool_syncing2 = false;
+    f->command_to_sync = sync_command_1(web_id_to_sync_str, web_password_to_sync_str);
+    f->connect_p();
+    status_p(i18n_.translate_f(QStringLiteral("APP_MSG_CONNECTIONG_TO_HOST")), 0);
+    set_connect_controls_enabled_p(false);
+}
+
+void Tlogin::load_accounts_p()
+{
+    accounts_ = accountDb().rows().value_or(std::vector<AccountRow>{});
+    const QSignalBlocker block(accountLB);
+    accountLB->clear();
+    for (const AccountRow& row : accounts_) {
+        const QString text = row.name.isEmpty() ? row.idNumber : row.name + QStringLiteral("  (") + row.idNumber + u')';
+        accountLB->addItem(text);
+    }
+    for (int i = 0; i < int(accounts_.size()); ++i)
+        if (accounts_[i].idNumber == idE->text())
+            accountLB->setCurrentRow(i);
+}
+
+void Tlogin::select_account_p(int row)
+{
+    if (row < 0 || row >= int(accounts_.size()))
+        return;
+    const AccountRow& account = accounts_[row];
+    idE->setText(account.idNumber);
+    passE->setText(secrets_.read(account_secret_key(account.idNumber)).value_or(QString()));
+}
+
+void Tlogin::process_register_done_p(const QString& idnumber_, const QString& password_, const QString& username_)
+{
+    const QString password = decode_utf8_base64(password_).value_or(QString());
+    if (!password.isEmpty())
+        secrets_.write(account_secret_key(idnumber_), password);
+    accountDb().add({idnumber_, username_, web_id_str});
+    lastId_ = idnumber_;
+    idE->setText(idnumber_);
+    passE->setText(password);
+    load_accounts_p();
+    if (accountLB->count() > 0) {
+        const QSignalBlocker block(accountLB);
+        accountLB->setCurrentRow(accountLB->count() - 1);
+    }
+    if (TnewLGD* d = newLGD())
+        d->clear_fields_p();
+}
+
+void Tlogin::process_sync_1_p(const QString& count_)
+{
+    bool ok = false;
+    const int count = count_.toInt(&ok);
+    if (!ok)
+        return;
+    Tform1* f = form1();
+    if (!f)
+        return;
+    const bool otherAccount = !web_id_to_sync_str.isEmpty() && web_id_to_sync_str != web_id_str;
+    if (otherAccount || count != int(accounts_.size())) {
+        f->bool_syncing = true;
+        f->bool_syncing2 = true;
+        f->bool_syncing1 = false;
+        f->sendText_p(sync_command_2(web_id_to_sync_str, web_password_to_sync_str));
+    } else {
+        status_p(i18n_.translate_f(QStringLiteral("APP_MSG_MANAGE_WEBID_REGISTER_GAMEID_COMPLETED")), 3000);
+    }
+}
+
+void Tlogin::process_sync_2_p(const QStringList& sl)
+{
+    const auto list = [&](int n) -> QStringList {
+        if (n >= sl.size())
+            return {};
+        const auto text = decode_utf8_base64(sl[n]);
+        return text ? split_fields_keep_empty(*text, u',') : QStringList{};
+    };
+    const QStringList ids = list(1);
+    const QStringList passwords = list(2);
+    const QStringList names = list(3);
+    std::vector<AccountRow> rows;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (ids[i].isEmpty())
+            continue;
+        rows.push_back({ids[i], i < names.size() ? names[i] : QString(), web_id_to_sync_str});
+    }
+    const std::vector<AccountRow> old = accounts_;
+    if (!accountDb().replaceAll(rows)) {
+        if (Tform1* f = form1())
+            f->addText_p(QStringLiteral("error process_sync_2_p"));
+        return;
+    }
+    for (const AccountRow& row : old)
+        secrets_.remove(account_secret_key(row.idNumber));
+    for (int i = 0; i < ids.size(); ++i)
+        if (!ids[i].isEmpty() && i < passwords.size())
+            secrets_.write(account_secret_key(ids[i]), passwords[i]);
+    // The accounts now belong to the synced web account, which new registrations use too.
+    web_id_str = web_id_to_sync_str;
+    web_id_password_str = web_password_to_sync_str;
+    secrets_.write(web_account_secret_key(), web_id_password_str);
+    load_accounts_p();
+    status_p(i18n_.translate_f(QStringLiteral("APP_MSG_MANAGE_WEBID_REGISTER_GAMEID_COMPLETED")), 5000);
+    const bool any = !accounts_.empty();
+    idE->setEnabled(any || idE->isEnabled());
+    passE->setEnabled(any || passE->isEnabled());
+    accountLB->setEnabled(any || accountLB->isEnabled());
+    if (any && accountLB->currentRow() < 0)
+        accountLB->setCurrentRow(0);
+}
+
+void Tlogin::process_sync_not_found_1_p()
+{
+    for (const AccountRow& row : accounts_)
+        secrets_.remove(account_secret_key(row.idNumber));
+    accountDb().clear();
+    load_accounts_p();
+    idE->clear();
+    passE->clear();
+    lastId_.clear();
+    if (Tform1* f = form1()) {
+        f->idNumber.clear();
+        f->password.clear();
+    }
+    web_id_str.clear();
+    web_id_password_str.clear();
+    secrets_.remove(web_account_secret_key());
+}
+
+void Tlogin::process_sync_not_found_2_p()
+{
+    process_sync_not_found_1_p();
+    web_id_str = web_id_to_sync_str;
+    web_id_password_str = web_password_to_sync_str;
+    secrets_.write(web_account_secret_key(), web_id_password_str);
+    status_p(i18n_.translate_f(QStringLiteral("APP_MSG_MANAGE_WEBID_NO_GAMEID_YET")), 5000);
+}
+
+void Tlogin::save_twitter_token_p(const QString& token, const QString& secret)
+{
+    secrets_.write(twitter_token_secret_key(), token);
+    secrets_.write(twitter_secret_secret_key(), secret);
+}
+
+void Tlogin::open_url_p(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+
+void Tlogin::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (Tform_quit* q = form_quit())
+        q->ask_p(this);
+}
+
+QString keyring_notice_text(TI18n& i18n) { return caption_text(i18n, kKeyring); }
+
+} // namespace velmor

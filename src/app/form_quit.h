@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QPushButton;
+
+namespace velmor {
+
+class TI18n;
+
+// The quit dialog. Its confirm button, and the next-hand watchdog, end the program through
+// terminate_p: the event loop stops and the windows are destroyed in order, the lobby saying "59"
+// and each window writing its mj.ini sections.
+class Tform_quit : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tform_quit(TI18n& i18n, QWidget* parent = nullptr);
+    ~Tform_quit() override;
+
+    // Centres the dialog over the window and asks; a confirmation terminates.
+    void ask_p(QWidget* owner);
+    void confirmBClick();
+    // The orderly end of the program.
+    void terminate_p();
+    // What terminate_p finally does (QCoreApplication::quit by default; tests record it).
+    void setQuitHandler(std::function<void()> handler) { quit_ = std::move(handler); }
+
+    QPushButton* confirmB = nullptr;
+    QPushButton* cancelB = nullptr;
+
+private:
+    std::function<void()> quit_;
+    bool terminating_ = false;
+};
+
+} // namespace velmor

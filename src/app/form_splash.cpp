@@ -1,0 +1,61 @@
+#include "app/form_splash.h"
+
+#include "app/windows.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+
+namespace velmor {
+
+Tform_splash::Tform_splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Tform_splash"));
+    setFixedSize(400, 240);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(9, height() - 17 - 9, 382, 17);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(1);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        move(r.center() - rect().center());
+    }
+    detail::set_form_splash(this);
+}
+
+Tform_splash::~Tform_splash() { detail::set_form_splash(nullptr); }
+
+void Tform_splash::step_p()
+{
+    ++progress;
+    ProgressBar1->setValue(std::min(progress, ProgressBar1->maximum()));
+}
+
+void Tform_splash::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0x1d, 0x5c, 0x3a));
+    g.setColorAt(1, QColor(0x0c, 0x2e, 0x1c));
+    p.fillRect(rect(), g);
+    p.setPen(QColor(0xf2, 0xe6, 0xc8));
+    QFont title = font();
+    title.setPointSize(30);
+    title.setBold(true);
+    p.setFont(title);
+    p.drawText(QRect(0, 50, width(), 60), Qt::AlignCenter, QStringLiteral("Velmor"));
+    QFont sub = font();
+    sub.setPointSize(11);
+    p.setFont(sub);
+    p.setPen(QColor(0xc9, 0xd8, 0xcc));
+    p.drawText(QRect(0, 110, width(), 30), Qt::AlignCenter, QStringLiteral("麻雀  ·  Riichi Mahjong"));
+    p.setPen(QColor(0x7f, 0xa8, 0x8e));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace velmor
