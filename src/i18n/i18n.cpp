@@ -2,21 +2,24 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDebug>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
-#include <QSet>
+#include <QMenu>
 #include <QWidget>
 
 namespace velmor {
 
-// Placeholder tables until the text tables are loaded from resources.
-struct TI18n::Tables {
-    QHash<int, QHash<QString, QString>> byLanguage;
-    QSet<QString> reported;
-};
+TI18n::TI18n(QObject* parent) : QObject(parent)
+{
+    QStringList problems;
+    tables_ = load_built_in_text_tables(&problems);
+    for (const QString& problem : problems)
+        qWarning().noquote() << "text table:" << problem;
+}
 
-TI18n::TI18n(QObject* parent) : QObject(parent), tables_(std::make_unique<Tables>()) {}
+TI18n::TI18n(TextTables tables, QObject* parent) : QObject(parent), tables_(std::move(tables)) {}
+
 TI18n::~TI18n() = default;
 
 int TI18n::lang_id_for_language(int language_id)
@@ -31,7 +34,7 @@ int TI18n::lang_id_for_language(int language_id)
 
 bool TI18n::has_key(const QString& key) const
 {
-    for (const auto& table : tables_->byLanguage)
+    for (const auto& [id, table] : tables_)
         if (table.contains(key))
             return true;
     return false;
@@ -39,14 +42,15 @@ bool TI18n::has_key(const QString& key) const
 
 QString TI18n::translate_f(const QString& key)
 {
-    const auto current = tables_->byLanguage.value(lang_id);
-    if (auto it = current.constFind(key); it != current.constEnd())
-        return *it;
-    const auto english = tables_->byLanguage.value(kEnglish);
-    if (auto it = english.constFind(key); it != english.constEnd())
-        return *it;
-    if (!has_key(key) && !tables_->reported.contains(key)) {
-        tables_->reported.insert(key);
+    for (const int id : {lang_id, kEnglish}) {
+        const auto table = tables_.find(id);
+        if (table == tables_.end())
+            continue;
+        if (const auto it = table->second.constFind(key); it != table->second.constEnd())
+            return *it;
+    }
+    if (!reported_.contains(key)) {
+        reported_.insert(key);
         emit missingKey(key);
     }
     return QString();
@@ -58,33 +62,64 @@ void TI18n::set_language(int language_id)
     update_p();
 }
 
-void TI18n::update_p()
+void TI18n::drop_dead_captions()
 {
     std::erase_if(captions_, [](const Caption& c) { return c.owner.isNull(); });
-    for (const Caption& c : captions_)
-        c.apply(translate_f(c.key));
+}
+
+void TI18n::update_p()
+{
+    drop_dead_captions();
+    // A caption's apply may register or destroy other captions, so walk by index over the
+    // captions present at the start and skip owners that went away meanwhile.
+    const size_t count = captions_.size();
+    for (size_t i = 0; i < count && i < captions_.size(); ++i) {
+        if (captions_[i].owner.isNull())
+            continue;
+        const QString text = translate_f(captions_[i].key);
+        const auto apply = captions_[i].apply; // a copy: registering may move the vector
+        apply(text);
+    }
+    drop_dead_captions();
 }
 
 void TI18n::register_caption(QObject* owner, const QString& key, std::function<void(const QString&)> apply)
 {
+    if (!apply)
+        return;
     apply(translate_f(key));
-    captions_.push_back({owner, key, std::move(apply)});
+    if (owner)
+        captions_.push_back({owner, key, std::move(apply), false});
 }
 
 void TI18n::register_text(QObject* target, const QString& key)
 {
-    register_caption(target, key, [target](const QString& text) {
+    if (!target)
+        return;
+    std::erase_if(captions_, [target](const Caption& c) { return c.textTarget && c.owner == target; });
+    QPointer<QObject> guard(target);
+    auto apply = [guard](const QString& text) {
+        QObject* target = guard.data();
         if (auto* label = qobject_cast<QLabel*>(target))
             label->setText(text);
         else if (auto* button = qobject_cast<QAbstractButton*>(target))
             button->setText(text);
         else if (auto* group = qobject_cast<QGroupBox*>(target))
             group->setTitle(text);
+        else if (auto* menu = qobject_cast<QMenu*>(target))
+            menu->setTitle(text);
         else if (auto* action = qobject_cast<QAction*>(target))
             action->setText(text);
         else if (auto* widget = qobject_cast<QWidget*>(target))
             widget->setWindowTitle(text);
-    });
+    };
+    apply(translate_f(key));
+    captions_.push_back({target, key, std::move(apply), true});
+}
+
+void TI18n::unregister(QObject* owner)
+{
+    std::erase_if(captions_, [owner](const Caption& c) { return c.owner.isNull() || c.owner == owner; });
 }
 
 } // namespace velmor

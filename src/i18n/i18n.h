@@ -1,10 +1,14 @@
 #pragma once
 
+#include "i18n/text_tables.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -22,7 +26,10 @@ public:
     static constexpr int kChineseSimplified = 4;
     static constexpr int kChineseTraditional = 5;
 
+    // Uses the built-in tables, read once here.
     explicit TI18n(QObject* parent = nullptr);
+    // Uses the given tables instead (tools and tests).
+    explicit TI18n(TextTables tables, QObject* parent = nullptr);
     ~TI18n() override;
 
     // The current table id (23, 10, 4 or 5); Japanese at start.
@@ -32,8 +39,8 @@ public:
     // traditional) to the table id; anything else gives Japanese.
     static int lang_id_for_language(int language_id);
 
-    // The text of key in the current language, else English; a key that no table holds yields ""
-    // and reports the key once per run (missingKey).
+    // The text of key in the current language, else English; a key that neither holds yields ""
+    // and reports the key once per run (missingKey). Never blocks.
     QString translate_f(const QString& key);
 
     // Sets lang_id from a settings language_id and re-captions every registered caption.
@@ -43,14 +50,20 @@ public:
     void update_p();
 
     // Registers a caption that follows the language: apply(translate_f(key)) now and on every
-    // update_p while owner lives.
+    // update_p while owner lives. Without an owner the caption is applied once and not kept.
     void register_caption(QObject* owner, const QString& key, std::function<void(const QString&)> apply);
-    // The same for the usual targets: a label's or button's text, a group box's title, an
-    // action's text, or a top-level window's title.
+    // The same for the usual targets: a label's or button's text, a group box's or menu's title,
+    // an action's text, or a top-level window's title. A later registration of the same target
+    // replaces the earlier one, so a control whose key changes keeps one caption.
     void register_text(QObject* target, const QString& key);
+    // Forgets every caption owned by owner.
+    void unregister(QObject* owner);
 
     // True when some table holds the key.
     bool has_key(const QString& key) const;
+
+    // The number of captions kept (for checks).
+    int caption_count() const { return static_cast<int>(captions_.size()); }
 
 signals:
     // A key that no table holds, the first time it is asked for.
@@ -61,10 +74,13 @@ private:
         QPointer<QObject> owner;
         QString key;
         std::function<void(const QString&)> apply;
+        bool textTarget = false;
     };
+    void drop_dead_captions();
+
     std::vector<Caption> captions_;
-    struct Tables;
-    std::unique_ptr<Tables> tables_;
+    TextTables tables_;
+    QSet<QString> reported_;
 };
 
 } // namespace velmor
