@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -689,7 +690,7 @@ QString Tform_log::FormatByteSize(qint64 bytes)
 
 void Tform_log::copy_sizes_p()
 {
-    if (!bool_init_done)
+    if (!bool_init_done || !shownOnce_)
         return;
     sizes.log_panel_width = width();
     sizes.log_panel_height = height();
@@ -708,6 +709,15 @@ void Tform_log::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (isVisible())
         copy_sizes_p();
+}
+
+void Tform_log::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        splitter_->setSizes({sizes.menu_width, sizes.list_width, sizes.round_width});
+        shownOnce_ = true;
+    }
 }
 
 void Tform_log::hideEvent(QHideEvent* event)

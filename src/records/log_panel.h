@@ -125,6 +125,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -142,6 +143,8 @@ private:
     std::vector<std::shared_ptr<TRoundData>> rounds_;
     Timer status_timer;
     int visibleList_ = RecordLists::All;
+    // Widget sizes mean something only once the window has been laid out on screen.
+    bool shownOnce_ = false;
 
     QSplitter* splitter_ = nullptr;
     QStackedWidget* Panel2 = nullptr;

@@ -5,6 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace velmor::test {
 
 struct GameRow {
