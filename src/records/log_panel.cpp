@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -224,11 +225,18 @@ Tform_log::~Tform_log()
         g_form_log = nullptr;
 }
 
-TextLookup Tform_log::tr() const { return text_lookup(i18n_); }
+TextLookup Tform_log::tr() const { return lookup_ ? lookup_ : text_lookup(i18n_); }
 
 void Tform_log::build_ui()
 {
     setWindowTitle(QStringLiteral("Velmor"));
+    // Names and texts mix Latin and Japanese in one row: a family that covers both keeps every
+    // cell on the same baseline.
+    if (QFontDatabase::hasFamily(QStringLiteral("Noto Sans CJK JP"))) {
+        QFont f = font();
+        f.setFamilies({QStringLiteral("Noto Sans CJK JP"), f.family()});
+        setFont(f);
+    }
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -384,13 +392,18 @@ void Tform_log::build_ui()
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(status);
         label->setTextFormat(Qt::PlainText);
-        label->setMinimumWidth(i == 2 ? 60 : kPanelWidths[i] / 4);
+        label->setMinimumWidth(kPanelWidths[i] / 4);
         label->setMaximumWidth(kPanelWidths[i]);
         if (i == 2)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->installEventFilter(this);
         status_panels[i] = label;
-        status->addWidget(label, i == 0 ? 1 : 0);
+        if (i == 2) {
+            label->setMinimumWidth(kPanelWidths[i]);
+            status->addPermanentWidget(label);
+        } else {
+            status->addWidget(label, i == 0 ? 1 : 0);
+        }
     }
     status->installEventFilter(this);
     outer->addWidget(status);
@@ -401,26 +414,46 @@ void Tform_log::build_ui()
     Memo1->hide();
 }
 
+void Tform_log::caption(const QString& key, std::function<void(const QString&)> apply)
+{
+    // Registered with the text lookup, so a language change re-captions; kept here as well so
+    // that a replaced lookup can re-caption too.
+    i18n_.register_caption(this, key, [this, key, apply](const QString& text) {
+        apply(lookup_ ? lookup_(key) : text);
+    });
+    captions_.push_back({key, std::move(apply)});
+}
+
+void Tform_log::set_text_lookup(TextLookup lookup)
+{
+    lookup_ = std::move(lookup);
+    const TextLookup t = tr();
+    for (const auto& [key, apply] : captions_)
+        apply(t(key));
+    if (bool_loaded)
+        load_db_p();
+}
+
 void Tform_log::register_captions()
 {
     static const char* const kColumns[7] = {"TITLE_DATE", "RULE", "TITLE_RESULT", "TABLE_PLAYER_1",
                                             "TABLE_PLAYER_2", "TABLE_PLAYER_3", "TABLE_PLAYER_4"};
     for (int c = 0; c < 7; ++c) {
-        i18n_.register_caption(this, QLatin1String(kColumns[c]), [this, c](const QString& text) {
+        caption(QLatin1String(kColumns[c]), [this, c](const QString& text) {
             for (int id = 0; id < RecordLists::Count; ++id) {
                 const bool three = id == RecordLists::Player3 || RecordLists::parent_of(id) == RecordLists::Player3;
                 models_[id]->set_header(c, c == 6 && three ? QString() : text);
             }
         });
     }
-    i18n_.register_caption(this, QStringLiteral("TITLE_ROUND"),
-                           [this](const QString& t) { roundModel_->set_header(0, t); });
-    i18n_.register_caption(this, QStringLiteral("TITLE_ROUND_RESULT"),
-                           [this](const QString& t) { roundModel_->set_header(1, t); });
-    i18n_.register_text(PopupMenu_round->actions().at(0), QStringLiteral("APP_MENU_OPEN_DIR_TILE"));
-    i18n_.register_text(PopupMenu_round->actions().at(1), QStringLiteral("APP_MENU_OPEN_DIR_PASSWORD"));
+    caption(QStringLiteral("TITLE_ROUND"), [this](const QString& t) { roundModel_->set_header(0, t); });
+    caption(QStringLiteral("TITLE_ROUND_RESULT"), [this](const QString& t) { roundModel_->set_header(1, t); });
+    QAction* tiles = PopupMenu_round->actions().at(0);
+    QAction* password = PopupMenu_round->actions().at(1);
+    caption(QStringLiteral("APP_MENU_OPEN_DIR_TILE"), [tiles](const QString& t) { tiles->setText(t); });
+    caption(QStringLiteral("APP_MENU_OPEN_DIR_PASSWORD"), [password](const QString& t) { password->setText(t); });
     // The tree captions carry counts, so they are rebuilt as a whole after a language change.
-    i18n_.register_caption(this, QStringLiteral("MENU_ALL"), [this](const QString&) { update_menu_p(); });
+    caption(QStringLiteral("MENU_ALL"), [this](const QString&) { update_menu_p(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -84,6 +84,10 @@ public:
     void select_round_p(int index);
     std::function<void(int)> on_round_selected;
 
+    // Texts from this lookup instead of the program's tables (tools and tests); re-captions and
+    // rebuilds the display texts.
+    void set_text_lookup(TextLookup lookup);
+
     // --- Status bar and diagnostics ---
     void update_status_bar_p();
     void status_p(const QString& text, int milliseconds);
@@ -131,12 +135,15 @@ protected:
 private:
     void build_ui();
     void register_captions();
+    void caption(const QString& key, std::function<void(const QString&)> apply);
     void clear_round_list();
     void show_list_menu(int list, const QPoint& pos);
     void copy_sizes_p();
     TextLookup tr() const;
 
     TI18n& i18n_;
+    TextLookup lookup_;
+    std::vector<std::pair<QString, std::function<void(const QString&)>>> captions_;
     bool persistSizes_;
     RecordDatabase db_;
     RecordLists lists_;
