@@ -225,7 +225,7 @@ Tform_log::~Tform_log()
         g_form_log = nullptr;
 }
 
-TextLookup Tform_log::tr() const { return lookup_ ? lookup_ : text_lookup(i18n_); }
+TextLookup Tform_log::tr() const { return text_lookup(i18n_); }
 
 void Tform_log::build_ui()
 {
@@ -416,22 +416,7 @@ void Tform_log::build_ui()
 
 void Tform_log::caption(const QString& key, std::function<void(const QString&)> apply)
 {
-    // Registered with the text lookup, so a language change re-captions; kept here as well so
-    // that a replaced lookup can re-caption too.
-    i18n_.register_caption(this, key, [this, key, apply](const QString& text) {
-        apply(lookup_ ? lookup_(key) : text);
-    });
-    captions_.push_back({key, std::move(apply)});
-}
-
-void Tform_log::set_text_lookup(TextLookup lookup)
-{
-    lookup_ = std::move(lookup);
-    const TextLookup t = tr();
-    for (const auto& [key, apply] : captions_)
-        apply(t(key));
-    if (bool_loaded)
-        load_db_p();
+    i18n_.register_caption(this, key, std::move(apply));
 }
 
 void Tform_log::register_captions()
@@ -719,6 +704,17 @@ QString Tform_log::FormatByteSize(qint64 bytes)
     if (bytes > 1024)
         return format(static_cast<double>(bytes) / 1024.0, "KB");
     return format(static_cast<double>(bytes), "bytes");
+}
+
+QDateTime Tform_log::GetFileLastModDate(const QString& name)
+{
+    const QFileInfo info(name);
+    return info.exists() ? info.lastModified() : QDateTime();
+}
+
+QString Tform_log::to_datetime_string_f(const QString& text, int)
+{
+    return THaihuData::to_japanese_datetime_f(text) + QStringLiteral("開始");
 }
 
 void Tform_log::copy_sizes_p()

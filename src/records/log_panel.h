@@ -6,6 +6,7 @@
 #include "records/record_opener.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QWidget>
 
 #include <array>
@@ -84,16 +85,17 @@ public:
     void select_round_p(int index);
     std::function<void(int)> on_round_selected;
 
-    // Texts from this lookup instead of the program's tables (tools and tests); re-captions and
-    // rebuilds the display texts.
-    void set_text_lookup(TextLookup lookup);
-
     // --- Status bar and diagnostics ---
     void update_status_bar_p();
     void status_p(const QString& text, int milliseconds);
     void debug_p(const QString& text);
     static qint64 FileSize(const QString& name);
     static QString FormatByteSize(qint64 bytes);
+    // The file's last change, or an invalid time when it has none.
+    static QDateTime GetFileLastModDate(const QString& name);
+    // A 14-digit date in the Japanese era form followed by "開始".
+    static QString to_datetime_string_f(const QString& text, int language);
+    static QString adjust_string_f(const QString&) { return QString(); }
     // Opens a folder in the file browser; tests replace it.
     std::function<void(const QString&)> open_folder;
 
@@ -142,8 +144,6 @@ private:
     TextLookup tr() const;
 
     TI18n& i18n_;
-    TextLookup lookup_;
-    std::vector<std::pair<QString, std::function<void(const QString&)>>> captions_;
     bool persistSizes_;
     RecordDatabase db_;
     RecordLists lists_;

@@ -109,13 +109,16 @@ TEST(Names, RoundRuleAndRankNames)
     EXPECT_EQ(rank_name_f(tr, "2"), "<RANK_2>");
 }
 
-TEST(Names, TextLookupOverloadAsksTheProgramsTables)
+TEST(Names, TextLookupOverloadsUseTheCurrentLanguage)
 {
-    TI18n i18n;
-    QStringList missing;
-    QObject::connect(&i18n, &TI18n::missingKey, [&](const QString& k) { missing << k; });
-    get_yaku_name_f(i18n, 13);
-    get_ryukyoku_name_f(i18n, 2);
-    for (const QString& key : {QStringLiteral("YAKU_14"), QStringLiteral("DRAW_2")})
-        EXPECT_TRUE(i18n.has_key(key) || missing.contains(key)) << key.toStdString();
+    TextTables tables;
+    tables[TI18n::kEnglish] = {{"YAKU_14", "Flower On The Mountain"}, {"DORA", "Dragon"}, {"DRAW_2", "End Discards"}};
+    tables[TI18n::kJapanese] = {{"YAKU_14", "嶺上開花"}, {"DORA", "ドラ"}};
+    TI18n i18n(tables);
+    EXPECT_EQ(get_yaku_name_f(i18n, 13), QString::fromUtf8("嶺上開花"));
+    EXPECT_EQ(get_dora_name_f(i18n, 3), QString::fromUtf8("ドラ×3"));
+    EXPECT_EQ(get_ryukyoku_name_f(i18n, 2), "End Discards"); // English when Japanese lacks it
+    i18n.lang_id = TI18n::kEnglish;
+    EXPECT_EQ(get_yaku_name_f(i18n, 13), "Flower On The Mountain");
+    EXPECT_EQ(get_agari_name_f(i18n, 70, 30, 4), "");
 }

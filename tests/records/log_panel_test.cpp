@@ -8,6 +8,7 @@
 #include "virtual_clock.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTreeWidget>
@@ -52,6 +53,8 @@ TEST(LogPanel, SizesComeFromMjIniAndGoBackAtDestruction)
     {
         Tform_log log(i18n);
         EXPECT_EQ(log.sizes.menu_width, 50);
+        log.show();
+        EXPECT_EQ(log.TreeView_menu->width(), 50);
     }
     const IniFile ini(data_path("mj.ini"));
     EXPECT_EQ(ini.readInteger("LOG_PANEL", "Menu_Width"), 50);
@@ -128,6 +131,19 @@ TEST(LogPanel, OpeningAGameFromAnyListReadsItsRecord)
     EXPECT_TRUE(log.Memo1->toPlainText().isEmpty()) << log.Memo1->toPlainText().toStdString();
 }
 
+TEST(LogPanel, StatusBarDoubleClickOpensTheDataFolder)
+{
+    test::TempDataFolder folder;
+    TI18n i18n;
+    Tform_log log(i18n, false);
+    QStringList opened;
+    log.open_folder = [&](const QString& path) { opened << path; };
+    QTest::mouseDClick(log.status_panels[0], Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{data_folder()});
+    EXPECT_EQ(Tform_log::to_datetime_string_f("20110726042833", TI18n::kEnglish),
+              QString::fromUtf8("平成23年7月26日 4時28分開始"));
+}
+
 TEST(LogPanel, ControlsFollowTheReplay)
 {
     test::TempDataFolder folder;
@@ -146,12 +162,22 @@ TEST(LogPanel, ControlsFollowTheReplay)
 TEST(LogPanel, CaptionsFollowTheLanguage)
 {
     test::TempDataFolder folder;
-    TI18n i18n;
-    QStringList asked;
-    QObject::connect(&i18n, &TI18n::missingKey, [&](const QString& k) { asked << k; });
+    TextTables tables;
+    tables[TI18n::kEnglish] = {{"TITLE_DATE", "Date"}, {"TABLE_PLAYER_4", "Player 4"}, {"MENU_ALL", "All"},
+                               {"TITLE_ROUND", "Round"}, {"RANK_1", "1st"}};
+    tables[TI18n::kJapanese] = {{"TITLE_DATE", "日付"}, {"MENU_ALL", "すべて"}};
+    TI18n i18n(tables);
     Tform_log log(i18n, false);
-    // Every caption key is asked for (reported as missing while the tables are empty).
-    for (const char* key : {"TITLE_DATE", "RULE", "TITLE_RESULT", "TABLE_PLAYER_1", "TABLE_PLAYER_4", "TITLE_ROUND",
-                            "TITLE_ROUND_RESULT", "APP_MENU_OPEN_DIR_TILE", "MENU_ALL", "MENU_3PLAYER", "RANK_4"})
-        EXPECT_TRUE(i18n.has_key(key) || asked.contains(key)) << key;
+    auto header = [&](int list, int column) {
+        return log.list_view(list)->model()->headerData(column, Qt::Horizontal).toString();
+    };
+    EXPECT_EQ(header(RecordLists::All, 0), QString::fromUtf8("日付"));
+    EXPECT_EQ(log.TreeView_menu->topLevelItem(0)->text(0), QString::fromUtf8("すべて"));
+    i18n.set_language(1);
+    EXPECT_EQ(header(RecordLists::Player3Rank2, 0), "Date");
+    EXPECT_EQ(header(RecordLists::Player4Rank2, 6), "Player 4");
+    EXPECT_EQ(header(RecordLists::Player3Rank2, 6), ""); // three-player lists have no fourth seat
+    EXPECT_EQ(log.ListView2->model()->headerData(0, Qt::Horizontal).toString(), "Round");
+    EXPECT_EQ(log.TreeView_menu->topLevelItem(0)->text(0), "All");
+    EXPECT_EQ(log.TreeView_menu->topLevelItem(2)->child(0)->text(0), "1st");
 }

@@ -6,7 +6,6 @@
 #include "records/log_panel.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -14,52 +13,6 @@
 using namespace velmor;
 
 namespace {
-
-QHash<QString, QString> texts(bool english)
-{
-    QHash<QString, QString> t;
-    auto put = [&](const QString& k, const char* ja, const char* en) { t[k] = QString::fromUtf8(english ? en : ja); };
-    put("TITLE_DATE", "日付", "Date");
-    put("RULE", "ルール", "Rule");
-    put("TITLE_RESULT", "結果", "Result");
-    for (int i = 1; i <= 4; ++i) {
-        t[QStringLiteral("TABLE_PLAYER_%1").arg(i)] = (english ? QStringLiteral("Player %1") : QStringLiteral("プレイヤー%1")).arg(i);
-        t[QStringLiteral("RANK_%1").arg(i)] = english ? QStringLiteral("#%1").arg(i) : QStringLiteral("%1位").arg(i);
-        t[QStringLiteral("ROUND_TON_%1").arg(i)] = english ? QStringLiteral("East %1").arg(i) : QStringLiteral("東%1局").arg(i);
-        t[QStringLiteral("ROUND_NAN_%1").arg(i)] = english ? QStringLiteral("South %1").arg(i) : QStringLiteral("南%1局").arg(i);
-    }
-    for (int i = 0; i <= 20; ++i)
-        t[QStringLiteral("ROUND_HONBA_%1").arg(i)] = english ? QStringLiteral("%1 Bonus").arg(i) : QStringLiteral("%1本場").arg(i);
-    put("TITLE_ROUND", "局", "Round");
-    put("TITLE_ROUND_RESULT", "結果", "Result");
-    put("MENU_ALL", "すべて", "All");
-    put("MENU_FAVORITE", "お気に入り", "Favorites");
-    put("MENU_4PLAYER", "四人打ち", "4 players");
-    put("MENU_3PLAYER", "三人打ち", "3 players");
-    put("DRAW_0", "流局", "Draw");
-    put("DRAW_1", "チョンボ", "Chombo");
-    put("DORA", "ドラ", "Dragon");
-    put("TAG_BS", " ", " ");
-    const char* kinds_ja[] = {"順位戦", "三コロ戦", "ビンタ", "割れ目", "オンリーワン戦"};
-    const char* kinds_en[] = {"Ranking", "Survival", "Double backs", "Double scores", "Only one"};
-    const char* reds_ja[] = {"赤無", "赤有", "赤3"};
-    const char* reds_en[] = {"No red", "Red 5", "Red 3 and 5"};
-    for (int block = 0; block < 3; ++block)
-        for (int i = 0; i < 15; ++i) {
-            const int id = (block == 0 ? 1 : block == 1 ? 101 : 201) + i;
-            const QString len = english ? (block == 1 ? "East" : "East-South") : (block == 1 ? "東風戦" : "東南戦");
-            const QString players = block == 2 ? (english ? "3P " : "三麻") : QString();
-            t[QStringLiteral("RULE_%1").arg(id)] = players + len + u'-' +
-                QString::fromUtf8(english ? reds_en[i / 5] : reds_ja[i / 5]) + u'-' +
-                QString::fromUtf8(english ? kinds_en[i % 5] : kinds_ja[i % 5]);
-        }
-    const char* yaku_ja[] = {"門前自摸和", "立直", "一発", "平和", "一盃口", "断幺九", "白", "発", "中"};
-    const char* yaku_en[] = {"Strongly Closed Hand", "Reach", "Clean shot", "Plain All Sequence", "Double Sequence",
-                             "End Less", "White Dragon", "Green Dragon", "Red Dragon"};
-    for (int i = 0; i < 9; ++i)
-        t[QStringLiteral("YAKU_%1").arg(i)] = QString::fromUtf8(english ? yaku_en[i] : yaku_ja[i]);
-    return t;
-}
 
 QString round_xml(int r, bool sanma)
 {
@@ -103,8 +56,6 @@ int main(int argc, char** argv)
     TI18n i18n;
     i18n.lang_id = english ? TI18n::kEnglish : TI18n::kJapanese;
     Tform_log log(i18n, false);
-    const auto table = texts(english);
-    log.set_text_lookup([table](const QString& key) { return table.value(key); });
 
     const QStringList names = {"さくら", "Kenta_M", "麻雀太郎", "hinata", "Lucky7", "ゆうき", "ron-chan", "東風荘",
                                "Mahjong<b>Fan</b>", "たぬき", "Riichi!", "Nakamura"};
@@ -133,17 +84,23 @@ int main(int argc, char** argv)
             const QString date = QStringLiteral("2011%1%2%3%4%5")
                                      .arg(12 - g / 30 % 12, 2, 10, QChar('0')).arg(28 - g % 28, 2, 10, QChar('0'))
                                      .arg(g * 7 % 24, 2, 10, QChar('0')).arg(g * 13 % 60, 2, 10, QChar('0')).arg("00");
-            int i = 1;
-            insert.bind(i++, 5000 + g);
+            int i = 0;
+            auto next = [&i] { return ++i; };
+            insert.bind(next(), 5000 + g);
             for (int p = 0; p < 4; ++p)
-                insert.bind(i++, sanma && p == 3 ? QString() : names[(g + p) % names.size()]);
-            insert.bind(i++, date).bind(i++, date).bind(i++, rule);
+                insert.bind(next(), sanma && p == 3 ? QString() : names[(g + p) % names.size()]);
+            insert.bind(next(), date);
+            insert.bind(next(), date);
+            insert.bind(next(), rule);
             for (int p = 0; p < 4; ++p)
-                insert.bind(i++, ranks[p]);
+                insert.bind(next(), ranks[p]);
             for (int p = 0; p < 4; ++p)
-                insert.bind(i++, sanma && p == 3 ? 0 : scoreByRank[ranks[p]] - (sanma ? 0 : 0));
-            insert.bind(i++, ranks[me]).bind(i++, scoreByRank[ranks[me]]).bind(i++, xml)
-                .bind(i++, names[(g + me) % names.size()]).bind(i++, g % 9 == 0 ? 1 : 0);
+                insert.bind(next(), sanma && p == 3 ? 0 : scoreByRank[ranks[p]]);
+            insert.bind(next(), ranks[me]);
+            insert.bind(next(), scoreByRank[ranks[me]]);
+            insert.bind(next(), xml);
+            insert.bind(next(), names[(g + me) % names.size()]);
+            insert.bind(next(), g % 9 == 0 ? 1 : 0);
             insert.run();
             insert.reset();
         }
