@@ -414,31 +414,26 @@ void Tform_log::build_ui()
     Memo1->hide();
 }
 
-void Tform_log::caption(const QString& key, std::function<void(const QString&)> apply)
-{
-    i18n_.register_caption(this, key, std::move(apply));
-}
-
 void Tform_log::register_captions()
 {
     static const char* const kColumns[7] = {"TITLE_DATE", "RULE", "TITLE_RESULT", "TABLE_PLAYER_1",
                                             "TABLE_PLAYER_2", "TABLE_PLAYER_3", "TABLE_PLAYER_4"};
     for (int c = 0; c < 7; ++c) {
-        caption(QLatin1String(kColumns[c]), [this, c](const QString& text) {
+        i18n_.register_caption(this, QLatin1String(kColumns[c]), [this, c](const QString& text) {
             for (int id = 0; id < RecordLists::Count; ++id) {
                 const bool three = id == RecordLists::Player3 || RecordLists::parent_of(id) == RecordLists::Player3;
                 models_[id]->set_header(c, c == 6 && three ? QString() : text);
             }
         });
     }
-    caption(QStringLiteral("TITLE_ROUND"), [this](const QString& t) { roundModel_->set_header(0, t); });
-    caption(QStringLiteral("TITLE_ROUND_RESULT"), [this](const QString& t) { roundModel_->set_header(1, t); });
-    QAction* tiles = PopupMenu_round->actions().at(0);
-    QAction* password = PopupMenu_round->actions().at(1);
-    caption(QStringLiteral("APP_MENU_OPEN_DIR_TILE"), [tiles](const QString& t) { tiles->setText(t); });
-    caption(QStringLiteral("APP_MENU_OPEN_DIR_PASSWORD"), [password](const QString& t) { password->setText(t); });
+    i18n_.register_caption(this, QStringLiteral("TITLE_ROUND"),
+                           [this](const QString& t) { roundModel_->set_header(0, t); });
+    i18n_.register_caption(this, QStringLiteral("TITLE_ROUND_RESULT"),
+                           [this](const QString& t) { roundModel_->set_header(1, t); });
+    i18n_.register_text(PopupMenu_round->actions().at(0), QStringLiteral("APP_MENU_OPEN_DIR_TILE"));
+    i18n_.register_text(PopupMenu_round->actions().at(1), QStringLiteral("APP_MENU_OPEN_DIR_PASSWORD"));
     // The tree captions carry counts, so they are rebuilt as a whole after a language change.
-    caption(QStringLiteral("MENU_ALL"), [this](const QString&) { update_menu_p(); });
+    i18n_.register_caption(this, QStringLiteral("MENU_ALL"), [this](const QString&) { update_menu_p(); });
 }
 
 // ---------------------------------------------------------------------------------------------

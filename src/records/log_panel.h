@@ -137,7 +137,6 @@ protected:
 private:
     void build_ui();
     void register_captions();
-    void caption(const QString& key, std::function<void(const QString&)> apply);
     void clear_round_list();
     void show_list_menu(int list, const QPoint& pos);
     void copy_sizes_p();
