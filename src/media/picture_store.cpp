@@ -359,7 +359,7 @@ const QPixmap& PictureStore::tile(int code, int set, int sizeClass) const
 
 const QPixmap& PictureStore::stick(int value, int type) const
 {
-    return picture(QStringLiteral("img_stick%1_%2").arg(value).arg(type == 0 ? u'h' : u'v'));
+    return picture(QStringLiteral("img_stick%1_").arg(value) + (type == 0 ? u'h' : u'v'));
 }
 
 const QPixmap& PictureStore::digit(int glyph, int colour) const
