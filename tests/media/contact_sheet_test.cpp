@@ -159,6 +159,13 @@ TEST(PictureStoreSheet, EveryPictureIsDrawnAndReviewable)
     EXPECT_TRUE(sheet(store, flags, 1400, 2.0).save(output_dir() + QStringLiteral("/contact_sheet_flags.png")));
     EXPECT_TRUE(sheet(store, mats, 1400, 0.5).save(output_dir() + QStringLiteral("/contact_sheet_mats.png")));
     EXPECT_TRUE(table_preview(store).save(output_dir() + QStringLiteral("/contact_sheet_table_preview.png")));
+    // The faces drawn from glyphs when the tile set is missing.
+    const velmor::PictureStore glyphs(QStringLiteral("/nonexistent.svgz"), QStringLiteral("/nonexistent"));
+    QStringList glyphTiles;
+    for (const QString& n : tiles)
+        if (n.endsWith(QLatin1String("_me")))
+            glyphTiles << n;
+    EXPECT_TRUE(sheet(glyphs, glyphTiles, 1000, 1.0).save(output_dir() + QStringLiteral("/contact_sheet_glyph_tiles.png")));
 
     for (const QString& n : store.names()) {
         const QImage img = store.picture(n).toImage();

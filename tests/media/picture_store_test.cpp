@@ -149,7 +149,7 @@ TEST(PictureStore, SticksDigitsMatsAndFurnitureHaveTheirSizes)
         {"img_stick10000_h", 80, 12},   {"img_stick100_v", 12, 80},    {"img_stick5000_v", 13, 80},
         {"img_stick10000_v", 12, 80},   {"img_digit_0_yellow", 12, 20}, {"img_digit_minus_blue", 12, 20},
         {"img_digit_point_blue", 12, 20}, {"img_digit_plus_white", 12, 20}, {"img_mat_blue", 830, 768},
-        {"img_mat_green", 830, 768},    {"img_mat_black", 830, 768},   {"img_center_front", 172, 170},
+        {"img_mat_green", 830, 768},    {"img_table", 830, 768},    {"img_mat_black", 830, 768},   {"img_center_front", 172, 170},
         {"img_monitor_black", 89, 83},  {"img_cover_for_sanma", 38, 38}, {"img_tedasi_me", 20, 20},
         {"img_tedasi_kami", 20, 20},    {"img_tedasi_simo_tmp", 35, 52}, {"img_tedasi_toi_tmp", 52, 35},
         {"img_tedasi_kami_tmp", 35, 52}, {"flag_0", 22, 18},            {"flag_231", 22, 18},
