@@ -127,6 +127,32 @@ QImage table_preview(const velmor::PictureStore& store)
     return image;
 }
 
+// Every picture code of the own seat at size classes 1-5 (the sizes the tables use), and the
+// back, tile top and slanted tiles stretched to 30 × 40 as a wall of small tiles shows them.
+QImage size_sheet(const velmor::PictureStore& store)
+{
+    QImage image(1400, 5 * 80 + 70, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0x2E, 0x5C, 0x45));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int cls = 1; cls <= 5; ++cls) {
+        int x = 4;
+        for (int code = 0; code < 48; ++code) {
+            const QPixmap& pic = store.tile(code, 0, cls);
+            p.drawPixmap(x, 4 + (cls - 1) * 80, pic);
+            x += pic.width() + 2;
+            if (x > 1340)
+                break;
+        }
+    }
+    int x = 4;
+    for (int code : {34, 47, 42, 43, 45, 46, 0, 35}) {
+        p.drawPixmap(QRect(x, 5 * 80 + 10, 30, 40), store.tile(code, 0));
+        x += 36;
+    }
+    return image;
+}
+
 } // namespace
 
 TEST(PictureStoreSheet, EveryPictureIsDrawnAndReviewable)
@@ -159,6 +185,7 @@ TEST(PictureStoreSheet, EveryPictureIsDrawnAndReviewable)
     EXPECT_TRUE(sheet(store, flags, 1400, 2.0).save(output_dir() + QStringLiteral("/contact_sheet_flags.png")));
     EXPECT_TRUE(sheet(store, mats, 1400, 0.5).save(output_dir() + QStringLiteral("/contact_sheet_mats.png")));
     EXPECT_TRUE(table_preview(store).save(output_dir() + QStringLiteral("/contact_sheet_table_preview.png")));
+    EXPECT_TRUE(size_sheet(store).save(output_dir() + QStringLiteral("/contact_sheet_sizes.png")));
     // The faces drawn from glyphs when the tile set is missing.
     const velmor::PictureStore glyphs(QStringLiteral("/nonexistent.svgz"), QStringLiteral("/nonexistent"));
     QStringList glyphTiles;
