@@ -19,9 +19,10 @@ class FaceArt;
 // the 78 score digits in six colours, the three mats, the 232 flags flag_0 .. flag_231 and the
 // table furniture (centre pieces, monitors, seat winds, lamps, markers, arrows, faces, icons).
 //
-// Tiles of sets 1-3 are the set-0 picture turned 270°, 180° and 90°. Pictures whose name ends in
-// a seat are drawn facing that seat the same way, except the hand-discard arrows img_tedasi_<seat>,
-// which are all drawn pointing up: the table turns those images itself.
+// Tiles of sets 1-3 are the set-0 picture turned 270°, 180° and 90°. The seat winds, turn bars,
+// first-dealer and double-score markers and wall-break lamps of a seat are turned the same way to
+// face their seat. The round lamps, faces, crowns and chat icons are upright for every seat, and
+// so are the hand-discard arrows img_tedasi_<seat> (pointing up): the table turns those images.
 //
 // Build it on the GUI thread after the application object exists; it only reads files.
 class PictureStore {
