@@ -261,8 +261,9 @@ TEST(CountryList, IdsAreFixed)
         EXPECT_EQ(iso.size(), 2) << id;
         EXPECT_FALSE(isos.contains(iso)) << iso.toStdString();
         isos.insert(iso);
-        if (QFileInfo::exists(PictureStore::defaultFlagFolder()))
+        if (QFileInfo::exists(PictureStore::defaultFlagFolder())) {
             EXPECT_TRUE(QFileInfo::exists(PictureStore::defaultFlagFolder() + u'/' + iso + QStringLiteral(".svg")))
                 << iso.toStdString();
+        }
     }
 }
