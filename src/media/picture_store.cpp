@@ -85,6 +85,9 @@ private:
     QHash<qint64, QPixmap> pixmaps_;
 };
 
+// The largest size class is offered but not used by the tables: it is drawn when first asked for.
+constexpr int kDrawnOnDemand = 0;
+
 struct TileImages {
     std::array<QImage, 4> templ;
     std::array<std::array<QImage, 6>, 4> sized; // null where the class keeps the template's size
@@ -109,7 +112,7 @@ TileImages draw_tiles(int code, const paint::FaceArt& art)
         out.templ[si] = paint::turned(own(for_seat(tile_template_size(code, set), set)), set);
         for (int cls = 0; cls < kSizeClassCount; ++cls) {
             const auto size = tile_class_size(code, set, cls);
-            if (!size)
+            if (!size || cls == kDrawnOnDemand)
                 continue;
             auto& slot = out.sized[si][static_cast<std::size_t>(cls)];
             // 44 shares its template with 43 but has sizes of its own.
@@ -126,8 +129,12 @@ Named draw_mat(int m)
 {
     const QImage mat = paint::mat(m, QSize(830, 768));
     const QString colour = QLatin1String(kMatNames[static_cast<std::size_t>(m)]);
-    return {{QStringLiteral("img_mat_") + colour, mat},
+    Named out{{QStringLiteral("img_mat_") + colour, mat},
             {QStringLiteral("img_mat_select_") + colour, mat.scaled(83, 77, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)}};
+    // The table picture shows the blue mat until the settings choose one.
+    if (m == 0)
+        out.emplace_back(QStringLiteral("img_table"), mat);
+    return out;
 }
 
 Named draw_sticks_and_digits()
@@ -262,7 +269,7 @@ QString PictureStore::defaultFlagFolder()
     return QStringLiteral("/usr/share/iso-flags-svg/country-4x3");
 }
 
-PictureStore::PictureStore(const QString& tileSetPath, const QString& flagFolder)
+PictureStore::PictureStore(const QString& tileSetPath, const QString& flagFolder) : tileSetPath_(tileSetPath)
 {
     placeholder_ = to_pixmap(paint::placeholder(QSize(32, 32)));
     neutralFlag_ = to_pixmap(paint::neutral_flag(QSize(22, 18)));
@@ -353,13 +360,21 @@ const QPixmap& PictureStore::tile(int code, int set, int sizeClass) const
 {
     if (!valid_picture_code(code) || !valid_picture_set(set) || sizeClass < 0 || sizeClass >= kSizeClassCount)
         return placeholder_;
-    const QPixmap& sized = sized_[static_cast<std::size_t>(code)][static_cast<std::size_t>(set)][static_cast<std::size_t>(sizeClass)];
+    QPixmap& sized = sized_[static_cast<std::size_t>(code)][static_cast<std::size_t>(set)][static_cast<std::size_t>(sizeClass)];
+    if (sized.isNull() && sizeClass == kDrawnOnDemand) {
+        if (const auto size = tile_class_size(code, set, sizeClass)) {
+            if (!lateArt_)
+                lateArt_ = std::make_unique<paint::FaceArt>(tileSetPath_);
+            const QSize own = (set == 1 || set == 3) ? size->transposed() : *size;
+            sized = to_pixmap(paint::turned(paint::tile(code, own, paint::face_art(code, *lateArt_)), set));
+        }
+    }
     return sized.isNull() ? tile(code, set) : sized;
 }
 
 const QPixmap& PictureStore::stick(int value, int type) const
 {
-    return picture(QStringLiteral("img_stick%1_%2").arg(value).arg(type == 0 ? u'h' : u'v'));
+    return picture(QStringLiteral("img_stick%1_").arg(value) + (type == 0 ? u'h' : u'v'));
 }
 
 const QPixmap& PictureStore::digit(int glyph, int colour) const

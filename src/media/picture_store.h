@@ -6,17 +6,23 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 namespace velmor {
+
+namespace paint {
+class FaceArt;
+}
 
 // Every named picture of the table windows, made once when the store is built: the 188 tile
 // templates img_<face>_<seat> (with each template also at every size class), the 8 point sticks,
 // the 78 score digits in six colours, the three mats, the 232 flags flag_0 .. flag_231 and the
 // table furniture (centre pieces, monitors, seat winds, lamps, markers, arrows, faces, icons).
 //
-// Tiles of sets 1-3 are the set-0 picture turned 270°, 180° and 90°. Pictures whose name ends in
-// a seat are drawn facing that seat the same way, except the hand-discard arrows img_tedasi_<seat>,
-// which are all drawn pointing up: the table turns those images itself.
+// Tiles of sets 1-3 are the set-0 picture turned 270°, 180° and 90°. The seat winds, turn bars,
+// first-dealer and double-score markers and wall-break lamps of a seat are turned the same way to
+// face their seat. The round lamps, faces, crowns and chat icons are upright for every seat, and
+// so are the hand-discard arrows img_tedasi_<seat> (pointing up): the table turns those images.
 //
 // Build it on the GUI thread after the application object exists; it only reads files.
 class PictureStore {
@@ -42,7 +48,8 @@ public:
     // The template of a picture code (0-47) and set (0-3); placeholder() out of range.
     const QPixmap& tile(int code, int set) const;
     // The same picture drawn at the size of a size class (0-5); where the class keeps the size,
-    // the template itself. placeholder() out of range.
+    // the template itself. placeholder() out of range. Class 0, which the tables do not use, is
+    // drawn on its first request.
     const QPixmap& tile(int code, int set, int sizeClass) const;
     // Stick of value 100, 1000, 5000 or 10000; type 0 horizontal, any other value vertical.
     const QPixmap& stick(int value, int type) const;
@@ -64,8 +71,10 @@ private:
 
     QHash<QString, QPixmap> pictures_;
     QStringList names_;
+    QString tileSetPath_;
     // [code][set][class]; class pictures that keep the template size are left null.
-    std::array<std::array<std::array<QPixmap, 6>, 4>, 48> sized_;
+    mutable std::array<std::array<std::array<QPixmap, 6>, 4>, 48> sized_;
+    mutable std::unique_ptr<paint::FaceArt> lateArt_;
     QPixmap placeholder_;
     QPixmap neutralFlag_;
     bool tileSetLoaded_ = false;

@@ -28,6 +28,12 @@ namespace {
 // again, so a broken file gives no stream of warnings.
 class EffectOutput final : public SoundOutput {
 public:
+    EffectOutput()
+    {
+        // A device plugged in (or a sound server started) later is used from then on.
+        QObject::connect(&devices_, &QMediaDevices::audioOutputsChanged, [this] { checked_ = false; });
+    }
+
     bool available() override
     {
         if (!checked_) {
@@ -57,6 +63,7 @@ public:
     }
 
 private:
+    QMediaDevices devices_;
     bool checked_ = false;
     bool hasDevice_ = false;
     std::unordered_map<QString, std::unique_ptr<QSoundEffect>> effects_;
@@ -87,6 +94,9 @@ QString SoundPlayer::defaultBuiltInFolder()
 
 QString SoundPlayer::resolve(const QString& name) const
 {
+    // Names come from requests: only plain names may become file names.
+    if (!parse_sound_request(sound_request(name)))
+        return {};
     const QString file = name + QStringLiteral(".wav");
     if (soundSet_ >= 0) {
         if (const auto user = safe_data_path(QStringLiteral("sound/%1/").arg(soundSet_) + file);

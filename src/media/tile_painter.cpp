@@ -281,7 +281,6 @@ QImage tile(int code, QSize size, const QImage& art)
     case kSlantedHandTile: {
         // Leaning back: the drawing is sheared so that its top slides to the right.
         const double shear = s.width() * 0.12;
-        p.translate(0, 0);
         p.setTransform(QTransform(1, 0, -shear / s.height(), 1, shear, 0));
         standing_back(p, QSizeF(s.width() - shear, s.height()), 0.36);
         break;

@@ -105,7 +105,11 @@ TEST(SoundNames, EveryNameHasItsOwnGeneratedSound)
         QFile f(built_in() + u'/' + name + QStringLiteral(".wav"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
         const QByteArray wav = f.readAll();
-        EXPECT_TRUE(wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE") << name.toStdString();
+        ASSERT_TRUE(wav.size() > 44 && wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE") << name.toStdString();
+        auto u16 = [&wav](int at) { return quint8(wav[at]) | quint8(wav[at + 1]) << 8; };
+        EXPECT_EQ(u16(22), 1) << "mono";
+        EXPECT_EQ(u16(24), 22050) << "22.05 kHz";
+        EXPECT_EQ(u16(34), 16) << "16-bit";
         EXPECT_LT(wav.size(), 22050 * 2 + 100) << name.toStdString() << " is longer than a second";
         EXPECT_FALSE(seen.contains(QCryptographicHash::hash(wav, QCryptographicHash::Sha1))) << name.toStdString();
         seen.insert(QCryptographicHash::hash(wav, QCryptographicHash::Sha1));
@@ -164,6 +168,8 @@ TEST(SoundPlayer, UserFileOfTheChosenSetReplacesTheBuiltInOne)
     player.call(velmor::sound_request(QStringLiteral("play_pon")));
     ASSERT_EQ(played.size(), 1);
     EXPECT_EQ(played[0].file, data.file(QStringLiteral("sound/1/play_pon.wav")));
+    // Names that are no plain names never become paths.
+    EXPECT_TRUE(player.resolve(QStringLiteral("../1/play_pon")).isEmpty());
     // A user file for a name the program has no sound for still plays.
     write_file(data.file(QStringLiteral("sound/1/play_custom.wav")), "RIFF");
     EXPECT_EQ(player.resolve(QStringLiteral("play_custom")), data.file(QStringLiteral("sound/1/play_custom.wav")));
