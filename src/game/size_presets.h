@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace velmor {
+
+// The table windows' size presets: scene width and height in pixels and the scale of the
+// 830 x 768 table picture.
+struct TableSizePreset {
+    int width;
+    int height;
+    double scale;
+};
+
+// Ids 0-20; any other id gives the smallest preset (as ids 0-3 do).
+TableSizePreset table_size_preset(int size_id);
+
+// The ids the size panel offers (3-20), smallest first, with their radio texts.
+struct SizeChoice {
+    int id;
+    const char* radio;  // component name, e.g. "radio_size_8s"
+    const char* text;   // "8 S (413x384)"
+};
+const std::array<SizeChoice, 18>& size_choices();
+
+// Whether the size panel enables the choice of that id for a screen `screen_height` pixels high;
+// nullopt-like -1 when the screen height leaves every radio as it is (0 or less, 1200 or more).
+// Returns 1 enabled, 0 disabled, -1 unchanged.
+int size_choice_enabled(int size_id, int screen_height);
+
+} // namespace velmor

@@ -1,0 +1,948 @@
+#include "table/form_table.h"
+
+#include "base/diagnostics.h"
+#include "game/size_presets.h"
+#include "i18n/i18n.h"
+#include "media/sound_player.h"
+#include "net/line_sender.h"
+#include "table/table_pictures.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace velmor {
+
+namespace {
+Tform_table* g_form_table = nullptr;
+
+template <typename Body>
+void quietly(Body&& body) noexcept
+{
+    try {
+        body();
+    } catch (...) {
+    }
+}
+
+// Chat texts this long or longer stay in the input.
+constexpr int kChatLimit = 300;
+
+const char* const kSeatNames[4] = {"me", "simo", "toi", "kami"};
+
+vg::TvgImage* picture_item(vg::TvgObject* parent, const QPixmap& pix, qreal x, qreal y, const QString& name)
+{
+    auto* img = new vg::TvgImage(pix, parent);
+    img->setOwnedByParent(true);
+    img->setPosition(x, y);
+    img->setObjectName(name);
+    return img;
+}
+
+vg::TvgLabel* label_item(vg::TvgObject* parent, const QString& text, QRectF at, qreal size, const QString& name)
+{
+    auto* label = new vg::TvgLabel(text, parent);
+    label->setOwnedByParent(true);
+    label->setPosition(at.topLeft());
+    label->setSize(at.width(), at.height());
+    label->setFontSize(size);
+    label->setObjectName(name);
+    return label;
+}
+
+vg::TvgPanel* panel_item(vg::TvgObject* parent, QRectF at, const QString& name)
+{
+    auto* panel = new vg::TvgPanel(parent);
+    panel->setOwnedByParent(true);
+    panel->setPosition(at.topLeft());
+    panel->setSize(at.width(), at.height());
+    panel->setObjectName(name);
+    return panel;
+}
+
+vg::TvgButton* button_item(vg::TvgObject* parent, const QString& caption, QRectF at, const QString& name)
+{
+    auto* button = new vg::TvgButton(caption, parent);
+    button->setOwnedByParent(true);
+    button->setPosition(at.topLeft());
+    button->setSize(at.width(), at.height());
+    button->setFontSize(11);
+    button->setObjectName(name);
+    button->setVisible(false);
+    return button;
+}
+
+QToolButton* tool_button(QWidget* parent, const QString& text, const QString& tip, const QString& name)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setObjectName(name);
+    b->setFixedSize(34, 21);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+} // namespace
+
+Tform_table* form_table() { return g_form_table; }
+
+Tform_table::Tform_table(Links links, QWidget* parent)
+    : QWidget(parent), timer_twitter_delay(Timer::RestartPolicy::KeepRunning),
+      focusTimer(Timer::RestartPolicy::KeepRunning), taskbarTimer(Timer::RestartPolicy::KeepRunning),
+      links_(std::move(links))
+{
+    g_form_table = this;
+    setObjectName(QStringLiteral("form_table"));
+    setWindowTitle(QStringLiteral("Velmor"));
+    screen_size = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->size() : QSize();
+    };
+    if (!links_.replay) {
+        null_replay_ = std::make_unique<NullReplayWindow>();
+        links_.replay = null_replay_.get();
+    }
+    player_ = links_.sound_player;
+    if (!player_) {
+        own_player_ = std::make_unique<SoundPlayer>();
+        player_ = own_player_.get();
+    }
+
+    // Creation, in the window's order; a failure ends the remaining steps, and the window counts
+    // as created in every case.
+    bool_init_done = false;
+    quietly([this] {
+        build_scene_p();
+        build_control_strip_p();
+        build_size_panel_p();
+        for (auto* panel : {panel_config_twitter, panel_twitter, panel_twitter_pin, panel_twitter_conf})
+            set_shown(panel, false);
+        on_create_p();
+        if (mj)
+            mj->I18n = links_.i18n;
+        token.clear();
+        tokenSecret.clear();
+        if (links_.twitter_factory) {
+            twit = links_.twitter_factory(links_.settings ? links_.settings->consumer_key : QString(),
+                                          links_.settings ? links_.settings->consumer_secret : QString());
+            if (twit) {
+                twit->set_output([this](const QString& t) { debug_p(t); });
+                if (links_.settings)
+                    twit->set_site(links_.settings->web_site);
+            }
+        }
+        int size_id = links_.settings ? links_.settings->table_size_id : 0;
+        if (size_id < 1 || size_id > 20)
+            size_id = 0;
+        for (std::size_t i = 0; i < size_choices().size(); ++i)
+            size_radio[i]->setChecked(size_choices()[i].id == size_id);
+        setup_window_size2_p(size_id);
+        if (links_.settings)
+            move(links_.settings->table_x, links_.settings->table_y);
+        if (mj && links_.settings)
+            mj->bool_utf8_mode = links_.settings->bool_utf8_mode;
+        for (auto* mark : img_tedasi)
+            set_shown(mark, false);
+    });
+    bool_init_done = true;
+
+    focusTimer.setInterval(1000);
+    focusTimer.setOnTimer([this] { focusTimerTimer(); });
+    taskbarTimer.setInterval(1000);
+    taskbarTimer.setOnTimer([this] { taskbarTimerTimer(); });
+}
+
+Tform_table::~Tform_table()
+{
+    on_destroy_p();
+    if (g_form_table == this)
+        g_form_table = nullptr;
+}
+
+// ---------------------------------------------------------------- the scene
+
+void Tform_table::build_scene_p()
+{
+    stage_ = std::make_unique<vg::TvgStage>();
+    Root1 = stage_->root();
+    vgScene1 = new vg::TvgSceneView(stage_.get(), this);
+    vgScene1->setObjectName(QStringLiteral("vgScene1"));
+
+    img_table = picture_item(Root1, table_pictures::mat(0), 0, 0, QStringLiteral("img_table"));
+    img_table->setSize(830, 768);
+    img_table->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) {
+        if (button == Qt::RightButton && mj) {
+            mj->pass_or_tumogiri_p();
+            mj->bool_time_max_used = false;
+            mj->time_max_used_count = 0;
+        }
+    });
+
+    // The centre of the table between the four discard areas, with its monitor.
+    img_center_back = picture_item(Root1, table_pictures::centre_box(), 331, 281, QStringLiteral("img_center_back"));
+    img_center_back->setSize(170, 168);
+    img_center_back->setHitTest(false);
+    img_center_front = picture_item(Root1, QPixmap(), 331, 281, QStringLiteral("img_center_front"));
+    img_center_front->setSize(170, 168);
+    img_center_front->setHitTest(false);
+    img_monitor_init = picture_item(img_center_front, table_pictures::monitor(QColor(14, 30, 18)), 40, 43,
+                                    QStringLiteral("img_monitor_init"));
+    img_monitor_green = picture_item(img_center_front, table_pictures::monitor(QColor(20, 90, 40)), 40, 43,
+                                     QStringLiteral("img_monitor_green"));
+    img_monitor_green->setVisible(false);
+    img_monitor_black = picture_item(img_center_front, table_pictures::monitor(QColor(4, 4, 4)), 40, 43,
+                                     QStringLiteral("img_monitor_black"));
+    img_monitor_black->setVisible(false);
+    for (auto* m : {img_monitor_init, img_monitor_green, img_monitor_black})
+        m->setHitTest(false);
+
+    // Round information on the monitor: round, remaining tiles, counter and riichi sticks.
+    label_round_info = label_item(img_center_front, QStringLiteral("東1局"), {42, 45, 85, 20}, 11,
+                                  QStringLiteral("label_round_info"));
+    label_round_info->setAlignment(Qt::AlignCenter);
+    img_tile_mini = picture_item(img_center_front, QPixmap(), 50, 66, QStringLiteral("img_tile_mini"));
+    img_tile_mini->setSize(12, 16);
+    label_tile_info = label_item(img_center_front, QStringLiteral("x70"), {64, 64, 58, 20}, 10,
+                                 QStringLiteral("label_tile_info"));
+    img_stick_100_mini = picture_item(img_center_front, table_pictures::stick(100, true), 46, 90,
+                                      QStringLiteral("img_stick_100_mini"));
+    img_stick_100_mini->setSize(34, 6);
+    label_stick_100_mini = label_item(img_center_front, QStringLiteral("x0"), {84, 84, 40, 18}, 9,
+                                      QStringLiteral("label_stick_100_mini"));
+    img_stick_1000_mini = picture_item(img_center_front, table_pictures::stick(1000, true), 46, 106,
+                                       QStringLiteral("img_stick_1000_mini"));
+    img_stick_1000_mini->setSize(34, 6);
+    label_stick_1000_mini = label_item(img_center_front, QStringLiteral("x0"), {84, 100, 40, 18}, 9,
+                                       QStringLiteral("label_stick_1000_mini"));
+
+    // Seat panels round the monitor, each turned to face its seat.
+    static constexpr qreal seat_angle[4] = {0, -90, 180, 90};
+    static const QPointF seat_centre[4] = {{85, 148}, {152, 84}, {85, 20}, {18, 84}};
+    static const QPointF wind_at[4] = {{3, 137}, {139, 137}, {139, 3}, {3, 3}};
+    for (int s = 0; s < 4; ++s) {
+        const QString seat = QLatin1String(kSeatNames[s]);
+        const QPointF c = seat_centre[s];
+        panel_seat[s] = panel_item(img_center_front, {c.x() - 50, c.y() - 16, 100, 32}, QStringLiteral("panel_") + seat);
+        panel_seat[s]->setRotateAngle(seat_angle[s]);
+        panel_seat[s]->setFillColor(QColor(0, 0, 0, 110));
+        panel_seat[s]->setCornerRadius(5);
+        label_name[s] = label_item(panel_seat[s], QString(), {4, 0, 92, 15}, 8, QStringLiteral("label_name_") + seat);
+        label_name[s]->setAlignment(Qt::AlignCenter);
+        label_name[s]->setOnClick([this, s] { label_name_click_p(s); });
+        label_point[s] = label_item(panel_seat[s], QStringLiteral("25000"), {4, 14, 92, 17}, 11,
+                                    QStringLiteral("label_point_") + seat);
+        label_point[s]->setAlignment(Qt::AlignCenter);
+        label_point[s]->setFontColor(QColor(255, 214, 80));
+        label_avg[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 15}, 7, QStringLiteral("label_avg_") + seat);
+        label_avg[s]->setVisible(false);
+        panel_digit[s] = panel_item(panel_seat[s], {14, 12, 72, 20}, QStringLiteral("panel_digit_") + seat);
+        panel_digit[s]->setFillColor(Qt::transparent);
+        panel_digit[s]->setVisible(false);
+        for (int w = 0; w < 4; ++w) {
+            img_seat[s][w] = picture_item(img_center_front, table_pictures::wind(w, false), wind_at[s].x(),
+                                          wind_at[s].y(), QStringLiteral("img_seat_%1_%2").arg(w).arg(seat));
+            img_seat[s][w]->setRotateAngle(seat_angle[s]);
+            img_seat[s][w]->setVisible(w == s);
+        }
+        for (int r = 0; r < 2; ++r) {
+            img_round[s][r] = picture_item(img_center_front, table_pictures::wind(r, true), wind_at[s].x(),
+                                           wind_at[s].y(), QStringLiteral("img_round_%1_%2").arg(r).arg(seat));
+            img_round[s][r]->setRotateAngle(seat_angle[s]);
+            img_round[s][r]->setVisible(false);
+        }
+        // Remaining-dealer lamps beside the wind marker.
+        for (int i = 0; i < 2; ++i) {
+            const QPointF at = wind_at[s] + (s % 2 == 0 ? QPointF(s == 0 ? 30 + 16 * i : -16 - 16 * i, 7)
+                                                         : QPointF(7, s == 1 ? -16 - 16 * i : 30 + 16 * i));
+            img_lamp_off[s][i] = picture_item(img_center_front, table_pictures::lamp(false), at.x(), at.y(),
+                                              QStringLiteral("img_lamp_off_%1_%2").arg(seat).arg(i + 1));
+            img_lamp_on[s][i] = picture_item(img_center_front, table_pictures::lamp(true), at.x(), at.y(),
+                                             QStringLiteral("img_lamp_on_%1_%2").arg(seat).arg(i + 1));
+            img_lamp_on[s][i]->setVisible(false);
+        }
+        img_turn[s] = picture_item(Root1, table_pictures::turn_marker(), 0, 0, QStringLiteral("img_turn_") + seat);
+        img_turn[s]->setVisible(false);
+        img_chat_ng[s] = picture_item(panel_seat[s], table_pictures::chat_ng(), 82, 0, QStringLiteral("img_chat_ng_") + seat);
+        img_chat_ng[s]->setSize(14, 14);
+        img_chat_ng[s]->setVisible(false);
+        img_tedasi[s] = picture_item(Root1, table_pictures::arrow(), 0, 0, QStringLiteral("img_tedasi_") + seat);
+        img_tedasi[s]->setRotateAngle(s == 0 ? 0 : s == 1 ? 270 : s == 2 ? 180 : 90);
+        img_tedasi[s]->setVisible(false);
+    }
+    // Turn bars along the centre's four sides.
+    img_turn[kMe]->setPosition(356, 451);
+    img_turn[kToi]->setPosition(356, 271);
+    img_turn[kToi]->setRotateAngle(180);
+    img_turn[kSimo]->setPosition(448, 361);
+    img_turn[kSimo]->setRotateAngle(-90);
+    img_turn[kKami]->setPosition(264, 361);
+    img_turn[kKami]->setRotateAngle(90);
+
+    img_cover_for_sanma = picture_item(img_center_front, table_pictures::monitor(QColor(20, 20, 24)), 8, 11,
+                                       QStringLiteral("img_cover_for_sanma"));
+    img_cover_for_sanma->setSize(30, 146);
+    img_cover_for_sanma->setVisible(false);
+
+    // Wall-break lamps at the right-hand end of each wall.
+    static const QPointF wareme_at[4] = {{630, 652}, {724, 120}, {184, 66}, {88, 636}};
+    for (int s = 0; s < 4; ++s) {
+        img_wareme_off[s] = picture_item(Root1, table_pictures::lamp(false), wareme_at[s].x(), wareme_at[s].y(),
+                                         QStringLiteral("img_wareme_off_") + QLatin1String(kSeatNames[s]));
+        img_wareme_on[s] = picture_item(Root1, table_pictures::lamp(true), wareme_at[s].x(), wareme_at[s].y(),
+                                        QStringLiteral("img_wareme_on_") + QLatin1String(kSeatNames[s]));
+        img_wareme_on[s]->setVisible(false);
+    }
+
+    // The stick templates (hidden): the scene clones them.
+    for (int i = 0; i < 4; ++i) {
+        static constexpr int values[4] = {100, 1000, 5000, 10000};
+        img_stick_h[i] = picture_item(Root1, table_pictures::stick(values[i], true), 0, 0,
+                                      QStringLiteral("img_stick%1_h").arg(values[i]));
+        img_stick_v[i] = picture_item(Root1, table_pictures::stick(values[i], false), 0, 0,
+                                      QStringLiteral("img_stick%1_v").arg(values[i]));
+        img_stick_h[i]->setVisible(false);
+        img_stick_v[i]->setVisible(false);
+    }
+
+    // The dark band behind the own hand and the keyboard tile selector.
+    tehai_back = new vg::TvgRectangle(Root1);
+    tehai_back->setOwnedByParent(true);
+    tehai_back->setObjectName(QStringLiteral("tehai_back"));
+    tehai_back->setPosition(29, 659);
+    tehai_back->setSize(772, 79);
+    tehai_back->setFillColor(Qt::black);
+    tehai_back->setOpacity(0.7);
+    tehai_back->setCornerRadius(6);
+    tehai_back->setVisible(false);
+    tehai_back->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) {
+        if (button == Qt::RightButton && mj) {
+            mj->pass_or_tumogiri_p();
+            mj->bool_time_max_used = false;
+            mj->time_max_used_count = 0;
+        }
+    });
+    paiselecter = picture_item(Root1, table_pictures::turn_marker(), 31, 740, QStringLiteral("paiselecter"));
+    paiselecter->setSize(40, 5);
+    paiselecter->setVisible(false);
+
+    // The turn countdown.
+    panel_limit = panel_item(Root1, {153, 504, 46, 46}, QStringLiteral("panel_limit"));
+    panel_limit->setFillColor(QColor(0, 0, 0, 170));
+    panel_limit->setCornerRadius(8);
+    label_limit = label_item(panel_limit, QStringLiteral("10"), {0, 0, 46, 46}, 27, QStringLiteral("label_limit"));
+    label_limit->setAlignment(Qt::AlignCenter);
+    panel_limit->setVisible(false);
+
+    // Point differences and the message panel.
+    static const QPointF dif_at[3] = {{622, 359}, {381, 125}, {137, 359}};
+    static const char* const dif_names[3] = {"panel_dif_simo", "panel_dif_toi", "panel_dif_kami"};
+    for (int i = 0; i < 3; ++i) {
+        panel_dif[i] = panel_item(Root1, {dif_at[i].x(), dif_at[i].y(), 72, 44}, QLatin1String(dif_names[i]));
+        panel_dif[i]->setFillColor(QColor(0, 0, 0, 150));
+        panel_dif[i]->setVisible(false);
+    }
+    panel_message = panel_item(Root1, {215, 330, 400, 90}, QStringLiteral("panel_message"));
+    panel_message->setFillColor(QColor(0, 0, 0, 190));
+    panel_message->setVisible(false);
+
+    // The final result and its links, centred by the controller.
+    label_name_final = label_item(Root1, QString(), {215, 300, 400, 40}, 18, QStringLiteral("label_name_final"));
+    label_point_final = label_item(Root1, QString(), {215, 350, 400, 40}, 18, QStringLiteral("label_point_final"));
+    label_url_log = label_item(Root1, QString(), {265, 420, 300, 24}, 11, QStringLiteral("label_url_log"));
+    label_url_user = label_item(Root1, QString(), {265, 450, 300, 24}, 11, QStringLiteral("label_url_user"));
+    for (auto* l : {label_name_final, label_point_final, label_url_log, label_url_user}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setVisible(false);
+    }
+    label_url_log->setOnClick([this] { button_result_haihuClick(); });
+    label_url_user->setOnClick([this] { button_result_homepageClick(); });
+
+    // The action buttons in their row, the round switches and the red-tile boxes.
+    struct ButtonSpec {
+        int index;
+        const char* name;
+        const char* caption;
+    };
+    static const ButtonSpec buttons[] = {
+        {0, "button_pon", "ポン"}, {1, "button_tii_upper", "上チー"}, {2, "button_tii_middle", "中チー"},
+        {3, "button_tii_lower", "下チー"}, {4, "button_minkan", "ミンカン"}, {5, "button_ankan", "アンカン"},
+        {6, "button_kakan", "加カン"}, {7, "button_riti", "リーチ"}, {8, "button_agari", "アガリ"},
+        {9, "button_kyuhai", "九種九牌"}, {10, "button_pass", "通す"}, {11, "button_next", "次へ"},
+        {12, "button_getout", "外へ"}, {15, "button_saisen", "再戦希望"}, {16, "button_saisen_cancel", "キャンセル"},
+        {18, "button_saikoro_1", "サイコロ（山）"}, {19, "button_saikoro_2", "サイコロ（位置）"},
+        {20, "button_saikoro_bagime", "サイコロ（場）"}};
+    for (const auto& b : buttons)
+        action_button[b.index] =
+            button_item(Root1, QString::fromUtf8(b.caption), {346, 608, 135, 36}, QLatin1String(b.name));
+    action_button[12]->setOnClick([this] { getout_p(); });
+    button_naki_off = button_item(Root1, QStringLiteral("ナキ無に"), {31, 742, 90, 24}, QStringLiteral("button_naki_off"));
+    button_naki_on = button_item(Root1, QStringLiteral("ナキ有に"), {31, 742, 90, 24}, QStringLiteral("button_naki_on"));
+    button_ron_off = button_item(Root1, QStringLiteral("ロン無に"), {125, 742, 90, 24}, QStringLiteral("button_ron_off"));
+    button_ron_on = button_item(Root1, QStringLiteral("ロン有に"), {125, 742, 90, 24}, QStringLiteral("button_ron_on"));
+    button_getout2 = button_item(Root1, QStringLiteral("外へ"), {709, 742, 90, 24}, QStringLiteral("button_getout2"));
+    button_getout2->setOnClick([this] { getout_p(); });
+    UseRed5CB = new vg::TvgCheckBox(QStringLiteral("赤５を晒す"), Root1);
+    UseRed3CB = new vg::TvgCheckBox(QStringLiteral("赤３を晒す"), Root1);
+    for (auto* box : {UseRed5CB, UseRed3CB}) {
+        box->setOwnedByParent(true);
+        box->setSize(110, 22);
+        box->setPosition(360, 646);
+        box->setChecked(true);
+        box->setVisible(false);
+    }
+    UseRed5CB->setObjectName(QStringLiteral("UseRed5CB"));
+    UseRed3CB->setObjectName(QStringLiteral("UseRed3CB"));
+
+    // The settings and Twitter panels (their contents come with their own work).
+    panel_config = panel_item(Root1, {215, 150, 400, 360}, QStringLiteral("panel_config"));
+    panel_config_twitter = panel_item(Root1, {215, 150, 400, 300}, QStringLiteral("panel_config_twitter"));
+    panel_twitter = panel_item(Root1, {215, 150, 400, 300}, QStringLiteral("panel_twitter"));
+    panel_twitter_pin = panel_item(Root1, {265, 250, 300, 120}, QStringLiteral("panel_twitter_pin"));
+    panel_twitter_conf = panel_item(Root1, {265, 250, 300, 120}, QStringLiteral("panel_twitter_conf"));
+    for (auto* p : {panel_config, panel_config_twitter, panel_twitter, panel_twitter_pin, panel_twitter_conf}) {
+        p->setFillColor(QColor(10, 10, 14, 220));
+        p->setVisible(false);
+    }
+}
+
+// ---------------------------------------------------------------- the control strip
+
+void Tform_table::build_control_strip_p()
+{
+    panel_control = new QWidget(this);
+    panel_control->setObjectName(QStringLiteral("panel_control"));
+    panel_control->setMinimumHeight(70);
+    panel_control->setAutoFillBackground(true);
+    QPalette pal = panel_control->palette();
+    pal.setColor(QPalette::Window, QColor(36, 38, 44));
+    panel_control->setPalette(pal);
+    panel_control->installEventFilter(this);
+
+    panel_chat = new QWidget(panel_control);
+    panel_chat->setObjectName(QStringLiteral("panel_chat"));
+    panel_chat->installEventFilter(this);
+    memo_table = new QPlainTextEdit(panel_chat);
+    memo_table->setObjectName(QStringLiteral("memo_table"));
+    memo_table->setReadOnly(true);
+    memo_table->setFocusPolicy(Qt::ClickFocus);
+    memo_table->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit_chat_input = new QLineEdit(panel_chat);
+    edit_chat_input->setObjectName(QStringLiteral("edit_chat_input"));
+    connect(edit_chat_input, &QLineEdit::returnPressed, this, [this] { send_text_p(); });
+
+    panel_chat_kansen = new QWidget(panel_control);
+    panel_chat_kansen->setObjectName(QStringLiteral("panel_chat_kansen"));
+    memo_table_kansen_left = new QPlainTextEdit(panel_chat_kansen);
+    memo_table_kansen_right = new QPlainTextEdit(panel_chat_kansen);
+    for (auto* m : {memo_table_kansen_left, memo_table_kansen_right})
+        m->setReadOnly(true);
+    panel_chat_kansen->setVisible(false);
+
+    button_config = tool_button(panel_control, QStringLiteral("⚙"), QStringLiteral("Settings"), QStringLiteral("button_config"));
+    button_size = tool_button(panel_control, QStringLiteral("⤢"), QStringLiteral("Window size"), QStringLiteral("button_size"));
+    button_haihu = tool_button(panel_control, QStringLiteral("牌譜"), QStringLiteral("Game records"), QStringLiteral("button_haihu"));
+    button_key = tool_button(panel_control, QStringLiteral("⌨"), QStringLiteral("Downloads"), QStringLiteral("button_key"));
+    button_i18n = tool_button(panel_control, QStringLiteral("文A"), QStringLiteral("Translate"), QStringLiteral("button_i18n"));
+    button_list = tool_button(panel_control, QStringLiteral("☰"), QStringLiteral("Spectators"), QStringLiteral("button_list"));
+    connect(button_size, &QToolButton::clicked, this, [this] { button_sizeClick(); });
+    connect(button_i18n, &QToolButton::clicked, this, [this] { button_i18nClick(); });
+    connect(button_list, &QToolButton::clicked, this, [this] { button_listClick(); });
+    connect(button_haihu, &QToolButton::clicked, this, [this] {
+        if (links_.show_log_browser)
+            links_.show_log_browser();
+    });
+    connect(button_key, &QToolButton::clicked, this, [this] {
+        if (links_.show_download_list)
+            links_.show_download_list();
+    });
+    connect(button_config, &QToolButton::clicked, this, [this] {
+        if (panel_config) {
+            panel_config->bringToFront();
+            panel_config->setVisible(true);
+        }
+    });
+
+    // The sound player's place in the strip.
+    auto* speaker = new QLabel(QStringLiteral("🔊"), panel_control);
+    speaker->setObjectName(QStringLiteral("sound_manager"));
+    speaker->setFixedSize(24, 20);
+    speaker->setToolTip(QStringLiteral("Sound"));
+    sound_manager = speaker;
+}
+
+void Tform_table::panel_controlResize()
+{
+    const int W = panel_control->width();
+    const int H = panel_control->height();
+    panel_chat->setGeometry(73, 0, W - 146, H);
+    panel_chat_kansen->setGeometry(73, panel_chat_kansen->y(), W - 146, panel_chat_kansen->height());
+    button_list->move(W - button_list->width() - 2, H - button_list->height() - 2);
+    button_i18n->move(W - button_list->width() - 2 - button_i18n->width() - 2, button_list->y());
+    button_config->move(button_i18n->x(), 2);
+    button_size->move(button_list->x(), 2);
+    button_key->move(W - button_key->width() - 2, button_config->y() + button_config->height() + 2);
+    button_haihu->move(button_config->x(), button_key->y());
+    sound_manager->move(3, H - sound_manager->height() - 4);
+    if (bool_init_done)
+        FormResize();
+}
+
+void Tform_table::panel_chatResize()
+{
+    const int h = panel_chat->height();
+    memo_table->setGeometry(0, 0, panel_chat->width(), h - 27);
+    edit_chat_input->setGeometry(0, h - 24, memo_table->width(), 22);
+}
+
+// ---------------------------------------------------------------- sizing
+
+void Tform_table::build_size_panel_p()
+{
+    panel_window_size = new QFrame(vgScene1);
+    panel_window_size->setObjectName(QStringLiteral("panel_window_size"));
+    panel_window_size->setFrameShape(QFrame::StyledPanel);
+    panel_window_size->setAutoFillBackground(true);
+    auto* grid = new QGridLayout(panel_window_size);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(2);
+    const auto& choices = size_choices();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        size_radio[i] = new QRadioButton(QString::fromLatin1(choices[i].text), panel_window_size);
+        size_radio[i]->setObjectName(QLatin1String(choices[i].radio));
+        grid->addWidget(size_radio[i], static_cast<int>(i % 9), static_cast<int>(i / 9));
+    }
+    button_size_ok2 = new QPushButton(QStringLiteral("OK"), panel_window_size);
+    button_size_ok2->setObjectName(QStringLiteral("button_size_ok2"));
+    grid->addWidget(button_size_ok2, 9, 0, 1, 2);
+    connect(button_size_ok2, &QPushButton::clicked, this, [this] { button_size_ok2Click(); });
+    panel_window_size->adjustSize();
+    panel_window_size->setVisible(false);
+}
+
+void Tform_table::place_size_panel_p()
+{
+    // The panel stands at (626, 215) of the table picture, kept inside the view.
+    const qreal s = vgScene1->rootScale();
+    QPoint at(qRound(626 * s), qRound(215 * s));
+    at.setX(std::max(0, std::min(at.x(), vgScene1->width() - panel_window_size->width())));
+    at.setY(std::max(0, std::min(at.y(), vgScene1->height() - panel_window_size->height())));
+    panel_window_size->move(at);
+}
+
+void Tform_table::setup_window_size2_p(int size_id)
+{
+    guarded([this](const QString& t) { debug_p(t); }, QStringLiteral("setup_window_size2_p"), [&] {
+        const QSize screen = screen_size ? screen_size() : QSize();
+        if (screen.width() <= 0)
+            return;
+        window_size_pad = std::max(0, frameGeometry().width() - width());
+        const int frame_h = std::max(0, frameGeometry().height() - height());
+        const int chat = std::max(panel_control->height(), panel_control->minimumHeight());
+        const TableSizePreset preset = table_size_preset(size_id);
+        table_size_w = preset.width;
+        table_size_h = preset.height;
+        vgScene1->setRootScale(preset.scale);
+        vgScene1->setFixedSize(preset.width, preset.height);
+        setMinimumWidth(preset.width + window_size_pad);
+        setMaximumWidth(preset.width + window_size_pad);
+        resize(preset.width, preset.height + chat);
+        layout_p();
+        if (links_.settings) {
+            auto& s = *links_.settings;
+            s.table_size_id = size_id >= 0 && size_id <= 20 ? size_id : 0;
+            s.table_size_chat = chat;
+            s.table_size_width = preset.width + window_size_pad;
+            s.table_size_height = height() + frame_h;
+            s.table_size_scale = static_cast<float>(preset.scale);
+            s.table_size_width_mat = preset.width;
+            s.table_size_height_mat = preset.height;
+        }
+        if (y() + height() + frame_h > screen.height())
+            move(x(), 0);
+    });
+}
+
+void Tform_table::button_sizeClick()
+{
+    quietly([this] {
+        const int H = screen_size ? screen_size().height() : 0;
+        for (std::size_t i = 0; i < size_choices().size(); ++i) {
+            const int state = size_choice_enabled(size_choices()[i].id, H);
+            if (state >= 0)
+                size_radio[i]->setEnabled(state == 1);
+        }
+    });
+    place_size_panel_p();
+    button_size->setEnabled(false);
+    button_config->setEnabled(false);
+    panel_window_size->raise();
+    panel_window_size->setVisible(true);
+}
+
+void Tform_table::button_size_ok2Click()
+{
+    for (std::size_t i = 0; i < size_choices().size(); ++i) {
+        if (size_radio[i]->isChecked()) {
+            setup_window_size2_p(size_choices()[i].id);
+            break;
+        }
+    }
+    panel_window_size->setVisible(false);
+    for (auto* b : {button_size, button_key, button_config, button_haihu})
+        b->setEnabled(true);
+}
+
+void Tform_table::FormResize()
+{
+    if (!bool_init_done || !links_.settings)
+        return;
+    auto& s = *links_.settings;
+    s.table_size_height = frameGeometry().height();
+    s.table_size_chat = panel_control->height();
+    s.table_size_width_mat = vgScene1->width();
+    s.table_size_height_mat = vgScene1->height();
+}
+
+void Tform_table::layout_p()
+{
+    if (!vgScene1 || !panel_control)
+        return;
+    // The scene at the top, the control strip under it taking the rest of the height.
+    vgScene1->move(0, 0);
+    const int strip = std::max(panel_control->minimumHeight(), height() - vgScene1->height());
+    panel_control->setGeometry(0, vgScene1->height(), width(), strip);
+}
+
+void Tform_table::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layout_p();
+    FormResize();
+}
+
+void Tform_table::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (bool_init_done && links_.settings) {
+        links_.settings->table_x = x();
+        links_.settings->table_y = y();
+    }
+}
+
+bool Tform_table::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == panel_control)
+            panel_controlResize();
+        else if (watched == panel_chat)
+            panel_chatResize();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString Tform_table::get_bs_f()
+{
+    if (!bool_tag_added) {
+        bool_tag_added = true;
+        return {};
+    }
+    return links_.i18n ? links_.i18n->translate_f(QStringLiteral("TAG_BS")) : QStringLiteral("& ");
+}
+
+void Tform_table::closeEvent(QCloseEvent* event)
+{
+    // The table window never closes itself: closing asks whether to quit the program.
+    event->ignore();
+    if (links_.show_quit_dialog)
+        links_.show_quit_dialog(this);
+}
+
+void Tform_table::focusTimerTimer()
+{
+    quietly([this] {
+        if (!isVisible())
+            return;
+        edit_chat_input->setFocus();
+        focusTimer.stop();
+    });
+}
+
+void Tform_table::taskbarTimerTimer()
+{
+    quietly([this] {
+        if (!isVisible())
+            return;
+        taskbarTimer.stop();
+        if (links_.hide_taskbar)
+            links_.hide_taskbar();
+    });
+}
+
+// ---------------------------------------------------------------- the controller
+
+void Tform_table::fill_refs_p(TableRefs& r)
+{
+    r.img_table = img_table;
+    for (int i = 0; i < 4; ++i) {
+        r.img_stick_h[i] = img_stick_h[i];
+        r.img_stick_v[i] = img_stick_v[i];
+        r.img_turn[i] = img_turn[i];
+        r.img_tedasi[i] = img_tedasi[i];
+        r.img_chat_ng[i] = img_chat_ng[i];
+        r.panel_seat[i] = panel_seat[i];
+        r.label_point[i] = label_point[i];
+        for (int w = 0; w < 4; ++w)
+            r.img_seat[i][w] = img_seat[i][w];
+        for (int k = 0; k < 2; ++k) {
+            r.img_lamp_off[i][k] = img_lamp_off[i][k];
+            r.img_lamp_on[i][k] = img_lamp_on[i][k];
+            r.img_round[i][k] = img_round[i][k];
+        }
+    }
+    r.img_center_front = img_center_front;
+    r.img_center_back = img_center_back;
+    r.img_monitor_init = img_monitor_init;
+    r.img_monitor_black = img_monitor_black;
+    r.img_monitor_green = img_monitor_green;
+    r.img_cover_for_sanma = img_cover_for_sanma;
+    r.tehai_back = tehai_back;
+    r.panel_message = panel_message;
+    for (std::size_t i = 0; i < action_button.size(); ++i)
+        r.action_button[i] = action_button[i];
+    r.button_naki_on = button_naki_on;
+    r.button_naki_off = button_naki_off;
+    r.button_ron_on = button_ron_on;
+    r.button_ron_off = button_ron_off;
+    r.button_getout2 = button_getout2;
+    r.UseRed5CB = UseRed5CB;
+    r.UseRed3CB = UseRed3CB;
+    r.img_stick_1000_mini = img_stick_1000_mini;
+    r.img_stick_100_mini = img_stick_100_mini;
+    r.img_tile_mini = img_tile_mini;
+    r.label_stick_100_mini = label_stick_100_mini;
+    r.label_stick_1000_mini = label_stick_1000_mini;
+    r.label_round_info = label_round_info;
+    r.label_tile_info = label_tile_info;
+    r.label_name_final = label_name_final;
+    r.label_point_final = label_point_final;
+    r.label_url_log = label_url_log;
+    r.label_url_user = label_url_user;
+    for (int i = 0; i < 3; ++i)
+        r.panel_dif[i] = panel_dif[i];
+}
+
+void Tform_table::on_create_p()
+{
+    quietly([this] {
+        mj = std::make_unique<TMahjongEngine>();
+        mj->output = [this](const QString& t) { debug_p(t); };
+        fill_refs_p(mj->refs);
+        mj->window = this;
+        mj->replay = links_.replay;
+        mj->sounds.player = player_;
+        ReplayWindowLink* replay = links_.replay;
+        TemplateLookup own = links_.tile_templates;
+        mj->tile_templates = [own, replay](const QString& name) -> const vg::TvgImage* {
+            if (own)
+                if (const vg::TvgImage* t = own(name))
+                    return t;
+            return replay ? replay->template_picture(name) : nullptr;
+        };
+        mj->bg = Root1;
+        mj->on_create_p();
+        mj->init_led_pos_p();
+        mj->setup_button_p();
+        mj->audience = false;
+        if (mj->tiles136)
+            mj->tiles136->bg = Root1;
+        timer_twitter_delay.stop();
+        timer_twitter_delay.setInterval(1000);
+    });
+}
+
+void Tform_table::on_destroy_p()
+{
+    quietly([this] {
+        if (mj)
+            mj->on_destroy_p();
+    });
+    quietly([this] { mj.reset(); });
+    quietly([this] { twit.reset(); });
+    quietly([this] {
+        timer_twitter_delay.stop();
+        timer_twitter_delay.setOnTimer({});
+        focusTimer.stop();
+        taskbarTimer.stop();
+    });
+}
+
+// ---------------------------------------------------------------- send paths and chat
+
+void Tform_table::sendText_p(const QString& t)
+{
+    quietly([&] {
+        if (links_.sender)
+            links_.sender->sendText_p(QStringLiteral("8%") + t);
+    });
+}
+
+void Tform_table::sendText_normal_p(const QString& t)
+{
+    quietly([&] {
+        if (links_.sender)
+            links_.sender->sendText_p(t);
+    });
+}
+
+void Tform_table::debug_p(const QString& text)
+{
+    quietly([&] {
+        memo_table->appendPlainText(text);
+        memo_table->moveCursor(QTextCursor::End);
+        memo_table->ensureCursorVisible();
+    });
+}
+
+void Tform_table::send_text_p()
+{
+    if (!edit_chat_input->hasFocus())
+        return;
+    QString text = edit_chat_input->text();
+    if (text.isEmpty() || text.size() >= kChatLimit)
+        return;
+    text.replace(QLatin1Char('%'), QStringLiteral("％"));
+    if (text == QLatin1String("/h")) {
+        sendText_p(QStringLiteral("c%51"));
+        memo_table->clear();
+    } else if (text == QLatin1String("/o")) {
+        sendText_p(QStringLiteral("c%52"));
+        memo_table->clear();
+    } else {
+        sendText_normal_p(QStringLiteral("22%") + objectName() + QLatin1Char('%') + text);
+        edit_chat_input->clear();
+    }
+}
+
+void Tform_table::button_i18nClick()
+{
+    quietly([this] {
+        static const QString open = QStringLiteral("<i18n>");
+        static const QString close = QStringLiteral("</i18n>");
+        const QString all = edit_chat_input->text();
+        if (edit_chat_input->hasSelectedText()) {
+            const int start = edit_chat_input->selectionStart();
+            const QString part = edit_chat_input->selectedText();
+            if (part.contains(open) && part.contains(close))
+                return;
+            edit_chat_input->setText(all.left(start) + open + part + close + all.mid(start + part.size()));
+        } else {
+            if (all.contains(open) && all.contains(close))
+                return;
+            edit_chat_input->setText(open + all + close);
+        }
+    });
+}
+
+void Tform_table::button_listClick()
+{
+    sendText_normal_p(QStringLiteral("34"));
+    edit_chat_input->setFocus();
+}
+
+void Tform_table::label_name_click_p(int seat)
+{
+    if (mj && in_range(seat, 4))
+        edit_chat_input->setText(edit_chat_input->text() + mj->player_name_of(seat));
+}
+
+void Tform_table::user_exit_p(const QString& name)
+{
+    quietly([&] {
+        for (auto* label : label_name) {
+            if (label && label->text() == name) {
+                label->setText(QString());
+                return;
+            }
+        }
+    });
+}
+
+void Tform_table::getout_p()
+{
+    quietly([this] {
+        if (!mj)
+            return;
+        mj->timer_hide_sutehai.stop();
+        if (mj->tiles136)
+            mj->tiles136->time_all_off_p();
+    });
+    quietly([this] { hide(); });
+    quietly([this] {
+        if (mj && mj->tiles136)
+            mj->tiles136->clear_all_p();
+        if (mj)
+            mj->clear_result_panel_p();
+        if (links_.get_out_from_table)
+            links_.get_out_from_table();
+    });
+    if (links_.enable_show_timer)
+        links_.enable_show_timer();
+}
+
+void Tform_table::button_result_haihuClick()
+{
+    if (mj && mj->log_id > 0 && links_.open_url && links_.settings)
+        links_.open_url(links_.settings->web_site + QStringLiteral("/log/") + QString::number(mj->log_id));
+}
+
+void Tform_table::button_result_homepageClick()
+{
+    if (mj && mj->user_id_1st > 0 && links_.open_url && links_.settings)
+        links_.open_url(links_.settings->web_site + QStringLiteral("/community/user/") +
+                        QString::number(mj->user_id_1st));
+}
+
+// ---------------------------------------------------------------- what the controller asks
+
+bool Tform_table::sound_ok_f() const { return mj && mj->sounds.sound_ok_f(); }
+
+void Tform_table::hide_yaku_p() { set_shown(img_monitor_black, false); }
+
+void Tform_table::clear_tweet_texts_p()
+{
+    text_tweet_result.clear();
+    text_tweet_last.clear();
+}
+
+void Tform_table::reset_tools_for_new_game_p()
+{
+    for (auto* b : {button_key, button_size, button_config})
+        if (b)
+            b->setEnabled(true);
+    if (panel_window_size)
+        panel_window_size->setVisible(false);
+    for (auto* p : {panel_twitter_conf, panel_twitter_pin, panel_config_twitter, panel_config})
+        set_shown(p, false);
+}
+
+bool Tform_table::check_diff_always_on() const
+{
+    return links_.settings && links_.settings->check_diff_always_on;
+}
+
+void Tform_table::check_red_boxes_p()
+{
+    UseRed5CB->setChecked(true);
+    UseRed3CB->setChecked(true);
+}
+
+} // namespace velmor

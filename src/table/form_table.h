@@ -1,0 +1,229 @@
+#pragma once
+
+#include "base/timer.h"
+#include "game/mahjong_engine.h"
+#include "game/table_window_link.h"
+#include "table/table_settings.h"
+#include "table/twitter_link.h"
+#include "vg/vg_controls.h"
+#include "vg/vg_image.h"
+#include "vg/vg_stage.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace velmor {
+
+class LineSender;
+class SoundPlayer;
+class TI18n;
+class Tform_table;
+
+// The live table window, set while it exists.
+Tform_table* form_table();
+
+// The live table window: the scaled table picture with every sprite, lamp, panel and action
+// button on it, and under it the control strip with the chat, the tool buttons and the sound
+// player. It creates the controller and the Twitter client, and everything the live table sends
+// leaves through its two send paths.
+class Tform_table : public QWidget, public TableWindowLink {
+    Q_OBJECT
+public:
+    struct Links {
+        LineSender* sender = nullptr;            // the lobby window's send path
+        TableWindowSettings* settings = nullptr; // the lobby and settings windows' values
+        TI18n* i18n = nullptr;
+        ReplayWindowLink* replay = nullptr;      // null: no replay window yet
+        SoundPlayer* sound_player = nullptr;     // null: the window makes its own
+        TwitterClientFactory twitter_factory;    // empty: no Twitter client
+        // The lobby window's part of leaving the table (Tform1.getOutFromTable_p) and its showTimer.
+        std::function<void()> get_out_from_table;
+        std::function<void()> enable_show_timer;
+        // Shows the quit dialog centred over the given window (the close request).
+        std::function<void(QWidget*)> show_quit_dialog;
+        // Opens a URL in the browser; the settings window hides the taskbar.
+        std::function<void(const QString&)> open_url;
+        std::function<void()> hide_taskbar;
+        // The log browser and the download list.
+        std::function<void()> show_log_browser;
+        std::function<void()> show_download_list;
+        // The templates of the tile pictures (the media store); falls back to the replay window's.
+        TemplateLookup tile_templates;
+    };
+
+    explicit Tform_table(Links links, QWidget* parent = nullptr);
+    ~Tform_table() override;
+
+    // --- fields ---
+    std::unique_ptr<TMahjongEngine> mj;
+    std::unique_ptr<TwitterClientLink> twit;
+    Timer timer_twitter_delay;
+    QString token, tokenSecret;
+    QString text_tweet_last, text_tweet_result;
+    QString yaku_text;
+    int count_try_resend_tweet = 0;
+    bool bool_init_done = false;
+    bool bool_tag_added = false;
+    int table_size_w = 0, table_size_h = 0;
+    int window_size_pad = 0;
+    Timer focusTimer, taskbarTimer;
+
+    // --- creation, sizing ---
+    void on_create_p();
+    void on_destroy_p();
+    void setup_window_size2_p(int size_id);
+    void button_sizeClick();
+    void button_size_ok2Click();
+    void panel_controlResize();
+    void panel_chatResize();
+    void FormResize();
+    QString get_bs_f();
+    void focusTimerTimer();
+    void taskbarTimerTimer();
+
+    // --- send paths, chat, leaving ---
+    void sendText_p(const QString& t) override;
+    void sendText_normal_p(const QString& t) override;
+    void send_text_p();
+    void debug_p(const QString& text);
+    void user_exit_p(const QString& name);
+    void getout_p();
+    void button_i18nClick();
+    void button_listClick();
+    void label_name_click_p(int seat);
+    void button_result_haihuClick();
+    void button_result_homepageClick();
+
+    // --- sound cues (thin forwarders to the controller's cues) ---
+    bool sound_ok_f() const;
+    void tumoSoundPlay_p() { mj->sounds.tumoSoundPlay_p(); }
+    void ponSoundPlay_p() { mj->sounds.ponSoundPlay_p(); }
+    void tiSoundPlay_p() { mj->sounds.tiSoundPlay_p(); }
+    void kanSoundPlay_p() { mj->sounds.kanSoundPlay_p(); }
+    void ronSoundPlay_p() { mj->sounds.ronSoundPlay_p(); }
+    void ritiSoundPlay_p() { mj->sounds.ritiSoundPlay_p(); }
+    void chonboSoundPlay_p() { mj->sounds.chonboSoundPlay_p(); }
+    void getpaiSoundPlay_p() { mj->sounds.getpaiSoundPlay_p(); }
+    void endSoundPlay_p() { mj->sounds.endSoundPlay_p(); }
+    void startSoundPlay_p() { mj->sounds.startSoundPlay_p(); }
+    void messageSoundPlay_p() { mj->sounds.messageSoundPlay_p(); }
+    void paiSoundPlay_p() { mj->sounds.paiSoundPlay_p(); }
+    void sutehaiSoundPlay_p(int pos_, int hit_) { mj->sounds.sutehaiSoundPlay_p(pos_, hit_); }
+    void matihaiSoundPlay_p() { mj->sounds.matihaiSoundPlay_p(); }
+    void nakiSoundPlay_p(int pos_) { mj->sounds.nakiSoundPlay_p(pos_); }
+    void tehaiSoundPlay_p(int pos_, int tehai_) { mj->sounds.tehaiSoundPlay_p(pos_, tehai_); }
+    void tehaiSetupSoundPlay_p() { mj->sounds.tehaiSetupSoundPlay_p(); }
+    void tumoHaiSoundPlay_p(int pos_) { mj->sounds.tumoHaiSoundPlay_p(pos_); }
+    void hitSoundPlay_p() { mj->sounds.hitSoundPlay_p(); }
+    void clickSoundPlay_p() { mj->sounds.clickSoundPlay_p(); }
+    void ritiOkuSoundPlay_p(int pos_) { mj->sounds.ritiOkuSoundPlay_p(pos_); }
+    void tenbouSoundPlay_p(int pos_, int bou_) { mj->sounds.tenbouSoundPlay_p(pos_, bou_); }
+    void tenbouInSoundPlay_p(int pos_, int bou_) { mj->sounds.tenbouInSoundPlay_p(pos_, bou_); }
+    void tenbouOpenSoundPlay_p(int pos_, int bou_) { mj->sounds.tenbouOpenSoundPlay_p(pos_, bou_); }
+    void openDoraSoundPlay_p() { mj->sounds.openDoraSoundPlay_p(); }
+    void uradoraSoundPlay_p(int pos_) { mj->sounds.uradoraSoundPlay_p(pos_); }
+    void ledSoundPlay_p() { mj->sounds.ledSoundPlay_p(); }
+    void confirm1SoundPlay_p() { mj->sounds.confirm1SoundPlay_p(); }
+    void warning1SoundPlay_p() { mj->sounds.warning1SoundPlay_p(); }
+    void mazeruSoundPlay_p() { mj->sounds.mazeruSoundPlay_p(); }
+    void downSoundPlay_p() { mj->sounds.downSoundPlay_p(); }
+    void goodSoundPlay_p(int i) { mj->sounds.goodSoundPlay_p(i); }
+    void winSoundPlay_p(int i) { mj->sounds.winSoundPlay_p(i); }
+    void gameoverSoundPlay_p(int i) { mj->sounds.gameoverSoundPlay_p(i); }
+    void startSoundPlay2_p(int i) { mj->sounds.startSoundPlay2_p(i); }
+
+    // --- TableWindowLink ---
+    void hide_yaku_p() override;
+    void clear_tweet_texts_p() override;
+    void reset_tweet_retry_p() override { count_try_resend_tweet = 0; }
+    void reset_tools_for_new_game_p() override;
+    bool check_diff_always_on() const override;
+    void check_red_boxes_p() override;
+
+    // --- components: the scene ---
+    vg::TvgStage* stage() const { return stage_.get(); }
+    vg::TvgSceneView* vgScene1 = nullptr;
+    vg::TvgObject* Root1 = nullptr;
+    vg::TvgImage* img_table = nullptr;
+    vg::TvgImage* img_center_front = nullptr;
+    vg::TvgImage* img_center_back = nullptr;
+    vg::TvgImage *img_monitor_init = nullptr, *img_monitor_black = nullptr, *img_monitor_green = nullptr;
+    std::array<vg::TvgImage*, 4> img_turn{};
+    std::array<std::array<vg::TvgImage*, 4>, 4> img_seat{};
+    std::array<std::array<vg::TvgImage*, 2>, 4> img_lamp_off{}, img_lamp_on{}, img_round{};
+    std::array<vg::TvgImage*, 4> img_wareme_off{}, img_wareme_on{};
+    std::array<vg::TvgImage*, 4> img_tedasi{}, img_chat_ng{};
+    std::array<vg::TvgImage*, 4> img_stick_h{}, img_stick_v{}; // hidden templates
+    vg::TvgImage* img_cover_for_sanma = nullptr;
+    vg::TvgRectangle* tehai_back = nullptr;
+    vg::TvgImage* paiselecter = nullptr;
+    std::array<vg::TvgPanel*, 4> panel_seat{};        // panel_me .. panel_kami
+    std::array<vg::TvgLabel*, 4> label_name{}, label_avg{}, label_point{};
+    std::array<vg::TvgPanel*, 4> panel_digit{};
+    std::array<vg::TvgPanel*, 3> panel_dif{};
+    vg::TvgPanel* panel_limit = nullptr;
+    vg::TvgLabel* label_limit = nullptr;
+    vg::TvgPanel* panel_message = nullptr;
+    vg::TvgImage *img_stick_1000_mini = nullptr, *img_stick_100_mini = nullptr, *img_tile_mini = nullptr;
+    vg::TvgLabel *label_stick_100_mini = nullptr, *label_stick_1000_mini = nullptr, *label_round_info = nullptr,
+                 *label_tile_info = nullptr;
+    vg::TvgLabel *label_name_final = nullptr, *label_point_final = nullptr, *label_url_log = nullptr,
+                 *label_url_user = nullptr;
+    std::array<vg::TvgButton*, 23> action_button{}; // by buttonArray index
+    vg::TvgButton *button_naki_on = nullptr, *button_naki_off = nullptr, *button_ron_on = nullptr,
+                  *button_ron_off = nullptr, *button_getout2 = nullptr;
+    vg::TvgCheckBox *UseRed5CB = nullptr, *UseRed3CB = nullptr;
+    vg::TvgPanel *panel_config = nullptr, *panel_twitter_conf = nullptr, *panel_twitter_pin = nullptr,
+                 *panel_config_twitter = nullptr, *panel_twitter = nullptr;
+
+    // --- components: widgets ---
+    QWidget* panel_control = nullptr;
+    QWidget* panel_chat = nullptr;
+    QWidget* panel_chat_kansen = nullptr;
+    QPlainTextEdit* memo_table = nullptr;
+    QPlainTextEdit *memo_table_kansen_left = nullptr, *memo_table_kansen_right = nullptr;
+    QLineEdit* edit_chat_input = nullptr;
+    QToolButton *button_list = nullptr, *button_i18n = nullptr, *button_config = nullptr, *button_size = nullptr,
+                *button_key = nullptr, *button_haihu = nullptr;
+    QWidget* sound_manager = nullptr;
+    QFrame* panel_window_size = nullptr;
+    std::array<QRadioButton*, 18> size_radio{}; // ids 3 .. 20
+    QPushButton* button_size_ok2 = nullptr;
+
+    SoundPlayer* sound_player() const { return player_; }
+    // The screen's pixel size; tests give their own.
+    std::function<QSize()> screen_size;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_scene_p();
+    void build_control_strip_p();
+    void build_size_panel_p();
+    void place_size_panel_p();
+    void layout_p();
+    void fill_refs_p(TableRefs& refs);
+
+    Links links_;
+    std::unique_ptr<vg::TvgStage> stage_;
+    std::unique_ptr<SoundPlayer> own_player_;
+    SoundPlayer* player_ = nullptr;
+    std::unique_ptr<NullReplayWindow> null_replay_;
+};
+
+} // namespace velmor

@@ -1,0 +1,288 @@
+#include "table_fixture.h"
+
+#include "game/size_presets.h"
+#include "media/sound_request.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QFrame>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace velmor;
+using velmor::test::TableFixture;
+
+namespace {
+
+TEST(TableWindow, CreationWiresTheControllerAndTheAccessor)
+{
+    EXPECT_EQ(form_table(), nullptr);
+    {
+        TableFixture f;
+        EXPECT_EQ(form_table(), f.window.get());
+        ASSERT_TRUE(f.window->mj);
+        auto& mj = *f.window->mj;
+        EXPECT_TRUE(f.window->bool_init_done);
+        EXPECT_EQ(mj.window, f.window.get());
+        EXPECT_EQ(mj.refs.img_table, f.window->img_table);
+        EXPECT_EQ(mj.refs.action_button[8], f.window->action_button[8]);
+        EXPECT_EQ(mj.refs.button_ron_off, f.window->button_ron_off);
+        ASSERT_TRUE(mj.tiles136 && mj.tiles136->created());
+        EXPECT_EQ(mj.tiles136->img_table, f.window->img_table);
+        EXPECT_EQ(mj.tiles136->img_stick5000_v, f.window->img_stick_v[2]);
+        EXPECT_EQ(mj.timers().size(), 76u);
+        // The action buttons lie in their row, hidden, 135 wide (the dice 180).
+        EXPECT_EQ(f.window->action_button[0]->positionY(), 608);
+        EXPECT_EQ(f.window->action_button[0]->width(), 135);
+        EXPECT_EQ(f.window->action_button[20]->width(), 180);
+        EXPECT_FALSE(f.window->action_button[0]->isVisible());
+        EXPECT_FALSE(f.window->img_tedasi[2]->isVisible());
+        EXPECT_FALSE(f.window->twit); // no Twitter work wired in
+        EXPECT_TRUE(f.window->memo_table->isReadOnly());
+    }
+    EXPECT_EQ(form_table(), nullptr);
+}
+
+struct SizeCase {
+    int stored_id;
+    QSize scene;
+    double scale;
+    int stored_after;
+    const char* checked; // radio name, or "" for none
+};
+
+TEST(TableWindow, SizePresets)
+{
+    const SizeCase cases[] = {{11, {826, 767}, 1.0, 11, "radio_size_m"},
+                              {3, {413, 384}, 0.5, 3, "radio_size_8s"},
+                              {20, {1186, 1097}, 1.4335, 20, "radio_size_9L"},
+                              {25, {413, 384}, 0.5, 0, ""},
+                              {-1, {413, 384}, 0.5, 0, ""},
+                              {2, {413, 384}, 0.5, 2, ""}};
+    for (const auto& c : cases) {
+        TableFixture f(nullptr, c.stored_id);
+        auto& w = *f.window;
+        EXPECT_EQ(w.vgScene1->size(), c.scene) << c.stored_id;
+        EXPECT_DOUBLE_EQ(w.vgScene1->rootScale(), c.scale) << c.stored_id;
+        EXPECT_EQ(w.minimumWidth(), c.scene.width() + w.window_size_pad);
+        EXPECT_EQ(w.maximumWidth(), c.scene.width() + w.window_size_pad);
+        EXPECT_EQ(f.settings.table_size_id, c.stored_after) << c.stored_id;
+        EXPECT_EQ(f.settings.table_size_width_mat, c.scene.width());
+        EXPECT_FLOAT_EQ(f.settings.table_size_scale, static_cast<float>(c.scale));
+        QString checked;
+        for (auto* r : w.size_radio)
+            if (r->isChecked())
+                checked = r->objectName();
+        EXPECT_EQ(checked, QString::fromLatin1(c.checked)) << c.stored_id;
+        // The control strip is under the scene and at least 70 high.
+        EXPECT_EQ(w.panel_control->y(), c.scene.height());
+        EXPECT_GE(w.panel_control->height(), 70);
+    }
+}
+
+TEST(TableWindow, SizePanelFollowsTheScreen)
+{
+    TableFixture f;
+    auto& w = *f.window;
+    w.screen_size = [] { return QSize(1366, 768); };
+    w.button_sizeClick();
+    EXPECT_FALSE(w.panel_window_size->isHidden());
+    EXPECT_FALSE(w.button_size->isEnabled());
+    EXPECT_FALSE(w.button_config->isEnabled());
+    std::map<QString, bool> enabled;
+    for (auto* r : w.size_radio)
+        enabled[r->objectName()] = r->isEnabled();
+    for (const char* on : {"radio_size_8s", "radio_size_7s", "radio_size_6s", "radio_size_5s", "radio_size_4s",
+                           "radio_size_1s"})
+        EXPECT_TRUE(enabled[on]) << on;
+    for (const char* off : {"radio_size_m", "radio_size_1L", "radio_size_9L"})
+        EXPECT_FALSE(enabled[off]) << off;
+
+    // Confirming with nothing checked only closes the panel.
+    for (auto* r : w.size_radio) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+    }
+    w.button_size_ok2Click();
+    EXPECT_TRUE(w.panel_window_size->isHidden());
+    EXPECT_TRUE(w.button_size->isEnabled() && w.button_config->isEnabled());
+    EXPECT_EQ(f.settings.table_size_id, 11);
+
+    // A choice resizes the scene.
+    w.size_radio[2]->setChecked(true); // "6 S", id 5
+    w.button_size_ok2Click();
+    EXPECT_EQ(w.vgScene1->size(), QSize(622, 576));
+    EXPECT_EQ(f.settings.table_size_id, 5);
+
+    // Unreadable screen: nothing changes.
+    w.screen_size = [] { return QSize(); };
+    w.setup_window_size2_p(20);
+    EXPECT_EQ(w.vgScene1->size(), QSize(622, 576));
+}
+
+TEST(TableWindow, SizeEnablingTable)
+{
+    struct Case { int height; int id; int state; };
+    for (const Case c : {Case{500, 6, 1}, Case{500, 7, 0}, Case{650, 8, 1}, Case{650, 9, 0}, Case{768, 10, 1},
+                         Case{768, 11, 0}, Case{850, 15, 1}, Case{850, 16, 0}, Case{950, 16, 1}, Case{1050, 17, 1},
+                         Case{1050, 18, 0}, Case{1150, 20, 1}, Case{1200, 20, -1}, Case{0, 9, -1}, Case{768, 3, -1},
+                         Case{768, 6, -1}})
+        EXPECT_EQ(size_choice_enabled(c.id, c.height), c.state) << c.height << " " << c.id;
+    EXPECT_EQ(table_size_preset(7).scale, 0.846354);
+    EXPECT_EQ(table_size_preset(21).width, 413);
+}
+
+TEST(TableWindow, ClosingAsksToQuitInstead)
+{
+    TableFixture f;
+    f.window->show();
+    QCloseEvent close;
+    QApplication::sendEvent(f.window.get(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_EQ(f.quit_dialogs, 1);
+}
+
+TEST(TableWindow, DiagnosticsGoToTheChatMemo)
+{
+    TableFixture f;
+    f.window->mj->debug_p("error MJ.initKyoku_p 3");
+    f.window->mj->tiles136->debug_p("error at clear_all_p");
+    EXPECT_EQ(f.window->memo_table->toPlainText(), "error MJ.initKyoku_p 3\nerror at clear_all_p");
+}
+
+TEST(TableWindow, FocusTimerGivesTheChatInputTheFocusOnceShown)
+{
+    TableFixture f;
+    f.window->focusTimer.start();
+    f.clock.advance(1000);
+    EXPECT_TRUE(f.window->focusTimer.enabled()); // hidden: it keeps trying
+    f.window->show();
+    QApplication::setActiveWindow(f.window.get());
+    f.clock.advance(1000);
+    EXPECT_FALSE(f.window->focusTimer.enabled());
+}
+
+TEST(TableWindow, YakuSeparator)
+{
+    TableFixture f;
+    EXPECT_EQ(f.window->get_bs_f(), "");
+    EXPECT_EQ(f.window->get_bs_f(), "& ");
+}
+
+TEST(TableWindow, NewGameResetsTheWindowParts)
+{
+    TableFixture f;
+    auto& w = *f.window;
+    w.text_tweet_last = "last";
+    w.count_try_resend_tweet = 2;
+    w.button_size->setEnabled(false);
+    w.panel_config->setVisible(true);
+    w.UseRed5CB->setChecked(false);
+    w.mj->audience = true;
+    w.mj->initMJ_p();
+    EXPECT_TRUE(w.text_tweet_last.isEmpty());
+    EXPECT_EQ(w.count_try_resend_tweet, 0);
+    EXPECT_TRUE(w.button_size->isEnabled());
+    EXPECT_FALSE(w.panel_config->isVisible());
+    EXPECT_TRUE(w.button_getout2->isVisible());
+    EXPECT_FALSE(w.button_ron_off->isVisible());
+    EXPECT_FALSE(w.UseRed5CB->isChecked()); // spectators keep their boxes
+    w.mj->audience = false;
+    w.mj->initMJ_p();
+    EXPECT_TRUE(w.UseRed5CB->isChecked());
+    EXPECT_TRUE(w.button_ron_off->isVisible());
+    EXPECT_FALSE(w.button_getout2->isVisible());
+    EXPECT_TRUE(w.memo_table->toPlainText().isEmpty());
+}
+
+TEST(TableWindow, SeatLabelsAndDepartures)
+{
+    TableFixture f;
+    auto& w = *f.window;
+    w.label_name[kMe]->setText("alice");
+    w.label_name[kToi]->setText("bob");
+    w.label_name[kKami]->setText("bob");
+    w.user_exit_p("bob");
+    EXPECT_EQ(w.label_name[kToi]->text(), "");
+    EXPECT_EQ(w.label_name[kKami]->text(), "bob"); // only the first match in seat order
+    w.user_exit_p("nobody");
+    EXPECT_EQ(w.label_name[kMe]->text(), "alice");
+
+    w.mj->player_nameS = "carol";
+    w.edit_chat_input->setText("hi ");
+    w.label_name_click_p(kSimo);
+    EXPECT_EQ(w.edit_chat_input->text(), "hi carol");
+}
+
+TEST(TableWindow, TranslationMarkers)
+{
+    TableFixture f;
+    auto* input = f.window->edit_chat_input;
+    input->setText("say hello now");
+    input->setSelection(4, 5);
+    f.window->button_i18nClick();
+    EXPECT_EQ(input->text(), "say <i18n>hello</i18n> now");
+    input->setSelection(4, 18); // the markers with the part
+    f.window->button_i18nClick();
+    EXPECT_EQ(input->text(), "say <i18n>hello</i18n> now");
+    input->setText("all");
+    f.window->button_i18nClick();
+    EXPECT_EQ(input->text(), "<i18n>all</i18n>");
+}
+
+TEST(TableWindow, LeavingTheTable)
+{
+    TableFixture f;
+    auto& w = *f.window;
+    w.show();
+    w.mj->timer_hide_sutehai.start();
+    w.mj->tiles136->timer_limit_start.start();
+    w.getout_p();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.mj->timer_hide_sutehai.enabled());
+    EXPECT_FALSE(w.mj->tiles136->timer_limit_start.enabled());
+    EXPECT_EQ(f.left_tables, 1);
+    EXPECT_EQ(f.show_timers, 1);
+
+    // Even without a scene the window hides and the lobby's timer starts.
+    w.show();
+    w.mj->tiles136.reset();
+    w.getout_p();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(f.show_timers, 2);
+}
+
+TEST(TableWindow, ResultPages)
+{
+    TableFixture f;
+    f.window->button_result_haihuClick();
+    f.window->button_result_homepageClick();
+    EXPECT_TRUE(f.opened.isEmpty());
+    f.window->mj->log_id = 1234;
+    f.window->mj->user_id_1st = 77;
+    f.window->button_result_haihuClick();
+    f.window->button_result_homepageClick();
+    EXPECT_EQ(f.opened, (QStringList{"http://127.0.0.1:8080/log/1234", "http://127.0.0.1:8080/community/user/77"}));
+}
+
+TEST(TableWindow, SoundCuesReachThePlayerThroughTheGate)
+{
+    TableFixture f;
+    auto& w = *f.window;
+    w.ponSoundPlay_p();
+    w.sutehaiSoundPlay_p(1, 12);
+    w.mj->client->recovering = true;
+    EXPECT_FALSE(w.sound_ok_f());
+    w.kanSoundPlay_p();   // gated: silent
+    w.startSoundPlay_p(); // not gated
+    w.mj->sound_id = 2;
+    w.messageSoundPlay_p();
+    EXPECT_EQ(f.player.requests(),
+              (QStringList{sound_request("play_pon"), sound_request("play_sutehai_hit", 12),
+                           sound_request("play_sound1_start"), sound_request("play_tr2_message")}));
+}
+
+} // namespace

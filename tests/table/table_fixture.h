@@ -1,0 +1,70 @@
+#pragma once
+
+#include "media/sound_player.h"
+#include "net/line_sender.h"
+#include "table/form_table.h"
+#include "virtual_clock.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace velmor::test {
+
+class NoAudioDevice : public SoundOutput {
+public:
+    bool available() override { return false; }
+    void play(const QString&, double) override {}
+};
+
+// Lines the window would send, kept in order.
+class RecordingSender : public LineSender {
+public:
+    QStringList lines;
+    void sendText_p(const QString& s) override { lines << s; }
+};
+
+// A table window on a virtual clock with a recording sound player and a screen of a given size.
+struct TableFixture {
+    VirtualClockScope clock;
+    SoundPlayer player{std::make_unique<NoAudioDevice>(), QString()};
+    TableWindowSettings settings;
+    RecordingSender recorder;
+    int quit_dialogs = 0, left_tables = 0, show_timers = 0;
+    QStringList opened;
+    std::unique_ptr<Tform_table> window;
+
+    explicit TableFixture(LineSender* sender = nullptr, int size_id = 11)
+    {
+        settings.table_size_id = size_id;
+        settings.web_site = QStringLiteral("http://127.0.0.1:8080");
+        Tform_table::Links links;
+        links.sender = sender ? sender : &recorder;
+        links.settings = &settings;
+        links.sound_player = &player;
+        links.show_quit_dialog = [this](QWidget*) { ++quit_dialogs; };
+        links.get_out_from_table = [this] { ++left_tables; };
+        links.enable_show_timer = [this] { ++show_timers; };
+        links.open_url = [this](const QString& url) { opened << url; };
+        window = std::make_unique<Tform_table>(std::move(links));
+    }
+    ~TableFixture() { window.reset(); }
+
+    // Puts the keyboard focus into the chat input, as the focus timer does.
+    void focus_chat()
+    {
+        window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        window->edit_chat_input->setFocus();
+        QApplication::processEvents();
+    }
+    void type_and_enter(const QString& text)
+    {
+        window->edit_chat_input->setText(text);
+        window->send_text_p();
+    }
+};
+
+} // namespace velmor::test
