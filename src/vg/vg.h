@@ -8,7 +8,8 @@
 //                 bool_in_use, country_id
 //   TvgRectangle  filled (rounded) rectangle;  TvgPanel  rounded translucent holder of children
 //   TvgLabel      plain text;  TvgMemo  read-only lines;  TvgButton  caption/picture button;
-//   TvgCheckBox   caption + IsChecked with OnChange
+//   TvgCheckBox   caption + IsChecked with OnChange;  TvgRadioButton  the same with GroupName;
+//   TvgTrackBar   slider over [Min, Max];  TvgSpinBox  stepped number, not editable as text
 // Common to every object (TvgObject):
 //   setPosition(x, y) / positionX() / positionY()   top-left corner
 //   setWidth / setHeight / setSize                   drawn size

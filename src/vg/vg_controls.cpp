@@ -182,6 +182,8 @@ void TvgMemo::paintContent(QPainter* painter)
         const QRectF needed = metrics.boundingRect(QRectF(area.left(), 0, area.width(), 1e6),
                                                    Qt::TextWordWrap, lines_[i]);
         const qreal h = std::max(needed.height(), metrics.height());
+        if (bottom - h < area.top() - 0.5 && i != lines_.size() - 1)
+            break; // only whole lines, except a newest line taller than the memo
         painter->drawText(QRectF(area.left(), bottom - h, area.width(), h), Qt::TextWordWrap, lines_[i]);
         bottom -= h;
     }
