@@ -3,6 +3,7 @@
 #include "vg/vg_effects.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace velmor::vg {
 
@@ -26,6 +27,8 @@ std::unique_ptr<TvgImage> TvgImage::clone() const
 {
     auto copy = std::make_unique<TvgImage>();
     copy->picture_ = picture_;
+    copy->scaled_ = scaled_;
+    copy->scaledFrom_ = scaledFrom_;
     copyBaseInto(*copy);
     for (const TvgEffect* e : effects())
         copy->adoptEffect(e->clone());
@@ -45,25 +48,35 @@ void TvgImage::paintContent(QPainter* painter)
     const QTransform t = painter->worldTransform();
     // Only an unmirrored, unturned scale can be drawn from a copy at device size.
     if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0) {
-        const QRectF device = t.mapRect(localRect());
-        const QSize size(qRound(device.width()), qRound(device.height()));
+        const QRectF logical = t.mapRect(localRect());
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QSize size(qRound(logical.width() * dpr), qRound(logical.height() * dpr));
         const qreal pixels = qreal(size.width()) * size.height();
-        if (size == picture_.size() && picture_.devicePixelRatio() == 1) {
-            painter->save();
-            painter->resetTransform();
-            painter->drawPixmap(device.topLeft(), picture_);
-            painter->restore();
-            return;
-        }
-        if (pixels > 0 && pixels <= kMaxScaledPixels) {
-            if (scaled_.size() != size || scaledFrom_ != picture_.cacheKey()) {
-                scaled_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                scaled_.setDevicePixelRatio(1);
+        const QPixmap* source = nullptr;
+        if (size == picture_.size() && dpr == 1 && picture_.devicePixelRatio() == 1) {
+            source = &picture_; // drawn 1:1
+        } else if (pixels > 0 && pixels <= kMaxScaledPixels) {
+            if (scaled_.size() != size || scaled_.devicePixelRatio() != dpr || scaledFrom_ != picture_.cacheKey()) {
+                // Pictures of one face at one size (a pool) share a single scaled copy.
+                const QString key = QStringLiteral("vgs|%1|%2x%3|%4")
+                                        .arg(picture_.cacheKey())
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(dpr);
+                if (!QPixmapCache::find(key, &scaled_)) {
+                    scaled_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    scaled_.setDevicePixelRatio(dpr);
+                    QPixmapCache::insert(key, scaled_);
+                }
                 scaledFrom_ = picture_.cacheKey();
             }
+            source = &scaled_;
+        }
+        if (source) {
+            // A plain copy to whole device pixels.
             painter->save();
             painter->resetTransform();
-            painter->drawPixmap(device.topLeft(), scaled_);
+            painter->drawPixmap(logical.topLeft(), *source);
             painter->restore();
             return;
         }
