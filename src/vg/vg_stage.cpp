@@ -15,6 +15,8 @@ TvgStage::TvgStage(qreal width, qreal height, QObject* parent) : QGraphicsScene(
     root->setOwnedByParent(true); // the scene deletes it
     root_ = root.release();
     addItem(root_);
+    table_ = new TvgImage(root_);
+    table_->setSize(width, height);
 }
 
 TvgStage::~TvgStage()
@@ -52,6 +54,8 @@ TvgSceneView::TvgSceneView(TvgStage* stage, QWidget* parent) : QGraphicsView(sta
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
     setMouseTracking(true);
+    // The window's keys (chat, arrow shortcuts) must not be taken by the table.
+    setFocusPolicy(Qt::NoFocus);
     setRootScale(1);
 }
 

@@ -40,7 +40,7 @@ TEST(TvgContactSheet, RendersEffectsControlsAndAnAnimationFrame)
 {
     velmor::test::VirtualClockScope time;
     TvgStage stage;
-    TvgImage table(stage.root());
+    TvgImage& table = *stage.img_table();
     {
         QPixmap mat(83, 77);
         QPainter p(&mat);
@@ -50,7 +50,6 @@ TEST(TvgContactSheet, RendersEffectsControlsAndAnAnimationFrame)
         p.fillRect(mat.rect(), g);
         p.end();
         table.setPicture(mat);
-        table.setSize(830, 768);
     }
     auto label = [&](const QString& text, qreal x, qreal y) {
         auto* l = new TvgLabel(text, &table);

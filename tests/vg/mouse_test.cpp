@@ -13,14 +13,14 @@ namespace {
 struct Board {
     TvgStage stage;
     TvgSceneView view{&stage};
-    TvgImage table{test::solidPicture(8, 8, Qt::darkGreen), stage.root()};
+    TvgImage& table = *stage.img_table();
     TvgImage tile{test::solidPicture(4, 4, Qt::white), &table};
     std::vector<QString> events;
 
     Board()
     {
         view.setRootScale(0.5);
-        table.setSize(830, 768);
+        table.setPicture(test::solidPicture(8, 8, Qt::darkGreen));
         tile.setSize(40, 20);
         tile.setPosition(100, 100);
         tile.setRotateAngle(90); // covers x 110..130, y 90..130 of the table
