@@ -69,6 +69,25 @@ TEST(TvgObjectMouse, PressesReachTheTopmostObjectUnderTheTurnedOutlineWithTheirB
     EXPECT_EQ(board.events.back(), "table right");
 }
 
+TEST(TvgObjectMouse, AHandlerMayReleaseItsOwnPicture)
+{
+    // A click that discards the tile takes its picture off the table inside the handler.
+    Board board;
+    int releases = 0;
+    board.tile.setOnMouseDown([&](Qt::MouseButton, Qt::KeyboardModifiers, QPointF) {
+        ++releases;
+        board.tile.setVisible(false);
+        board.tile.clearMouseHandlers();
+        board.tile.setParentObject(nullptr);
+    });
+    QTest::mouseClick(board.view.viewport(), Qt::LeftButton, {}, board.at(120, 110));
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(board.tile.scene(), nullptr);
+    board.events.clear();
+    QTest::mouseClick(board.view.viewport(), Qt::LeftButton, {}, board.at(120, 110));
+    EXPECT_EQ(board.events.back(), "table left");
+}
+
 TEST(TvgObjectMouse, EnterAndLeaveFollowThePointer)
 {
     Board board;
