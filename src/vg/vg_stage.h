@@ -53,6 +53,12 @@ public:
     qreal rootScale() const { return scale_; }
     // Scales the whole design area (Root1's scale) and sizes the widget to fit it.
     void setRootScale(qreal s);
+    // The same with the widget size given (the size presets name both).
+    void setRootScale(qreal s, QSize viewSize);
+
+protected:
+    // The table never scrolls: a preset's widget size can be a pixel short of the scaled area.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     TvgStage* stage_;
