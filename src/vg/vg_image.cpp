@@ -36,9 +36,10 @@ std::unique_ptr<TvgImage> TvgImage::clone() const
 }
 
 namespace {
-// Larger device sizes (a zoomed table) are drawn from the picture each time instead of keeping a
-// scaled copy of that size.
+// A zoomed table (up to ten times) is drawn from the pictures each time instead of keeping
+// scaled copies of every face at that size.
 constexpr qreal kMaxScaledPixels = 2.0e6;
+constexpr qreal kMaxUpscale = 1.5;
 } // namespace
 
 void TvgImage::paintContent(QPainter* painter)
@@ -55,7 +56,8 @@ void TvgImage::paintContent(QPainter* painter)
         const QPixmap* source = nullptr;
         if (size == picture_.size() && dpr == 1 && picture_.devicePixelRatio() == 1) {
             source = &picture_; // drawn 1:1
-        } else if (pixels > 0 && pixels <= kMaxScaledPixels) {
+        } else if (pixels > 0 && pixels <= kMaxScaledPixels && size.width() <= picture_.width() * kMaxUpscale &&
+                   size.height() <= picture_.height() * kMaxUpscale) {
             if (scaled_.size() != size || scaled_.devicePixelRatio() != dpr || scaledFrom_ != picture_.cacheKey()) {
                 // Pictures of one face at one size (a pool) share a single scaled copy.
                 const QString key = QStringLiteral("vgs|%1|%2x%3|%4")
