@@ -8,7 +8,8 @@
 //                 bool_in_use, country_id
 //   TvgRectangle  filled (rounded) rectangle;  TvgPanel  rounded translucent holder of children
 //   TvgLabel      plain text;  TvgMemo  read-only lines;  TvgButton  caption/picture button;
-//   TvgCheckBox   caption + IsChecked with OnChange
+//   TvgCheckBox   caption + IsChecked with OnChange;  TvgRadioButton  the same with GroupName;
+//   TvgTrackBar   slider over [Min, Max];  TvgSpinBox  stepped number, not editable as text
 // Common to every object (TvgObject):
 //   setPosition(x, y) / positionX() / positionY()   top-left corner
 //   setWidth / setHeight / setSize                   drawn size
@@ -28,8 +29,11 @@
 //   content, size and settings and then reused.
 // Animations: TvgFloatAnimation(target, "Position.x") with StopValue, Delay and Duration in ms,
 //   start / stop / OnFinish, ticked by the AnimationHeartbeat of the stage on velmor::Clock.
-// Stage: TvgStage (the QGraphicsScene with its root layer and heartbeat) and TvgSceneView (the
-//   widget that shows it at a scale).
+// Stage: TvgStage (the QGraphicsScene with its root layer, the table picture img_table() and the
+//   heartbeat) and TvgSceneView (the widget that shows it at a scale, Root1's scale).
+// Ownership: objects made with a parent belong to it; objects made without one (clones,
+//   std::make_unique) belong to their holder, and parents and the stage let go of them instead of
+//   deleting them. Effects never belong to the object they show on.
 
 #include "vg/vg_animation.h"
 #include "vg/vg_controls.h"

@@ -1,9 +1,10 @@
 #include "vg/vg_controls.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
+#include <QPointer>
 
 namespace velmor::vg {
 
@@ -181,6 +182,8 @@ void TvgMemo::paintContent(QPainter* painter)
         const QRectF needed = metrics.boundingRect(QRectF(area.left(), 0, area.width(), 1e6),
                                                    Qt::TextWordWrap, lines_[i]);
         const qreal h = std::max(needed.height(), metrics.height());
+        if (bottom - h < area.top() - 0.5 && i != lines_.size() - 1)
+            break; // only whole lines, except a newest line taller than the memo
         painter->drawText(QRectF(area.left(), bottom - h, area.width(), h), Qt::TextWordWrap, lines_[i]);
         bottom -= h;
     }
@@ -262,26 +265,34 @@ void TvgButton::paintContent(QPainter* painter)
 
 void TvgButton::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
+    const QPointer<TvgButton> alive(this);
     TvgObject::hoverEnterEvent(event);
-    update();
+    if (alive)
+        update();
 }
 
 void TvgButton::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
+    const QPointer<TvgButton> alive(this);
     TvgObject::hoverLeaveEvent(event);
-    update();
+    if (alive)
+        update();
 }
 
 void TvgButton::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    const QPointer<TvgButton> alive(this);
     TvgObject::mousePressEvent(event);
-    update();
+    if (alive)
+        update();
 }
 
 void TvgButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    const QPointer<TvgButton> alive(this);
     TvgObject::mouseReleaseEvent(event);
-    update();
+    if (alive)
+        update();
 }
 
 // ---- TvgCheckBox
@@ -357,9 +368,288 @@ void TvgCheckBox::paintContent(QPainter* painter)
 void TvgCheckBox::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     const bool toggle = isPressed() && event->button() == Qt::LeftButton && contains(event->pos());
+    const QPointer<TvgCheckBox> alive(this);
     TvgObject::mouseReleaseEvent(event);
-    if (toggle)
+    if (toggle && alive)
         setChecked(!checked_);
+}
+
+} // namespace velmor::vg
+
+namespace velmor::vg {
+
+// ---- TvgRadioButton
+
+TvgRadioButton::TvgRadioButton(TvgObject* parent) : TvgObject(parent) {}
+
+TvgRadioButton::TvgRadioButton(const QString& caption, const QString& groupName, TvgObject* parent)
+    : TvgObject(parent), text_(caption), group_(groupName)
+{
+}
+
+void TvgRadioButton::setText(const QString& caption)
+{
+    text_ = caption;
+    contentChanged();
+}
+
+void TvgRadioButton::setFont(const QFont& font)
+{
+    font_ = font;
+    contentChanged();
+}
+
+void TvgRadioButton::setFontSize(qreal pointSize)
+{
+    setFont(withPointSize(font_, pointSize));
+}
+
+void TvgRadioButton::setFontColor(const QColor& c)
+{
+    color_ = c;
+    contentChanged();
+}
+
+void TvgRadioButton::setChecked(bool on)
+{
+    if (on == checked_)
+        return;
+    if (on) {
+        QList<QGraphicsItem*> others;
+        if (scene())
+            others = scene()->items();
+        else if (parentItem())
+            others = parentItem()->childItems();
+        for (QGraphicsItem* item : others) {
+            auto* radio = dynamic_cast<TvgRadioButton*>(item);
+            if (radio && radio != this && radio->checked_ && radio->group_ == group_)
+                radio->setCheckedState(false);
+        }
+    }
+    setCheckedState(on);
+}
+
+void TvgRadioButton::setCheckedState(bool on)
+{
+    checked_ = on;
+    contentChanged();
+    const QPointer<TvgRadioButton> alive(this);
+    if (onChange_) {
+        const auto handler = onChange_;
+        handler();
+    }
+    if (alive)
+        emit changed(on);
+}
+
+void TvgRadioButton::paintContent(QPainter* painter)
+{
+    const qreal d = std::min<qreal>(14, std::max<qreal>(0, height() - 2));
+    const QRectF circle(1, (height() - d) / 2, d, d);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor(0xFF, 0xFF, 0xFF, isEnabled() ? 0xD0 : 0x60), 1));
+    painter->setBrush(QColor(0x18, 0x1C, 0x22, 0xD0));
+    painter->drawEllipse(circle);
+    if (checked_) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(isEnabled() ? QColor(0x7C, 0xE0, 0x7C) : QColor(0x70, 0x80, 0x70));
+        painter->drawEllipse(circle.adjusted(d * 0.27, d * 0.27, -d * 0.27, -d * 0.27));
+    }
+    if (!text_.isEmpty()) {
+        painter->setFont(font_);
+        painter->setPen(isEnabled() ? color_ : QColor(0x90, 0x90, 0x90));
+        painter->drawText(QRectF(circle.right() + 5, 0, std::max<qreal>(0, width() - circle.right() - 5), height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, text_);
+    }
+    painter->restore();
+}
+
+void TvgRadioButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    const bool check = isPressed() && event->button() == Qt::LeftButton && contains(event->pos());
+    const QPointer<TvgRadioButton> alive(this);
+    TvgObject::mouseReleaseEvent(event);
+    if (check && alive)
+        setChecked(true);
+}
+
+// ---- TvgTrackBar
+
+namespace {
+constexpr qreal kThumb = 12;
+}
+
+TvgTrackBar::TvgTrackBar(TvgObject* parent) : TvgObject(parent) {}
+
+void TvgTrackBar::setRange(qreal min, qreal max)
+{
+    min_ = min;
+    max_ = std::max(min, max);
+    setValue(value_);
+    contentChanged();
+}
+
+void TvgTrackBar::setValue(qreal v)
+{
+    moveTo(v, true);
+}
+
+void TvgTrackBar::moveTo(qreal v, bool reportChange)
+{
+    v = std::clamp(v, min_, max_);
+    if (frequency_ > 0)
+        v = std::clamp(min_ + std::round((v - min_) / frequency_) * frequency_, min_, max_);
+    if (v == value_)
+        return;
+    value_ = v;
+    contentChanged();
+    if (reportChange)
+        report();
+    else
+        movedWhileDragging_ = true;
+}
+
+void TvgTrackBar::report()
+{
+    const QPointer<TvgTrackBar> alive(this);
+    if (onChange_) {
+        const auto handler = onChange_;
+        handler();
+    }
+    if (alive)
+        emit valueChanged(value_);
+}
+
+qreal TvgTrackBar::valueAt(qreal x) const
+{
+    const qreal span = std::max<qreal>(1, width() - kThumb);
+    return min_ + (max_ - min_) * std::clamp((x - kThumb / 2) / span, 0.0, 1.0);
+}
+
+void TvgTrackBar::paintContent(QPainter* painter)
+{
+    const qreal cy = height() / 2;
+    const qreal span = std::max<qreal>(0, width() - kThumb);
+    const qreal fraction = max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
+    const qreal thumbX = kThumb / 2 + span * fraction;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0xFF, 0xFF, 0xFF, 0x40));
+    painter->drawRoundedRect(QRectF(kThumb / 2, cy - 2, span, 4), 2, 2);
+    painter->setBrush(QColor(0x7C, 0xC0, 0xE0));
+    painter->drawRoundedRect(QRectF(kThumb / 2, cy - 2, thumbX - kThumb / 2, 4), 2, 2);
+    painter->setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
+    painter->setBrush(isEnabled() ? QColor(0xF0, 0xF0, 0xF0) : QColor(0x90, 0x90, 0x90));
+    painter->drawEllipse(QPointF(thumbX, cy), kThumb / 2 - 1, std::min(kThumb / 2, cy) - 1);
+    painter->restore();
+}
+
+void TvgTrackBar::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    const QPointer<TvgTrackBar> alive(this);
+    TvgObject::mousePressEvent(event);
+    if (!alive || event->button() != Qt::LeftButton || !isPressed())
+        return;
+    movedWhileDragging_ = false;
+    moveTo(valueAt(event->pos().x()), tracking_);
+}
+
+void TvgTrackBar::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (isPressed())
+        moveTo(valueAt(event->pos().x()), tracking_);
+    event->accept();
+}
+
+void TvgTrackBar::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    const bool dragged = movedWhileDragging_;
+    movedWhileDragging_ = false;
+    const QPointer<TvgTrackBar> alive(this);
+    TvgObject::mouseReleaseEvent(event);
+    if (alive && dragged && !tracking_)
+        report();
+}
+
+// ---- TvgSpinBox
+
+TvgSpinBox::TvgSpinBox(TvgObject* parent) : TvgObject(parent) {}
+
+void TvgSpinBox::setRange(qreal min, qreal max)
+{
+    min_ = min;
+    max_ = std::max(min, max);
+    setValue(value_);
+    contentChanged();
+}
+
+void TvgSpinBox::setDecimals(int d)
+{
+    decimals_ = std::max(0, d);
+    contentChanged();
+}
+
+void TvgSpinBox::setValue(qreal v)
+{
+    v = std::clamp(v, min_, max_);
+    if (decimals_ == 0)
+        v = std::round(v);
+    if (v == value_)
+        return;
+    value_ = v;
+    contentChanged();
+    const QPointer<TvgSpinBox> alive(this);
+    if (onChange_) {
+        const auto handler = onChange_;
+        handler();
+    }
+    if (alive)
+        emit valueChanged(value_);
+}
+
+QString TvgSpinBox::text() const
+{
+    return QString::number(value_, 'f', decimals_);
+}
+
+void TvgSpinBox::setFont(const QFont& font)
+{
+    font_ = font;
+    contentChanged();
+}
+
+void TvgSpinBox::paintContent(QPainter* painter)
+{
+    const QRectF r = localRect().adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal end = std::min(height(), width() / 3);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 0x70), 1));
+    painter->setBrush(QColor(0x18, 0x1C, 0x22, 0xD0));
+    painter->drawRoundedRect(r, 3, 3);
+    painter->setFont(font_);
+    painter->setPen(isEnabled() ? QColor(Qt::white) : QColor(0x90, 0x90, 0x90));
+    painter->drawText(QRectF(end, 0, width() - 2 * end, height()), Qt::AlignCenter, text());
+    painter->drawText(QRectF(0, 0, end, height()), Qt::AlignCenter, QStringLiteral("−"));
+    painter->drawText(QRectF(width() - end, 0, end, height()), Qt::AlignCenter, QStringLiteral("+"));
+    painter->restore();
+}
+
+void TvgSpinBox::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    const bool click = isPressed() && event->button() == Qt::LeftButton && contains(event->pos());
+    const qreal x = event->pos().x();
+    const QPointer<TvgSpinBox> alive(this);
+    TvgObject::mouseReleaseEvent(event);
+    if (!click || !alive)
+        return;
+    const qreal end = std::min(height(), width() / 3);
+    if (x < end)
+        setValue(value_ - increment_);
+    else if (x > width() - end)
+        setValue(value_ + increment_);
 }
 
 } // namespace velmor::vg

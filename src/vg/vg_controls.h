@@ -170,4 +170,124 @@ private:
     std::function<void()> onChange_;
 };
 
+// A radio button with a plain-text caption. Checking one unchecks every other radio button of
+// the same GroupName on the same stage (or, off stage, among its siblings); a left click checks,
+// never unchecks. OnChange runs after every change of the state.
+class TvgRadioButton : public TvgObject {
+    Q_OBJECT
+public:
+    explicit TvgRadioButton(TvgObject* parent = nullptr);
+    TvgRadioButton(const QString& caption, const QString& groupName, TvgObject* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& caption);
+    QString groupName() const { return group_; }
+    void setGroupName(const QString& name) { group_ = name; }
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+    void setFontSize(qreal pointSize);
+    QColor fontColor() const { return color_; }
+    void setFontColor(const QColor& c);
+
+    bool isChecked() const { return checked_; }
+    void setChecked(bool on);
+    void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+signals:
+    void changed(bool checked);
+
+protected:
+    void paintContent(QPainter* painter) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    void setCheckedState(bool on);
+    QString text_;
+    QString group_;
+    QFont font_;
+    QColor color_ = Qt::white;
+    bool checked_ = false;
+    std::function<void()> onChange_;
+};
+
+// A horizontal slider over [Min, Max]. Pressing or dragging moves the thumb; with Tracking on
+// (the default) OnChange runs while dragging, otherwise once on release. Frequency > 0 snaps
+// the value to steps of that size from Min.
+class TvgTrackBar : public TvgObject {
+    Q_OBJECT
+public:
+    explicit TvgTrackBar(TvgObject* parent = nullptr);
+
+    qreal min() const { return min_; }
+    qreal max() const { return max_; }
+    void setRange(qreal min, qreal max);
+    qreal value() const { return value_; }
+    void setValue(qreal v);
+    qreal frequency() const { return frequency_; }
+    void setFrequency(qreal step) { frequency_ = step; }
+    bool tracking() const { return tracking_; }
+    void setTracking(bool on) { tracking_ = on; }
+    void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+signals:
+    void valueChanged(qreal value);
+
+protected:
+    void paintContent(QPainter* painter) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    qreal valueAt(qreal x) const;
+    void moveTo(qreal v, bool report);
+    void report();
+    qreal min_ = 0;
+    qreal max_ = 1;
+    qreal value_ = 0;
+    qreal frequency_ = 0;
+    bool tracking_ = true;
+    bool movedWhileDragging_ = false;
+    std::function<void()> onChange_;
+};
+
+// A number between Min and Max changed by Increment with the − and + ends; the text itself is
+// not editable. Decimals 0 shows whole numbers.
+class TvgSpinBox : public TvgObject {
+    Q_OBJECT
+public:
+    explicit TvgSpinBox(TvgObject* parent = nullptr);
+
+    qreal min() const { return min_; }
+    qreal max() const { return max_; }
+    void setRange(qreal min, qreal max);
+    qreal increment() const { return increment_; }
+    void setIncrement(qreal step) { increment_ = step; }
+    int decimals() const { return decimals_; }
+    void setDecimals(int d);
+    qreal value() const { return value_; }
+    void setValue(qreal v);
+    // The value as shown.
+    QString text() const;
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+    void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+signals:
+    void valueChanged(qreal value);
+
+protected:
+    void paintContent(QPainter* painter) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    qreal min_ = 0;
+    qreal max_ = 100;
+    qreal increment_ = 1;
+    qreal value_ = 0;
+    int decimals_ = 0;
+    QFont font_;
+    std::function<void()> onChange_;
+};
+
 } // namespace velmor::vg

@@ -36,6 +36,10 @@ protected:
 
 private:
     QPixmap picture_;
+    // The picture scaled to the device size it was last drawn at without rotation, so that a
+    // repaint at the same size is a plain copy.
+    QPixmap scaled_;
+    qint64 scaledFrom_ = 0;
 };
 
 } // namespace velmor::vg

@@ -8,6 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -371,26 +372,33 @@ void TvgObject::paintContent(QPainter*) {}
 
 // ---- mouse
 
+// Handlers may release, re-parent or even delete the object they were called for: each one runs
+// on a copy, and nothing touches the object after it is gone.
+
 void TvgObject::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
+    event->accept();
     hovered_ = true;
+    const QPointer<TvgObject> alive(this);
     if (onMouseEnter_) {
         const auto handler = onMouseEnter_;
         handler();
     }
-    emit mouseEntered();
-    event->accept();
+    if (alive)
+        emit mouseEntered();
 }
 
 void TvgObject::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
+    event->accept();
     hovered_ = false;
+    const QPointer<TvgObject> alive(this);
     if (onMouseLeave_) {
         const auto handler = onMouseLeave_;
         handler();
     }
-    emit mouseLeft();
-    event->accept();
+    if (alive)
+        emit mouseLeft();
 }
 
 void TvgObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -404,25 +412,29 @@ void TvgObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
     const Qt::MouseButton button = event->button();
     const Qt::KeyboardModifiers shift = event->modifiers();
     const QPointF at = event->pos();
+    const QPointer<TvgObject> alive(this);
     if (onMouseDown_) {
         const auto handler = onMouseDown_;
         handler(button, shift, at);
     }
-    emit mousePressed(button, shift, at);
+    if (alive)
+        emit mousePressed(button, shift, at);
 }
 
 void TvgObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    event->accept();
     const bool wasPressed = pressed_;
     pressed_ = false;
     if (wasPressed && event->button() == Qt::LeftButton && contains(event->pos())) {
+        const QPointer<TvgObject> alive(this);
         if (onClick_) {
             const auto handler = onClick_;
             handler();
         }
-        emit clicked();
+        if (alive)
+            emit clicked();
     }
-    event->accept();
 }
 
 } // namespace velmor::vg

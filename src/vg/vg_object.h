@@ -204,4 +204,7 @@ private:
     qreal margin_ = 0; // extent of the decorations outside localRect()
 };
 
+// A holder that draws nothing (layouts, the digit rows, the background layer).
+using TvgLayout = TvgObject;
+
 } // namespace velmor::vg

@@ -1,6 +1,7 @@
 #include "vg/vg_stage.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace velmor::vg {
 
@@ -15,6 +16,8 @@ TvgStage::TvgStage(qreal width, qreal height, QObject* parent) : QGraphicsScene(
     root->setOwnedByParent(true); // the scene deletes it
     root_ = root.release();
     addItem(root_);
+    table_ = new TvgImage(root_);
+    table_->setSize(width, height);
 }
 
 TvgStage::~TvgStage()
@@ -52,16 +55,30 @@ TvgSceneView::TvgSceneView(TvgStage* stage, QWidget* parent) : QGraphicsView(sta
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
     setMouseTracking(true);
+    // The window's keys (chat, arrow shortcuts) must not be taken by the table.
+    setFocusPolicy(Qt::NoFocus);
     setRootScale(1);
+}
+
+void TvgSceneView::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
 }
 
 void TvgSceneView::setRootScale(qreal s)
 {
+    const QRectF area = stage_ ? stage_->sceneRect() : QRectF();
+    const qreal checked = s > 0 ? s : 1;
+    setRootScale(checked, QSize(int(area.width() * checked + 0.5), int(area.height() * checked + 0.5)));
+}
+
+void TvgSceneView::setRootScale(qreal s, QSize viewSize)
+{
     scale_ = s > 0 ? s : 1;
     setTransform(QTransform::fromScale(scale_, scale_));
-    const QRectF area = stage_ ? stage_->sceneRect() : QRectF();
-    setSceneRect(area);
-    setFixedSize(int(area.width() * scale_ + 0.5), int(area.height() * scale_ + 0.5));
+    if (stage_)
+        setSceneRect(stage_->sceneRect());
+    setFixedSize(viewSize);
 }
 
 } // namespace velmor::vg

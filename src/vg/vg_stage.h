@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vg/vg_animation.h"
+#include "vg/vg_image.h"
 #include "vg/vg_object.h"
 
 #include <QGraphicsScene>
@@ -10,8 +11,9 @@
 namespace velmor::vg {
 
 // The scene of a table window: design size 830 × 768 units by default, a background layer
-// `root()` (the parent of the table picture and of every panel, label and button), and the
-// animation heartbeat shared by everything on it.
+// `root()` (the parent of the table picture and of every panel, label and button), the table
+// picture `img_table()` (the parent of every sprite; its Scale and Position make the zoom), and
+// the animation heartbeat shared by everything on it.
 class TvgStage : public QGraphicsScene {
     Q_OBJECT
 public:
@@ -23,6 +25,8 @@ public:
 
     // The background layer (covers the design size, draws nothing, catches no mouse).
     TvgObject* root() const { return root_; }
+    // The table picture: the design size, on the root layer, no picture until one is set.
+    TvgImage* img_table() const { return table_; }
     AnimationHeartbeat& heartbeat() { return heartbeat_; }
 
     // Draws the design area into an image of the given size (tests, screenshots).
@@ -33,6 +37,7 @@ public:
 
 private:
     TvgObject* root_ = nullptr;
+    TvgImage* table_ = nullptr;
     AnimationHeartbeat heartbeat_;
     qreal topZ_ = 0;
 };
@@ -48,6 +53,12 @@ public:
     qreal rootScale() const { return scale_; }
     // Scales the whole design area (Root1's scale) and sizes the widget to fit it.
     void setRootScale(qreal s);
+    // The same with the widget size given (the size presets name both).
+    void setRootScale(qreal s, QSize viewSize);
+
+protected:
+    // The table never scrolls: a preset's widget size can be a pixel short of the scaled area.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     TvgStage* stage_;

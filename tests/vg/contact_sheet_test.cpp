@@ -40,7 +40,7 @@ TEST(TvgContactSheet, RendersEffectsControlsAndAnAnimationFrame)
 {
     velmor::test::VirtualClockScope time;
     TvgStage stage;
-    TvgImage table(stage.root());
+    TvgImage& table = *stage.img_table();
     {
         QPixmap mat(83, 77);
         QPainter p(&mat);
@@ -50,7 +50,6 @@ TEST(TvgContactSheet, RendersEffectsControlsAndAnAnimationFrame)
         p.fillRect(mat.rect(), g);
         p.end();
         table.setPicture(mat);
-        table.setSize(830, 768);
     }
     auto label = [&](const QString& text, qreal x, qreal y) {
         auto* l = new TvgLabel(text, &table);
@@ -154,6 +153,31 @@ TEST(TvgContactSheet, RendersEffectsControlsAndAnAnimationFrame)
     limitLabel->setSize(46, 46);
     limitLabel->setFontSize(27);
     limitLabel->setAlignment(Qt::AlignCenter);
+    auto* mats = new TvgPanel(&table);
+    mats->setSize(250, 90);
+    mats->setPosition(560, 340);
+    const char* colours[] = {"blue", "green", "black"};
+    for (int i = 0; i < 3; ++i) {
+        auto* radio = new TvgRadioButton(QString::fromLatin1(colours[i]), QStringLiteral("mat"), mats);
+        radio->setSize(80, 20);
+        radio->setPosition(8 + i * 80, 6);
+        radio->setChecked(i == 1);
+    }
+    auto* interval = new TvgSpinBox(mats);
+    interval->setRange(100, 5000);
+    interval->setIncrement(50);
+    interval->setValue(200);
+    interval->setSize(100, 19);
+    interval->setPosition(8, 36);
+    auto* volume = new TvgTrackBar(mats);
+    volume->setSize(100, 15);
+    volume->setPosition(130, 38);
+    volume->setValue(0.5);
+    auto* memo = new TvgMemo(mats);
+    memo->setSize(234, 22);
+    memo->setPosition(8, 62);
+    memo->appendLine(QStringLiteral("first line, scrolled away"));
+    memo->appendLine(QStringLiteral("立直 一発 ドラ×2"));
     auto* band = new TvgRectangle(&table);
     band->setFillColor(QColor("#FF0E0D0D"));
     band->setOpacity(0.7);

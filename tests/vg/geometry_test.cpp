@@ -53,8 +53,7 @@ TEST(TvgImageGeometry, ChildrenFollowTheParentsPositionAndZoom)
 {
     // The table zoom: scale about the top-left and a position that keeps a point in place.
     TvgStage stage;
-    TvgImage table(test::solidPicture(83, 77, kGreen), stage.root());
-    table.setSize(830, 768);
+    TvgImage& table = *stage.img_table();
     TvgImage tile(test::solidPicture(4, 4, kRed), &table);
     tile.setSize(38, 50);
     tile.setPosition(400, 300);

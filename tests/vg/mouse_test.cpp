@@ -13,14 +13,14 @@ namespace {
 struct Board {
     TvgStage stage;
     TvgSceneView view{&stage};
-    TvgImage table{test::solidPicture(8, 8, Qt::darkGreen), stage.root()};
+    TvgImage& table = *stage.img_table();
     TvgImage tile{test::solidPicture(4, 4, Qt::white), &table};
     std::vector<QString> events;
 
     Board()
     {
         view.setRootScale(0.5);
-        table.setSize(830, 768);
+        table.setPicture(test::solidPicture(8, 8, Qt::darkGreen));
         tile.setSize(40, 20);
         tile.setPosition(100, 100);
         tile.setRotateAngle(90); // covers x 110..130, y 90..130 of the table
@@ -67,6 +67,25 @@ TEST(TvgObjectMouse, PressesReachTheTopmostObjectUnderTheTurnedOutlineWithTheirB
     board.events.clear();
     QTest::mouseClick(board.view.viewport(), Qt::RightButton, {}, board.at(120, 110));
     EXPECT_EQ(board.events.back(), "table right");
+}
+
+TEST(TvgObjectMouse, AHandlerMayReleaseItsOwnPicture)
+{
+    // A click that discards the tile takes its picture off the table inside the handler.
+    Board board;
+    int releases = 0;
+    board.tile.setOnMouseDown([&](Qt::MouseButton, Qt::KeyboardModifiers, QPointF) {
+        ++releases;
+        board.tile.setVisible(false);
+        board.tile.clearMouseHandlers();
+        board.tile.setParentObject(nullptr);
+    });
+    QTest::mouseClick(board.view.viewport(), Qt::LeftButton, {}, board.at(120, 110));
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(board.tile.scene(), nullptr);
+    board.events.clear();
+    QTest::mouseClick(board.view.viewport(), Qt::LeftButton, {}, board.at(120, 110));
+    EXPECT_EQ(board.events.back(), "table left");
 }
 
 TEST(TvgObjectMouse, EnterAndLeaveFollowThePointer)
@@ -119,6 +138,62 @@ TEST(TvgControls, ButtonClicksOnlyWhileEnabled)
     pon.setEnabled(false);
     QTest::mouseClick(board.view.viewport(), Qt::LeftButton, {}, board.at(400, 620));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(TvgControls, RadioButtonsOfOneGroupExcludeEachOther)
+{
+    Board board;
+    auto radio = [&](const char* group, qreal y) {
+        auto* r = new TvgRadioButton(QString::fromLatin1(group), QString::fromLatin1(group), board.stage.root());
+        r->setSize(120, 20);
+        r->setPosition(300, y);
+        return r;
+    };
+    TvgRadioButton* blue = radio("mat", 300);
+    TvgRadioButton* green = radio("mat", 330);
+    TvgRadioButton* size = radio("size", 360);
+    blue->setChecked(true);
+    size->setChecked(true);
+    int greenChanges = 0;
+    green->setOnChange([&] { ++greenChanges; });
+
+    QTest::mouseClick(board.view.viewport(), Qt::LeftButton, {}, board.at(310, 340));
+    EXPECT_TRUE(green->isChecked());
+    EXPECT_FALSE(blue->isChecked());
+    EXPECT_TRUE(size->isChecked()) << "another group is not touched";
+    QTest::mouseClick(board.view.viewport(), Qt::LeftButton, {}, board.at(310, 340));
+    EXPECT_TRUE(green->isChecked()) << "a click never unchecks";
+    EXPECT_EQ(greenChanges, 1);
+}
+
+TEST(TvgControls, SpinBoxStepsWithinItsRangeAndTrackBarReportsWhileDragging)
+{
+    Board board;
+    TvgSpinBox interval(board.stage.root());
+    interval.setRange(100, 5000);
+    interval.setIncrement(50);
+    interval.setValue(200);
+    interval.setSize(100, 20);
+    interval.setPosition(100, 500);
+    QTest::mouseClick(board.view.viewport(), Qt::LeftButton, {}, board.at(195, 510)); // +
+    EXPECT_EQ(interval.text(), QStringLiteral("250"));
+    interval.setValue(120);
+    QTest::mouseClick(board.view.viewport(), Qt::LeftButton, {}, board.at(105, 510)); // −
+    EXPECT_EQ(interval.value(), 100) << "clamped at the minimum";
+
+    TvgTrackBar volume(board.stage.root());
+    volume.setSize(112, 16);
+    volume.setPosition(300, 500);
+    volume.setValue(0.5);
+    std::vector<qreal> reported;
+    volume.setOnChange([&] { reported.push_back(volume.value()); });
+    QWidget* port = board.view.viewport();
+    QTest::mousePress(port, Qt::LeftButton, {}, board.at(306, 508)); // the left end
+    QTest::mouseMove(port, board.at(356, 508));
+    QTest::mouseRelease(port, Qt::LeftButton, {}, board.at(356, 508));
+    ASSERT_GE(reported.size(), 2u);
+    EXPECT_EQ(reported.front(), 0);
+    EXPECT_NEAR(volume.value(), 0.5, 0.03);
 }
 
 } // namespace
