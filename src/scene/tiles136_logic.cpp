@@ -305,7 +305,7 @@ void TTiles136Logic::on_destroy_p()
 QSizeF TTiles136Logic::template_size_p(int pai_number_, int pai_type_, const vg::TvgImage* pic) const
 {
     // A reused picture may carry an earlier caller's size: "kept" means the template's own size.
-    const vg::TvgImage* tmpl = tile_templates ? tile_templates(picture::template_name(pai_number_, pai_type_)) : nullptr;
+    const vg::TvgImage* tmpl = tile_templates ? tile_templates(tile_template_name(pai_number_, pai_type_)) : nullptr;
     if (tmpl)
         return {tmpl->width(), tmpl->height()};
     return pic ? QSizeF(pic->width(), pic->height()) : QSizeF();
@@ -313,7 +313,7 @@ QSizeF TTiles136Logic::template_size_p(int pai_number_, int pai_type_, const vg:
 
 std::unique_ptr<vg::TvgImage> TTiles136Logic::get_tile2_f(int pai_number_, int pai_type_) const
 {
-    const QString name = picture::template_name(pai_number_, pai_type_);
+    const QString name = tile_template_name(pai_number_, pai_type_);
     if (name.isEmpty() || !tile_templates)
         return nullptr;
     const vg::TvgImage* tmpl = tile_templates(name);
@@ -327,8 +327,8 @@ std::unique_ptr<vg::TvgImage> TTiles136Logic::get_tile2_f(int pai_number_, int p
 void TTiles136Logic::setup_pool_p()
 {
     try {
-        for (int set = 0; set < picture::kSets; ++set) {
-            for (int code = 0; code < picture::kCodes; ++code) {
+        for (int set = 0; set < kPictureSetCount; ++set) {
+            for (int code = 0; code < kPictureCodeCount; ++code) {
                 auto& list = array_of_pool[set][code];
                 try {
                     for (int n = 0; n < 2; ++n) {
@@ -352,7 +352,7 @@ void TTiles136Logic::setup_pool_p()
 vg::TvgImage* TTiles136Logic::get_tile_f(int pai_number_, int pai_type_)
 {
     try {
-        if (!in_range(pai_number_, picture::kCodes) || !in_range(pai_type_, picture::kSets))
+        if (!in_range(pai_number_, kPictureCodeCount) || !in_range(pai_type_, kPictureSetCount))
             return nullptr;
         auto& list = array_of_pool[pai_type_][pai_number_];
         for (auto& pic : list) {
@@ -414,7 +414,7 @@ TTileObject* TTiles136Logic::drawPai_f(int pai_number_, int pai_type_, int where
     }
     auto tile = std::make_unique<TTileObject>();
     TTileObject* t = tile.get();
-    const QSizeF size = picture::size_for_class(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
+    const QSizeF size = tile_factory_size(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
     pic->setSize(size.width(), size.height());
     try {
         pic->setParentObject(img_table);
@@ -448,7 +448,7 @@ TTileObject* TTiles136Logic::drawPai_invisible_f(int pai_number_, int pai_type_,
     }
     auto tile = std::make_unique<TTileObject>();
     TTileObject* t = tile.get();
-    const QSizeF size = picture::size_for_class(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
+    const QSizeF size = tile_factory_size(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
     pic->setSize(size.width(), size.height());
     try {
         pic->setParentObject(img_table);
@@ -535,7 +535,7 @@ TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, 
     auto tile = std::make_unique<TTileObject>();
     TTileObject* t = tile.get();
     try {
-        const QSizeF size = picture::size_for_class(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
+        const QSizeF size = tile_factory_size(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
         pic->setSize(size.width(), size.height());
         pic->setParentObject(img_table);
         pic->bringToFront();

@@ -38,7 +38,7 @@ public:
     using TileList = std::vector<TTileObject*>;        // refers, never owns
     using TileStore = std::vector<std::unique_ptr<TTileObject>>;
     using StickStore = std::vector<std::unique_ptr<TStickObject>>;
-    using PicturePool = std::array<std::vector<std::unique_ptr<vg::TvgImage>>, picture::kCodes>;
+    using PicturePool = std::array<std::vector<std::unique_ptr<vg::TvgImage>>, kPictureCodeCount>;
 
     TTiles136Logic(TableState& state, SceneHost& host);
     ~TTiles136Logic();
@@ -70,7 +70,7 @@ public:
     bool created() const { return physics_ != nullptr; }
 
     // --- picture pool and factories ---
-    std::array<PicturePool, picture::kSets> array_of_pool{}; // me, simo, toi, kami
+    std::array<PicturePool, kPictureSetCount> array_of_pool{}; // me, simo, toi, kami
     void setup_pool_p();
     std::unique_ptr<vg::TvgImage> get_tile2_f(int pai_number_, int pai_type_) const;
     vg::TvgImage* get_tile_f(int pai_number_, int pai_type_);

@@ -5,7 +5,7 @@
 #include "i18n/i18n.h"
 #include "media/sound_player.h"
 #include "net/line_sender.h"
-#include "table/table_pictures.h"
+#include "media/picture_store.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -111,6 +111,11 @@ Tform_table::Tform_table(Links links, QWidget* parent)
         null_replay_ = std::make_unique<NullReplayWindow>();
         links_.replay = null_replay_.get();
     }
+    pictures_ = links_.pictures;
+    if (!pictures_) {
+        own_pictures_ = std::make_unique<PictureStore>();
+        pictures_ = own_pictures_.get();
+    }
     player_ = links_.sound_player;
     if (!player_) {
         own_player_ = std::make_unique<SoundPlayer>();
@@ -177,7 +182,7 @@ void Tform_table::build_scene_p()
     vgScene1 = new vg::TvgSceneView(stage_.get(), this);
     vgScene1->setObjectName(QStringLiteral("vgScene1"));
 
-    img_table = picture_item(Root1, table_pictures::mat(0), 0, 0, QStringLiteral("img_table"));
+    img_table = picture_item(Root1, picture_p(QStringLiteral("img_table")), 0, 0, QStringLiteral("img_table"));
     img_table->setSize(830, 768);
     img_table->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) {
         if (button == Qt::RightButton && mj) {
@@ -188,18 +193,18 @@ void Tform_table::build_scene_p()
     });
 
     // The centre of the table between the four discard areas, with its monitor.
-    img_center_back = picture_item(Root1, table_pictures::centre_box(), 331, 281, QStringLiteral("img_center_back"));
-    img_center_back->setSize(170, 168);
+    img_center_back = picture_item(Root1, picture_p(QStringLiteral("img_center_back")), 324, 274,
+                                   QStringLiteral("img_center_back"));
     img_center_back->setHitTest(false);
-    img_center_front = picture_item(Root1, QPixmap(), 331, 281, QStringLiteral("img_center_front"));
-    img_center_front->setSize(170, 168);
+    img_center_front = picture_item(Root1, picture_p(QStringLiteral("img_center_front")), 330, 280,
+                                    QStringLiteral("img_center_front"));
     img_center_front->setHitTest(false);
-    img_monitor_init = picture_item(img_center_front, table_pictures::monitor(QColor(14, 30, 18)), 40, 43,
+    img_monitor_init = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_init")), 40, 43,
                                     QStringLiteral("img_monitor_init"));
-    img_monitor_green = picture_item(img_center_front, table_pictures::monitor(QColor(20, 90, 40)), 40, 43,
+    img_monitor_green = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_green")), 40, 43,
                                      QStringLiteral("img_monitor_green"));
     img_monitor_green->setVisible(false);
-    img_monitor_black = picture_item(img_center_front, table_pictures::monitor(QColor(4, 4, 4)), 40, 43,
+    img_monitor_black = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_black")), 40, 43,
                                      QStringLiteral("img_monitor_black"));
     img_monitor_black->setVisible(false);
     for (auto* m : {img_monitor_init, img_monitor_green, img_monitor_black})
@@ -209,18 +214,16 @@ void Tform_table::build_scene_p()
     label_round_info = label_item(img_center_front, QStringLiteral("東1局"), {42, 45, 85, 20}, 11,
                                   QStringLiteral("label_round_info"));
     label_round_info->setAlignment(Qt::AlignCenter);
-    img_tile_mini = picture_item(img_center_front, QPixmap(), 50, 66, QStringLiteral("img_tile_mini"));
-    img_tile_mini->setSize(12, 16);
+    img_tile_mini = picture_item(img_center_front, picture_p(QStringLiteral("img_tile_mini")), 50, 66,
+                                 QStringLiteral("img_tile_mini"));
     label_tile_info = label_item(img_center_front, QStringLiteral("x70"), {64, 64, 58, 20}, 10,
                                  QStringLiteral("label_tile_info"));
-    img_stick_100_mini = picture_item(img_center_front, table_pictures::stick(100, true), 46, 90,
+    img_stick_100_mini = picture_item(img_center_front, picture_p(QStringLiteral("img_stick_100_mini")), 46, 90,
                                       QStringLiteral("img_stick_100_mini"));
-    img_stick_100_mini->setSize(34, 6);
     label_stick_100_mini = label_item(img_center_front, QStringLiteral("x0"), {84, 84, 40, 18}, 9,
                                       QStringLiteral("label_stick_100_mini"));
-    img_stick_1000_mini = picture_item(img_center_front, table_pictures::stick(1000, true), 46, 106,
+    img_stick_1000_mini = picture_item(img_center_front, picture_p(QStringLiteral("img_stick_1000_mini")), 46, 106,
                                        QStringLiteral("img_stick_1000_mini"));
-    img_stick_1000_mini->setSize(34, 6);
     label_stick_1000_mini = label_item(img_center_front, QStringLiteral("x0"), {84, 100, 40, 18}, 9,
                                        QStringLiteral("label_stick_1000_mini"));
 
@@ -248,67 +251,66 @@ void Tform_table::build_scene_p()
         panel_digit[s]->setFillColor(Qt::transparent);
         panel_digit[s]->setVisible(false);
         for (int w = 0; w < 4; ++w) {
-            img_seat[s][w] = picture_item(img_center_front, table_pictures::wind(w, false), wind_at[s].x(),
-                                          wind_at[s].y(), QStringLiteral("img_seat_%1_%2").arg(w).arg(seat));
-            img_seat[s][w]->setRotateAngle(seat_angle[s]);
+            static const char* const winds[4] = {"ton", "nan", "sya", "pei"};
+            const QString name = QStringLiteral("img_seat_") + QLatin1String(winds[w]) + u'_' + seat;
+            img_seat[s][w] = picture_item(img_center_front, picture_p(name), wind_at[s].x(), wind_at[s].y(), name);
             img_seat[s][w]->setVisible(w == s);
         }
         for (int r = 0; r < 2; ++r) {
-            img_round[s][r] = picture_item(img_center_front, table_pictures::wind(r, true), wind_at[s].x(),
-                                           wind_at[s].y(), QStringLiteral("img_round_%1_%2").arg(r).arg(seat));
-            img_round[s][r]->setRotateAngle(seat_angle[s]);
+            const QString name = QStringLiteral("img_round_") + QLatin1String(r == 0 ? "ton" : "nan") + u'_' + seat;
+            img_round[s][r] = picture_item(img_center_front, picture_p(name), wind_at[s].x() - 4,
+                                           wind_at[s].y() - 4, name);
             img_round[s][r]->setVisible(false);
         }
         // Remaining-dealer lamps beside the wind marker.
         for (int i = 0; i < 2; ++i) {
             const QPointF at = wind_at[s] + (s % 2 == 0 ? QPointF(s == 0 ? 30 + 16 * i : -16 - 16 * i, 7)
                                                          : QPointF(7, s == 1 ? -16 - 16 * i : 30 + 16 * i));
-            img_lamp_off[s][i] = picture_item(img_center_front, table_pictures::lamp(false), at.x(), at.y(),
-                                              QStringLiteral("img_lamp_off_%1_%2").arg(seat).arg(i + 1));
-            img_lamp_on[s][i] = picture_item(img_center_front, table_pictures::lamp(true), at.x(), at.y(),
-                                             QStringLiteral("img_lamp_on_%1_%2").arg(seat).arg(i + 1));
+            const QString off = QStringLiteral("img_lamp_off_%1_%2").arg(seat).arg(i + 1);
+            const QString on = QStringLiteral("img_lamp_on_%1_%2").arg(seat).arg(i + 1);
+            img_lamp_off[s][i] = picture_item(img_center_front, picture_p(off), at.x(), at.y(), off);
+            img_lamp_on[s][i] = picture_item(img_center_front, picture_p(on), at.x(), at.y(), on);
             img_lamp_on[s][i]->setVisible(false);
         }
-        img_turn[s] = picture_item(Root1, table_pictures::turn_marker(), 0, 0, QStringLiteral("img_turn_") + seat);
+        img_turn[s] = picture_item(Root1, picture_p(QStringLiteral("img_turn_") + seat), 0, 0,
+                                   QStringLiteral("img_turn_") + seat);
         img_turn[s]->setVisible(false);
-        img_chat_ng[s] = picture_item(panel_seat[s], table_pictures::chat_ng(), 82, 0, QStringLiteral("img_chat_ng_") + seat);
-        img_chat_ng[s]->setSize(14, 14);
+        img_chat_ng[s] = picture_item(panel_seat[s], picture_p(QStringLiteral("img_chat_ng_") + seat), 84, 0,
+                                      QStringLiteral("img_chat_ng_") + seat);
         img_chat_ng[s]->setVisible(false);
-        img_tedasi[s] = picture_item(Root1, table_pictures::arrow(), 0, 0, QStringLiteral("img_tedasi_") + seat);
+        img_tedasi[s] = picture_item(Root1, picture_p(QStringLiteral("img_tedasi_") + seat), 0, 0,
+                                     QStringLiteral("img_tedasi_") + seat);
         img_tedasi[s]->setRotateAngle(s == 0 ? 0 : s == 1 ? 270 : s == 2 ? 180 : 90);
         img_tedasi[s]->setVisible(false);
     }
     // Turn bars along the centre's four sides.
-    img_turn[kMe]->setPosition(356, 451);
-    img_turn[kToi]->setPosition(356, 271);
-    img_turn[kToi]->setRotateAngle(180);
-    img_turn[kSimo]->setPosition(448, 361);
-    img_turn[kSimo]->setRotateAngle(-90);
-    img_turn[kKami]->setPosition(264, 361);
-    img_turn[kKami]->setRotateAngle(90);
+    img_turn[kMe]->setPosition(371, 452);
+    img_turn[kToi]->setPosition(371, 272);
+    img_turn[kSimo]->setPosition(504, 320);
+    img_turn[kKami]->setPosition(322, 320);
 
-    img_cover_for_sanma = picture_item(img_center_front, table_pictures::monitor(QColor(20, 20, 24)), 8, 11,
+    img_cover_for_sanma = picture_item(img_center_front, picture_p(QStringLiteral("img_cover_for_sanma")), 8, 11,
                                        QStringLiteral("img_cover_for_sanma"));
-    img_cover_for_sanma->setSize(30, 146);
+    img_cover_for_sanma->setSize(34, 150);
     img_cover_for_sanma->setVisible(false);
 
     // Wall-break lamps at the right-hand end of each wall.
     static const QPointF wareme_at[4] = {{630, 652}, {724, 120}, {184, 66}, {88, 636}};
     for (int s = 0; s < 4; ++s) {
-        img_wareme_off[s] = picture_item(Root1, table_pictures::lamp(false), wareme_at[s].x(), wareme_at[s].y(),
-                                         QStringLiteral("img_wareme_off_") + QLatin1String(kSeatNames[s]));
-        img_wareme_on[s] = picture_item(Root1, table_pictures::lamp(true), wareme_at[s].x(), wareme_at[s].y(),
-                                        QStringLiteral("img_wareme_on_") + QLatin1String(kSeatNames[s]));
+        const QString off = QStringLiteral("img_wareme_off_") + QLatin1String(kSeatNames[s]);
+        const QString on = QStringLiteral("img_wareme_on_") + QLatin1String(kSeatNames[s]);
+        img_wareme_off[s] = picture_item(Root1, picture_p(off), wareme_at[s].x(), wareme_at[s].y(), off);
+        img_wareme_on[s] = picture_item(Root1, picture_p(on), wareme_at[s].x(), wareme_at[s].y(), on);
         img_wareme_on[s]->setVisible(false);
     }
 
     // The stick templates (hidden): the scene clones them.
     for (int i = 0; i < 4; ++i) {
         static constexpr int values[4] = {100, 1000, 5000, 10000};
-        img_stick_h[i] = picture_item(Root1, table_pictures::stick(values[i], true), 0, 0,
-                                      QStringLiteral("img_stick%1_h").arg(values[i]));
-        img_stick_v[i] = picture_item(Root1, table_pictures::stick(values[i], false), 0, 0,
-                                      QStringLiteral("img_stick%1_v").arg(values[i]));
+        const QString h = QStringLiteral("img_stick%1_h").arg(values[i]);
+        const QString v = QStringLiteral("img_stick%1_v").arg(values[i]);
+        img_stick_h[i] = picture_item(Root1, picture_p(h), 0, 0, h);
+        img_stick_v[i] = picture_item(Root1, picture_p(v), 0, 0, v);
         img_stick_h[i]->setVisible(false);
         img_stick_v[i]->setVisible(false);
     }
@@ -330,8 +332,8 @@ void Tform_table::build_scene_p()
             mj->time_max_used_count = 0;
         }
     });
-    paiselecter = picture_item(Root1, table_pictures::turn_marker(), 31, 740, QStringLiteral("paiselecter"));
-    paiselecter->setSize(40, 5);
+    paiselecter = picture_item(Root1, picture_p(QStringLiteral("paiselecter")), 31, 740, QStringLiteral("paiselecter"));
+    paiselecter->setSize(40, 54);
     paiselecter->setVisible(false);
 
     // The turn countdown.
@@ -472,8 +474,9 @@ void Tform_table::build_control_strip_p()
     });
 
     // The sound player's place in the strip.
-    auto* speaker = new QLabel(QStringLiteral("🔊"), panel_control);
+    auto* speaker = new QLabel(panel_control);
     speaker->setObjectName(QStringLiteral("sound_manager"));
+    speaker->setPixmap(picture_p(QStringLiteral("img_sound_on")));
     speaker->setFixedSize(24, 20);
     speaker->setToolTip(QStringLiteral("Sound"));
     sound_manager = speaker;
@@ -749,14 +752,7 @@ void Tform_table::on_create_p()
         mj->window = this;
         mj->replay = links_.replay;
         mj->sounds.player = player_;
-        ReplayWindowLink* replay = links_.replay;
-        TemplateLookup own = links_.tile_templates;
-        mj->tile_templates = [own, replay](const QString& name) -> const vg::TvgImage* {
-            if (own)
-                if (const vg::TvgImage* t = own(name))
-                    return t;
-            return replay ? replay->template_picture(name) : nullptr;
-        };
+        mj->tile_templates = [this](const QString& name) { return tile_template_p(name); };
         mj->bg = Root1;
         mj->on_create_p();
         mj->init_led_pos_p();
@@ -783,6 +779,28 @@ void Tform_table::on_destroy_p()
         focusTimer.stop();
         taskbarTimer.stop();
     });
+}
+
+QPixmap Tform_table::picture_p(const QString& name) const
+{
+    return pictures_ ? pictures_->picture(name) : QPixmap();
+}
+
+const vg::TvgImage* Tform_table::tile_template_p(const QString& name)
+{
+    // The replay window holds the tile templates; until it exists the picture store serves them.
+    if (links_.replay)
+        if (const vg::TvgImage* t = links_.replay->template_picture(name))
+            return t;
+    auto it = tile_templates_.find(name);
+    if (it != tile_templates_.end())
+        return it->get();
+    if (!pictures_ || !pictures_->contains(name))
+        return nullptr;
+    auto tmpl = std::make_shared<vg::TvgImage>(pictures_->picture(name));
+    tmpl->setVisible(false);
+    tile_templates_.insert(name, tmpl);
+    return tmpl.get();
 }
 
 // ---------------------------------------------------------------- send paths and chat

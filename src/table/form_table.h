@@ -9,6 +9,7 @@
 #include "vg/vg_image.h"
 #include "vg/vg_stage.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -26,6 +27,7 @@ class QToolButton;
 namespace velmor {
 
 class LineSender;
+class PictureStore;
 class SoundPlayer;
 class TI18n;
 class Tform_table;
@@ -58,8 +60,8 @@ public:
         // The log browser and the download list.
         std::function<void()> show_log_browser;
         std::function<void()> show_download_list;
-        // The templates of the tile pictures (the media store); falls back to the replay window's.
-        TemplateLookup tile_templates;
+        // The program's pictures (null: the window builds its own store).
+        const PictureStore* pictures = nullptr;
     };
 
     explicit Tform_table(Links links, QWidget* parent = nullptr);
@@ -218,12 +220,18 @@ private:
     void place_size_panel_p();
     void layout_p();
     void fill_refs_p(TableRefs& refs);
+    QPixmap picture_p(const QString& name) const;
+    // The template of a tile picture as a scene image, made once from the store's picture.
+    const vg::TvgImage* tile_template_p(const QString& name);
 
     Links links_;
     std::unique_ptr<vg::TvgStage> stage_;
     std::unique_ptr<SoundPlayer> own_player_;
     SoundPlayer* player_ = nullptr;
     std::unique_ptr<NullReplayWindow> null_replay_;
+    std::unique_ptr<PictureStore> own_pictures_;
+    const PictureStore* pictures_ = nullptr;
+    QHash<QString, std::shared_ptr<vg::TvgImage>> tile_templates_;
 };
 
 } // namespace velmor

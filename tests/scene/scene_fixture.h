@@ -21,9 +21,9 @@ class TestTemplates {
 public:
     TestTemplates()
     {
-        for (int set = 0; set < picture::kSets; ++set)
-            for (int code = 0; code < picture::kCodes; ++code) {
-                const QString name = picture::template_name(code, set);
+        for (int set = 0; set < kPictureSetCount; ++set)
+            for (int code = 0; code < kPictureCodeCount; ++code) {
+                const QString name = tile_template_name(code, set);
                 if (tiles_.contains(name))
                     continue;
                 QPixmap pix(8, 8);

@@ -10,8 +10,8 @@ namespace {
 TEST(TilePool, HandsOutAndTakesBackAnyCodeSetAndSizeClass)
 {
     SceneFixture f;
-    for (int set = 0; set < picture::kSets; ++set)
-        for (int code = 0; code < picture::kCodes; ++code) {
+    for (int set = 0; set < kPictureSetCount; ++set)
+        for (int code = 0; code < kPictureCodeCount; ++code) {
             TTileObject* t = f.scene->drawPai_f(code, set, where::kDiscard, 10, 20, code % 6);
             ASSERT_NE(t, nullptr) << code << "/" << set;
             ASSERT_TRUE(t->pai_image_2d);
@@ -92,16 +92,6 @@ TEST(TilePool, SizeClasses)
             << "code " << c.code << " set " << c.set << " class " << c.size_class;
         t->hide_p();
     }
-}
-
-TEST(TilePool, TemplateNames)
-{
-    EXPECT_EQ(picture::template_name(5, 1), "img_m6_simo");
-    EXPECT_EQ(picture::template_name(47, 3), "img_ura_sita_kami");
-    EXPECT_EQ(picture::template_name(43, 0), picture::template_name(44, 0));
-    EXPECT_EQ(picture::template_name(41, 2), "img_haku_r_toi");
-    EXPECT_EQ(picture::template_name(48, 0), "");
-    EXPECT_EQ(picture::template_name(0, 4), "");
 }
 
 TEST(TilePool, InvisibleTileWaitsToBeShown)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/picture_store.h"
 #include "media/sound_player.h"
 #include "net/line_sender.h"
 #include "table/form_table.h"
@@ -17,6 +18,13 @@ public:
     bool available() override { return false; }
     void play(const QString&, double) override {}
 };
+
+// One picture store for every window of the test program (building it is the slow part).
+inline const PictureStore& shared_pictures()
+{
+    static const PictureStore store;
+    return store;
+}
 
 // Lines the window would send, kept in order.
 class RecordingSender : public LineSender {
@@ -43,6 +51,7 @@ struct TableFixture {
         links.sender = sender ? sender : &recorder;
         links.settings = &settings;
         links.sound_player = &player;
+        links.pictures = &shared_pictures();
         links.show_quit_dialog = [this](QWidget*) { ++quit_dialogs; };
         links.get_out_from_table = [this] { ++left_tables; };
         links.enable_show_timer = [this] { ++show_timers; };

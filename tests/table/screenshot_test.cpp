@@ -1,0 +1,54 @@
+#include "table_fixture.h"
+#include "table_layout.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace velmor;
+using velmor::test::TableFixture;
+
+namespace {
+
+// Writes build/table_window.png: the whole window with a laid-out table, for a person to look at.
+TEST(TableScreenshot, LaidOutTable)
+{
+    TableFixture f(nullptr, 11);
+    auto& w = *f.window;
+    w.mj->initMJ_p();
+    auto& scene = *w.mj->tiles136;
+    test::lay_out_table(scene);
+    f.clock.advance(400); // a few physics steps settle the thrown tiles
+
+    static const char* const names[4] = {"Aoi", "Ren", "Mio", "Kaito"};
+    static const char* const points[4] = {"24,000", "33,700", "18,300", "24,000"};
+    for (int s = 0; s < 4; ++s) {
+        w.label_name[s]->setText(QString::fromLatin1(names[s]));
+        w.label_point[s]->setText(QString::fromLatin1(points[s]));
+    }
+    w.img_turn[kMe]->setVisible(true);
+    w.img_lamp_on[kSimo][0]->setVisible(true);
+    w.img_round[kToi][0]->setVisible(true);
+    w.label_round_info->setText(QStringLiteral("東2局 1本場"));
+    w.label_tile_info->setText(QStringLiteral("x41"));
+    w.label_stick_100_mini->setText(QStringLiteral("x1"));
+    w.label_stick_1000_mini->setText(QStringLiteral("x1"));
+    w.mj->buttonArray[10] = true;
+    w.action_button[10]->setPositionX((828 - 135) / 2);
+    w.action_button[10]->setVisible(true);
+    w.debug_p(QStringLiteral("Ren: よろしくお願いします"));
+    w.debug_p(QStringLiteral("Mio: gl hf"));
+    w.show();
+    QApplication::processEvents();
+
+    const QImage shot = w.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.width(), 826);
+    const QString path = QDir(QStringLiteral(VELMOR_BUILD_DIR)).filePath(QStringLiteral("table_window.png"));
+    EXPECT_TRUE(shot.save(path));
+    EXPECT_TRUE(f.window->memo_table->toPlainText().contains("gl hf"));
+}
+
+} // namespace
