@@ -182,6 +182,11 @@ void TMahjongEngine::on_destroy_p()
     quietly([this] { tiles136.reset(); });
     quietly([this] { client.reset(); });
     quietly([this] {
+        for (auto& row : array_digit_of)
+            row.clear();
+        array_digit.clear();
+    });
+    quietly([this] {
         for (auto& [name, t] : timers_) {
             t->stop();
             t->setOnTimer({});

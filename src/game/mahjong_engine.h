@@ -38,6 +38,7 @@ public:
     TableRefs refs;
     TableWindowLink* window = nullptr;
     ReplayWindowLink* replay = nullptr;
+    // Template pictures by name: the tile templates and the score digits "img_digit_<glyph>_<colour>".
     TemplateLookup tile_templates;
     vg::TvgObject* bg = nullptr;
     std::function<void()> on_pool_progress;
@@ -86,7 +87,20 @@ public:
     void clear_lamps_for_new_game_p() {}
     void init_led_pos_p() {}
     void init_panel_dif_position_p() {}
-    void setup_digit_p() {}
+
+    // --- score digits: six glyph pictures per seat, turned to face it ---
+    int digit_id = 0;        // colour of the live digits (settings window)
+    int digit_id_replay = 0; // colour the rematch reset uses
+    std::array<std::vector<std::unique_ptr<vg::TvgImage>>, 4> array_digit_of; // array_digit_me .. _kami
+    std::vector<std::unique_ptr<vg::TvgImage>> array_digit;
+    // A hidden clone of glyph 0-12 (10 plus, 11 minus, 12 point) in colour 0-5; nullptr otherwise.
+    std::unique_ptr<vg::TvgImage> get_digit_f(int number_, int type_);
+    void init_digit_p(int pos_, int type_);
+    void set_digit_p(int pos_, int point_, int type_, bool bool_plus_);
+    void update_digit_p();
+    void reset_digit_p();
+    void setup_digit_p();
+    void update_flag_p() {}
 
     // --- SceneHost: what the scene calls back ---
     void process_tile_click_p(int pai_number_, int index_, bool b_select_kakan_hai_, bool b_select_ankan_hai_,

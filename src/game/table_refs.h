@@ -38,6 +38,7 @@ struct TableRefs {
         label_stick_1000_mini, label_round_info, label_tile_info;
     SceneItem label_name_final, label_point_final, label_url_log, label_url_user;
     std::array<SceneItem, 3> panel_dif{}; // simo, toi, kami
+    std::array<SceneItem, 4> panel_digit{}, panel_point{};
 };
 
 // Null-safe steps over scene items.

@@ -227,28 +227,33 @@ void Tform_table::build_scene_p()
     label_stick_1000_mini = label_item(img_center_front, QStringLiteral("x0"), {84, 100, 40, 18}, 9,
                                        QStringLiteral("label_stick_1000_mini"));
 
-    // Seat panels round the monitor, each turned to face its seat.
+    // Round the monitor, each turned to face its seat: the score row, the name panel with its
+    // dealer lamps, and the seat wind in the seat's right-hand corner.
     static constexpr qreal seat_angle[4] = {0, -90, 180, 90};
-    static const QPointF seat_centre[4] = {{85, 148}, {152, 84}, {85, 20}, {18, 84}};
-    static const QPointF wind_at[4] = {{3, 137}, {139, 137}, {139, 3}, {3, 3}};
+    static const QPointF point_at[4] = {{50, 129}, {106, 75}, {50, 21}, {-6, 75}};
+    static const QPointF name_at[4] = {{36, 150}, {111, 76}, {36, 2}, {-39, 76}};
+    static const QPointF wind_at[4] = {{2, 144}, {146, 144}, {146, 2}, {2, 2}};
     for (int s = 0; s < 4; ++s) {
         const QString seat = QLatin1String(kSeatNames[s]);
-        const QPointF c = seat_centre[s];
-        panel_seat[s] = panel_item(img_center_front, {c.x() - 50, c.y() - 16, 100, 32}, QStringLiteral("panel_") + seat);
+        panel_seat[s] = panel_item(img_center_front, {name_at[s].x(), name_at[s].y(), 100, 18},
+                                   QStringLiteral("panel_") + seat);
         panel_seat[s]->setRotateAngle(seat_angle[s]);
-        panel_seat[s]->setFillColor(QColor(0, 0, 0, 110));
-        panel_seat[s]->setCornerRadius(5);
-        label_name[s] = label_item(panel_seat[s], QString(), {4, 0, 92, 15}, 8, QStringLiteral("label_name_") + seat);
+        panel_seat[s]->setFillColor(QColor(0, 0, 0, 120));
+        panel_seat[s]->setCornerRadius(4);
+        label_name[s] = label_item(panel_seat[s], QString(), {16, 0, 62, 18}, 8, QStringLiteral("label_name_") + seat);
         label_name[s]->setAlignment(Qt::AlignCenter);
         label_name[s]->setOnClick([this, s] { label_name_click_p(s); });
-        label_point[s] = label_item(panel_seat[s], QStringLiteral("25000"), {4, 14, 92, 17}, 11,
-                                    QStringLiteral("label_point_") + seat);
+        label_avg[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_avg_") + seat);
+        label_avg[s]->setVisible(false);
+        label_point[s] = label_item(img_center_front, QStringLiteral("25000"),
+                                    {point_at[s].x(), point_at[s].y(), 72, 20}, 11, QStringLiteral("panel_point_") + seat);
+        label_point[s]->setRotateAngle(seat_angle[s]);
         label_point[s]->setAlignment(Qt::AlignCenter);
         label_point[s]->setFontColor(QColor(255, 214, 80));
-        label_avg[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 15}, 7, QStringLiteral("label_avg_") + seat);
-        label_avg[s]->setVisible(false);
-        panel_digit[s] = panel_item(panel_seat[s], {14, 12, 72, 20}, QStringLiteral("panel_digit_") + seat);
+        panel_digit[s] = panel_item(img_center_front, {point_at[s].x(), point_at[s].y(), 72, 20},
+                                    QStringLiteral("panel_digit_") + seat);
         panel_digit[s]->setFillColor(Qt::transparent);
+        panel_digit[s]->setHitTest(false);
         panel_digit[s]->setVisible(false);
         for (int w = 0; w < 4; ++w) {
             static const char* const winds[4] = {"ton", "nan", "sya", "pei"};
@@ -262,20 +267,17 @@ void Tform_table::build_scene_p()
                                            wind_at[s].y() - 4, name);
             img_round[s][r]->setVisible(false);
         }
-        // Remaining-dealer lamps beside the wind marker.
         for (int i = 0; i < 2; ++i) {
-            const QPointF at = wind_at[s] + (s % 2 == 0 ? QPointF(s == 0 ? 30 + 16 * i : -16 - 16 * i, 7)
-                                                         : QPointF(7, s == 1 ? -16 - 16 * i : 30 + 16 * i));
             const QString off = QStringLiteral("img_lamp_off_%1_%2").arg(seat).arg(i + 1);
             const QString on = QStringLiteral("img_lamp_on_%1_%2").arg(seat).arg(i + 1);
-            img_lamp_off[s][i] = picture_item(img_center_front, picture_p(off), at.x(), at.y(), off);
-            img_lamp_on[s][i] = picture_item(img_center_front, picture_p(on), at.x(), at.y(), on);
+            img_lamp_off[s][i] = picture_item(panel_seat[s], picture_p(off), 78 + 11 * i, 4, off);
+            img_lamp_on[s][i] = picture_item(panel_seat[s], picture_p(on), 78 + 11 * i, 4, on);
             img_lamp_on[s][i]->setVisible(false);
         }
         img_turn[s] = picture_item(Root1, picture_p(QStringLiteral("img_turn_") + seat), 0, 0,
                                    QStringLiteral("img_turn_") + seat);
         img_turn[s]->setVisible(false);
-        img_chat_ng[s] = picture_item(panel_seat[s], picture_p(QStringLiteral("img_chat_ng_") + seat), 84, 0,
+        img_chat_ng[s] = picture_item(panel_seat[s], picture_p(QStringLiteral("img_chat_ng_") + seat), 1, 1,
                                       QStringLiteral("img_chat_ng_") + seat);
         img_chat_ng[s]->setVisible(false);
         img_tedasi[s] = picture_item(Root1, picture_p(QStringLiteral("img_tedasi_") + seat), 0, 0,
@@ -703,6 +705,8 @@ void Tform_table::fill_refs_p(TableRefs& r)
         r.img_chat_ng[i] = img_chat_ng[i];
         r.panel_seat[i] = panel_seat[i];
         r.label_point[i] = label_point[i];
+        r.panel_point[i] = label_point[i];
+        r.panel_digit[i] = panel_digit[i];
         for (int w = 0; w < 4; ++w)
             r.img_seat[i][w] = img_seat[i][w];
         for (int k = 0; k < 2; ++k) {

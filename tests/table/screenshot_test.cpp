@@ -23,11 +23,10 @@ TEST(TableScreenshot, LaidOutTable)
     f.clock.advance(400); // a few physics steps settle the thrown tiles
 
     static const char* const names[4] = {"Aoi", "Ren", "Mio", "Kaito"};
-    static const char* const points[4] = {"24,000", "33,700", "18,300", "24,000"};
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < 4; ++s)
         w.label_name[s]->setText(QString::fromLatin1(names[s]));
-        w.label_point[s]->setText(QString::fromLatin1(points[s]));
-    }
+    w.mj->pointME = 24000, w.mj->pointSIMO = 33700, w.mj->pointTOI = 18300, w.mj->pointKAMI = 24000;
+    w.mj->update_digit_p();
     w.img_turn[kMe]->setVisible(true);
     w.img_lamp_on[kSimo][0]->setVisible(true);
     w.img_round[kToi][0]->setVisible(true);

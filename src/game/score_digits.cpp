@@ -1,0 +1,141 @@
+// The score rows of the table's centre: each seat's points as six coloured glyph pictures.
+#include "game/mahjong_engine.h"
+
+#include "media/picture_store.h"
+
+namespace velmor {
+
+namespace {
+constexpr int kGlyphWidth = 12;
+constexpr int kRowLength = 6;
+constexpr int kPlusGlyph = 10;
+constexpr int kMinusGlyph = 11;
+
+template <typename Body>
+void quietly(Body&& body) noexcept
+{
+    try {
+        body();
+    } catch (...) {
+    }
+}
+} // namespace
+
+std::unique_ptr<vg::TvgImage> TMahjongEngine::get_digit_f(int number_, int type_)
+{
+    if (!in_range(number_, kDigitGlyphCount) || !in_range(type_, kDigitColourCount) || !tile_templates)
+        return nullptr;
+    const QString name =
+        QStringLiteral("img_digit_") + digit_glyph_name(number_) + u'_' + digit_colour_name(type_);
+    const vg::TvgImage* tmpl = tile_templates(name);
+    if (!tmpl)
+        return nullptr;
+    auto glyph = tmpl->clone();
+    glyph->pai_number = number_;
+    glyph->setVisible(false);
+    return glyph;
+}
+
+void TMahjongEngine::init_digit_p(int pos_, int type_)
+{
+    quietly([&] {
+        if (!in_range(pos_, kSeats))
+            return;
+        auto& row = array_digit_of[pos_];
+        row.clear();
+        for (int i = 0; i < kRowLength; ++i) {
+            auto glyph = get_digit_f(0, type_);
+            if (!glyph)
+                continue;
+            glyph->setParentObject(refs.panel_digit[pos_]);
+            glyph->setPosition(kGlyphWidth * i, 0);
+            row.push_back(std::move(glyph));
+        }
+        for (auto& glyph : row)
+            glyph->setVisible(true);
+    });
+}
+
+void TMahjongEngine::set_digit_p(int pos_, int point_, int type_, bool bool_plus_)
+{
+    quietly([&] {
+        if (point_ == 0) {
+            init_digit_p(pos_, type_);
+            return;
+        }
+        if (!in_range(pos_, kSeats))
+            return;
+        const QString s = QString::number(point_);
+        const int length = static_cast<int>(s.size()) + (bool_plus_ ? 1 : 0);
+        // Left to right: leading zeros up to six places, the plus sign, the characters.
+        std::vector<int> glyphs;
+        if (length >= 1 && length <= 5)
+            glyphs.assign(kRowLength - length, 0);
+        if (bool_plus_)
+            glyphs.push_back(kPlusGlyph);
+        for (const QChar c : s)
+            glyphs.push_back(c == u'-' ? kMinusGlyph : c.digitValue());
+        auto& row = array_digit_of[pos_];
+        row.clear();
+        // The row keeps the rightmost glyph first, so its first six are the ones shown.
+        for (int q = static_cast<int>(glyphs.size()) - 1; q >= 0; --q) {
+            auto glyph = get_digit_f(glyphs[q], type_);
+            if (!glyph)
+                continue;
+            glyph->setParentObject(refs.panel_digit[pos_]);
+            glyph->setPosition(kGlyphWidth * q, 0);
+            row.push_back(std::move(glyph));
+        }
+        for (std::size_t i = 0; i < row.size() && i < kRowLength; ++i) {
+            row[i]->bringToFront();
+            row[i]->setVisible(true);
+        }
+        if (refs.panel_digit[pos_])
+            refs.panel_digit[pos_]->repaint();
+    });
+}
+
+void TMahjongEngine::update_digit_p()
+{
+    quietly([this] {
+        const int points[4] = {pointME, pointSIMO, pointTOI, pointKAMI};
+        const int seats = sanma_c ? 3 : 4;
+        for (int s = 0; s < seats; ++s)
+            set_digit_p(s, points[s], digit_id, false);
+        set_shown(refs.panel_digit[kKami], !sanma_c);
+    });
+}
+
+void TMahjongEngine::reset_digit_p()
+{
+    quietly([this] {
+        const int seats = sanma_c ? 3 : 4;
+        for (int s = 0; s < seats; ++s)
+            set_digit_p(s, sanma_c ? 35000 : 25000, digit_id_replay, false);
+        set_shown(refs.panel_digit[kKami], !sanma_c);
+    });
+}
+
+void TMahjongEngine::setup_digit_p()
+{
+    try {
+        static constexpr qreal angle[4] = {0, -90, 180, 90};
+        for (int s = 0; s < kSeats; ++s) {
+            vg::TvgObject* panel = refs.panel_digit[s];
+            if (!panel)
+                continue;
+            panel->setParentObject(refs.img_center_front);
+            if (refs.panel_point[s])
+                panel->setPosition(refs.panel_point[s]->position());
+            panel->setRotateAngle(angle[s]);
+            panel->bringToFront();
+            set_shown(refs.panel_point[s], false);
+            panel->setVisible(true);
+            init_digit_p(s, 0);
+        }
+    } catch (...) {
+        debug_p(QStringLiteral("error setup_digit_p"));
+    }
+}
+
+} // namespace velmor
