@@ -158,6 +158,7 @@ Tform_table::Tform_table(Links links, QWidget* parent)
         for (auto* mark : img_tedasi)
             set_shown(mark, false);
     });
+    quietly([this] { register_captions_p(); });
     bool_init_done = true;
 
     focusTimer.setInterval(1000);
@@ -415,6 +416,37 @@ void Tform_table::build_scene_p()
     for (auto* p : {panel_config, panel_config_twitter, panel_twitter, panel_twitter_pin, panel_twitter_conf}) {
         p->setFillColor(QColor(10, 10, 14, 220));
         p->setVisible(false);
+    }
+}
+
+void Tform_table::register_captions_p()
+{
+    if (!links_.i18n)
+        return;
+    struct Caption {
+        vg::TvgObject* item;
+        const char* key;
+    };
+    const Caption captions[] = {
+        {action_button[0], "APP_LABEL_PON"}, {action_button[1], "APP_LABEL_UPPER_CHII"},
+        {action_button[2], "APP_LABEL_MIDDLE_CHII"}, {action_button[3], "APP_LABEL_LOWER_CHII"},
+        {action_button[4], "APP_LABEL_MINKAN"}, {action_button[5], "APP_LABEL_ANKAN"},
+        {action_button[6], "APP_LABEL_KAKAN"}, {action_button[7], "APP_LABEL_REACH"},
+        {action_button[8], "APP_LABEL_RON_OR_TSUMO"}, {action_button[9], "APP_LABEL_9_DIRTY_TERMINALS"},
+        {action_button[10], "APP_LABEL_PASS"}, {action_button[11], "APP_LABEL_NEXT"},
+        {action_button[12], "APP_LABEL_LEAVE"}, {action_button[15], "APP_LABEL_REMATCH"},
+        {action_button[16], "APP_LABEL_CANCEL"}, {button_naki_on, "APP_LABEL_ENABLE_OPEN"},
+        {button_naki_off, "APP_LABEL_DISABLE_OPEN"}, {button_ron_on, "APP_LABEL_ENABLE_RON"},
+        {button_ron_off, "APP_LABEL_DISABLE_RON"}, {button_getout2, "APP_LABEL_LEAVE"},
+        {UseRed5CB, "APP_LABEL_WITH_RED_5_TILE"}, {UseRed3CB, "APP_LABEL_WITH_RED_3_TILE"}};
+    for (const auto& c : captions) {
+        if (!c.item || !links_.i18n->has_key(QLatin1String(c.key)))
+            continue;
+        QPointer<vg::TvgObject> item = c.item;
+        links_.i18n->register_caption(c.item, QLatin1String(c.key), [item](const QString& text) {
+            if (item)
+                set_item_text(item, text);
+        });
     }
 }
 

@@ -217,6 +217,7 @@ private:
     void build_scene_p();
     void build_control_strip_p();
     void build_size_panel_p();
+    void register_captions_p();
     void place_size_panel_p();
     void layout_p();
     void fill_refs_p(TableRefs& refs);

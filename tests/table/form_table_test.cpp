@@ -1,6 +1,7 @@
 #include "table_fixture.h"
 
 #include "game/size_presets.h"
+#include "i18n/i18n.h"
 #include "media/sound_request.h"
 
 #include <QCloseEvent>
@@ -163,6 +164,26 @@ TEST(TableWindow, FocusTimerGivesTheChatInputTheFocusOnceShown)
     QApplication::setActiveWindow(f.window.get());
     f.clock.advance(1000);
     EXPECT_FALSE(f.window->focusTimer.enabled());
+}
+
+TEST(TableWindow, ButtonCaptionsFollowTheLanguage)
+{
+    TI18n i18n;
+    test::VirtualClockScope clock;
+    TableWindowSettings settings;
+    SoundPlayer player{std::make_unique<test::NoAudioDevice>(), QString()};
+    Tform_table::Links links;
+    links.i18n = &i18n;
+    links.settings = &settings;
+    links.sound_player = &player;
+    links.pictures = &test::shared_pictures();
+    Tform_table w(std::move(links));
+    i18n.set_language(1);
+    EXPECT_EQ(static_cast<vg::TvgButton*>(w.action_button[0])->text(), i18n.translate_f("APP_LABEL_PON"));
+    EXPECT_EQ(w.UseRed5CB->text(), i18n.translate_f("APP_LABEL_WITH_RED_5_TILE"));
+    EXPECT_EQ(w.action_button[18]->text(), QStringLiteral("サイコロ（山）")); // the dice keep their form texts
+    EXPECT_EQ(w.get_bs_f(), "");
+    EXPECT_EQ(w.get_bs_f(), i18n.translate_f("TAG_BS"));
 }
 
 TEST(TableWindow, YakuSeparator)
