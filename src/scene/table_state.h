@@ -25,7 +25,9 @@ constexpr bool in_range(int i, int n) { return i >= 0 && i < n; }
 struct TableState {
     // --- hand counters of me, simo, toi, kami ---
     TTehaiRecognizer tr, trS, trT, trK;
-    TTehaiRecognizer& counter_of(int seat);
+    // Seat families by relative seat; nullptr (or an empty value) for a seat outside 0-3, so that
+    // a seat taken from a server field never reaches the wrong seat.
+    TTehaiRecognizer* counter_of(int seat);
 
     // --- settings pushed in by the settings window and the table settings panel ---
     int language_id = 0;
@@ -72,8 +74,8 @@ struct TableState {
     QString rate_me, rate_simo, rate_toi, rate_kami;
     QString heikin_jyuni_me, heikin_jyuni_simo, heikin_jyuni_toi, heikin_jyuni_kami;
     QString myD;
-    const QString& player_name_of(int seat) const;
-    int country_of(int seat) const;
+    QString player_name_of(int seat) const;
+    int country_of(int seat) const; // -1 outside 0-3
 
     // --- round ---
     int ba = 0, kyoku = 1, honba = 0, ritiBou = 0;
@@ -98,7 +100,7 @@ struct TableState {
     bool mySuteTurn = false, simoSuteTurn = false, toiSuteTurn = false, kamiSuteTurn = false;
     bool myTumoTurn = false, simoTumoTurn = false, toiTumoTurn = false, kamiTumoTurn = false;
     bool riti = false, ritiS = false, ritiT = false, ritiK = false;
-    bool& riti_of(int seat);
+    bool* riti_of(int seat);
     bool selectAnkan = false, selectKakan = false;
     std::array<bool, 34> ankanArray{}, kakanArray{}, kuikae{};
     std::array<bool, 23> buttonArray{};

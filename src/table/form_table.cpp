@@ -482,6 +482,7 @@ void Tform_table::build_control_strip_p()
     for (auto* m : {memo_table_kansen_left, memo_table_kansen_right})
         m->setReadOnly(true);
     panel_chat_kansen->setVisible(false);
+    panel_chat_kansen->installEventFilter(this);
 
     button_config = tool_button(panel_control, QStringLiteral("⚙"), QStringLiteral("Settings"), QStringLiteral("button_config"));
     button_size = tool_button(panel_control, QStringLiteral("⤢"), QStringLiteral("Window size"), QStringLiteral("button_size"));
@@ -521,7 +522,7 @@ void Tform_table::panel_controlResize()
     const int W = panel_control->width();
     const int H = panel_control->height();
     panel_chat->setGeometry(73, 0, W - 146, H);
-    panel_chat_kansen->setGeometry(73, panel_chat_kansen->y(), W - 146, panel_chat_kansen->height());
+    panel_chat_kansen->setGeometry(73, panel_chat_kansen->y(), W - 146, std::max(panel_chat_kansen->height(), 60));
     button_list->move(W - button_list->width() - 2, H - button_list->height() - 2);
     button_i18n->move(W - button_list->width() - 2 - button_i18n->width() - 2, button_list->y());
     button_config->move(button_i18n->x(), 2);
@@ -531,6 +532,15 @@ void Tform_table::panel_controlResize()
     sound_manager->move(3, H - sound_manager->height() - 4);
     if (bool_init_done)
         FormResize();
+}
+
+void Tform_table::panel_chat_kansenResize()
+{
+    // The spectator chat: two memos side by side, each filling its half.
+    const int half = panel_chat_kansen->width() / 2;
+    const int h = panel_chat_kansen->height();
+    memo_table_kansen_left->setGeometry(0, 2, half, h - 28);
+    memo_table_kansen_right->setGeometry(half, 2, panel_chat_kansen->width() - half, h - 28);
 }
 
 void Tform_table::panel_chatResize()
@@ -682,6 +692,8 @@ bool Tform_table::eventFilter(QObject* watched, QEvent* event)
             panel_controlResize();
         else if (watched == panel_chat)
             panel_chatResize();
+        else if (watched == panel_chat_kansen)
+            panel_chat_kansenResize();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -89,6 +89,7 @@ public:
     void button_size_ok2Click();
     void panel_controlResize();
     void panel_chatResize();
+    void panel_chat_kansenResize();
     void FormResize();
     QString get_bs_f();
     void focusTimerTimer();

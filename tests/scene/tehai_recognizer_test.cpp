@@ -1,3 +1,4 @@
+#include "scene/table_state.h"
 #include "scene/tehai_recognizer.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,28 @@ TEST(HandCounter, WalksStopAtTheArrayEnd)
     std::vector<int> dst2(4, 0);
     TTehaiRecognizer::copy_tiles_p({1, 2, 3, 4, 5}, 1, 10, 0, dst2, 3, 0);
     EXPECT_EQ(dst2, (std::vector<int>{1, 2, 0, 0}));
+}
+
+} // namespace
+
+namespace {
+
+// Seats from server fields map through pos1..pos4 and may be -1 or anything else.
+TEST(TableStateSeats, OutOfRangeSeatsReachNoSeat)
+{
+    velmor::TableState st;
+    st.player_nameT = "toi";
+    st.country_kami = 12;
+    EXPECT_EQ(st.counter_of(velmor::kSimo), &st.trS);
+    EXPECT_EQ(st.player_name_of(velmor::kToi), "toi");
+    EXPECT_EQ(st.country_of(velmor::kKami), 12);
+    EXPECT_EQ(st.riti_of(velmor::kMe), &st.riti);
+    for (int seat : {-1, 4, 50}) {
+        EXPECT_EQ(st.counter_of(seat), nullptr);
+        EXPECT_EQ(st.riti_of(seat), nullptr);
+        EXPECT_EQ(st.player_name_of(seat), "");
+        EXPECT_EQ(st.country_of(seat), -1);
+    }
 }
 
 } // namespace

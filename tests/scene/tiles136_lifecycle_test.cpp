@@ -148,6 +148,20 @@ TEST(SceneLifecycle, DestructionAfterAFailedInitialisation)
     EXPECT_EQ(clock.clock().pending(), 0u);
 }
 
+TEST(SceneLifecycle, PoolFillingAdvancesTheSplashOncePerList)
+{
+    velmor::test::VirtualClockScope clock;
+    velmor::test::TestTemplates templates;
+    TableState state;
+    SceneHost host;
+    TTiles136Logic scene(state, host);
+    scene.tile_templates = templates.lookup();
+    int steps = 0;
+    scene.on_pool_progress = [&] { ++steps; };
+    scene.on_create_p();
+    EXPECT_EQ(steps, 192);
+}
+
 TEST(SceneLifecycle, DiagnosticsWithoutOutputDoNothing)
 {
     velmor::test::VirtualClockScope clock;
