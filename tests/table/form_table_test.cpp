@@ -124,6 +124,20 @@ TEST(TableWindow, SizePanelFollowsTheScreen)
     EXPECT_EQ(w.vgScene1->size(), QSize(622, 576));
 }
 
+TEST(TableWindow, AWindowFallingOffTheScreenMovesToTheTop)
+{
+    TableFixture f;
+    auto& w = *f.window;
+    w.screen_size = [] { return QSize(1366, 768); };
+    w.move(40, 300);
+    w.setup_window_size2_p(11); // 767 + the strip: the bottom would be off the screen
+    EXPECT_EQ(w.y(), 0);
+    EXPECT_EQ(w.x(), 40);
+    w.move(40, 100);
+    w.setup_window_size2_p(3); // 384 high: it fits where it is
+    EXPECT_EQ(w.y(), 100);
+}
+
 TEST(TableWindow, SizeEnablingTable)
 {
     struct Case { int height; int id; int state; };
