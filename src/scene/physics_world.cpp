@@ -41,23 +41,23 @@ b2Body* PhysicsWorld::add_wall(float cx, float cy, float hx, float hy)
     return body;
 }
 
-b2Body* PhysicsWorld::add_body(TPhysicsObject* owner, const BodySpec& spec)
+b2Body* PhysicsWorld::add_body(TPhysicsObject* owner, const BodyDesc& desc)
 {
     b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(spec.half_w), static_cast<float>(spec.half_h));
+    box.SetAsBox(static_cast<float>(desc.half_w), static_cast<float>(desc.half_h));
     b2FixtureDef fixture;
     fixture.shape = &box;
-    fixture.density = static_cast<float>(spec.density);
-    fixture.friction = static_cast<float>(spec.friction);
-    fixture.restitution = static_cast<float>(spec.restitution);
+    fixture.density = static_cast<float>(desc.density);
+    fixture.friction = static_cast<float>(desc.friction);
+    fixture.restitution = static_cast<float>(desc.restitution);
     b2BodyDef def;
     def.type = b2_dynamicBody;
-    def.position.Set(static_cast<float>(spec.x), static_cast<float>(spec.y));
-    def.angle = static_cast<float>(spec.angle);
-    def.linearVelocity.Set(static_cast<float>(spec.vx), static_cast<float>(spec.vy));
-    def.angularVelocity = static_cast<float>(spec.angular_velocity);
-    def.linearDamping = static_cast<float>(spec.damping);
-    def.angularDamping = static_cast<float>(spec.damping);
+    def.position.Set(static_cast<float>(desc.x), static_cast<float>(desc.y));
+    def.angle = static_cast<float>(desc.angle);
+    def.linearVelocity.Set(static_cast<float>(desc.vx), static_cast<float>(desc.vy));
+    def.angularVelocity = static_cast<float>(desc.angular_velocity);
+    def.linearDamping = static_cast<float>(desc.damping);
+    def.angularDamping = static_cast<float>(desc.damping);
     def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
     b2Body* body = world_->CreateBody(&def);
     body->CreateFixture(&fixture);

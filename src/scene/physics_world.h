@@ -23,7 +23,7 @@ public:
     // Velocities below this are cut to zero after every step.
     static constexpr float kRestThreshold = 1e-5f;
 
-    struct BodySpec {
+    struct BodyDesc {
         double x = 0, y = 0;           // body position (the box's centre)
         double half_w = 0, half_h = 0; // box half extents
         double density = 1, friction = 1, restitution = 0.1;
@@ -45,7 +45,7 @@ public:
     b2Body* body_bottom = nullptr;
 
     // A dynamic box owned by the world, with owner as its user data.
-    b2Body* add_body(TPhysicsObject* owner, const BodySpec& spec);
+    b2Body* add_body(TPhysicsObject* owner, const BodyDesc& desc);
     void destroy_body(b2Body* body);
     void clear_forces() { world_->ClearForces(); }
 

@@ -522,7 +522,7 @@ void TTiles136Logic::prepare_box2d_p()
 }
 
 TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
-                                                int pai_size_, const PhysicsWorld::BodySpec& body_,
+                                                int pai_size_, const PhysicsWorld::BodyDesc& body_,
                                                 double pad_x_, double pad_y_, const char* no_picture_text)
 {
     if (!timer_physics.enabled())
@@ -549,12 +549,12 @@ TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, 
         t->pai_type = pai_type_;
         t->b_glow_on = false;
         pic->setPosition(x_, y_);
-        PhysicsWorld::BodySpec spec = body_;
-        spec.half_w = size.width() / 2 + pad_x_;
-        spec.half_h = size.height() / 2 + pad_y_;
+        PhysicsWorld::BodyDesc desc = body_;
+        desc.half_w = size.width() / 2 + pad_x_;
+        desc.half_h = size.height() / 2 + pad_y_;
         if (physics_) {
             t->m_world = physics_.get();
-            t->mybody = physics_->add_body(t, spec);
+            t->mybody = physics_->add_body(t, desc);
         }
         pic->setVisible(true);
     } catch (...) {
@@ -568,34 +568,34 @@ TTileObject* TTiles136Logic::add_tile_with_physics(int pai_number_, int pai_type
                                                    double vx, double vy, double angular_velocity_,
                                                    double rotation_, bool b_cut_)
 {
-    PhysicsWorld::BodySpec spec;
-    spec.x = b_cut_ ? x_ : x_ + pad_x_;
-    spec.y = b_cut_ ? y_ : y_ + pad_y_;
-    spec.density = 1.0;
-    spec.friction = 1e17;
-    spec.restitution = 0.1;
-    spec.angle = rotation_;
-    spec.vx = vx;
-    spec.vy = vy;
-    spec.angular_velocity = angular_velocity_;
-    return add_physics_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, spec, pad_x_, pad_y_, "2img_ nil");
+    PhysicsWorld::BodyDesc desc;
+    desc.x = b_cut_ ? x_ : x_ + pad_x_;
+    desc.y = b_cut_ ? y_ : y_ + pad_y_;
+    desc.density = 1.0;
+    desc.friction = 1e17;
+    desc.restitution = 0.1;
+    desc.angle = rotation_;
+    desc.vx = vx;
+    desc.vy = vy;
+    desc.angular_velocity = angular_velocity_;
+    return add_physics_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, desc, pad_x_, pad_y_, "2img_ nil");
 }
 
 TTileObject* TTiles136Logic::add_tile_with_physics(int pai_number_, int pai_type_, int where_, double x_,
                                                    double y_, int pai_size_, double vx, double vy,
                                                    double angular_velocity_, double rotation_)
 {
-    PhysicsWorld::BodySpec spec;
-    spec.x = x_;
-    spec.y = y_;
-    spec.density = 0.1;
-    spec.friction = 1e16;
-    spec.restitution = 0.1;
-    spec.angle = rotation_;
-    spec.vx = vx;
-    spec.vy = vy;
-    spec.angular_velocity = angular_velocity_;
-    return add_physics_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, spec, 0, 0, "img_ nil");
+    PhysicsWorld::BodyDesc desc;
+    desc.x = x_;
+    desc.y = y_;
+    desc.density = 0.1;
+    desc.friction = 1e16;
+    desc.restitution = 0.1;
+    desc.angle = rotation_;
+    desc.vx = vx;
+    desc.vy = vy;
+    desc.angular_velocity = angular_velocity_;
+    return add_physics_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, desc, 0, 0, "img_ nil");
 }
 
 namespace {
@@ -673,21 +673,21 @@ TStickObject* TTiles136Logic::add_stick_with_physics(int number_, int type_, dou
         s->active = true;
         s->stick_number = number_;
         pic->setPosition(x_, y_);
-        PhysicsWorld::BodySpec spec;
-        spec.x = x_;
-        spec.y = y_;
-        spec.half_w = pic->width() / 2;
-        spec.half_h = pic->height() / 2;
-        spec.density = 0.1;
-        spec.friction = 1e11;
-        spec.restitution = 0.1;
-        spec.angle = rotation_;
-        spec.vx = vx;
-        spec.vy = vy;
-        spec.angular_velocity = angular_velocity_;
+        PhysicsWorld::BodyDesc desc;
+        desc.x = x_;
+        desc.y = y_;
+        desc.half_w = pic->width() / 2;
+        desc.half_h = pic->height() / 2;
+        desc.density = 0.1;
+        desc.friction = 1e11;
+        desc.restitution = 0.1;
+        desc.angle = rotation_;
+        desc.vx = vx;
+        desc.vy = vy;
+        desc.angular_velocity = angular_velocity_;
         if (physics_) {
             s->m_world = physics_.get();
-            s->mybody = physics_->add_body(s, spec);
+            s->mybody = physics_->add_body(s, desc);
         }
         pic->setVisible(true);
     } catch (...) {

@@ -189,7 +189,7 @@ private:
     void create_timers_p();
     QSizeF template_size_p(int pai_number_, int pai_type_, const vg::TvgImage* pic) const;
     TTileObject* add_physics_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
-                                    int pai_size_, const PhysicsWorld::BodySpec& body_, double pad_x_,
+                                    int pai_size_, const PhysicsWorld::BodyDesc& body_, double pad_x_,
                                     double pad_y_, const char* no_picture_text);
     void release_list_p(TileList& list, const QString& error_text);
     void clear_references_p();
