@@ -372,12 +372,12 @@ void Tform_table::build_scene_p()
     label_url_user->setOnClick([this] { button_result_homepageClick(); });
 
     // The action buttons in their row, the round switches and the red-tile boxes.
-    struct ButtonSpec {
+    struct ButtonDesc {
         int index;
         const char* name;
         const char* caption;
     };
-    static const ButtonSpec buttons[] = {
+    static const ButtonDesc buttons[] = {
         {0, "button_pon", "ポン"}, {1, "button_tii_upper", "上チー"}, {2, "button_tii_middle", "中チー"},
         {3, "button_tii_lower", "下チー"}, {4, "button_minkan", "ミンカン"}, {5, "button_ankan", "アンカン"},
         {6, "button_kakan", "加カン"}, {7, "button_riti", "リーチ"}, {8, "button_agari", "アガリ"},
