@@ -1,5 +1,6 @@
 #include "game/mahjong_engine.h"
 
+#include "game/names.h"
 #include "i18n/i18n.h"
 
 namespace velmor {
@@ -482,6 +483,26 @@ void TMahjongEngine::hide_yaku_p()
 {
     if (window)
         window->hide_yaku_p();
+}
+
+QString TMahjongEngine::get_yaku_name_f(int yaku_id_) const
+{
+    return I18n ? velmor::get_yaku_name_f(*I18n, yaku_id_) : QString();
+}
+
+QString TMahjongEngine::get_agari_name_f(int agari_id_, int hu_, int han_) const
+{
+    return I18n ? velmor::get_agari_name_f(*I18n, agari_id_, hu_, han_) : QString();
+}
+
+QString TMahjongEngine::get_ryukyoku_name_f(int ryukyoku_id_) const
+{
+    return I18n ? velmor::get_ryukyoku_name_f(*I18n, ryukyoku_id_) : QString();
+}
+
+QString TMahjongEngine::get_dora_name_f(int dora_) const
+{
+    return I18n ? velmor::get_dora_name_f(*I18n, dora_) : QString();
 }
 
 void TMahjongEngine::replay_uradoraSoundPlay_p(int pos_)

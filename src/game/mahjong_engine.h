@@ -102,6 +102,13 @@ public:
     void setup_digit_p();
     void update_flag_p() {}
 
+    // --- name lookups of the yaku panel (the shared lookups over this controller's text lookup;
+    // empty without one) ---
+    QString get_yaku_name_f(int yaku_id_) const;
+    QString get_agari_name_f(int agari_id_, int hu_, int han_) const;
+    QString get_ryukyoku_name_f(int ryukyoku_id_) const;
+    QString get_dora_name_f(int dora_) const;
+
     // --- SceneHost: what the scene calls back ---
     void process_tile_click_p(int pai_number_, int index_, bool b_select_kakan_hai_, bool b_select_ankan_hai_,
                               bool b_tumo_hai_) override {}

@@ -314,6 +314,20 @@ TEST(EngineCommands, DiscardsAndTheEastSeat)
     EXPECT_EQ(f.mj->getTonPos_f(), 0);
 }
 
+TEST(EngineCommands, NameLookupsGoThroughTheSharedLookups)
+{
+    test::VirtualClockScope clock;
+    TMahjongEngine mj;
+    EXPECT_EQ(mj.get_yaku_name_f(1), ""); // no text lookup yet
+    TI18n i18n;
+    i18n.set_language(1);
+    mj.I18n = &i18n;
+    EXPECT_EQ(mj.get_yaku_name_f(13), i18n.translate_f("YAKU_14"));
+    EXPECT_EQ(mj.get_agari_name_f(59, 30, 4), "30 Point & 4 Fan");
+    EXPECT_EQ(mj.get_ryukyoku_name_f(9), "");
+    EXPECT_EQ(mj.get_dora_name_f(2), i18n.translate_f("DORA") + "×2");
+}
+
 TEST(EngineCommands, RuleAndModePredicates)
 {
     test::VirtualClockScope clock;
