@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QHostAddress>
 #include <QMetaObject>
+#include <QScreen>
 
 namespace velmor {
 
@@ -103,6 +104,11 @@ bool Application::start()
     } catch (...) {
         destroyWindows();
         return false;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        login_->move(r.center() - login_->rect().center());
+        form1_->move(r.center() - form1_->rect().center());
     }
     login_->show();
     return true;

@@ -40,13 +40,13 @@ constexpr CaptionText kGameIdGroup{"APP_LABEL_LOGIN_GROUP", "ゲームIDでロ�
 constexpr CaptionText kGameId{"APP_LABEL_GAMEID", "ゲームID", "GameID"};
 constexpr CaptionText kPassword{"APP_LABEL_PASSWORD", "パスワード", "Password"};
 constexpr CaptionText kAccounts{"APP_LABEL_ACCOUNT_LIST", "保存済みのID", "Saved GameIDs"};
-constexpr CaptionText kConnect{"APP_LABEL_CONNECT", "接続", "Connect"};
-constexpr CaptionText kNewLogin{"APP_LABEL_NEW_LOGIN", "新規ID登録", "New GameID"};
+constexpr CaptionText kConnect{"APP_LABEL_CONNECT", "接続(&C)", "&Connect"};
+constexpr CaptionText kNewLogin{"APP_LABEL_NEW_LOGIN", "新規ID登録(&N)", "&New GameID"};
 constexpr CaptionText kWebGroup{"APP_LABEL_WEBID_GROUP", "Webアカウントと同期", "Sync with your web account"};
 constexpr CaptionText kWebId{"APP_LABEL_WEBID", "WebID (メール)", "Web ID (mail)"};
 constexpr CaptionText kWebHint{"APP_MSG_WEBID_HINT", "Webアカウントに登録したゲームIDを取り込みます。新規ID登録にも必要です。",
                                "Fetches the GameIDs of your web account. New GameIDs are registered to it."};
-constexpr CaptionText kSync{"APP_LABEL_SYNC", "同期", "Sync"};
+constexpr CaptionText kSync{"APP_LABEL_SYNC", "同期(&S)", "&Sync"};
 constexpr CaptionText kKeyring{"APP_MSG_KEYRING_UNAVAILABLE",
                                "キーリングが使えないため、パスワードはこの起動中だけ保持されます。",
                                "No keyring is running: passwords are kept for this session only."};
@@ -210,6 +210,14 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     connect(passE, &QLineEdit::returnPressed, this, &Tlogin::connectBClick);
     connect(accountLB, &QListWidget::currentRowChanged, this, &Tlogin::select_account_p);
 
+    setTabOrder(idE, passE);
+    setTabOrder(passE, connectB);
+    setTabOrder(connectB, newloginB);
+    setTabOrder(newloginB, accountLB);
+    setTabOrder(accountLB, webIdE);
+    setTabOrder(webIdE, webPassE);
+    setTabOrder(webPassE, syncB);
+
     detail::set_login(this);
     mac_address = mac_address_f();
     os_serial = os_serial_f();
@@ -259,6 +267,15 @@ void Tlogin::readIni()
         idE->setText(lastId_);
         passE->setText(secrets_.read(account_secret_key(lastId_)).value_or(QString()));
     }
+}
+
+void Tlogin::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (idE->text().isEmpty())
+        idE->setFocus();
+    else
+        passE->setFocus();
 }
 
 void Tlogin::writeIni() const
