@@ -180,7 +180,10 @@ void Tform1::preprocess_p(const QString& s)
         if (!slist.isEmpty())
             process_p(slist, s);
     } catch (...) {
-        addText_p(QStringLiteral("error preprocess_p=") + s);
+        // Sign-in answers carry passwords: their fields never reach the chat.
+        const QString code = s.section(u'%', 0, 0);
+        const bool secret = code == QLatin1String("20006") || code == QLatin1String("20025");
+        addText_p(QStringLiteral("error preprocess_p=") + (secret ? code : s));
     }
 }
 

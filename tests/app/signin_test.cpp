@@ -157,6 +157,23 @@ TEST_F(ClientTest, ADroppedConnectionBringsBackTheLoginWindow)
     EXPECT_FALSE(server.received().contains(QStringLiteral("59")));
 }
 
+TEST_F(ClientTest, AFailedConnectionAttemptEnablesTheButtonsAgain)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    form1()->clsock().setServer(QStringLiteral("127.0.0.1"), port);
+    login()->idE->setText(QStringLiteral("12345"));
+    login()->passE->setText(QStringLiteral("secret1"));
+    login()->connectB->click();
+    EXPECT_FALSE(login()->connectB->isEnabled());
+    ASSERT_TRUE(FakeGameServer::waitUntil([] { return login()->connectB->isEnabled(); }));
+    EXPECT_TRUE(login()->newloginB->isEnabled());
+    EXPECT_TRUE(login()->isVisible());
+    EXPECT_FALSE(form1()->isVisible());
+}
+
 TEST_F(ClientTest, MissingIdOrPasswordAsksForItWithoutConnecting)
 {
     const std::tuple<const char*, const char*, int> cases[] = {{"", "secret1", 25}, {"12345", "", 24}, {"", "", 25}};
