@@ -46,6 +46,7 @@ Tform1::Tform1(TI18n& i18n, QWidget* parent)
     centralArea_ = new QFrame(splitter);
     centralArea_->setObjectName(QStringLiteral("centralArea"));
     centralArea_->setMinimumHeight(240);
+    static_cast<QFrame*>(centralArea_)->setFrameShape(QFrame::StyledPanel);
     new QVBoxLayout(centralArea_);
 
     auto* chatPane = new QWidget(splitter);

@@ -61,8 +61,7 @@ TEST_F(AccountsTest, RefusedNewLoginShowsWhyAndDoesNotConnect)
     EXPECT_FALSE(d->errorL->text().isEmpty());
     EXPECT_FALSE(form1()->newlogin);
     EXPECT_TRUE(login()->connectB->isEnabled());
-    FakeGameServer::waitUntil([] { return false; }, 50);
-    EXPECT_FALSE(server.hasClient());
+    EXPECT_EQ(form1()->clsock().socket().state(), QAbstractSocket::UnconnectedState);
 }
 
 TEST_F(AccountsTest, RegistersANewGameIdForTheStoredWebAccount)
