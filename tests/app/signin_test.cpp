@@ -8,6 +8,7 @@
 #include "base/base64.h"
 #include "base/data_folder.h"
 #include "base/ini_file.h"
+#include "records/log_panel.h"
 
 #include <QFile>
 #include <QLabel>
@@ -40,6 +41,8 @@ TEST_F(ClientTest, SignsInAndOpensTheLobby)
     EXPECT_FALSE(login()->isVisible());
     EXPECT_EQ(form1()->name, QStringLiteral("Taro"));
     EXPECT_TRUE(form1()->clsock().connected);
+    ASSERT_NE(form_log(), nullptr);
+    EXPECT_TRUE(form_log()->bool_loaded); // the local game records are loaded on sign-in
     EXPECT_EQ(form1()->StatusBar1->currentMessage(), QStringLiteral("Taro - ") + text("GAME_MSG_CONNECTED"));
     clock.advance(5000);
     EXPECT_TRUE(form1()->StatusBar1->currentMessage().isEmpty());
