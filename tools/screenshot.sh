@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the client under Xvfb against a scripted server and saves PNGs of its windows, in Japanese
-# and in English: the login window (empty and filled in), the new-login dialog, the quit dialog and
-# the lobby after signing in.
+# and in English: the login window (empty and filled in), the attention and new-login dialogs, the
+# settings window and the lobby after signing in.
 # Usage: tools/screenshot.sh [output folder]   (default: build/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,6 +39,22 @@ capture_run() {
       sleep 1
       shot "$login" login
       xdotool mousemove --window "$login" 300 150
+      # connect with nothing typed: the attention dialog asks for the game id
+      xdotool key Tab Tab space
+      sleep 1
+      shot "$(other_window "$login")" attention
+      xdotool key Return
+      sleep 0.5
+      # the settings window, from the menu
+      xdotool mousemove --window "$login" 30 12 click 1
+      sleep 0.5
+      xdotool mousemove --window "$login" 50 40 click 1
+      sleep 1
+      shot "$(other_window "$login")" settings
+      xdotool key Escape
+      sleep 0.5
+      xdotool mousemove --window "$login" 300 150
+      xdotool key shift+Tab shift+Tab
       xdotool type --delay 20 "12345"
       xdotool key Tab
       xdotool type --delay 20 "secret1"
