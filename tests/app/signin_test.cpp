@@ -345,3 +345,61 @@ TEST(ClientStart, ServerComesFromTheSettingsFile)
 
 } // namespace
 } // namespace velmor::test
+
+namespace velmor::test {
+namespace {
+
+StartupOptions quiet_options()
+{
+    StartupOptions options;
+    options.instancePort = 0;
+    options.showSplash = false;
+    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
+    return options;
+}
+
+TEST(ClientStart, WindowsLiveFromStartToEndBehindTheirAccessors)
+{
+    TempDataFolder data;
+    {
+        Application app(quiet_options());
+        ASSERT_TRUE(app.start());
+        EXPECT_NE(login(), nullptr);
+        EXPECT_NE(form1(), nullptr);
+        EXPECT_NE(newLGD(), nullptr);
+        EXPECT_NE(ad(), nullptr);
+        EXPECT_NE(form_quit(), nullptr);
+        EXPECT_NE(form_setting(), nullptr);
+        EXPECT_NE(form_log(), nullptr);
+        EXPECT_EQ(form_splash(), nullptr); // freed once the windows exist
+        EXPECT_TRUE(login()->isVisible());
+        EXPECT_FALSE(form1()->isVisible());
+    }
+    for (const void* window : {static_cast<const void*>(login()), static_cast<const void*>(form1()),
+                               static_cast<const void*>(newLGD()), static_cast<const void*>(ad()),
+                               static_cast<const void*>(form_quit()), static_cast<const void*>(form_setting()),
+                               static_cast<const void*>(form_log())})
+        EXPECT_EQ(window, nullptr);
+}
+
+TEST(ClientStart, TheSettingsLanguageCaptionsEveryWindow)
+{
+    TempDataFolder data;
+    {
+        IniFile ini(data.file(QStringLiteral("mj.ini")));
+        ini.writeInteger(QStringLiteral("SETTING"), QStringLiteral("LANGUAGE"), 1);
+        ini.writeInteger(QStringLiteral("SETTING"), QStringLiteral("COUNTRY"), 7);
+        ASSERT_TRUE(ini.save());
+    }
+    Application app(quiet_options());
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(app.i18n().lang_id, TI18n::kEnglish);
+    EXPECT_EQ(form_setting()->country_id, 7);
+    EXPECT_EQ(login()->connectB->text(), QStringLiteral("&Connect"));
+    EXPECT_EQ(TAd::message_f(app.i18n(), 25), QStringLiteral("Please enter your GameID."));
+    form1()->set_language_p(0);
+    EXPECT_EQ(login()->connectB->text(), QString::fromUtf8("接続(&C)"));
+}
+
+} // namespace
+} // namespace velmor::test
