@@ -333,7 +333,7 @@ void Tlogin::connectBClick()
     Tform1* f = form1();
     if (!f || !connectB->isEnabled())
         return;
-    const QString id = idE->text().trimmed();
+    const QString id = idE->text();
     const QString pass = passE->text();
     if (id.isEmpty() || pass.isEmpty()) {
         if (TAd* a = ad()) {
