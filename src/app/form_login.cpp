@@ -93,7 +93,7 @@ protected:
         p.setFont(sub);
         p.setPen(QColor(0xc9, 0xd8, 0xcc));
         p.drawText(QRect(80, 48, width() - 90, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Online Riichi Mahjong  ·  ver %1").arg(QString::fromLatin1(kClientVersion)));
+                   QStringLiteral("Online Riichi Mahjong  ·  ver %1").arg(kClientVersion));
     }
 };
 
