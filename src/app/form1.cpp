@@ -261,9 +261,13 @@ void Tform1::set_language_p(int language_id) { set_interface_language(I18n, lang
 
 void Tform1::closeEvent(QCloseEvent* event)
 {
+    Tform_quit* q = form_quit();
+    if (!q || q->terminating()) {
+        event->accept();
+        return;
+    }
     event->ignore();
-    if (Tform_quit* q = form_quit())
-        q->ask_p(this);
+    q->ask_p(this);
 }
 
 } // namespace velmor

@@ -523,9 +523,13 @@ void Tlogin::open_url_p(const QString& url) { QDesktopServices::openUrl(QUrl(url
 
 void Tlogin::closeEvent(QCloseEvent* event)
 {
+    Tform_quit* q = form_quit();
+    if (!q || q->terminating()) {
+        event->accept();
+        return;
+    }
     event->ignore();
-    if (Tform_quit* q = form_quit())
-        q->ask_p(this);
+    q->ask_p(this);
 }
 
 QString keyring_notice_text(TI18n& i18n) { return caption_text(i18n, kKeyring); }

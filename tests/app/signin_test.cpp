@@ -10,6 +10,8 @@
 #include "base/ini_file.h"
 #include "records/log_panel.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -399,6 +401,46 @@ TEST(ClientStart, TheSettingsLanguageCaptionsEveryWindow)
     EXPECT_EQ(TAd::message_f(app.i18n(), 25), QStringLiteral("Please enter your GameID."));
     form1()->set_language_p(0);
     EXPECT_EQ(login()->connectB->text(), QString::fromUtf8("接続(&C)"));
+}
+
+} // namespace
+} // namespace velmor::test
+
+namespace velmor::test {
+namespace {
+
+TEST(ClientStart, ConfirmingTheQuitDialogEndsTheEventLoop)
+{
+    TempDataFolder data;
+    StartupOptions options;
+    options.instancePort = 0;
+    options.showSplash = false;
+    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
+    Application app(std::move(options));
+    ASSERT_TRUE(app.start());
+    const bool lastWindow = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false); // as in the program
+    // The menu's quit asks; the confirmation must end the loop, not have every window ask again.
+    QMetaObject::invokeMethod(
+        qApp, [] {
+            QMetaObject::invokeMethod(qApp, [] { form_quit()->confirmB->click(); }, Qt::QueuedConnection);
+            form_quit()->ask_p(login());
+        },
+        Qt::QueuedConnection);
+    // A quit that is refused would leave the loop running: give up after a while.
+    const QDeadlineTimer deadline(3000);
+    std::function<void()> guard = [&] {
+        if (deadline.hasExpired()) {
+            if (form_quit()->isVisible())
+                form_quit()->reject();
+            QCoreApplication::exit(2);
+        } else {
+            QMetaObject::invokeMethod(qApp, guard, Qt::QueuedConnection);
+        }
+    };
+    QMetaObject::invokeMethod(qApp, guard, Qt::QueuedConnection);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    QApplication::setQuitOnLastWindowClosed(lastWindow);
 }
 
 } // namespace
