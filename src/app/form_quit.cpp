@@ -21,7 +21,8 @@ constexpr CaptionText kCancel{"APP_LABEL_CANCEL", "キャンセル", "Cancel"};
 } // namespace
 
 Tform_quit::Tform_quit(TI18n& i18n, QWidget* parent)
-    : QDialog(parent), quit_([] { QCoreApplication::quit(); })
+    // exit, not quit: quit would first ask every window to close, and closing a window asks again.
+    : QDialog(parent), quit_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("Tform_quit"));
     register_caption_text(i18n, this, kTitle);

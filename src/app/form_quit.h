@@ -24,8 +24,10 @@ public:
     void confirmBClick();
     // The orderly end of the program.
     void terminate_p();
-    // What terminate_p finally does (QCoreApplication::quit by default; tests record it).
+    // What terminate_p finally does (QCoreApplication::exit by default; tests record it).
     void setQuitHandler(std::function<void()> handler) { quit_ = std::move(handler); }
+
+    bool terminating() const { return terminating_; }
 
     QPushButton* confirmB = nullptr;
     QPushButton* cancelB = nullptr;

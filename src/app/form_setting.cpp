@@ -37,8 +37,9 @@ Tform_setting::Tform_setting(TI18n& i18n, QWidget* parent) : QDialog(parent)
                            QStringLiteral("Chinese(simplified)"), QStringLiteral("Chinese(traditional)")});
     translation_sb = new QSpinBox(this);
     translation_sb->setRange(0, kTranslationCount - 1);
-    country_sb = new QSpinBox(this);
-    country_sb->setRange(0, kCountryCount - 1);
+    country_cb = new QComboBox(this);
+    country_cb->addItems(country_names());
+    country_cb->setMaxVisibleItems(20);
     okB = new QPushButton(this);
     register_caption_text(i18n, okB, kOk);
     auto* cancelB = new QPushButton(this);
@@ -53,7 +54,7 @@ Tform_setting::Tform_setting(TI18n& i18n, QWidget* parent) : QDialog(parent)
     register_caption_text(i18n, l3, kCountry);
     form->addRow(l1, language_cb);
     form->addRow(l2, translation_sb);
-    form->addRow(l3, country_sb);
+    form->addRow(l3, country_cb);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okB);
@@ -111,7 +112,7 @@ void Tform_setting::showValues()
 {
     language_cb->setCurrentIndex(language_id);
     translation_sb->setValue(translation_id);
-    country_sb->setValue(country_id);
+    country_cb->setCurrentIndex(country_id);
 }
 
 void Tform_setting::set_country_p(const QString& text)
@@ -119,14 +120,14 @@ void Tform_setting::set_country_p(const QString& text)
     bool ok = false;
     const int id = text.toInt(&ok);
     country_id = ok && id >= 0 && id < kCountryCount ? id : kCountryJapan;
-    country_sb->setValue(country_id);
+    country_cb->setCurrentIndex(country_id);
 }
 
 void Tform_setting::okBClick()
 {
     language_id = language_cb->currentIndex();
     translation_id = translation_sb->value();
-    country_id = country_sb->value();
+    country_id = country_cb->currentIndex();
     if (Tform1* f = form1())
         f->set_language_p(language_id);
     accept();

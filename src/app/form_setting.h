@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dispatch_targets.h"
+#include "media/country_list.h"
 
 #include <QDialog>
 
@@ -19,8 +20,8 @@ class TI18n;
 class Tform_setting : public QDialog, public SettingsTarget {
     Q_OBJECT
 public:
-    static constexpr int kCountryCount = 230;
-    static constexpr int kCountryJapan = 102;
+    static constexpr int kCountryCount = velmor::kCountryCount;
+    static constexpr int kCountryJapan = velmor::kCountryJapan;
     static constexpr int kTranslationCount = 43;
     static constexpr int kTranslationJapanese = 23;
 
@@ -40,7 +41,7 @@ public:
 
     QComboBox* language_cb = nullptr;
     QSpinBox* translation_sb = nullptr;
-    QSpinBox* country_sb = nullptr;
+    QComboBox* country_cb = nullptr;
     QPushButton* okB = nullptr;
 
 private:

@@ -12,7 +12,7 @@ QString base64_utf8(const QString& text) { return QString::fromLatin1(base64_enc
 QString login_command(const QString& id, const QString& password, int language_id, int translation_id,
                       int country_id, const QString& machine_id)
 {
-    return QStringList{QStringLiteral("20001"), QString::fromLatin1(kClientVersion), id, base64_utf8(password),
+    return QStringList{QStringLiteral("20001"), kClientVersion, id, base64_utf8(password),
                        QString::number(language_id), QString::number(translation_id),
                        QString::number(country_id), base64_utf8(machine_id)}
         .join(u'%');
@@ -22,7 +22,7 @@ QString newlogin_command(const QString& name, const QString& password, const QSt
                          const QString& web_password, int language_id, int translation_id, int country_id,
                          const QString& machine_id)
 {
-    return QStringList{QStringLiteral("20005"), QString::fromLatin1(kClientVersion), name, base64_utf8(password),
+    return QStringList{QStringLiteral("20005"), kClientVersion, name, base64_utf8(password),
                        base64_utf8(web_id), base64_utf8(web_password), QString::number(language_id),
                        QString::number(translation_id), QString::number(country_id), base64_utf8(machine_id)}
         .join(u'%');

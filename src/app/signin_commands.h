@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/version.h"
+
 #include <QString>
 
 namespace velmor {
-
-inline constexpr auto kClientVersion = "1.06";
 
 // Base64 of the text's UTF-8 bytes.
 QString base64_utf8(const QString& text);

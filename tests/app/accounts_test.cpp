@@ -54,15 +54,23 @@ protected:
 TEST_F(AccountsTest, RefusedNewLoginShowsWhyAndDoesNotConnect)
 {
     TnewLGD* d = newLGD();
-    d->nameE->setText(QStringLiteral("bad%name"));
-    d->passE->setText(QStringLiteral("abcdef"));
-    d->pass2E->setText(QStringLiteral("abcdef"));
-    d->okB->click();
-    EXPECT_FALSE(d->errorL->text().isEmpty());
-    EXPECT_FALSE(form1()->newlogin);
-    EXPECT_TRUE(login()->connectB->isEnabled());
-    FakeGameServer::waitUntil([] { return false; }, 50);
-    EXPECT_FALSE(server.hasClient());
+    const struct {
+        const char* name;
+        bool webAccount;
+    } cases[] = {{"bad%name", true}, {"Hanako", false}};
+    for (const auto& c : cases) {
+        login()->web_id_str = c.webAccount ? QStringLiteral("me@example.org") : QString();
+        login()->web_id_password_str = c.webAccount ? QStringLiteral("webpass") : QString();
+        d->errorL->clear();
+        d->nameE->setText(QString::fromLatin1(c.name));
+        d->passE->setText(QStringLiteral("abcdef"));
+        d->pass2E->setText(QStringLiteral("abcdef"));
+        d->okB->click();
+        EXPECT_FALSE(d->errorL->text().isEmpty()) << c.name;
+        EXPECT_FALSE(form1()->newlogin);
+        EXPECT_TRUE(login()->connectB->isEnabled());
+        EXPECT_EQ(form1()->clsock().socket().state(), QAbstractSocket::UnconnectedState);
+    }
 }
 
 TEST_F(AccountsTest, RegistersANewGameIdForTheStoredWebAccount)
