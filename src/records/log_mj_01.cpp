@@ -1,0 +1,119 @@
+#include "records/log_mj_01.h"
+
+namespace velmor::log_mj_01 {
+
+namespace {
+
+const ElementBinding kHeader[] = {
+    {"format_version", ValueKind::Integer},
+    {"branch_id", ValueKind::Integer},
+    {"rule_id", ValueKind::Integer},
+    {"log_id", ValueKind::Integer},
+    {"kyoku_ids", ValueKind::Text},
+    {"table_name", ValueKind::Integer},
+    {"table_owner", ValueKind::Text},
+    {"player_num", ValueKind::Integer},
+    {"game_complete", ValueKind::Text},
+    {"game_start_date", ValueKind::Text},
+    {"game_end_date", ValueKind::Text},
+    {"id_player_1", ValueKind::Integer},
+    {"id_player_2", ValueKind::Integer},
+    {"id_player_3", ValueKind::Integer},
+    {"id_player_4", ValueKind::Integer},
+    {"username_player_1", ValueKind::Text},
+    {"username_player_2", ValueKind::Text},
+    {"username_player_3", ValueKind::Text},
+    {"username_player_4", ValueKind::Text},
+    {"start_point_player_1", ValueKind::Integer},
+    {"start_point_player_2", ValueKind::Integer},
+    {"start_point_player_3", ValueKind::Integer},
+    {"start_point_player_4", ValueKind::Integer},
+    {"final_point_player_1", ValueKind::Integer},
+    {"final_point_player_2", ValueKind::Integer},
+    {"final_point_player_3", ValueKind::Integer},
+    {"final_point_player_4", ValueKind::Integer},
+    {"final_jyuni_player_1", ValueKind::Integer},
+    {"final_jyuni_player_2", ValueKind::Integer},
+    {"final_jyuni_player_3", ValueKind::Integer},
+    {"final_jyuni_player_4", ValueKind::Integer},
+    {"rate_player_1", ValueKind::Text},
+    {"rate_player_2", ValueKind::Text},
+    {"rate_player_3", ValueKind::Text},
+    {"rate_player_4", ValueKind::Text},
+    {"tip_player_1", ValueKind::Integer},
+    {"tip_player_2", ValueKind::Integer},
+    {"tip_player_3", ValueKind::Integer},
+    {"tip_player_4", ValueKind::Integer},
+    {"heikin_jyuni_player_1", ValueKind::Text},
+    {"heikin_jyuni_player_2", ValueKind::Text},
+    {"heikin_jyuni_player_3", ValueKind::Text},
+    {"heikin_jyuni_player_4", ValueKind::Text},
+    {"country_id_player_1", ValueKind::Integer},
+    {"country_id_player_2", ValueKind::Integer},
+    {"country_id_player_3", ValueKind::Integer},
+    {"country_id_player_4", ValueKind::Integer},
+    {"event_id", ValueKind::Integer},
+    {"event_owner_username", ValueKind::Text},
+    {"event_title", ValueKind::Text},
+    {"winner_pos", ValueKind::Integer},
+    {"log_includes_all_kyoku_", ValueKind::Text},
+    {"round_count", ValueKind::Integer},
+};
+const ElementBinding kRound[] = {
+    {"round_complete", ValueKind::Text},
+    {"kyoku_id", ValueKind::Integer},
+    {"round_start_date", ValueKind::Text},
+    {"round_end_date", ValueKind::Text},
+    {"final_round", ValueKind::Text},
+    {"ba", ValueKind::Integer},
+    {"kyoku", ValueKind::Integer},
+    {"honba", ValueKind::Integer},
+    {"riti", ValueKind::Integer},
+    {"round_start_point_player_1", ValueKind::Integer},
+    {"round_start_point_player_2", ValueKind::Integer},
+    {"round_start_point_player_3", ValueKind::Integer},
+    {"round_start_point_player_4", ValueKind::Integer},
+    {"round_final_point_player_1", ValueKind::Integer},
+    {"round_final_point_player_2", ValueKind::Integer},
+    {"round_final_point_player_3", ValueKind::Integer},
+    {"round_final_point_player_4", ValueKind::Integer},
+    {"saikoro1", ValueKind::Integer},
+    {"saikoro2", ValueKind::Integer},
+    {"deoya_pos", ValueKind::Integer},
+    {"wareme_pos", ValueKind::Integer},
+    {"round_result_type", ValueKind::Integer},
+    {"hand_result_type", ValueKind::Integer},
+    {"ryukyoku_type", ValueKind::Text},
+    {"agari_yaku", ValueKind::Text},
+    {"agari_dora", ValueKind::Integer},
+    {"agari_point", ValueKind::Integer},
+    {"agari_tehai", ValueKind::Text},
+    {"agari_han", ValueKind::Integer},
+    {"agari_hu", ValueKind::Integer},
+    {"agari_pos", ValueKind::Integer},
+    {"command_setting", ValueKind::Text},
+    {"command_ba_setting", ValueKind::Text},
+    {"command_pai_setting", ValueKind::Text},
+    {"command_bulk", ValueKind::Text},
+};
+
+} // namespace
+
+std::span<const ElementBinding> header_bindings() { return kHeader; }
+std::span<const ElementBinding> round_bindings() { return kRound; }
+
+IXMLBodyType::IXMLBodyType(XmlElement& body) : TypedCollection(body, QStringLiteral("round"), kRound) {}
+
+IXMLHeaderType IXMLLogType::Get_Header() const { return IXMLHeaderType(log_->child(u"header"), kHeader); }
+IXMLBodyType IXMLLogType::Get_Body() const { return IXMLBodyType(log_->child(u"body")); }
+
+IXMLLogType Getlog(XmlDocument& document)
+{
+    XmlElement& root = document.ensure_root(QStringLiteral("log"));
+    if (root.name() != u"log")
+        throw RecordReadError(RecordReadError::Kind::WrongRoot,
+                              QStringLiteral("the root element \"%1\" is no game record").arg(root.name()));
+    return IXMLLogType(root);
+}
+
+} // namespace velmor::log_mj_01

@@ -1,0 +1,762 @@
+#include "records/log_panel.h"
+
+#include "base/base64.h"
+#include "base/data_folder.h"
+#include "base/ini_file.h"
+#include "i18n/i18n.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QColor>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QShowEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velmor {
+
+namespace {
+
+Tform_log* g_form_log = nullptr;
+
+const QColor kFavouriteColour(66, 241, 131);
+const char* const kSection = "LOG_PANEL";
+
+} // namespace
+
+Tform_log* form_log() { return g_form_log; }
+
+// ---------------------------------------------------------------------------------------------
+// Sizes
+
+void LogPanelSizes::read(const IniFile& ini)
+{
+    const QString s = QString::fromLatin1(kSection);
+    log_panel_width = ini.readInteger(s, QStringLiteral("Width"), 700);
+    log_panel_height = ini.readInteger(s, QStringLiteral("Height"), 300);
+    menu_width = ini.readInteger(s, QStringLiteral("Menu_Width"), 100);
+    list_width = ini.readInteger(s, QStringLiteral("List_Width"), 380);
+    round_width = ini.readInteger(s, QStringLiteral("Round_Width"), 200);
+    col_width_date = ini.readInteger(s, QStringLiteral("COLUMN_DATE"), 150);
+    col_width_rule = ini.readInteger(s, QStringLiteral("COLUMN_RULE"), 170);
+    col_width_round = ini.readInteger(s, QStringLiteral("COLUMN_ROUND"), 130);
+    col_width_round_result = ini.readInteger(s, QStringLiteral("COLUMN_ROUND_RESULT"), 130);
+}
+
+void LogPanelSizes::write(IniFile& ini) const
+{
+    const QString s = QString::fromLatin1(kSection);
+    ini.writeInteger(s, QStringLiteral("Width"), log_panel_width);
+    ini.writeInteger(s, QStringLiteral("Height"), log_panel_height);
+    ini.writeInteger(s, QStringLiteral("Menu_Width"), menu_width);
+    ini.writeInteger(s, QStringLiteral("List_Width"), list_width);
+    ini.writeInteger(s, QStringLiteral("Round_Width"), round_width);
+    ini.writeInteger(s, QStringLiteral("COLUMN_DATE"), col_width_date);
+    ini.writeInteger(s, QStringLiteral("COLUMN_RULE"), col_width_rule);
+    ini.writeInteger(s, QStringLiteral("COLUMN_ROUND"), col_width_round);
+    ini.writeInteger(s, QStringLiteral("COLUMN_ROUND_RESULT"), col_width_round_result);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Models: rows are asked for their texts only when drawn, so thousands of games cost nothing.
+
+class RecordListModel : public QAbstractTableModel {
+public:
+    RecordListModel(const RecordLists& lists, int id, QObject* parent)
+        : QAbstractTableModel(parent), lists_(lists), id_(id), headers_(7)
+    {
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shown_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 7; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto e = lists_.at(id_, index.row());
+        if (!e)
+            return {};
+        if (role == Qt::DisplayRole) {
+            switch (index.column()) {
+            case 0: return e->date_str;
+            case 1: return e->rule_str;
+            case 2: return e->result_str;
+            case 3: return e->player1_str;
+            case 4: return e->player2_str;
+            case 5: return e->player3_str;
+            case 6: return e->player4_str;
+            default: return {};
+            }
+        }
+        if (role == Qt::BackgroundRole && lists_.favourite_flag(id_, index.row()))
+            return kFavouriteColour;
+        if (role == Qt::ForegroundRole && lists_.favourite_flag(id_, index.row()))
+            return QColor(Qt::black);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 7)
+            return headers_[section];
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+    void set_header(int section, const QString& text)
+    {
+        headers_[section] = text;
+        emit headerDataChanged(Qt::Horizontal, section, section);
+    }
+    void refresh()
+    {
+        beginResetModel();
+        shown_ = lists_.count(id_);
+        endResetModel();
+    }
+    void clear()
+    {
+        beginResetModel();
+        shown_ = 0;
+        endResetModel();
+    }
+
+private:
+    const RecordLists& lists_;
+    int id_;
+    int shown_ = 0;
+    QStringList headers_;
+};
+
+class RoundListModel : public QAbstractTableModel {
+public:
+    RoundListModel(const std::vector<std::shared_ptr<TRoundData>>& rounds, QObject* parent)
+        : QAbstractTableModel(parent), rounds_(rounds), headers_(2)
+    {
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rounds_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= rowCount())
+            return {};
+        const auto& r = rounds_[static_cast<std::size_t>(index.row())];
+        return index.column() == 0 ? r->round_info_str : r->result_str;
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 2)
+            return headers_[section];
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+    void set_header(int section, const QString& text)
+    {
+        headers_[section] = text;
+        emit headerDataChanged(Qt::Horizontal, section, section);
+    }
+    void refresh()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    const std::vector<std::shared_ptr<TRoundData>>& rounds_;
+    QStringList headers_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Window
+
+Tform_log::Tform_log(TI18n& i18n, bool persistSizes, QWidget* parent)
+    : QWidget(parent, Qt::Window), i18n_(i18n), persistSizes_(persistSizes),
+      db_(data_path(QStringLiteral("velmor.db")), [this](const QString& line) { debug_p(line); }),
+      status_timer(Timer::RestartPolicy::RestartOnEnable)
+{
+    g_form_log = this;
+    open_folder = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    status_timer.setOnTimer([this] {
+        status_timer.stop();
+        status_panels[2]->clear();
+    });
+    if (persistSizes_) {
+        const IniFile ini(data_path(QStringLiteral("mj.ini")));
+        sizes.read(ini);
+    }
+    build_ui();
+    try {
+        ensure_db_p();
+        update_status_bar_p();
+    } catch (...) {
+    }
+    sizes.log_panel_width = std::max(sizes.log_panel_width, 50);
+    sizes.menu_width = std::max(sizes.menu_width, 50);
+    sizes.round_width = std::max(sizes.round_width, 50);
+    resize(sizes.log_panel_width, sizes.log_panel_height);
+    splitter_->setSizes({sizes.menu_width, sizes.list_width, sizes.round_width});
+    register_captions();
+    bool_init_done = true;
+}
+
+Tform_log::~Tform_log()
+{
+    copy_sizes_p();
+    if (persistSizes_) {
+        IniFile ini(data_path(QStringLiteral("mj.ini")));
+        sizes.write(ini);
+        ini.save();
+    }
+    if (g_form_log == this)
+        g_form_log = nullptr;
+}
+
+TextLookup Tform_log::tr() const { return text_lookup(i18n_); }
+
+void Tform_log::build_ui()
+{
+    setWindowTitle(QStringLiteral("Velmor"));
+    // Names and texts mix Latin and Japanese in one row: a family that covers both keeps every
+    // cell on the same baseline.
+    if (QFontDatabase::hasFamily(QStringLiteral("Noto Sans CJK JP"))) {
+        QFont f = font();
+        f.setFamilies({QStringLiteral("Noto Sans CJK JP"), f.family()});
+        setFont(f);
+    }
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setHandleWidth(5);
+    splitter_->setOpaqueResize(true);
+    splitter_->setChildrenCollapsible(false);
+
+    TreeView_menu = new QTreeWidget(splitter_);
+    TreeView_menu->setHeaderHidden(true);
+    TreeView_menu->setMinimumWidth(50);
+    TreeView_menu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView_menu->setRootIsDecorated(true);
+    for (int id = 0; id < RecordLists::Count; ++id) {
+        const int parentId = RecordLists::parent_of(id);
+        nodes_[id] = parentId < 0 ? new QTreeWidgetItem(TreeView_menu) : new QTreeWidgetItem(nodes_[parentId]);
+        nodes_[id]->setData(0, Qt::UserRole, id);
+    }
+    nodes_[RecordLists::Player4]->setExpanded(true);
+    nodes_[RecordLists::Player3]->setExpanded(true);
+    TreeView_menu->setCurrentItem(nodes_[RecordLists::All]);
+    connect(TreeView_menu, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (!bool_loaded)
+            load_db_p();
+        show_list_p(item->data(0, Qt::UserRole).toInt());
+    });
+
+    Panel2 = new QStackedWidget(splitter_);
+    Panel2->setMinimumWidth(50);
+    static const int kColumnWidths[7] = {170, 200, 200, 150, 150, 150, 150};
+    for (int id = 0; id < RecordLists::Count; ++id) {
+        auto* view = new QTableView(Panel2);
+        auto* model = new RecordListModel(lists_, id, view);
+        view->setModel(model);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setShowGrid(true);
+        view->setWordWrap(false);
+        view->setSortingEnabled(false);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+        view->horizontalHeader()->setSectionsClickable(false);
+        view->horizontalHeader()->setHighlightSections(false);
+        view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        for (int c = 0; c < 7; ++c)
+            view->setColumnWidth(c, kColumnWidths[c]);
+        if (id == RecordLists::All)
+            view->setMouseTracking(true);
+        connect(view, &QTableView::doubleClicked, this, [this, id](const QModelIndex&) {
+            select_haihu_in_list_p(id, selected_row(id));
+        });
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, id](const QPoint& pos) { show_list_menu(id, pos); });
+        connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int w) {
+            if (!bool_init_done)
+                return;
+            if (section == 0)
+                sizes.col_width_date = w;
+            else if (section == 1)
+                sizes.col_width_rule = w;
+        });
+        views_[id] = view;
+        models_[id] = model;
+        Panel2->addWidget(view);
+    }
+    Panel2->setCurrentWidget(views_[RecordLists::All]);
+
+    ListView2 = new QTableView(splitter_);
+    ListView2->setMinimumWidth(50);
+    roundModel_ = new RoundListModel(rounds_, ListView2);
+    ListView2->setModel(roundModel_);
+    ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView2->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView2->setShowGrid(true);
+    ListView2->setWordWrap(false);
+    ListView2->verticalHeader()->hide();
+    ListView2->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView2->verticalHeader()->setDefaultSectionSize(ListView2->fontMetrics().height() + 6);
+    ListView2->horizontalHeader()->setSectionsClickable(false);
+    ListView2->horizontalHeader()->setHighlightSections(false);
+    ListView2->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ListView2->horizontalHeader()->setStretchLastSection(true);
+    ListView2->setColumnWidth(0, 130);
+    ListView2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView2, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        select_round_p(index.row());
+    });
+    connect(ListView2->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int w) {
+        if (!bool_init_done)
+            return;
+        if (section == 0)
+            sizes.col_width_round = w;
+        else if (section == 1)
+            sizes.col_width_round_result = w;
+    });
+    PopupMenu_round = new QMenu(this);
+    QAction* openTiles = PopupMenu_round->addAction(QString());
+    QAction* openPassword = PopupMenu_round->addAction(QString());
+    openTiles->setObjectName(QStringLiteral("m_open_tiles_folder"));
+    openPassword->setObjectName(QStringLiteral("m_open_password_folder"));
+    // The folders of downloaded round files come with the downloads; until then nothing opens.
+    openTiles->setEnabled(false);
+    openPassword->setEnabled(false);
+    connect(ListView2, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (!rounds_.empty())
+            PopupMenu_round->popup(ListView2->viewport()->mapToGlobal(pos));
+    });
+
+    splitter_->addWidget(TreeView_menu);
+    splitter_->addWidget(Panel2);
+    splitter_->addWidget(ListView2);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setStretchFactor(2, 0);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { copy_sizes_p(); });
+    outer->addWidget(splitter_, 1);
+
+    // Button row.
+    auto* panel_control = new QWidget(this);
+    panel_control->setFixedHeight(41);
+    auto* row = new QHBoxLayout(panel_control);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->setSpacing(4);
+    auto makeButton = [&](QStyle::StandardPixmap icon, const char* name) {
+        auto* b = new QToolButton(panel_control);
+        b->setObjectName(QLatin1String(name));
+        b->setFixedSize(32, 32);
+        b->setIcon(style()->standardIcon(icon));
+        b->setIconSize(QSize(22, 22));
+        b->setAutoRaise(true);
+        return b;
+    };
+    button_update = makeButton(QStyle::SP_BrowserReload, "button_update");
+    button_key = makeButton(QStyle::SP_FileDialogDetailedView, "button_key");
+    button_close = makeButton(QStyle::SP_DialogCloseButton, "button_close");
+    row->addWidget(button_update);
+    row->addWidget(button_key);
+    row->addStretch(1);
+    row->addWidget(button_close);
+    connect(button_update, &QToolButton::clicked, this, [this] { load_db_p(); });
+    connect(button_key, &QToolButton::clicked, this, [this] { emit downloadListRequested(); });
+    connect(button_close, &QToolButton::clicked, this, [this] { hide(); });
+    outer->addWidget(panel_control);
+
+    auto* status = new QStatusBar(this);
+    status->setSizeGripEnabled(true);
+    static const int kPanelWidths[3] = {500, 80, 300};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(status);
+        label->setTextFormat(Qt::PlainText);
+        label->setMinimumWidth(kPanelWidths[i] / 4);
+        label->setMaximumWidth(kPanelWidths[i]);
+        if (i == 2)
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->installEventFilter(this);
+        status_panels[i] = label;
+        if (i == 2) {
+            label->setMinimumWidth(kPanelWidths[i]);
+            status->addPermanentWidget(label);
+        } else {
+            status->addWidget(label, i == 0 ? 1 : 0);
+        }
+    }
+    status->installEventFilter(this);
+    outer->addWidget(status);
+
+    // Diagnostics go to a memo the player never sees.
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    Memo1->hide();
+}
+
+void Tform_log::register_captions()
+{
+    static const char* const kColumns[7] = {"TITLE_DATE", "RULE", "TITLE_RESULT", "TABLE_PLAYER_1",
+                                            "TABLE_PLAYER_2", "TABLE_PLAYER_3", "TABLE_PLAYER_4"};
+    for (int c = 0; c < 7; ++c) {
+        i18n_.register_caption(this, QLatin1String(kColumns[c]), [this, c](const QString& text) {
+            for (int id = 0; id < RecordLists::Count; ++id) {
+                const bool three = id == RecordLists::Player3 || RecordLists::parent_of(id) == RecordLists::Player3;
+                models_[id]->set_header(c, c == 6 && three ? QString() : text);
+            }
+        });
+    }
+    i18n_.register_caption(this, QStringLiteral("TITLE_ROUND"),
+                           [this](const QString& t) { roundModel_->set_header(0, t); });
+    i18n_.register_caption(this, QStringLiteral("TITLE_ROUND_RESULT"),
+                           [this](const QString& t) { roundModel_->set_header(1, t); });
+    i18n_.register_text(PopupMenu_round->actions().at(0), QStringLiteral("APP_MENU_OPEN_DIR_TILE"));
+    i18n_.register_text(PopupMenu_round->actions().at(1), QStringLiteral("APP_MENU_OPEN_DIR_PASSWORD"));
+    // The tree captions carry counts, so they are rebuilt as a whole after a language change.
+    i18n_.register_caption(this, QStringLiteral("MENU_ALL"), [this](const QString&) { update_menu_p(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database
+
+void Tform_log::ensure_db_p() { db_.ensure_db_p(); }
+
+void Tform_log::process_insert_p(const QByteArray& text)
+{
+    try {
+        const auto sql = base64_decode_lenient(text);
+        if (!sql) {
+            debug_p(QStringLiteral("ignored a record insert that is no Base64 text"));
+            return;
+        }
+        db_.exec_sql_p(*sql);
+        load_db_p();
+    } catch (...) {
+    }
+}
+
+void Tform_log::delete_row_p()
+{
+    const auto e = lists_.at(RecordLists::All, selected_row(RecordLists::All));
+    if (!e)
+        return;
+    if (!e->log_id.isEmpty())
+        db_.delete_log(e->log_id);
+    load_db_p();
+}
+
+void Tform_log::set_favorite_p(int list, int folder)
+{
+    const auto e = lists_.at(list, selected_row(list));
+    if (!e)
+        return;
+    if (!e->log_id.isEmpty())
+        db_.set_folder(e->log_id, folder);
+    load_db_p();
+}
+
+void Tform_log::Button1Click()
+{
+    auto sink = [this](const QString& l) { debug_p(l); };
+    DormantDatabases::round_agari(data_path(QStringLiteral("round.db")), sink).ensure();
+    DormantDatabases::tiles_and_password(data_path(QStringLiteral("tiles_and_password.db")), sink).ensure();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists
+
+void Tform_log::load_db_p()
+{
+    try {
+        ensure_db_p();
+        const auto rows = db_.read_rows();
+        if (!rows)
+            return; // a database that cannot be read leaves the lists as they were
+        for (auto* m : models_)
+            m->clear();
+        lists_.load(*rows, tr(), i18n_.lang_id);
+        for (int id = 0; id < RecordLists::Count; ++id)
+            models_[id]->refresh();
+        update_menu_p();
+        bool_loaded = true;
+        update_status_bar_p();
+    } catch (...) {
+        debug_p(QStringLiteral("error load_db_p"));
+    }
+}
+
+void Tform_log::update_menu_p()
+{
+    const TextLookup lookup = tr();
+    for (int id = 0; id < RecordLists::Count; ++id)
+        nodes_[id]->setText(0, lists_.caption(id, lookup));
+}
+
+void Tform_log::show_list_p(int list)
+{
+    if (list < 0 || list >= RecordLists::Count)
+        return;
+    visibleList_ = list;
+    Panel2->setCurrentWidget(views_[list]);
+    if (list != RecordLists::All)
+        models_[list]->refresh();
+    if (nodes_[list] != TreeView_menu->currentItem())
+        TreeView_menu->setCurrentItem(nodes_[list]);
+    clear_round_list();
+}
+
+int Tform_log::selected_row(int list) const
+{
+    const QTableView* view = views_.at(static_cast<std::size_t>(list));
+    const auto rows = view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void Tform_log::show_list_menu(int list, const QPoint& pos)
+{
+    QTableView* view = views_[list];
+    const QModelIndex at = view->indexAt(pos);
+    if (at.isValid())
+        view->selectRow(at.row());
+    const int row = selected_row(list);
+    if (row < 0)
+        return;
+    QMenu menu(this);
+    const TextLookup lookup = tr();
+    if (list != RecordLists::Favorites) {
+        QAction* add = menu.addAction(lookup(QStringLiteral("MENU_ADD_TO_FAVORITES")));
+        QAction* remove = menu.addAction(lookup(QStringLiteral("MENU_REMOVE_FROM_FAVORITES")));
+        if (list == RecordLists::All) {
+            const bool flagged = lists_.favourite_flag(list, row);
+            add->setEnabled(!flagged);
+            remove->setEnabled(flagged);
+        }
+        connect(add, &QAction::triggered, this, [this, list] { set_favorite_p(list, 1); });
+        connect(remove, &QAction::triggered, this, [this, list] { set_favorite_p(list, 0); });
+    } else {
+        QAction* remove = menu.addAction(lookup(QStringLiteral("MENU_REMOVE_FROM_FAVORITES")));
+        connect(remove, &QAction::triggered, this, [this, list] { set_favorite_p(list, 0); });
+    }
+    if (list == RecordLists::All) {
+        QAction* del = menu.addAction(lookup(QStringLiteral("MENU_DELETE_DATA")));
+        connect(del, &QAction::triggered, this, [this] { delete_row_p(); });
+    }
+    menu.exec(view->viewport()->mapToGlobal(pos));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening a game
+
+void Tform_log::clear_round_list()
+{
+    rounds_.clear();
+    roundModel_->refresh();
+}
+
+void Tform_log::select_haihu_p(int index)
+{
+    const auto entry = lists_.at(RecordLists::All, index);
+    if (!entry)
+        return;
+    haihu = entry;
+    current_haihu_index = index;
+    try {
+        if (!entry->xml_loaded) {
+            // The XML is read only now: the lists keep what they show and nothing more.
+            const auto xml = db_.read_xml(entry->row_id);
+            if (!xml) {
+                debug_p(QStringLiteral("Exception class name = ESQLiteException"));
+                debug_p(QStringLiteral("Exception message = the record is no longer stored"));
+                return;
+            }
+            entry->xml = *xml;
+            entry->xml_loaded = true;
+        }
+        auto opened = open_record(entry, entry->xml, tr(), [this](const QString& l) { debug_p(l); });
+        if (!opened)
+            return; // the round list keeps what it showed
+        log = std::move(opened->document);
+        rounds_ = std::move(opened->rounds);
+        roundModel_->refresh();
+    } catch (...) {
+        debug_p(QStringLiteral("error 4"));
+    }
+}
+
+void Tform_log::select_haihu_in_list_p(int list, int index)
+{
+    if (list == RecordLists::All) {
+        select_haihu_p(index);
+        return;
+    }
+    const auto e = lists_.at(list, index);
+    if (!e)
+        return;
+    const int full = lists_.find_in_all(e->log_id);
+    if (full >= 0)
+        select_haihu_p(full);
+}
+
+void Tform_log::open_selected_game_p(int row)
+{
+    if (lists_.count(RecordLists::All) > 0)
+        select_haihu_p(row);
+    show();
+}
+
+void Tform_log::select_round_p(int index)
+{
+    if (index < 0 || index >= static_cast<int>(rounds_.size()))
+        return;
+    round = rounds_[static_cast<std::size_t>(index)];
+    current_round_index = index;
+    if (on_round_selected)
+        on_round_selected(index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls, status bar, sizes
+
+void Tform_log::enable_control_p()
+{
+    TreeView_menu->setEnabled(true);
+    for (auto* v : views_)
+        v->setEnabled(true);
+    ListView2->setEnabled(true);
+}
+
+void Tform_log::disable_control_p()
+{
+    TreeView_menu->setEnabled(false);
+    for (auto* v : views_)
+        v->setEnabled(false);
+    ListView2->setEnabled(false);
+}
+
+void Tform_log::update_status_bar_p()
+{
+    status_panels[0]->setText(QDir::toNativeSeparators(db_.path()));
+    const qint64 size = FileSize(db_.path());
+    if (size >= 0)
+        status_panels[1]->setText(FormatByteSize(size));
+}
+
+void Tform_log::status_p(const QString& text, int milliseconds)
+{
+    status_panels[2]->setText(text);
+    status_timer.setInterval(milliseconds);
+    status_timer.stop();
+    status_timer.start();
+}
+
+void Tform_log::debug_p(const QString& text)
+{
+    Memo1->appendPlainText(text);
+    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+}
+
+qint64 Tform_log::FileSize(const QString& name)
+{
+    const QFileInfo info(name);
+    return info.exists() ? info.size() : -1;
+}
+
+QString Tform_log::FormatByteSize(qint64 bytes)
+{
+    // "#.##": at most two decimals, no trailing zeros, no leading zero before the point.
+    auto format = [](double value, const char* unit) {
+        QString text = QString::number(value, 'f', 2);
+        while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
+            text.chop(1);
+        if (text == u"0")
+            text.clear();
+        return text + u' ' + QLatin1String(unit);
+    };
+    if (bytes > 1073741824)
+        return format(static_cast<double>(bytes) / 1073741824.0, "GB");
+    if (bytes > 1048576)
+        return format(static_cast<double>(bytes) / 1048576.0, "MB");
+    if (bytes > 1024)
+        return format(static_cast<double>(bytes) / 1024.0, "KB");
+    return format(static_cast<double>(bytes), "bytes");
+}
+
+QDateTime Tform_log::GetFileLastModDate(const QString& name)
+{
+    const QFileInfo info(name);
+    return info.exists() ? info.lastModified() : QDateTime();
+}
+
+QString Tform_log::to_datetime_string_f(const QString& text, int)
+{
+    return THaihuData::to_japanese_datetime_f(text) + QStringLiteral("開始");
+}
+
+void Tform_log::copy_sizes_p()
+{
+    if (!bool_init_done || !shownOnce_)
+        return;
+    sizes.log_panel_width = width();
+    sizes.log_panel_height = height();
+    const QList<int> parts = splitter_->sizes();
+    if (parts.size() == 3) {
+        sizes.menu_width = parts[0];
+        sizes.list_width = parts[1];
+        sizes.round_width = parts[2];
+    }
+    sizes.col_width_round = ListView2->columnWidth(0);
+    sizes.col_width_round_result = ListView2->columnWidth(1);
+}
+
+void Tform_log::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        copy_sizes_p();
+}
+
+void Tform_log::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        splitter_->setSizes({sizes.menu_width, sizes.list_width, sizes.round_width});
+        shownOnce_ = true;
+    }
+}
+
+void Tform_log::hideEvent(QHideEvent* event)
+{
+    copy_sizes_p();
+    QWidget::hideEvent(event);
+}
+
+bool Tform_log::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && open_folder) {
+        open_folder(data_folder());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace velmor

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "base/timer.h"
+#include "records/record_db.h"
+#include "records/record_lists.h"
+#include "records/record_opener.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QStackedWidget;
+class QTableView;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace velmor {
+
+class IniFile;
+class TI18n;
+class RecordListModel;
+class RoundListModel;
+
+// The log browser's stored sizes: section "LOG_PANEL" of mj.ini.
+struct LogPanelSizes {
+    int log_panel_width = 700;
+    int log_panel_height = 300;
+    int menu_width = 100;
+    int list_width = 380;
+    int round_width = 200;
+    int col_width_date = 150;
+    int col_width_rule = 170;
+    int col_width_round = 130;
+    int col_width_round_result = 130;
+
+    void read(const IniFile& ini);
+    void write(IniFile& ini) const;
+};
+
+// The log browser: the filter tree, the eleven record lists, the round list of the opened game,
+// a button row and a status bar. One instance for the whole run, reached through form_log().
+class Tform_log : public QWidget {
+    Q_OBJECT
+public:
+    // Sizes are read from data_path("mj.ini") now and written back at destruction when
+    // persistSizes is true.
+    explicit Tform_log(TI18n& i18n, bool persistSizes = true, QWidget* parent = nullptr);
+    ~Tform_log() override;
+
+    // --- Operations the rest of the program calls ---
+    // The server's "20034": field 1 as UTF-8 bytes (Base64 of one insert into the record table).
+    void process_insert_p(const QByteArray& text);
+    // Reads the whole record table into the eleven lists (after login "12", after every change).
+    void load_db_p();
+    void enable_control_p();
+    void disable_control_p();
+    // Opens the game at that row of the list of all games, then shows the window.
+    void open_selected_game_p(int row);
+
+    // --- Database ---
+    void ensure_db_p();
+    void delete_row_p();
+    // Favourite mark of the selected row of a list (1 add, 0 remove), then a reload.
+    void set_favorite_p(int list, int folder);
+    // The hidden test button: creates round.db and tiles_and_password.db.
+    void Button1Click();
+
+    // --- Lists and opening ---
+    void update_menu_p();
+    void show_list_p(int list);
+    void select_haihu_p(int index);
+    // A filtered list's opener: finds the full entry by log_id and opens it.
+    void select_haihu_in_list_p(int list, int index);
+    // A double-click on a round; the replay hand-over hooks in here.
+    void select_round_p(int index);
+    std::function<void(int)> on_round_selected;
+
+    // --- Status bar and diagnostics ---
+    void update_status_bar_p();
+    void status_p(const QString& text, int milliseconds);
+    void debug_p(const QString& text);
+    static qint64 FileSize(const QString& name);
+    static QString FormatByteSize(qint64 bytes);
+    // The file's last change, or an invalid time when it has none.
+    static QDateTime GetFileLastModDate(const QString& name);
+    // A 14-digit date in the Japanese era form followed by "開始".
+    static QString to_datetime_string_f(const QString& text, int language);
+    static QString adjust_string_f(const QString&) { return QString(); }
+    // Opens a folder in the file browser; tests replace it.
+    std::function<void(const QString&)> open_folder;
+
+    // --- State other windows read ---
+    const RecordLists& lists() const { return lists_; }
+    RecordDatabase& database() { return db_; }
+    int visible_list() const { return visibleList_; }
+    std::shared_ptr<THaihuData> haihu;
+    std::shared_ptr<TRoundData> round;
+    int current_haihu_index = 0;
+    int current_round_index = 0;
+    const std::vector<std::shared_ptr<TRoundData>>& round_data_list() const { return rounds_; }
+    std::shared_ptr<XmlDocument> log;
+    bool bool_loaded = false;
+    bool bool_init_done = false;
+    // The ids of the round files under way (set by the server's "2027" and "2028").
+    QString log_id_tiles, kyoku_id_tiles, log_id_password, kyoku_id_password;
+    LogPanelSizes sizes;
+
+    // Widgets, for the window's own handlers and for tests.
+    QTreeWidget* TreeView_menu = nullptr;
+    QTableView* list_view(int list) const { return views_.at(static_cast<std::size_t>(list)); }
+    QTableView* ListView2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    std::array<QLabel*, 3> status_panels{};
+    // The selected row of a list view, or -1.
+    int selected_row(int list) const;
+
+signals:
+    // The download list button.
+    void downloadListRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_ui();
+    void register_captions();
+    void clear_round_list();
+    void show_list_menu(int list, const QPoint& pos);
+    void copy_sizes_p();
+    TextLookup tr() const;
+
+    TI18n& i18n_;
+    bool persistSizes_;
+    RecordDatabase db_;
+    RecordLists lists_;
+    std::vector<std::shared_ptr<TRoundData>> rounds_;
+    Timer status_timer;
+    int visibleList_ = RecordLists::All;
+    // Widget sizes mean something only once the window has been laid out on screen.
+    bool shownOnce_ = false;
+
+    QSplitter* splitter_ = nullptr;
+    QStackedWidget* Panel2 = nullptr;
+    std::array<QTableView*, RecordLists::Count> views_{};
+    std::array<RecordListModel*, RecordLists::Count> models_{};
+    RoundListModel* roundModel_ = nullptr;
+    std::array<QTreeWidgetItem*, RecordLists::Count> nodes_{};
+    QToolButton* button_update = nullptr;
+    QToolButton* button_key = nullptr;
+    QToolButton* button_close = nullptr;
+    QMenu* PopupMenu_round = nullptr;
+};
+
+// The log browser, while it exists.
+Tform_log* form_log();
+
+} // namespace velmor

@@ -1,0 +1,183 @@
+#include "records/log_panel.h"
+
+#include "base/data_folder.h"
+#include "base/ini_file.h"
+#include "i18n/i18n.h"
+#include "records_test_util.h"
+#include "temp_data_folder.h"
+#include "virtual_clock.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace velmor;
+using velmor::test::GameRow;
+
+TEST(LogPanel, FormatByteSize)
+{
+    const struct {
+        qint64 bytes;
+        const char* text;
+    } cases[] = {{0, " bytes"}, {1, "1 bytes"}, {1024, "1024 bytes"}, {1536, "1.5 KB"}, {1048576, "1024 KB"},
+                 {1048577, "1 MB"}, {1073741824, "1024 MB"}, {1073741824LL * 3 / 2, "1.5 GB"}, {1100, "1.07 KB"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Tform_log::FormatByteSize(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
+}
+
+TEST(LogPanel, SizesComeFromMjIniAndGoBackAtDestruction)
+{
+    test::TempDataFolder folder;
+    TI18n i18n;
+    {
+        Tform_log log(i18n);
+        EXPECT_EQ(form_log(), &log);
+        EXPECT_EQ(log.width(), 700);
+        EXPECT_EQ(log.height(), 300);
+        EXPECT_EQ(log.sizes.menu_width, 100);
+        EXPECT_EQ(log.sizes.list_width, 380);
+        EXPECT_EQ(log.sizes.round_width, 200);
+    }
+    EXPECT_EQ(form_log(), nullptr);
+    {
+        IniFile ini(data_path("mj.ini"));
+        EXPECT_EQ(ini.readInteger("LOG_PANEL", "Width"), 700);
+        ini.writeInteger("LOG_PANEL", "Menu_Width", 20);
+        ini.writeInteger("OTHER", "Kept", 7);
+        ASSERT_TRUE(ini.save());
+    }
+    {
+        Tform_log log(i18n);
+        EXPECT_EQ(log.sizes.menu_width, 50);
+        log.show();
+        EXPECT_EQ(log.TreeView_menu->width(), 50);
+    }
+    const IniFile ini(data_path("mj.ini"));
+    EXPECT_EQ(ini.readInteger("LOG_PANEL", "Menu_Width"), 50);
+    EXPECT_EQ(ini.readInteger("OTHER", "Kept"), 7);
+}
+
+TEST(LogPanel, StatusMessageClearsItselfOnTheClock)
+{
+    test::VirtualClockScope clock;
+    test::TempDataFolder folder;
+    TI18n i18n;
+    Tform_log log(i18n, false);
+    EXPECT_TRUE(log.status_panels[0]->text().endsWith("velmor.db"));
+    EXPECT_TRUE(log.status_panels[1]->text().endsWith("KB"));
+    log.status_p("saved", 3000);
+    clock.advance(2000);
+    log.status_p("again", 3000); // restarts the timer
+    clock.advance(2999);
+    EXPECT_EQ(log.status_panels[2]->text(), "again");
+    clock.advance(1);
+    EXPECT_EQ(log.status_panels[2]->text(), "");
+}
+
+TEST(LogPanel, OpeningAGameFromAnyListReadsItsRecord)
+{
+    test::TempDataFolder folder;
+    TI18n i18n;
+    Tform_log log(i18n, false);
+    GameRow three;
+    three.log_id = 2002;
+    three.rule_id = 204;
+    three.my_rank = 2;
+    three.xml = test::fixture("three_player.xml");
+    GameRow four;
+    four.log_id = 1001;
+    four.start_date = "20120101000000";
+    four.xml = test::fixture("four_player.xml");
+    log.process_insert_p(test::pushed(test::insert_sql(three)));
+    log.process_insert_p(test::pushed(test::insert_sql(four)));
+    ASSERT_EQ(log.lists().count(RecordLists::All), 2);
+    EXPECT_FALSE(log.lists().at(RecordLists::All, 1)->xml_loaded); // the lists hold no XML
+
+    log.select_haihu_in_list_p(RecordLists::Player3Rank2, 0);
+    ASSERT_TRUE(log.haihu);
+    EXPECT_EQ(log.haihu, log.lists().at(RecordLists::All, 1));
+    EXPECT_EQ(log.current_haihu_index, 1);
+    EXPECT_EQ(log.haihu->xml, three.xml);
+    EXPECT_EQ(log.haihu->tip1_str, "3");
+    ASSERT_EQ(log.round_data_list().size(), 1u);
+    EXPECT_EQ(log.ListView2->model()->rowCount(), 1);
+    EXPECT_EQ(log.ListView2->model()->index(0, 1).data().toString(), log.round_data_list()[0]->result_str);
+
+    // A reload keeps the opened game and its rounds usable.
+    const auto opened = log.haihu;
+    log.load_db_p();
+    EXPECT_EQ(log.haihu, opened);
+    EXPECT_EQ(log.round_data_list()[0]->haihu, opened);
+    int chosen = -1;
+    log.on_round_selected = [&](int i) { chosen = i; };
+    log.select_round_p(0);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(log.round, log.round_data_list()[0]);
+    log.select_round_p(1); // beyond the rounds
+    EXPECT_EQ(chosen, 0);
+
+    // No selected row opens nothing; a tree click empties the round list but keeps the game.
+    log.select_haihu_in_list_p(RecordLists::Favorites, -1);
+    EXPECT_EQ(log.haihu, opened);
+    log.show_list_p(RecordLists::Player4);
+    EXPECT_TRUE(log.round_data_list().empty());
+    EXPECT_EQ(log.ListView2->model()->rowCount(), 0);
+    EXPECT_EQ(log.haihu, opened);
+    EXPECT_EQ(log.visible_list(), RecordLists::Player4);
+    EXPECT_TRUE(log.Memo1->toPlainText().isEmpty()) << log.Memo1->toPlainText().toStdString();
+}
+
+TEST(LogPanel, StatusBarDoubleClickOpensTheDataFolder)
+{
+    test::TempDataFolder folder;
+    TI18n i18n;
+    Tform_log log(i18n, false);
+    QStringList opened;
+    log.open_folder = [&](const QString& path) { opened << path; };
+    QTest::mouseDClick(log.status_panels[0], Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{data_folder()});
+    EXPECT_EQ(Tform_log::to_datetime_string_f("20110726042833", TI18n::kEnglish),
+              QString::fromUtf8("平成23年7月26日 4時28分開始"));
+}
+
+TEST(LogPanel, ControlsFollowTheReplay)
+{
+    test::TempDataFolder folder;
+    TI18n i18n;
+    Tform_log log(i18n, false);
+    log.disable_control_p();
+    EXPECT_FALSE(log.TreeView_menu->isEnabled());
+    EXPECT_FALSE(log.ListView2->isEnabled());
+    for (int id = 0; id < RecordLists::Count; ++id)
+        EXPECT_FALSE(log.list_view(id)->isEnabled()) << id;
+    log.enable_control_p();
+    EXPECT_TRUE(log.TreeView_menu->isEnabled());
+    EXPECT_TRUE(log.list_view(RecordLists::Player3Rank3)->isEnabled());
+}
+
+TEST(LogPanel, CaptionsFollowTheLanguage)
+{
+    test::TempDataFolder folder;
+    TextTables tables;
+    tables[TI18n::kEnglish] = {{"TITLE_DATE", "Date"}, {"TABLE_PLAYER_4", "Player 4"}, {"MENU_ALL", "All"},
+                               {"TITLE_ROUND", "Round"}, {"RANK_1", "1st"}};
+    tables[TI18n::kJapanese] = {{"TITLE_DATE", "日付"}, {"MENU_ALL", "すべて"}};
+    TI18n i18n(tables);
+    Tform_log log(i18n, false);
+    auto header = [&](int list, int column) {
+        return log.list_view(list)->model()->headerData(column, Qt::Horizontal).toString();
+    };
+    EXPECT_EQ(header(RecordLists::All, 0), QString::fromUtf8("日付"));
+    EXPECT_EQ(log.TreeView_menu->topLevelItem(0)->text(0), QString::fromUtf8("すべて"));
+    i18n.set_language(1);
+    EXPECT_EQ(header(RecordLists::Player3Rank2, 0), "Date");
+    EXPECT_EQ(header(RecordLists::Player4Rank2, 6), "Player 4");
+    EXPECT_EQ(header(RecordLists::Player3Rank2, 6), ""); // three-player lists have no fourth seat
+    EXPECT_EQ(log.ListView2->model()->headerData(0, Qt::Horizontal).toString(), "Round");
+    EXPECT_EQ(log.TreeView_menu->topLevelItem(0)->text(0), "All");
+    EXPECT_EQ(log.TreeView_menu->topLevelItem(2)->child(0)->text(0), "1st");
+}
