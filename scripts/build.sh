@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Configures once, then builds in parallel.
+# Configures (quick when nothing changed; picks up folders that gained a CMakeLists.txt), then
+# builds in parallel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja >/dev/null
-fi
+cmake -S . -B build -G Ninja >/dev/null
 cmake --build build --parallel "$(nproc)"

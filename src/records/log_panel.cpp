@@ -2,6 +2,7 @@
 
 #include "base/base64.h"
 #include "base/data_folder.h"
+#include "base/url_opener.h"
 #include "base/ini_file.h"
 #include "i18n/i18n.h"
 
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFileInfo>
@@ -189,7 +189,7 @@ Tform_log::Tform_log(TI18n& i18n, bool persistSizes, QWidget* parent)
       status_timer(Timer::RestartPolicy::RestartOnEnable)
 {
     g_form_log = this;
-    open_folder = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    open_folder = [](const QString& path) { UrlOpener::current().open(QUrl::fromLocalFile(path)); };
     status_timer.setOnTimer([this] {
         status_timer.stop();
         status_panels[2]->clear();

@@ -30,7 +30,7 @@ void RecordLists::load(const std::vector<RecordRow>& rows, const TextLookup& tr,
         int folder = 0, rule = 0, rank = 0;
         if (!read_int(row[RecordRow::Folder], &folder) || !read_int(row[RecordRow::RuleId], &rule) ||
             !read_int(row[RecordRow::MyRank], &rank) || rank == 0)
-            break;
+            continue; // a row that cannot be listed is left out; older games still show
         try {
             auto e = std::make_shared<THaihuData>();
             e->on_create_p();

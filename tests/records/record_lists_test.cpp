@@ -63,7 +63,7 @@ TEST(RecordLists, FiltersByPlayersRankAndFavourite)
     EXPECT_EQ(l.at(RecordLists::All, -1), nullptr);
 }
 
-TEST(RecordLists, ReadingStopsAtTheFirstRowThatCannotBeListed)
+TEST(RecordLists, ARowThatCannotBeListedIsSkippedAndOlderGamesStillShow)
 {
     const struct {
         const char* name;
@@ -75,13 +75,14 @@ TEST(RecordLists, ReadingStopsAtTheFirstRowThatCannotBeListed)
         {"folder null", row(2, "12", "4", "1", "")},
     };
     for (const auto& c : cases) {
-        // The third-newest row is bad: only the two newest are listed.
+        // The third-newest row is bad: it is left out, the rows around it are listed.
         const std::vector<RecordRow> rows = {row(1, "11", "4", "1"), c.bad, row(3, "13", "4", "2"),
                                              row(4, "14", "4", "3")};
         RecordLists l;
         l.load(rows, test::bracket_lookup(), TI18n::kEnglish);
-        ASSERT_EQ(l.count(RecordLists::All), 2) << c.name;
+        ASSERT_EQ(l.count(RecordLists::All), 3) << c.name;
         EXPECT_EQ(l.at(RecordLists::All, 1)->log_id, "13") << c.name;
+        EXPECT_EQ(l.at(RecordLists::All, 2)->log_id, "11") << c.name;
     }
 }
 

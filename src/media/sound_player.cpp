@@ -1,0 +1,139 @@
+#include "media/sound_player.h"
+
+#include "media/sound_request.h"
+
+#include "base/data_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSet>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <algorithm>
+#include <unordered_map>
+
+#ifndef VELMOR_BUILT_IN_SOUND_DIR
+#define VELMOR_BUILT_IN_SOUND_DIR ""
+#endif
+
+namespace velmor {
+
+namespace {
+
+// One QSoundEffect per file, loaded on first use and kept. A file that fails to load is not tried
+// again, so a broken file gives no stream of warnings.
+class EffectOutput final : public SoundOutput {
+public:
+    EffectOutput()
+    {
+        // A device plugged in (or a sound server started) later is used from then on.
+        QObject::connect(&devices_, &QMediaDevices::audioOutputsChanged, [this] { checked_ = false; });
+    }
+
+    bool available() override
+    {
+        if (!checked_) {
+            checked_ = true;
+            hasDevice_ = !QMediaDevices::audioOutputs().isEmpty();
+        }
+        return hasDevice_;
+    }
+
+    void play(const QString& file, double volume) override
+    {
+        if (broken_.contains(file))
+            return;
+        auto it = effects_.find(file);
+        if (it == effects_.end()) {
+            auto effect = std::make_unique<QSoundEffect>();
+            effect->setSource(QUrl::fromLocalFile(file));
+            it = effects_.emplace(file, std::move(effect)).first;
+        }
+        QSoundEffect& effect = *it->second;
+        if (effect.status() == QSoundEffect::Error) {
+            broken_.insert(file);
+            return;
+        }
+        effect.setVolume(static_cast<float>(volume));
+        effect.play();
+    }
+
+private:
+    QMediaDevices devices_;
+    bool checked_ = false;
+    bool hasDevice_ = false;
+    std::unordered_map<QString, std::unique_ptr<QSoundEffect>> effects_;
+    QSet<QString> broken_;
+};
+
+} // namespace
+
+SoundPlayer::SoundPlayer(QObject* parent)
+    : SoundPlayer(std::make_unique<EffectOutput>(), defaultBuiltInFolder(), parent)
+{
+}
+
+SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output, const QString& builtInFolder, QObject* parent)
+    : QObject(parent), output_(std::move(output)), builtInFolder_(builtInFolder)
+{
+}
+
+SoundPlayer::~SoundPlayer() = default;
+
+QString SoundPlayer::defaultBuiltInFolder()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/sounds");
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return QStringLiteral(VELMOR_BUILT_IN_SOUND_DIR);
+}
+
+QString SoundPlayer::resolve(const QString& name) const
+{
+    // Names come from requests: only plain names may become file names.
+    if (!parse_sound_request(sound_request(name)))
+        return {};
+    const QString file = name + QStringLiteral(".wav");
+    if (soundSet_ >= 0) {
+        if (const auto user = safe_data_path(QStringLiteral("sound/%1/").arg(soundSet_) + file);
+            user && QFileInfo(*user).isFile())
+            return *user;
+    }
+    if (!builtInFolder_.isEmpty()) {
+        const QString builtIn = builtInFolder_ + u'/' + file;
+        if (QFileInfo(builtIn).isFile())
+            return builtIn;
+    }
+    return {};
+}
+
+QString SoundPlayer::call(const QString& request)
+{
+    requests_ << request;
+    try {
+        const auto parsed = parse_sound_request(request);
+        if (!parsed)
+            return {};
+        if (parsed->name == QLatin1String("set_volume")) {
+            bool ok = false;
+            const double v = parsed->text.value_or(QString()).trimmed().toDouble(&ok);
+            if (ok)
+                volume_ = std::clamp(v, 0.0, 1.0);
+            return {};
+        }
+        if (!output_ || volume_ <= 0.0)
+            return {};
+        const QString file = resolve(parsed->name);
+        if (!file.isEmpty() && output_->available())
+            output_->play(file, volume_);
+    } catch (...) {
+        // A sound never interrupts the game.
+    }
+    return {};
+}
+
+} // namespace velmor
