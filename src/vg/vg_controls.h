@@ -1,0 +1,293 @@
+#pragma once
+
+#include "vg/vg_object.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QStringList>
+
+#include <functional>
+
+namespace velmor::vg {
+
+// A filled rectangle with optional rounded corners and outline (the band behind the own hand).
+class TvgRectangle : public TvgObject {
+    Q_OBJECT
+public:
+    explicit TvgRectangle(TvgObject* parent = nullptr);
+
+    QColor fillColor() const { return fill_; }
+    void setFillColor(const QColor& c);
+    QColor strokeColor() const { return stroke_; }
+    // A transparent stroke draws no outline.
+    void setStrokeColor(const QColor& c);
+    qreal strokeThickness() const { return strokeThickness_; }
+    void setStrokeThickness(qreal t);
+    qreal cornerRadius() const { return radius_; }
+    void setCornerRadius(qreal r);
+
+protected:
+    void paintContent(QPainter* painter) override;
+
+private:
+    QColor fill_ = QColor(0xFF, 0xFF, 0xFF);
+    QColor stroke_ = Qt::transparent;
+    qreal strokeThickness_ = 1;
+    qreal radius_ = 0;
+};
+
+// A rounded, translucent rectangle that holds other objects (name, score, start panels).
+class TvgPanel : public TvgRectangle {
+    Q_OBJECT
+public:
+    explicit TvgPanel(TvgObject* parent = nullptr);
+};
+
+// One or more lines of plain text in a rectangle. The text is never read as markup.
+class TvgLabel : public TvgObject {
+    Q_OBJECT
+public:
+    explicit TvgLabel(TvgObject* parent = nullptr);
+    TvgLabel(const QString& text, TvgObject* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+    // Point size of the font (the Parts give sizes such as 27 for the countdown).
+    void setFontSize(qreal pointSize);
+    QColor fontColor() const { return color_; }
+    void setFontColor(const QColor& c);
+    // Qt::Alignment flags (horizontal | vertical); default left and vertically centred.
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment a);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+
+protected:
+    void paintContent(QPainter* painter) override;
+
+private:
+    QString text_;
+    QFont font_;
+    QColor color_ = Qt::white;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap_ = false;
+};
+
+// Read-only lines of plain text, word-wrapped, without scroll bars; the newest lines stay in
+// view when the text is taller than the memo.
+class TvgMemo : public TvgObject {
+    Q_OBJECT
+public:
+    explicit TvgMemo(TvgObject* parent = nullptr);
+
+    QStringList lines() const { return lines_; }
+    QString text() const { return lines_.join(QLatin1Char('\n')); }
+    void setText(const QString& text);
+    void appendLine(const QString& line);
+    void clear();
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+    QColor fontColor() const { return color_; }
+    void setFontColor(const QColor& c);
+    QColor backgroundColor() const { return background_; }
+    void setBackgroundColor(const QColor& c);
+
+protected:
+    void paintContent(QPainter* painter) override;
+
+private:
+    QStringList lines_;
+    QFont font_;
+    QColor color_ = Qt::white;
+    QColor background_ = QColor(0, 0, 0, 160);
+};
+
+// A push button with a caption and/or a picture. OnClick runs on a left press and release
+// inside while the button is enabled (QGraphicsItem::setEnabled).
+class TvgButton : public TvgObject {
+    Q_OBJECT
+public:
+    explicit TvgButton(TvgObject* parent = nullptr);
+    TvgButton(const QString& caption, TvgObject* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& caption);
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+    void setFontSize(qreal pointSize);
+    // A picture drawn centred (a picture button); none by default.
+    QPixmap picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+
+protected:
+    void paintContent(QPainter* painter) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    QString text_;
+    QFont font_;
+    QPixmap picture_;
+};
+
+// A check box with a plain-text caption. A left click toggles IsChecked; OnChange runs after
+// every change of the state, by click or by setChecked.
+class TvgCheckBox : public TvgObject {
+    Q_OBJECT
+public:
+    explicit TvgCheckBox(TvgObject* parent = nullptr);
+    TvgCheckBox(const QString& caption, TvgObject* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& caption);
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+    void setFontSize(qreal pointSize);
+    QColor fontColor() const { return color_; }
+    void setFontColor(const QColor& c);
+
+    bool isChecked() const { return checked_; }
+    void setChecked(bool on);
+    void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+signals:
+    void changed(bool checked);
+
+protected:
+    void paintContent(QPainter* painter) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    QString text_;
+    QFont font_;
+    QColor color_ = Qt::white;
+    bool checked_ = false;
+    std::function<void()> onChange_;
+};
+
+// A radio button with a plain-text caption. Checking one unchecks every other radio button of
+// the same GroupName on the same stage (or, off stage, among its siblings); a left click checks,
+// never unchecks. OnChange runs after every change of the state.
+class TvgRadioButton : public TvgObject {
+    Q_OBJECT
+public:
+    explicit TvgRadioButton(TvgObject* parent = nullptr);
+    TvgRadioButton(const QString& caption, const QString& groupName, TvgObject* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& caption);
+    QString groupName() const { return group_; }
+    void setGroupName(const QString& name) { group_ = name; }
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+    void setFontSize(qreal pointSize);
+    QColor fontColor() const { return color_; }
+    void setFontColor(const QColor& c);
+
+    bool isChecked() const { return checked_; }
+    void setChecked(bool on);
+    void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+signals:
+    void changed(bool checked);
+
+protected:
+    void paintContent(QPainter* painter) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    void setCheckedState(bool on);
+    QString text_;
+    QString group_;
+    QFont font_;
+    QColor color_ = Qt::white;
+    bool checked_ = false;
+    std::function<void()> onChange_;
+};
+
+// A horizontal slider over [Min, Max]. Pressing or dragging moves the thumb; with Tracking on
+// (the default) OnChange runs while dragging, otherwise once on release. Frequency > 0 snaps
+// the value to steps of that size from Min.
+class TvgTrackBar : public TvgObject {
+    Q_OBJECT
+public:
+    explicit TvgTrackBar(TvgObject* parent = nullptr);
+
+    qreal min() const { return min_; }
+    qreal max() const { return max_; }
+    void setRange(qreal min, qreal max);
+    qreal value() const { return value_; }
+    void setValue(qreal v);
+    qreal frequency() const { return frequency_; }
+    void setFrequency(qreal step) { frequency_ = step; }
+    bool tracking() const { return tracking_; }
+    void setTracking(bool on) { tracking_ = on; }
+    void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+signals:
+    void valueChanged(qreal value);
+
+protected:
+    void paintContent(QPainter* painter) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    qreal valueAt(qreal x) const;
+    void moveTo(qreal v, bool report);
+    void report();
+    qreal min_ = 0;
+    qreal max_ = 1;
+    qreal value_ = 0;
+    qreal frequency_ = 0;
+    bool tracking_ = true;
+    bool movedWhileDragging_ = false;
+    std::function<void()> onChange_;
+};
+
+// A number between Min and Max changed by Increment with the − and + ends; the text itself is
+// not editable. Decimals 0 shows whole numbers.
+class TvgSpinBox : public TvgObject {
+    Q_OBJECT
+public:
+    explicit TvgSpinBox(TvgObject* parent = nullptr);
+
+    qreal min() const { return min_; }
+    qreal max() const { return max_; }
+    void setRange(qreal min, qreal max);
+    qreal increment() const { return increment_; }
+    void setIncrement(qreal step) { increment_ = step; }
+    int decimals() const { return decimals_; }
+    void setDecimals(int d);
+    qreal value() const { return value_; }
+    void setValue(qreal v);
+    // The value as shown.
+    QString text() const;
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+    void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+signals:
+    void valueChanged(qreal value);
+
+protected:
+    void paintContent(QPainter* painter) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    qreal min_ = 0;
+    qreal max_ = 100;
+    qreal increment_ = 1;
+    qreal value_ = 0;
+    int decimals_ = 0;
+    QFont font_;
+    std::function<void()> onChange_;
+};
+
+} // namespace velmor::vg
