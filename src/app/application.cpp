@@ -7,12 +7,14 @@
 #include "app/form_quit.h"
 #include "app/form_setting.h"
 #include "app/form_splash.h"
+#include "app/lobby.h"
 #include "app/secret_store.h"
 #include "app/windows.h"
 #include "i18n/i18n.h"
 
 #include <QApplication>
 #include <QHostAddress>
+#include <QLayout>
 #include <QMetaObject>
 
 namespace velmor {
@@ -79,6 +81,7 @@ bool Application::start()
         // The login window first: it is the program's main window.
         login_ = std::make_unique<Tlogin>(*lookup, *secrets_);
         form1_ = std::make_unique<Tform1>(*lookup);
+        form1_->centralArea()->layout()->addWidget(new TLobby(*form1_));
         if (options_.server) {
             ServerConnection& c = form1_->clsock();
             c.setServer(options_.server->host, options_.server->port.value_or(c.port()));
