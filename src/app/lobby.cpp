@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -118,9 +119,11 @@ QTreeWidget* record_list(QWidget* parent, TI18n& i18n, std::initializer_list<con
         const int col = c++;
         i18n.register_caption(t, QString::fromLatin1(key), [t, col](const QString& text) { t->headerItem()->setText(col, text); });
     }
-    t->header()->setStretchLastSection(true);
-    t->header()->setDefaultSectionSize(96);
-    t->setColumnWidth(0, 56);
+    t->header()->setSectionResizeMode(QHeaderView::Stretch);
+    t->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    t->setColumnWidth(0, 52);
+    t->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    t->setColumnWidth(1, 150);
     return t;
 }
 
@@ -216,26 +219,34 @@ void TLobby::buildWidgets()
     listBox->setObjectName(QStringLiteral("listBox"));
     listBox->setAlternatingRowColors(false);
     listBox->setSpacing(1);
-    auto* lists = new QSplitter(Qt::Horizontal, right);
-    auto* accBox = new QGroupBox(lists);
-    i18n_.register_text(accBox, QStringLiteral("APP_LABEL_TABLES_ACCEPTING"));
-    auto* accL = new QVBoxLayout(accBox);
-    accL->setContentsMargins(4, 4, 4, 4);
-    listAccepting = record_list(accBox, i18n_,
+    lists = new QTabWidget(right);
+    lists->setObjectName(QStringLiteral("tableLists"));
+    listAccepting = record_list(lists, i18n_,
                                 {"APP_LABEL_TABLE_NO", "RULE", "TABLE_PLAYER_1", "TABLE_PLAYER_2", "TABLE_PLAYER_3", "TABLE_PLAYER_4"},
                                 "listAccepting");
-    accL->addWidget(listAccepting);
-    auto* playBox = new QGroupBox(lists);
-    i18n_.register_text(playBox, QStringLiteral("APP_LABEL_TABLES_PLAYING"));
-    auto* playL = new QVBoxLayout(playBox);
-    playL->setContentsMargins(4, 4, 4, 4);
-    listPlaying = record_list(playBox, i18n_,
+    listPlaying = record_list(lists, i18n_,
                               {"APP_LABEL_TABLE_NO", "RULE", "TABLE_PLAYER_1", "TABLE_PLAYER_2", "TABLE_PLAYER_3",
                                "TABLE_PLAYER_4", "TITLE_ROUND", "APP_LABEL_SPECTATORS"},
                               "listPlaying");
-    playL->addWidget(listPlaying);
-    lists->addWidget(accBox);
-    lists->addWidget(playBox);
+    const std::pair<QTreeWidget*, const char*> listTabs[] = {{listAccepting, "APP_LABEL_TABLES_ACCEPTING"},
+                                                            {listPlaying, "APP_LABEL_TABLES_PLAYING"}};
+    for (const auto& [list, key] : listTabs) {
+        const int index = lists->addTab(list, QString());
+        i18n_.register_caption(list, QString::fromLatin1(key), [this, index, list = list](const QString& t) {
+            lists->setTabText(index, t + QStringLiteral(" (%1)").arg(list->topLevelItemCount()));
+        });
+        QTreeWidget* l = list;
+        const QString k = QString::fromLatin1(key);
+        connect(l->model(), &QAbstractItemModel::rowsInserted, this, [this, index, l, k] {
+            lists->setTabText(index, i18n_.translate_f(k) + QStringLiteral(" (%1)").arg(l->topLevelItemCount()));
+        });
+        connect(l->model(), &QAbstractItemModel::modelReset, this, [this, index, l, k] {
+            lists->setTabText(index, i18n_.translate_f(k) + QStringLiteral(" (%1)").arg(l->topLevelItemCount()));
+        });
+        connect(l->model(), &QAbstractItemModel::rowsRemoved, this, [this, index, l, k] {
+            lists->setTabText(index, i18n_.translate_f(k) + QStringLiteral(" (%1)").arg(l->topLevelItemCount()));
+        });
+    }
 
     auto* buttons = new QHBoxLayout;
     reserveB = button(right, i18n_, "APP_LABEL_RESERVE", "reserveB");
@@ -279,6 +290,9 @@ void TLobby::buildWidgets()
     connect(listPlaying, &QTreeWidget::itemClicked, this, [this] { listAccepting->clearSelection(); listBox->clearSelection(); });
     connect(listBox, &QListWidget::itemClicked, this, [this] { listAccepting->clearSelection(); listPlaying->clearSelection(); });
     connect(listBox, &QListWidget::itemDoubleClicked, this, &TLobby::memberBClick);
+
+    // The reservation label stands out above the chat.
+    form_.yoyakuL->setStyleSheet(QStringLiteral("QLabel { color: #1d5c96; font-weight: bold; padding: 2px 0; }"));
 
     // The chat input sits under the chat memo of the window.
     edit_chat = new QLineEdit;

@@ -17,6 +17,7 @@ class QListWidget;
 class QNetworkAccessManager;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -172,6 +173,7 @@ public:
     QListWidget* listBox = nullptr;
     QTreeWidget* listAccepting = nullptr;
     QTreeWidget* listPlaying = nullptr;
+    QTabWidget* lists = nullptr;
     QPushButton* reserveB = nullptr;
     QPushButton* kansenB = nullptr;
     QPushButton* cancelB = nullptr;
