@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev qt6-charts-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev libxkbcommon-dev
   libbox2d-dev libsqlite3-dev libicu-dev libsimpleini-dev qtkeychain-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk kdegames-mahjongg-data-kf5 iso-flags-svg xvfb xauth x11-apps imagemagick
+  fonts-noto-cjk kdegames-mahjongg-data-kf5 iso-flags-svg xvfb xauth x11-apps x11-utils xdotool imagemagick
 )
 
 missing=()

@@ -8,14 +8,17 @@
 #include "app/form_setting.h"
 #include "app/form_splash.h"
 #include "app/lobby.h"
+#include "app/records_wiring.h"
 #include "app/secret_store.h"
 #include "app/windows.h"
 #include "i18n/i18n.h"
+#include "records/log_panel.h"
 
 #include <QApplication>
 #include <QHostAddress>
 #include <QLayout>
 #include <QMetaObject>
+#include <QScreen>
 
 namespace velmor {
 
@@ -89,7 +92,10 @@ bool Application::start()
         newLGD_ = std::make_unique<TnewLGD>(*lookup, login_.get());
         ad_ = std::make_unique<TAd>(*lookup, login_.get());
         quit_ = std::make_unique<Tform_quit>(*lookup, login_.get());
-        // The log browser and the download list are created here.
+        log_ = std::make_unique<Tform_log>(*lookup);
+        logTarget_ = std::make_unique<LogBrowserTarget>(*log_);
+        form1_->dispatcher().setRecordsTarget(logTarget_.get());
+        // The download list is created here.
 
         std::unique_ptr<Tform_splash> splash;
         if (options_.showSplash) {
@@ -107,6 +113,11 @@ bool Application::start()
         destroyWindows();
         return false;
     }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        login_->move(r.center() - login_->rect().center());
+        form1_->move(r.center() - form1_->rect().center());
+    }
     login_->show();
     return true;
 }
@@ -114,6 +125,10 @@ bool Application::start()
 void Application::destroyWindows()
 {
     setting_.reset();
+    if (form1_)
+        form1_->dispatcher().setRecordsTarget(nullptr);
+    logTarget_.reset();
+    log_.reset();
     quit_.reset();
     ad_.reset();
     newLGD_.reset();

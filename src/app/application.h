@@ -19,6 +19,8 @@ class TAd;
 class Tform_quit;
 class Tform_setting;
 class Tform_splash;
+class Tform_log;
+class LogBrowserTarget;
 
 // A server address given on the command line (--server HOST[:PORT]) for one run.
 struct ServerOverride {
@@ -66,6 +68,8 @@ private:
     std::unique_ptr<TnewLGD> newLGD_;
     std::unique_ptr<TAd> ad_;
     std::unique_ptr<Tform_quit> quit_;
+    std::unique_ptr<Tform_log> log_;
+    std::unique_ptr<LogBrowserTarget> logTarget_;
     std::unique_ptr<Tform_setting> setting_;
 };
 

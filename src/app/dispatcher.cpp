@@ -211,7 +211,7 @@ void Dispatcher::addTableBranches()
     add(QStringLiteral("26"), [this](QStringList& f, const QString&) { table().hdPlayerLeaving_p(f); }, false);
     for (const char* code : {"31", "32", "34", "35", "36"}) {
         const QString c = QString::fromLatin1(code);
-        add(c, [this, c](QStringList& f, const QString&) { table().hdTableNotice_p(c, f); }, c != QLatin1String("36"));
+        add(c, [this, c](QStringList& f, const QString&) { table().hdTableNotice_p(c, f); }, c == QLatin1String("36"));
     }
     add(QStringLiteral("37"), [this](QStringList&, const QString&) { table().hdOutOfTable_p(); }, false);
     for (const char* code : {"30", "3162"})

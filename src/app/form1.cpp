@@ -46,6 +46,7 @@ Tform1::Tform1(TI18n& i18n, QWidget* parent)
     centralArea_ = new QFrame(splitter);
     centralArea_->setObjectName(QStringLiteral("centralArea"));
     centralArea_->setMinimumHeight(240);
+    static_cast<QFrame*>(centralArea_)->setFrameShape(QFrame::StyledPanel);
     new QVBoxLayout(centralArea_);
 
     auto* chatPane = new QWidget(splitter);
@@ -98,16 +99,6 @@ void Tform1::readIni()
     log = ini.readBool(QStringLiteral("OPTIONS"), QStringLiteral("MJSCORE"), true);
     key_select = ini.readBool(QStringLiteral("OPTIONS"), QStringLiteral("KEYBORD"), false);
     cut = ini.readString(QStringLiteral("SPACE_CUT"), QStringLiteral("CUT"), QStringLiteral("yes")) != QLatin1String("no");
-    const QString lp = QStringLiteral("LOG_PANEL");
-    log_panel_width = ini.readInteger(lp, QStringLiteral("Width"), 700);
-    log_panel_height = ini.readInteger(lp, QStringLiteral("Height"), 300);
-    menu_width = ini.readInteger(lp, QStringLiteral("Menu_Width"), 100);
-    list_width = ini.readInteger(lp, QStringLiteral("List_Width"), 380);
-    round_width = ini.readInteger(lp, QStringLiteral("Round_Width"), 200);
-    col_width_date = ini.readInteger(lp, QStringLiteral("COLUMN_DATE"), 150);
-    col_width_rule = ini.readInteger(lp, QStringLiteral("COLUMN_RULE"), 170);
-    col_width_round = ini.readInteger(lp, QStringLiteral("COLUMN_ROUND"), 130);
-    col_width_round_result = ini.readInteger(lp, QStringLiteral("COLUMN_ROUND_RESULT"), 130);
 
     const QString sv = QStringLiteral("SERVER");
     const QString host = ini.readString(sv, QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
@@ -122,16 +113,6 @@ void Tform1::writeIni() const
     ini.writeBool(QStringLiteral("OPTIONS"), QStringLiteral("MJSCORE"), log);
     ini.writeBool(QStringLiteral("OPTIONS"), QStringLiteral("KEYBORD"), key_select);
     ini.writeString(QStringLiteral("SPACE_CUT"), QStringLiteral("CUT"), cut ? QStringLiteral("yes") : QStringLiteral("no"));
-    const QString lp = QStringLiteral("LOG_PANEL");
-    ini.writeInteger(lp, QStringLiteral("Width"), log_panel_width);
-    ini.writeInteger(lp, QStringLiteral("Height"), log_panel_height);
-    ini.writeInteger(lp, QStringLiteral("Menu_Width"), menu_width);
-    ini.writeInteger(lp, QStringLiteral("List_Width"), list_width);
-    ini.writeInteger(lp, QStringLiteral("Round_Width"), round_width);
-    ini.writeInteger(lp, QStringLiteral("COLUMN_DATE"), col_width_date);
-    ini.writeInteger(lp, QStringLiteral("COLUMN_RULE"), col_width_rule);
-    ini.writeInteger(lp, QStringLiteral("COLUMN_ROUND"), col_width_round);
-    ini.writeInteger(lp, QStringLiteral("COLUMN_ROUND_RESULT"), col_width_round_result);
     // The server keys are the user's to edit; a one-run --server override is never written.
     const QString sv = QStringLiteral("SERVER");
     if (!ini.valueExists(sv, QStringLiteral("HOST")))
@@ -180,7 +161,10 @@ void Tform1::preprocess_p(const QString& s)
         if (!slist.isEmpty())
             process_p(slist, s);
     } catch (...) {
-        addText_p(QStringLiteral("error preprocess_p=") + s);
+        // Sign-in answers carry passwords: their fields never reach the chat.
+        const QString code = s.section(u'%', 0, 0);
+        const bool secret = code == QLatin1String("20006") || code == QLatin1String("20025");
+        addText_p(QStringLiteral("error preprocess_p=") + (secret ? code : s));
     }
 }
 

@@ -82,17 +82,6 @@ public:
     const bool bool_utf8_mode = true;
     QString dirData;
 
-    // The log browser's stored sizes (its own window reads and writes them).
-    int log_panel_width = 700;
-    int log_panel_height = 300;
-    int menu_width = 100;
-    int list_width = 380;
-    int round_width = 200;
-    int col_width_date = 150;
-    int col_width_rule = 170;
-    int col_width_round = 130;
-    int col_width_round_result = 130;
-
     QPlainTextEdit* output = nullptr;
     QLabel* yoyakuL = nullptr;
     QStatusBar* StatusBar1 = nullptr;

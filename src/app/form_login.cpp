@@ -5,6 +5,7 @@
 #include "app/form_ad.h"
 #include "app/form_newlogin.h"
 #include "app/form_quit.h"
+#include "app/form_setting.h"
 #include "app/machine_id.h"
 #include "app/secret_store.h"
 #include "app/signin_commands.h"
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -40,13 +43,16 @@ constexpr CaptionText kGameIdGroup{"APP_LABEL_LOGIN_GROUP", "ゲームIDでロ�
 constexpr CaptionText kGameId{"APP_LABEL_GAMEID", "ゲームID", "GameID"};
 constexpr CaptionText kPassword{"APP_LABEL_PASSWORD", "パスワード", "Password"};
 constexpr CaptionText kAccounts{"APP_LABEL_ACCOUNT_LIST", "保存済みのID", "Saved GameIDs"};
-constexpr CaptionText kConnect{"APP_LABEL_CONNECT", "接続", "Connect"};
-constexpr CaptionText kNewLogin{"APP_LABEL_NEW_LOGIN", "新規ID登録", "New GameID"};
+constexpr CaptionText kConnect{"APP_LABEL_CONNECT", "接続(&C)", "&Connect"};
+constexpr CaptionText kNewLogin{"APP_LABEL_NEW_LOGIN", "新規ID登録(&N)", "&New GameID"};
 constexpr CaptionText kWebGroup{"APP_LABEL_WEBID_GROUP", "Webアカウントと同期", "Sync with your web account"};
 constexpr CaptionText kWebId{"APP_LABEL_WEBID", "WebID (メール)", "Web ID (mail)"};
 constexpr CaptionText kWebHint{"APP_MSG_WEBID_HINT", "Webアカウントに登録したゲームIDを取り込みます。新規ID登録にも必要です。",
                                "Fetches the GameIDs of your web account. New GameIDs are registered to it."};
-constexpr CaptionText kSync{"APP_LABEL_SYNC", "同期", "Sync"};
+constexpr CaptionText kSync{"APP_LABEL_SYNC", "同期(&S)", "&Sync"};
+constexpr CaptionText kMenu{"APP_MENU_LOGIN", "メニュー(&M)", "&Menu"};
+constexpr CaptionText kMenuSetting{"APP_MENU_SETTING", "設定(&S)...", "&Settings..."};
+constexpr CaptionText kMenuQuit{"APP_MENU_QUIT", "終了(&X)", "&Quit"};
 constexpr CaptionText kKeyring{"APP_MSG_KEYRING_UNAVAILABLE",
                                "キーリングが使えないため、パスワードはこの起動中だけ保持されます。",
                                "No keyring is running: passwords are kept for this session only."};
@@ -195,20 +201,47 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     body->addStretch();
     setCentralWidget(central);
 
+    QMenu* menu = menuBar()->addMenu(QString());
+    register_caption_text(i18n, menu->menuAction(), kMenu);
+    QAction* settingA = menu->addAction(QString());
+    register_caption_text(i18n, settingA, kMenuSetting);
+    menu->addSeparator();
+    QAction* quitA = menu->addAction(QString());
+    register_caption_text(i18n, quitA, kMenuQuit);
+    connect(settingA, &QAction::triggered, this, [this] {
+        if (Tform_setting* s = form_setting()) {
+            s->adjustSize();
+            centre_over(s, this);
+            s->exec();
+        }
+    });
+    connect(quitA, &QAction::triggered, this, [this] {
+        if (Tform_quit* q = form_quit())
+            q->ask_p(this);
+    });
+
     StatusBar1 = new QStatusBar(this);
     statusL = new QLabel(StatusBar1);
     statusL->setObjectName(QStringLiteral("statusL"));
     statusL->setTextFormat(Qt::PlainText);
     StatusBar1->addWidget(statusL, 1);
     setStatusBar(StatusBar1);
-    setMinimumSize(520, 400);
-    resize(540, 420);
+    setMinimumSize(520, 420);
+    resize(540, 440);
 
     connect(connectB, &QPushButton::clicked, this, &Tlogin::connectBClick);
     connect(newloginB, &QPushButton::clicked, this, &Tlogin::newloginBClick);
     connect(syncB, &QPushButton::clicked, this, &Tlogin::syncBClick);
     connect(passE, &QLineEdit::returnPressed, this, &Tlogin::connectBClick);
     connect(accountLB, &QListWidget::currentRowChanged, this, &Tlogin::select_account_p);
+
+    setTabOrder(idE, passE);
+    setTabOrder(passE, connectB);
+    setTabOrder(connectB, newloginB);
+    setTabOrder(newloginB, accountLB);
+    setTabOrder(accountLB, webIdE);
+    setTabOrder(webIdE, webPassE);
+    setTabOrder(webPassE, syncB);
 
     detail::set_login(this);
     mac_address = mac_address_f();
@@ -261,6 +294,15 @@ void Tlogin::readIni()
     }
 }
 
+void Tlogin::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (idE->text().isEmpty())
+        idE->setFocus();
+    else
+        passE->setFocus();
+}
+
 void Tlogin::writeIni() const
 {
     IniFile ini(data_path(QStringLiteral("mj.ini")));
@@ -291,7 +333,7 @@ void Tlogin::connectBClick()
     Tform1* f = form1();
     if (!f || !connectB->isEnabled())
         return;
-    const QString id = idE->text().trimmed();
+    const QString id = idE->text();
     const QString pass = passE->text();
     if (id.isEmpty() || pass.isEmpty()) {
         if (TAd* a = ad()) {

@@ -26,6 +26,9 @@ constexpr CaptionText kHint{"APP_MSG_NEW_LOGIN_HINT", "名前は16バイトま�
 constexpr CaptionText kOk{"APP_LABEL_REGISTER", "登録", "Register"};
 constexpr CaptionText kCancel{"APP_LABEL_CANCEL", "キャンセル", "Cancel"};
 
+constexpr CaptionText kNoWebAccount{"APP_ERR_NEW_LOGIN_NO_WEBID", "先にWebアカウントと同期してください",
+                                   "Please sync with your web account first."};
+
 constexpr CaptionText kErrors[] = {
     {"", "", ""},
     {"APP_ERR_NEW_NAME_EMPTY", "ハンドルネームを入力してください", "Please enter a username."},
@@ -126,10 +129,16 @@ void TnewLGD::okBClick()
         errorL->setText(caption_text(i18n_, kErrors[static_cast<int>(check)]));
         return;
     }
-    errorL->clear();
     Tform1* f = form1();
-    if (!f)
+    Tlogin* l = login();
+    if (!f || !l)
         return;
+    // A new game id belongs to a web account; without one the server would never answer.
+    if (l->web_id_str.isEmpty() || l->web_id_password_str.isEmpty()) {
+        errorL->setText(caption_text(i18n_, kNoWebAccount));
+        return;
+    }
+    errorL->clear();
     accept();
     f->bool_syncing = f->bool_syncing1 = f->bool_syncing2 = false;
     f->newlogin = true;
@@ -137,10 +146,8 @@ void TnewLGD::okBClick()
     name.remove(u'\t');
     f->name = name;
     f->password = passE->text();
-    if (Tlogin* l = login()) {
-        l->status_p(i18n_.translate_f(QStringLiteral("APP_MSG_CONNECTIONG_TO_HOST")), 0);
-        l->set_connect_controls_enabled_p(false);
-    }
+    l->status_p(i18n_.translate_f(QStringLiteral("APP_MSG_CONNECTIONG_TO_HOST")), 0);
+    l->set_connect_controls_enabled_p(false);
     okB->setEnabled(false);
     f->connect_p();
 }

@@ -61,8 +61,6 @@ int mat_index(bool blue, bool green, bool black)
 
 } // namespace
 
-static_assert(kCountryCount == Tform_setting::kCountryCount && kCountryJapan == Tform_setting::kCountryJapan);
-
 QStringList setting_country_names() { return country_names(); }
 
 QStringList setting_translation_names()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dispatch_targets.h"
+#include "media/country_list.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -30,8 +31,8 @@ QStringList setting_translation_names();
 class Tform_setting : public QDialog, public SettingsTarget {
     Q_OBJECT
 public:
-    static constexpr int kCountryCount = 230;  // the country list's size
-    static constexpr int kCountryJapan = 102;
+    static constexpr int kCountryCount = velmor::kCountryCount;
+    static constexpr int kCountryJapan = velmor::kCountryJapan;
     static constexpr int kTranslationCount = 43;
     static constexpr int kTranslationJapanese = 23;
     static constexpr int kDigitColours = 5;      // yellow, orange, pink, red, white

@@ -6,7 +6,6 @@ int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmor"));
     // The windows open the quit dialog on close; the program ends only through it.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -103,7 +103,8 @@ void ServerConnection::clsockDataAvailable()
 {
     if (OnHold)
         return; // the handler further up the stack reads these bytes when its line is done
-    for (;;) {
+    // A line may close the socket; what it held before is gone with it.
+    while (clsock.isOpen()) {
         const QByteArray bytes = clsock.read(64 * 1024);
         if (bytes.isEmpty())
             return;

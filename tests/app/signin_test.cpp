@@ -8,6 +8,7 @@
 #include "base/base64.h"
 #include "base/data_folder.h"
 #include "base/ini_file.h"
+#include "records/log_panel.h"
 
 #include <QFile>
 #include <QLabel>
@@ -40,6 +41,8 @@ TEST_F(ClientTest, SignsInAndOpensTheLobby)
     EXPECT_FALSE(login()->isVisible());
     EXPECT_EQ(form1()->name, QStringLiteral("Taro"));
     EXPECT_TRUE(form1()->clsock().connected);
+    ASSERT_NE(form_log(), nullptr);
+    EXPECT_TRUE(form_log()->bool_loaded); // the local game records are loaded on sign-in
     EXPECT_EQ(form1()->StatusBar1->currentMessage(), QStringLiteral("Taro - ") + text("GAME_MSG_CONNECTED"));
     clock.advance(5000);
     EXPECT_TRUE(form1()->StatusBar1->currentMessage().isEmpty());
@@ -155,6 +158,23 @@ TEST_F(ClientTest, ADroppedConnectionBringsBackTheLoginWindow)
     EXPECT_FALSE(form1()->clsock().connected);
     EXPECT_FALSE(form1()->clsock().playingMJ);
     EXPECT_FALSE(server.received().contains(QStringLiteral("59")));
+}
+
+TEST_F(ClientTest, AFailedConnectionAttemptEnablesTheButtonsAgain)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    form1()->clsock().setServer(QStringLiteral("127.0.0.1"), port);
+    login()->idE->setText(QStringLiteral("12345"));
+    login()->passE->setText(QStringLiteral("secret1"));
+    login()->connectB->click();
+    EXPECT_FALSE(login()->connectB->isEnabled());
+    ASSERT_TRUE(FakeGameServer::waitUntil([] { return login()->connectB->isEnabled(); }));
+    EXPECT_TRUE(login()->newloginB->isEnabled());
+    EXPECT_TRUE(login()->isVisible());
+    EXPECT_FALSE(form1()->isVisible());
 }
 
 TEST_F(ClientTest, MissingIdOrPasswordAsksForItWithoutConnecting)
@@ -321,6 +341,64 @@ TEST(ClientStart, ServerComesFromTheSettingsFile)
     // The override is never written back.
     const IniFile ini(data.file(QStringLiteral("mj.ini")));
     EXPECT_EQ(ini.readString(QStringLiteral("SERVER"), QStringLiteral("HOST")), QStringLiteral("192.0.2.7"));
+}
+
+} // namespace
+} // namespace velmor::test
+
+namespace velmor::test {
+namespace {
+
+StartupOptions quiet_options()
+{
+    StartupOptions options;
+    options.instancePort = 0;
+    options.showSplash = false;
+    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
+    return options;
+}
+
+TEST(ClientStart, WindowsLiveFromStartToEndBehindTheirAccessors)
+{
+    TempDataFolder data;
+    {
+        Application app(quiet_options());
+        ASSERT_TRUE(app.start());
+        EXPECT_NE(login(), nullptr);
+        EXPECT_NE(form1(), nullptr);
+        EXPECT_NE(newLGD(), nullptr);
+        EXPECT_NE(ad(), nullptr);
+        EXPECT_NE(form_quit(), nullptr);
+        EXPECT_NE(form_setting(), nullptr);
+        EXPECT_NE(form_log(), nullptr);
+        EXPECT_EQ(form_splash(), nullptr); // freed once the windows exist
+        EXPECT_TRUE(login()->isVisible());
+        EXPECT_FALSE(form1()->isVisible());
+    }
+    for (const void* window : {static_cast<const void*>(login()), static_cast<const void*>(form1()),
+                               static_cast<const void*>(newLGD()), static_cast<const void*>(ad()),
+                               static_cast<const void*>(form_quit()), static_cast<const void*>(form_setting()),
+                               static_cast<const void*>(form_log())})
+        EXPECT_EQ(window, nullptr);
+}
+
+TEST(ClientStart, TheSettingsLanguageCaptionsEveryWindow)
+{
+    TempDataFolder data;
+    {
+        IniFile ini(data.file(QStringLiteral("mj.ini")));
+        ini.writeInteger(QStringLiteral("SETTING"), QStringLiteral("LANGUAGE"), 1);
+        ini.writeInteger(QStringLiteral("SETTING"), QStringLiteral("COUNTRY"), 7);
+        ASSERT_TRUE(ini.save());
+    }
+    Application app(quiet_options());
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(app.i18n().lang_id, TI18n::kEnglish);
+    EXPECT_EQ(form_setting()->country_id, 7);
+    EXPECT_EQ(login()->connectB->text(), QStringLiteral("&Connect"));
+    EXPECT_EQ(TAd::message_f(app.i18n(), 25), QStringLiteral("Please enter your GameID."));
+    form1()->set_language_p(0);
+    EXPECT_EQ(login()->connectB->text(), QString::fromUtf8("接続(&C)"));
 }
 
 } // namespace
