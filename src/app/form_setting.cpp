@@ -348,9 +348,9 @@ void Tform_setting::readIni()
     bool_avg_season = boolean("AVG_SEASON", false);
     bool_rate_season_replay = boolean("RATE_SEASON_REPLAY", false);
     bool_avg_season_replay = boolean("AVG_SEASON_REPLAY", false);
-    check_diff_always_on->setChecked(boolean("DIFF_ALWAYS_ON", true));
-    check_diff_always_on_replay->setChecked(boolean("DIFF_ALWAYS_ON_REPLAY", true));
-    check_hide_taskbar->setChecked(boolean("HIDE_TASKBAR", false));
+    diffAlwaysOn_ = boolean("DIFF_ALWAYS_ON", true);
+    diffAlwaysOnReplay_ = boolean("DIFF_ALWAYS_ON_REPLAY", true);
+    hideTaskbar_ = boolean("HIDE_TASKBAR", false);
     sound_id = integer("SOUND", 0, kSoundSets);
     sound_id_replay = integer("SOUND_REPLAY", 0, kSoundSets);
     start_sound_id = integer("START_SOUND", 0, kStartSounds);
@@ -385,9 +385,9 @@ void Tform_setting::writeIni() const
     boolean("AVG_SEASON", bool_avg_season);
     boolean("RATE_SEASON_REPLAY", bool_rate_season_replay);
     boolean("AVG_SEASON_REPLAY", bool_avg_season_replay);
-    boolean("DIFF_ALWAYS_ON", check_diff_always_on->isChecked());
-    boolean("DIFF_ALWAYS_ON_REPLAY", check_diff_always_on_replay->isChecked());
-    boolean("HIDE_TASKBAR", check_hide_taskbar->isChecked());
+    boolean("DIFF_ALWAYS_ON", diffAlwaysOn_);
+    boolean("DIFF_ALWAYS_ON_REPLAY", diffAlwaysOnReplay_);
+    boolean("HIDE_TASKBAR", hideTaskbar_);
     integer("SOUND", sound_id);
     integer("SOUND_REPLAY", sound_id_replay);
     integer("START_SOUND", start_sound_id);
@@ -416,6 +416,9 @@ void Tform_setting::showValues()
     digit_group_replay->button(digit_id_replay)->setChecked(true);
     mat_group->button(mat_index(bool_mat_blue, bool_mat_green, bool_mat_black))->setChecked(true);
     mat_group_replay->button(mat_index(bool_mat_blue_replay, bool_mat_green_replay, bool_mat_black_replay))->setChecked(true);
+    check_diff_always_on->setChecked(diffAlwaysOn_);
+    check_diff_always_on_replay->setChecked(diffAlwaysOnReplay_);
+    check_hide_taskbar->setChecked(hideTaskbar_);
     check_rate_season->setChecked(bool_rate_season);
     check_avg_season->setChecked(bool_avg_season);
     sound_cb->setCurrentIndex(sound_id);
@@ -476,6 +479,9 @@ void Tform_setting::okBClick()
     bool_on_slide_matihai = check_slide_matihai->isChecked();
     bool_hint_on = check_hint->isChecked();
     bool_twitter_on = check_twitter->isChecked();
+    diffAlwaysOn_ = check_diff_always_on->isChecked();
+    diffAlwaysOnReplay_ = check_diff_always_on_replay->isChecked();
+    hideTaskbar_ = check_hide_taskbar->isChecked();
     if (Tform1* f = form1()) {
         f->key_select = check_keyboard->isChecked();
         f->log = check_mjscore->isChecked();

@@ -139,6 +139,10 @@ private:
     int* sizeField(int i);
 
     TI18n& i18n_;
+    // The stored states of the check boxes that other windows read directly.
+    bool diffAlwaysOn_ = true;
+    bool diffAlwaysOnReplay_ = true;
+    bool hideTaskbar_ = false;
 };
 
 } // namespace velmor

@@ -15,6 +15,7 @@
 #include "base/numbers.h"
 #include "base/split.h"
 #include "i18n/i18n.h"
+#include "records/log_panel.h"
 
 #include <QDateTime>
 #include <QGroupBox>
@@ -153,6 +154,7 @@ TLobby::TLobby(Tform1& form, QWidget* parent)
 
 TLobby::~TLobby()
 {
+    writeRuleTree();
     // The offer dialog refers to the check, which goes with this object.
     delete updaterD;
     updaterD = nullptr;
@@ -257,13 +259,14 @@ void TLobby::buildWidgets()
     searchB = button(right, i18n_, "APP_LABEL_SEARCH", "searchB");
     changeNameB = button(right, i18n_, "APP_CAPTION_CHANGE_NAME", "changeNameB");
     settingB = button(right, i18n_, "APP_CAPTION_SETTING", "settingB");
+    haihuB = button(right, i18n_, "APP_LABEL_GAME_RECORDS", "haihuB");
     QFont strong = reserveB->font();
     strong.setBold(true);
     reserveB->setFont(strong);
     for (QPushButton* b : {reserveB, kansenB, cancelB, memberB})
         buttons->addWidget(b);
     buttons->addStretch();
-    for (QPushButton* b : {refreshB, searchB, changeNameB, settingB})
+    for (QPushButton* b : {refreshB, searchB, haihuB, changeNameB, settingB})
         buttons->addWidget(b);
     rightL->addWidget(listBox, 3);
     rightL->addWidget(lists, 2);
@@ -285,6 +288,7 @@ void TLobby::buildWidgets()
     connect(searchB, &QPushButton::clicked, this, &TLobby::searchBClick);
     connect(changeNameB, &QPushButton::clicked, this, &TLobby::changeNameBClick);
     connect(settingB, &QPushButton::clicked, this, &TLobby::settingBClick);
+    connect(haihuB, &QPushButton::clicked, this, &TLobby::haihuBClick);
     // A row chosen in one list is the table the buttons act on.
     connect(listAccepting, &QTreeWidget::itemClicked, this, [this] { listPlaying->clearSelection(); listBox->clearSelection(); });
     connect(listPlaying, &QTreeWidget::itemClicked, this, [this] { listAccepting->clearSelection(); listBox->clearSelection(); });
@@ -341,7 +345,19 @@ void TLobby::buildRuleTree()
     auto* user = new QTreeWidgetItem(TreeView_rule);
     user->setData(0, Qt::UserRole, kUserEventRule);
     i18n_.register_caption(TreeView_rule, QStringLiteral("APP_LABEL_RULE_USER_EVENT"), [user](const QString& t) { user->setText(0, t); });
-    TreeView_rule->topLevelItem(0)->setExpanded(true);
+    // Which groups are open is kept in mj.ini (section "RULE_TREE").
+    const IniFile ini(data_path(QStringLiteral("mj.ini")));
+    for (int i = 0; i < TreeView_rule->topLevelItemCount(); ++i)
+        TreeView_rule->topLevelItem(i)->setExpanded(
+            ini.readBool(QStringLiteral("RULE_TREE"), QStringLiteral("EXPANDED_%1").arg(i + 1), i == 0));
+}
+
+void TLobby::writeRuleTree() const
+{
+    IniFile ini(data_path(QStringLiteral("mj.ini")));
+    for (int i = 0; i < TreeView_rule->topLevelItemCount(); ++i)
+        ini.writeBool(QStringLiteral("RULE_TREE"), QStringLiteral("EXPANDED_%1").arg(i + 1), TreeView_rule->topLevelItem(i)->isExpanded());
+    ini.save();
 }
 
 // Lobby actions.
@@ -448,6 +464,15 @@ void TLobby::settingBClick()
     }
 }
 
+void TLobby::haihuBClick()
+{
+    if (Tform_log* log = form_log()) {
+        log->show();
+        log->raise();
+        log->enable_control_p();
+    }
+}
+
 void TLobby::sendChat_p()
 {
     QString text = edit_chat->text();
@@ -498,6 +523,8 @@ void TLobby::closeAll()
         if (updaterD)
             updaterD->close();
         close_for_taisen = false;
+        if (Tform_log* log = form_log())
+            log->hide();
     });
 }
 

@@ -115,6 +115,8 @@ public:
     void searchBClick();
     void changeNameBClick();
     void settingBClick();
+    // Shows the log browser.
+    void haihuBClick();
     void sendChat_p();
     void tyudanBClick();
     void saikaiBClick();
@@ -182,6 +184,7 @@ public:
     QPushButton* refreshB = nullptr;
     QPushButton* changeNameB = nullptr;
     QPushButton* settingB = nullptr;
+    QPushButton* haihuB = nullptr;
     QLineEdit* edit_chat = nullptr;
     QPushButton* sendB = nullptr;
     QPushButton* tyudanB = nullptr;
@@ -200,6 +203,7 @@ public:
 private:
     void buildWidgets();
     void buildRuleTree();
+    void writeRuleTree() const;
     void levelClicked(int level);
     void addChatLine(const QString& line);
     // A line for the chats that are visible (lobby, table).

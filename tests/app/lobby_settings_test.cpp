@@ -99,6 +99,20 @@ TEST_F(ClientTest, SettingsAreWrittenAtExitAndReadAtStart)
     EXPECT_TRUE(r.check_keyboard->isChecked());
 }
 
+TEST_F(ClientTest, TheRuleTreeKeepsWhichGroupsAreOpen)
+{
+    QTreeWidget* tree = lobby()->TreeView_rule;
+    EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+    EXPECT_FALSE(tree->topLevelItem(2)->isExpanded());
+    tree->topLevelItem(0)->setExpanded(false);
+    tree->topLevelItem(2)->setExpanded(true);
+    app.reset();
+    startClient();
+    tree = lobby()->TreeView_rule;
+    EXPECT_FALSE(tree->topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(tree->topLevelItem(2)->isExpanded());
+}
+
 TEST_F(ClientTest, OutOfRangeValuesInTheFileFallBackToTheDefaults)
 {
     app.reset();
@@ -126,7 +140,11 @@ TEST_F(ClientTest, CancelPutsTheStoredChoicesBack)
     Tform_setting& s = *form_setting();
     s.language_cb->setCurrentIndex(2);
     s.check_physics->setChecked(true);
+    s.check_diff_always_on->setChecked(false);
+    s.check_hide_taskbar->setChecked(true);
     s.cancelB->click();
+    EXPECT_TRUE(s.check_diff_always_on->isChecked());
+    EXPECT_FALSE(s.check_hide_taskbar->isChecked());
     EXPECT_EQ(s.language_id, 0);
     EXPECT_EQ(s.language_cb->currentIndex(), 0);
     EXPECT_FALSE(s.check_physics->isChecked());

@@ -2,6 +2,7 @@
 
 #include "app/form_ad.h"
 #include "app/lobby_dialogs.h"
+#include "records/log_panel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -364,6 +365,21 @@ TEST_F(LobbyTest, SpectatingAcceptedClosesDialogsAndHandsTheTableOn)
     EXPECT_TRUE(chat().isEmpty());
     deliver(QStringLiteral("52%2x"));
     EXPECT_EQ(chat(), QStringList{"tableNumError"});
+}
+
+TEST_F(LobbyTest, TheRecordButtonShowsTheLogBrowserAndCloseAllHidesEverySecondaryWindow)
+{
+    ASSERT_NE(form_log(), nullptr);
+    lob().haihuB->click();
+    EXPECT_TRUE(form_log()->isVisible());
+    lob().searchB->click();
+    deliver(QStringLiteral("38%5%受付中%東1局%0%a/1/2/3/4%b/1/2/3/4%c/1/2/3/4%d/1/2/3/4"));
+    ASSERT_TRUE(lob().memberD->isVisible());
+    lob().closeAll();
+    EXPECT_FALSE(form_log()->isVisible());
+    EXPECT_FALSE(lob().searchD->isVisible());
+    EXPECT_FALSE(lob().memberD->isVisible());
+    EXPECT_FALSE(lob().close_for_taisen);
 }
 
 TEST_F(LobbyTest, MemberListsFillTheDialogOfTheirSeatCount)
