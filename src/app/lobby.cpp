@@ -800,7 +800,6 @@ void TLobby::hd_name_change_result_p(const QString& code)
     TAd* a = ad();
     if (code == QLatin1String("670")) {
         form_.name = adC->new_name;
-        form_.dispatcher().table().set_myname_p(form_.name);
         if (a) {
             a->show_code_p(31);
             a->show_over_p(&form_, true);

@@ -2,10 +2,12 @@
 // PNG files in the build folder (screenshots/), for a person to review.
 #include "lobby_fixture.h"
 
+#include "app/lobby_dialogs.h"
 #include "app/user_info_dialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -96,6 +98,13 @@ TEST_F(LobbyScreens, LobbyStatisticsChartsAndSettings)
     save(lobby()->data100D, QStringLiteral("charts.png"));
     lobby()->data100D->tabs->setCurrentIndex(2);
     save(lobby()->data100D, QStringLiteral("charts_rank.png"));
+
+    deliver(QStringLiteral("38%12%対戦中%東2局%1%花子/1712/+3250/1/32100%Kenji/1640/-800/2/27400%user3_%太郎/1580/+120/3/20500"));
+    save(lobby()->memberD, QStringLiteral("members.png"));
+    lobby()->memberD->accept();
+    lobby()->searchD->nameE->setText(QStringLiteral("花子"));
+    lobby()->searchD->show();
+    save(lobby()->searchD, QStringLiteral("search.png"));
 
     Tform_setting* s = form_setting();
     s->show();
