@@ -18,6 +18,7 @@
 #include "records/log_panel.h"
 
 #include <QDateTime>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -263,11 +264,20 @@ void TLobby::buildWidgets()
     QFont strong = reserveB->font();
     strong.setBold(true);
     reserveB->setFont(strong);
+    // The table actions sit under the lists; the player's own actions under the level view.
     for (QPushButton* b : {reserveB, kansenB, cancelB, memberB})
         buttons->addWidget(b);
     buttons->addStretch();
-    for (QPushButton* b : {refreshB, searchB, haihuB, changeNameB, settingB})
-        buttons->addWidget(b);
+    buttons->addWidget(refreshB);
+    auto* own = new QGridLayout;
+    own->setContentsMargins(0, 4, 0, 0);
+    own->addWidget(searchB, 0, 0);
+    own->addWidget(haihuB, 0, 1);
+    own->addWidget(changeNameB, 1, 0);
+    own->addWidget(settingB, 1, 1);
+    for (QPushButton* b : {searchB, haihuB, changeNameB, settingB})
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    leftL->addLayout(own);
     rightL->addWidget(listBox, 3);
     rightL->addWidget(lists, 2);
     rightL->addLayout(buttons);
@@ -276,7 +286,7 @@ void TLobby::buildWidgets()
     split->addWidget(right);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 4);
-    split->setSizes({220, 680});
+    split->setSizes({260, 640});
     outer->addWidget(split);
 
     connect(TreeView_rule, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) { get_table_list_p(); });

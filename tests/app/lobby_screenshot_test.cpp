@@ -107,6 +107,10 @@ TEST_F(LobbyScreens, LobbyStatisticsChartsAndSettings)
     save(lobby()->searchD, QStringLiteral("search.png"));
 
     Tform_setting* s = form_setting();
+    form1()->set_language_p(1);
+    save(form1(), QStringLiteral("lobby_en.png"));
+    save(lobby()->userInfoD, QStringLiteral("statistics_en.png"));
+    form1()->set_language_p(0);
     s->show();
     for (int t = 0; t < s->tabs->count(); ++t) {
         s->tabs->setCurrentIndex(t);
