@@ -7,6 +7,7 @@
 #include "app/form_quit.h"
 #include "app/form_setting.h"
 #include "app/form_splash.h"
+#include "app/lobby.h"
 #include "app/records_wiring.h"
 #include "app/secret_store.h"
 #include "app/windows.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QHostAddress>
+#include <QLayout>
 #include <QMetaObject>
 #include <QScreen>
 
@@ -82,6 +84,7 @@ bool Application::start()
         // The login window first: it is the program's main window.
         login_ = std::make_unique<Tlogin>(*lookup, *secrets_);
         form1_ = std::make_unique<Tform1>(*lookup);
+        form1_->centralArea()->layout()->addWidget(new TLobby(*form1_));
         if (options_.server) {
             ServerConnection& c = form1_->clsock();
             c.setServer(options_.server->host, options_.server->port.value_or(c.port()));

@@ -43,6 +43,16 @@ public:
     virtual void hdSetupError_p() {}                         // "45"
     virtual void hdMJError_p() {}                            // "46"
     virtual void hd_log_id_p(const QStringList& f) {}        // "20057": log_id, user_id_1st
+
+    // What the lobby's handlers use of the table window.
+    virtual void debug_p(const QString& text) {}             // a line of the table chat
+    virtual bool visible_f() const { return false; }         // the table window is shown
+    virtual void messageSoundPlay_p() {}                     // the message sound of the sound set
+    virtual void set_audience_p(bool audience) {}            // the controller's audience
+    virtual void set_rule_id_p(int rule_id) {}               // "20038": the controller's rule id
+    // Spectating accepted ("52"): empty the chat input and memo, stop the physics timer, take the
+    // table number and reset the controller for the table.
+    virtual void start_kansen_p(const QString& tableNumber) {}
 };
 
 // The lobby window's own handlers: lists, chat, reservations, members, statistics.
@@ -90,6 +100,8 @@ public:
     virtual void hd_data100_p(const QString& code, const QStringList& f) {} // "687" .. "690"
     // The level view that follows a table-list request for a rule id.
     virtual void set_level_view_p(int rule_id) {}
+    // The server accepted the sign-in ("12", "20006") and the lobby is shown.
+    virtual void signed_in_p() {}
 };
 
 // The log browser: records pushed by the server and the round files they announce.

@@ -151,6 +151,7 @@ void Dispatcher::hdLoginAccepted_p(const QStringList& f)
     form_.requestUserNum_p();
     form_.requestList_p();
     guarded({}, QStringLiteral("load_db_p"), [this] { records().load_db_p(); });
+    lobby().signed_in_p();
 }
 
 void Dispatcher::hdRegistered_p(const QStringList& f)
@@ -175,6 +176,7 @@ void Dispatcher::hdRegistered_p(const QStringList& f)
     form_.clsock().connected = true;
     form_.requestUserNum_p();
     form_.requestList_p();
+    lobby().signed_in_p();
 }
 
 void Dispatcher::refuse_p(const char* key, int ms)
