@@ -10,9 +10,15 @@
 #include "app/lobby.h"
 #include "app/records_wiring.h"
 #include "app/secret_store.h"
+#include "app/table_wiring.h"
+#include "base/url_opener.h"
 #include "app/windows.h"
 #include "i18n/i18n.h"
+#include "game/mahjong_engine.h"
+#include "media/picture_store.h"
+#include "media/sound_player.h"
 #include "records/log_panel.h"
+#include "table/form_table.h"
 
 #include <QApplication>
 #include <QHostAddress>
@@ -103,11 +109,14 @@ bool Application::start()
             splash->show();
             QCoreApplication::processEvents();
         }
-        // The replay window, then the live table window (whose scenes advance the splash bar),
-        // are created here.
+        // The replay window is created here, before the live table window, whose scene advances
+        // the splash bar while it fills its picture pools.
+        createTableWindow();
 
         // The settings window comes last: it reads mj.ini and sets the interface language.
         setting_ = std::make_unique<Tform_setting>(*lookup, form1_.get());
+        setting_->on_applied = [this] { applySettingsToTable(); };
+        applySettingsToTable();
         splash.reset();
     } catch (...) {
         destroyWindows();
@@ -122,9 +131,73 @@ bool Application::start()
     return true;
 }
 
+void Application::createTableWindow()
+{
+    pictures_ = std::make_unique<PictureStore>();
+    sounds_ = std::make_unique<SoundPlayer>();
+    Tform1& f = *form1_;
+    f.table_settings.key_select = f.key_select;
+    f.table_settings.bool_utf8_mode = f.bool_utf8_mode;
+    f.table_settings.web_site = f.web_site;
+
+    Tform_table::Links links;
+    links.sender = &f.clsock();
+    links.settings = &f.table_settings;
+    links.i18n = i18n_.get();
+    links.sound_player = sounds_.get();
+    links.pictures = pictures_.get();
+    links.get_out_from_table = [this] {
+        if (form1_ && table_)
+            getOutFromTable_p(*form1_, *table_);
+    };
+    links.enable_show_timer = [] {};
+    links.show_quit_dialog = [](QWidget* over) {
+        if (Tform_quit* q = form_quit())
+            q->ask_p(over);
+    };
+    links.open_url = [](const QString& url) { UrlOpener::current().open(QUrl(url)); };
+    links.show_log_browser = [] {
+        if (Tform_log* l = form_log()) {
+            l->show();
+            l->raise();
+        }
+    };
+    links.pool_progress = [] {
+        if (Tform_splash* s = form_splash())
+            s->step_p();
+    };
+    table_ = std::make_unique<Tform_table>(std::move(links));
+    tableTarget_ = std::make_unique<TableWindowTarget>(f, *table_);
+    f.dispatcher().setTableTarget(tableTarget_.get());
+}
+
+void Application::applySettingsToTable()
+{
+    if (!setting_ || !table_ || !form1_)
+        return;
+    const Tform_setting& s = *setting_;
+    TableWindowSettings& t = form1_->table_settings;
+    t.check_hide_taskbar = s.hide_taskbar();
+    t.check_diff_always_on = s.diff_always_on();
+    t.key_select = form1_->key_select;
+    if (TMahjongEngine* mj = table_->mj.get()) {
+        mj->sound_id = s.sound_id;
+        mj->start_sound_id = s.start_sound_id;
+        mj->digit_id = s.digit_id;
+        mj->digit_id_replay = s.digit_id_replay;
+        mj->bool_on_physics = s.bool_on_physics;
+    }
+}
+
 void Application::destroyWindows()
 {
     setting_.reset();
+    if (form1_)
+        form1_->dispatcher().setTableTarget(nullptr);
+    tableTarget_.reset();
+    table_.reset();
+    sounds_.reset();
+    pictures_.reset();
     if (form1_)
         form1_->dispatcher().setRecordsTarget(nullptr);
     logTarget_.reset();

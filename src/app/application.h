@@ -21,6 +21,10 @@ class Tform_setting;
 class Tform_splash;
 class Tform_log;
 class LogBrowserTarget;
+class PictureStore;
+class SoundPlayer;
+class Tform_table;
+class TableWindowTarget;
 
 // A server address given on the command line (--server HOST[:PORT]) for one run.
 struct ServerOverride {
@@ -56,6 +60,9 @@ public:
     SecretStore& secrets() { return *secrets_; }
 
 private:
+    void createTableWindow();
+    // Pushes the settings window's choices into the live table (at start and after OK).
+    void applySettingsToTable();
     void destroyWindows();
 
     StartupOptions options_;
@@ -70,6 +77,10 @@ private:
     std::unique_ptr<Tform_quit> quit_;
     std::unique_ptr<Tform_log> log_;
     std::unique_ptr<LogBrowserTarget> logTarget_;
+    std::unique_ptr<PictureStore> pictures_;
+    std::unique_ptr<SoundPlayer> sounds_;
+    std::unique_ptr<Tform_table> table_;
+    std::unique_ptr<TableWindowTarget> tableTarget_;
     std::unique_ptr<Tform_setting> setting_;
 };
 

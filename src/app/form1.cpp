@@ -69,7 +69,7 @@ Tform1::Tform1(TI18n& i18n, QWidget* parent)
 
     StatusBar1 = new QStatusBar(this);
     setStatusBar(StatusBar1);
-    resize(900, 640);
+    resize(1100, 760);
 
     clsock_.setLineHandler([this](const QString& line) { preprocess_p(line); });
     clsock_.setBeep([] { QApplication::beep(); });
@@ -93,6 +93,41 @@ Tform1::~Tform1()
     detail::set_form1(nullptr);
 }
 
+namespace {
+
+const QString kTableSection = QStringLiteral("TABLE");
+
+void read_table_window_settings(const IniFile& ini, TableWindowSettings& t)
+{
+    t.table_size_id = ini.readInteger(kTableSection, QStringLiteral("SIZE_ID"), t.table_size_id);
+    t.table_size_chat = ini.readInteger(kTableSection, QStringLiteral("SIZE_CHAT"), t.table_size_chat);
+    t.table_size_width = ini.readInteger(kTableSection, QStringLiteral("WIDTH"), t.table_size_width);
+    t.table_size_height = ini.readInteger(kTableSection, QStringLiteral("HEIGHT"), t.table_size_height);
+    t.table_size_width_mat = ini.readInteger(kTableSection, QStringLiteral("WIDTH_MAT"), t.table_size_width_mat);
+    t.table_size_height_mat = ini.readInteger(kTableSection, QStringLiteral("HEIGHT_MAT"), t.table_size_height_mat);
+    t.table_x = ini.readInteger(kTableSection, QStringLiteral("X"), t.table_x);
+    t.table_y = ini.readInteger(kTableSection, QStringLiteral("Y"), t.table_y);
+    bool ok = false;
+    const float scale = ini.readString(kTableSection, QStringLiteral("SCALE")).toFloat(&ok);
+    if (ok && scale > 0.05f && scale < 20.0f)
+        t.table_size_scale = scale;
+}
+
+void write_table_window_settings(IniFile& ini, const TableWindowSettings& t)
+{
+    ini.writeInteger(kTableSection, QStringLiteral("SIZE_ID"), t.table_size_id);
+    ini.writeInteger(kTableSection, QStringLiteral("SIZE_CHAT"), t.table_size_chat);
+    ini.writeInteger(kTableSection, QStringLiteral("WIDTH"), t.table_size_width);
+    ini.writeInteger(kTableSection, QStringLiteral("HEIGHT"), t.table_size_height);
+    ini.writeInteger(kTableSection, QStringLiteral("WIDTH_MAT"), t.table_size_width_mat);
+    ini.writeInteger(kTableSection, QStringLiteral("HEIGHT_MAT"), t.table_size_height_mat);
+    ini.writeInteger(kTableSection, QStringLiteral("X"), t.table_x);
+    ini.writeInteger(kTableSection, QStringLiteral("Y"), t.table_y);
+    ini.writeString(kTableSection, QStringLiteral("SCALE"), QString::number(t.table_size_scale));
+}
+
+} // namespace
+
 void Tform1::readIni()
 {
     IniFile ini(data_path(QStringLiteral("mj.ini")));
@@ -100,7 +135,10 @@ void Tform1::readIni()
     key_select = ini.readBool(QStringLiteral("OPTIONS"), QStringLiteral("KEYBORD"), false);
     cut = ini.readString(QStringLiteral("SPACE_CUT"), QStringLiteral("CUT"), QStringLiteral("yes")) != QLatin1String("no");
 
+    read_table_window_settings(ini, table_settings);
+
     const QString sv = QStringLiteral("SERVER");
+    web_site = ini.readString(sv, QStringLiteral("WEB"));
     const QString host = ini.readString(sv, QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
     const int port = ini.readInteger(sv, QStringLiteral("PORT"), 9990);
     clsock_.setServer(host.isEmpty() ? QStringLiteral("127.0.0.1") : host,
@@ -113,6 +151,7 @@ void Tform1::writeIni() const
     ini.writeBool(QStringLiteral("OPTIONS"), QStringLiteral("MJSCORE"), log);
     ini.writeBool(QStringLiteral("OPTIONS"), QStringLiteral("KEYBORD"), key_select);
     ini.writeString(QStringLiteral("SPACE_CUT"), QStringLiteral("CUT"), cut ? QStringLiteral("yes") : QStringLiteral("no"));
+    write_table_window_settings(ini, table_settings);
     // The server keys are the user's to edit; a one-run --server override is never written.
     const QString sv = QStringLiteral("SERVER");
     if (!ini.valueExists(sv, QStringLiteral("HOST")))

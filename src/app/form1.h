@@ -3,6 +3,7 @@
 #include "app/dispatcher.h"
 #include "base/timer.h"
 #include "net/server_connection.h"
+#include "table/table_settings.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -81,6 +82,11 @@ public:
     bool cut = true;
     const bool bool_utf8_mode = true;
     QString dirData;
+
+    // The live table window's size and position (section "TABLE"), kept here and written at exit.
+    TableWindowSettings table_settings;
+    // The service's site (section "SERVER", key "WEB").
+    QString web_site;
 
     QPlainTextEdit* output = nullptr;
     QLabel* yoyakuL = nullptr;

@@ -488,6 +488,8 @@ void Tform_setting::okBClick()
         f->cut = check_space_cut->isChecked();
         f->set_language_p(language_id);
     }
+    if (on_applied)
+        on_applied();
     accept();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/dispatch_targets.h"
 #include "media/country_list.h"
 
@@ -53,6 +55,13 @@ public:
     // Hiding the desktop's taskbar has no counterpart here: both do nothing.
     void hide_taskbar_p() {}
     void show_taskbar_p() {}
+
+    // The confirmed states of the check boxes (an open, unconfirmed edit does not count).
+    bool diff_always_on() const { return diffAlwaysOn_; }
+    bool hide_taskbar() const { return hideTaskbar_; }
+
+    // Called after the choices are taken (OK), so that the program pushes them where they are used.
+    std::function<void()> on_applied;
 
     // Interface and chat.
     int language_id = 0;

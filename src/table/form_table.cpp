@@ -802,6 +802,7 @@ void Tform_table::on_create_p()
         mj->sounds.player = player_;
         mj->tile_templates = [this](const QString& name) { return tile_template_p(name); };
         mj->bg = Root1;
+        mj->on_pool_progress = links_.pool_progress;
         mj->on_create_p();
         mj->init_led_pos_p();
         mj->setup_button_p();

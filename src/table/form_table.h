@@ -62,6 +62,8 @@ public:
         std::function<void()> show_download_list;
         // The program's pictures (null: the window builds its own store).
         const PictureStore* pictures = nullptr;
+        // Called once per filled picture list while the scene fills its pools (the splash bar).
+        std::function<void()> pool_progress;
     };
 
     explicit Tform_table(Links links, QWidget* parent = nullptr);
