@@ -1,6 +1,5 @@
 #include "app/form1.h"
 
-#include "app/captions.h"
 #include "app/form_login.h"
 #include "app/form_quit.h"
 #include "app/form_setting.h"
@@ -26,10 +25,6 @@
 
 namespace velmor {
 
-namespace {
-constexpr CaptionText kTitle{"APP_LABEL_LOBBY", "Velmor - ロビー", "Velmor - Lobby"};
-} // namespace
-
 Tform1::Tform1(TI18n& i18n, QWidget* parent)
     : QMainWindow(parent), I18n(i18n), dispatcher_(*this),
       statusTimer_(1000, [this] {
@@ -38,7 +33,7 @@ Tform1::Tform1(TI18n& i18n, QWidget* parent)
       })
 {
     setObjectName(QStringLiteral("Tform1"));
-    register_caption_text(i18n, this, kTitle);
+    i18n.register_text(this, QStringLiteral("APP_LABEL_LOBBY"));
     dirData = data_folder() + u'/';
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -296,7 +291,7 @@ void Tform1::status_p(const QString& text, int milliseconds)
     }
 }
 
-void Tform1::set_language_p(int language_id) { set_interface_language(I18n, language_id); }
+void Tform1::set_language_p(int language_id) { I18n.set_language(language_id); }
 
 void Tform1::closeEvent(QCloseEvent* event)
 {

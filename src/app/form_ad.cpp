@@ -1,6 +1,5 @@
 #include "app/form_ad.h"
 
-#include "app/captions.h"
 #include "app/form1.h"
 #include "app/form_login.h"
 #include "app/windows.h"
@@ -14,13 +13,6 @@
 
 namespace velmor {
 
-namespace {
-constexpr CaptionText kTitle{"APP_CAPTION_ATTENTION", "お知らせ", "Attention"};
-constexpr CaptionText kOk{"APP_LABEL_OK", "OK", "OK"};
-constexpr CaptionText kNoGameId{"APP_MSG_INPUT_GAMEID", "ゲームIDを入力してください", "Please enter your GameID."};
-constexpr CaptionText kNoPassword{"APP_MSG_INPUT_PASSWORD", "パスワードを入力してください", "Please enter your password."};
-} // namespace
-
 void centre_over(QWidget* window, const QWidget* owner)
 {
     if (!owner)
@@ -33,7 +25,7 @@ void centre_over(QWidget* window, const QWidget* owner)
 TAd::TAd(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n)
 {
     setObjectName(QStringLiteral("TAd"));
-    register_caption_text(i18n, this, kTitle);
+    i18n.register_text(this, QStringLiteral("APP_CAPTION_ATTENTION"));
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(40, 40));
     textL = new QLabel(this);
@@ -44,7 +36,7 @@ TAd::TAd(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n)
     okB = new QPushButton(this);
     okB->setObjectName(QStringLiteral("okB"));
     okB->setDefault(true);
-    register_caption_text(i18n, okB, kOk);
+    i18n.register_text(okB, QStringLiteral("APP_LABEL_OK"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(icon, 0, Qt::AlignTop);
@@ -74,8 +66,8 @@ QString TAd::message_f(TI18n& i18n, int code)
     case 18: return QStringLiteral("メールアドレスが不正です");
     case 19:
     case 20: return QStringLiteral("メールアドレス変更に失敗しました");
-    case 24: return caption_text(i18n, kNoPassword);
-    case 25: return caption_text(i18n, kNoGameId);
+    case 24: return i18n.translate_f(QStringLiteral("APP_MSG_INPUT_PASSWORD"));
+    case 25: return i18n.translate_f(QStringLiteral("APP_MSG_INPUT_GAMEID"));
     case 30: return QStringLiteral("変更失敗 (可能回数を超えています)");
     case 31: return QStringLiteral("ハンドルネーム変更完了");
     case 33: return QStringLiteral("パスワードが違います");

@@ -1,6 +1,5 @@
 #include "app/form_login.h"
 
-#include "app/captions.h"
 #include "app/form1.h"
 #include "app/form_ad.h"
 #include "app/form_newlogin.h"
@@ -37,25 +36,6 @@ namespace velmor {
 namespace {
 const QString kAccountSection = QStringLiteral("MY_ACCOUNT");
 const QString kApiSection = QStringLiteral("API");
-
-constexpr CaptionText kTitle{"APP_CAPTION_LOGIN", "Velmor - ログイン", "Velmor - Login"};
-constexpr CaptionText kGameIdGroup{"APP_LABEL_LOGIN_GROUP", "ゲームIDでログイン", "Sign in with your GameID"};
-constexpr CaptionText kGameId{"APP_LABEL_GAMEID", "ゲームID", "GameID"};
-constexpr CaptionText kPassword{"APP_LABEL_PASSWORD", "パスワード", "Password"};
-constexpr CaptionText kAccounts{"APP_LABEL_ACCOUNT_LIST", "保存済みのID", "Saved GameIDs"};
-constexpr CaptionText kConnect{"APP_LABEL_CONNECT", "接続(&C)", "&Connect"};
-constexpr CaptionText kNewLogin{"APP_LABEL_NEW_LOGIN", "新規ID登録(&N)", "&New GameID"};
-constexpr CaptionText kWebGroup{"APP_LABEL_WEBID_GROUP", "Webアカウントと同期", "Sync with your web account"};
-constexpr CaptionText kWebId{"APP_LABEL_WEBID", "WebID (メール)", "Web ID (mail)"};
-constexpr CaptionText kWebHint{"APP_MSG_WEBID_HINT", "Webアカウントに登録したゲームIDを取り込みます。新規ID登録にも必要です。",
-                               "Fetches the GameIDs of your web account. New GameIDs are registered to it."};
-constexpr CaptionText kSync{"APP_LABEL_SYNC", "同期(&S)", "&Sync"};
-constexpr CaptionText kMenu{"APP_MENU_LOGIN", "メニュー(&M)", "&Menu"};
-constexpr CaptionText kMenuSetting{"APP_MENU_SETTING", "設定(&S)...", "&Settings..."};
-constexpr CaptionText kMenuQuit{"APP_MENU_QUIT", "終了(&X)", "&Quit"};
-constexpr CaptionText kKeyring{"APP_MSG_KEYRING_UNAVAILABLE",
-                               "キーリングが使えないため、パスワードはこの起動中だけ保持されます。",
-                               "No keyring is running: passwords are kept for this session only."};
 
 // The banner at the top of the window.
 class Banner : public QWidget {
@@ -97,11 +77,16 @@ protected:
     }
 };
 
-QLabel* caption_label(TI18n& i18n, QWidget* parent, const CaptionText& caption)
+QLabel* caption_label(TI18n& i18n, QWidget* parent, const QString& key)
 {
     auto* label = new QLabel(parent);
-    register_caption_text(i18n, label, caption);
+    i18n.register_text(label, key);
     return label;
+}
+
+void register_placeholder(TI18n& i18n, QLineEdit* edit, const QString& key)
+{
+    i18n.register_caption(edit, key, [edit](const QString& text) { edit->setPlaceholderText(text); });
 }
 
 std::optional<QString> decode_utf8_base64(const QString& text)
@@ -122,7 +107,7 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
       })
 {
     setObjectName(QStringLiteral("Tlogin"));
-    register_caption_text(i18n, this, kTitle);
+    i18n.register_text(this, QStringLiteral("APP_CAPTION_LOGIN"));
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -136,10 +121,10 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     layout->addLayout(body);
 
     auto* loginGroup = new QGroupBox(central);
-    register_caption_text(i18n, loginGroup, kGameIdGroup);
+    i18n.register_text(loginGroup, QStringLiteral("APP_LABEL_LOGIN_GROUP"));
     auto* loginRow = new QHBoxLayout(loginGroup);
     auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(caption_label(i18n, loginGroup, kAccounts));
+    listColumn->addWidget(caption_label(i18n, loginGroup, QStringLiteral("APP_LABEL_ACCOUNT_LIST")));
     accountLB = new QListWidget(loginGroup);
     accountLB->setObjectName(QStringLiteral("accountLB"));
     accountLB->setMinimumWidth(170);
@@ -155,18 +140,18 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     passE = new QLineEdit(loginGroup);
     passE->setObjectName(QStringLiteral("passE"));
     passE->setEchoMode(QLineEdit::Password);
-    form->addRow(caption_label(i18n, loginGroup, kGameId), idE);
-    form->addRow(caption_label(i18n, loginGroup, kPassword), passE);
+    form->addRow(caption_label(i18n, loginGroup, QStringLiteral("APP_LABEL_GAMEID")), idE);
+    form->addRow(caption_label(i18n, loginGroup, QStringLiteral("APP_LABEL_PASSWORD")), passE);
     formColumn->addLayout(form);
     auto* buttons = new QHBoxLayout;
     connectB = new QPushButton(loginGroup);
     connectB->setObjectName(QStringLiteral("connectB"));
     connectB->setDefault(true);
     connectB->setMinimumWidth(96);
-    register_caption_text(i18n, connectB, kConnect);
+    i18n.register_text(connectB, QStringLiteral("APP_LABEL_CONNECT"));
     newloginB = new QPushButton(loginGroup);
     newloginB->setObjectName(QStringLiteral("newloginB"));
-    register_caption_text(i18n, newloginB, kNewLogin);
+    i18n.register_text(newloginB, QStringLiteral("APP_LABEL_NEW_LOGIN"));
     buttons->addStretch();
     buttons->addWidget(newloginB);
     buttons->addWidget(connectB);
@@ -176,23 +161,23 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     body->addWidget(loginGroup);
 
     auto* webGroup = new QGroupBox(central);
-    register_caption_text(i18n, webGroup, kWebGroup);
+    i18n.register_text(webGroup, QStringLiteral("APP_LABEL_WEBID_GROUP"));
     auto* webLayout = new QVBoxLayout(webGroup);
-    auto* webHint = caption_label(i18n, webGroup, kWebHint);
+    auto* webHint = caption_label(i18n, webGroup, QStringLiteral("APP_MSG_WEBID_HINT"));
     webHint->setWordWrap(true);
     webHint->setStyleSheet(QStringLiteral("color: #555;"));
     webLayout->addWidget(webHint);
     auto* webRow = new QHBoxLayout;
     webIdE = new QLineEdit(webGroup);
     webIdE->setObjectName(QStringLiteral("webIdE"));
-    register_caption_text(i18n, webIdE, kWebId);
+    register_placeholder(i18n, webIdE, QStringLiteral("APP_LABEL_WEBID"));
     webPassE = new QLineEdit(webGroup);
     webPassE->setObjectName(QStringLiteral("webPassE"));
     webPassE->setEchoMode(QLineEdit::Password);
-    register_caption_text(i18n, webPassE, kPassword);
+    register_placeholder(i18n, webPassE, QStringLiteral("APP_LABEL_PASSWORD"));
     syncB = new QPushButton(webGroup);
     syncB->setObjectName(QStringLiteral("syncB"));
-    register_caption_text(i18n, syncB, kSync);
+    i18n.register_text(syncB, QStringLiteral("APP_LABEL_SYNC"));
     webRow->addWidget(webIdE, 3);
     webRow->addWidget(webPassE, 2);
     webRow->addWidget(syncB);
@@ -202,12 +187,12 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     setCentralWidget(central);
 
     QMenu* menu = menuBar()->addMenu(QString());
-    register_caption_text(i18n, menu->menuAction(), kMenu);
+    i18n.register_text(menu->menuAction(), QStringLiteral("APP_MENU_LOGIN"));
     QAction* settingA = menu->addAction(QString());
-    register_caption_text(i18n, settingA, kMenuSetting);
+    i18n.register_text(settingA, QStringLiteral("APP_MENU_SETTING"));
     menu->addSeparator();
     QAction* quitA = menu->addAction(QString());
-    register_caption_text(i18n, quitA, kMenuQuit);
+    i18n.register_text(quitA, QStringLiteral("APP_MENU_QUIT"));
     connect(settingA, &QAction::triggered, this, [this] {
         if (Tform_setting* s = form_setting()) {
             s->adjustSize();
@@ -532,6 +517,6 @@ void Tlogin::closeEvent(QCloseEvent* event)
     q->ask_p(this);
 }
 
-QString keyring_notice_text(TI18n& i18n) { return caption_text(i18n, kKeyring); }
+QString keyring_notice_text(TI18n& i18n) { return i18n.translate_f(QStringLiteral("APP_MSG_KEYRING_UNAVAILABLE")); }
 
 } // namespace velmor

@@ -1,6 +1,5 @@
 #include "app/form_newlogin.h"
 
-#include "app/captions.h"
 #include "app/form1.h"
 #include "app/form_login.h"
 #include "app/windows.h"
@@ -17,26 +16,15 @@
 namespace velmor {
 
 namespace {
-constexpr CaptionText kTitle{"APP_CAPTION_NEW_LOGIN", "新規ID登録", "New GameID"};
-constexpr CaptionText kName{"APP_LABEL_NEW_NAME", "ハンドルネーム", "Username"};
-constexpr CaptionText kPass{"APP_LABEL_PASSWORD", "パスワード", "Password"};
-constexpr CaptionText kPass2{"APP_LABEL_PASSWORD_AGAIN", "パスワード (確認)", "Password (again)"};
-constexpr CaptionText kHint{"APP_MSG_NEW_LOGIN_HINT", "名前は16バイトまで、パスワードは6文字以上です。% / \\ ' ? は使えません。",
-                            "Names take up to 16 bytes, passwords at least 6 characters. % / \\ ' ? cannot be used."};
-constexpr CaptionText kOk{"APP_LABEL_REGISTER", "登録", "Register"};
-constexpr CaptionText kCancel{"APP_LABEL_CANCEL", "キャンセル", "Cancel"};
-
-constexpr CaptionText kNoWebAccount{"APP_ERR_NEW_LOGIN_NO_WEBID", "先にWebアカウントと同期してください",
-                                   "Please sync with your web account first."};
-
-constexpr CaptionText kErrors[] = {
-    {"", "", ""},
-    {"APP_ERR_NEW_NAME_EMPTY", "ハンドルネームを入力してください", "Please enter a username."},
-    {"APP_ERR_NEW_NAME_TOO_LONG", "ハンドルネームが長すぎます", "The username is too long."},
-    {"APP_ERR_NEW_NAME_CHAR", "ハンドルネームに使えない文字があります", "The username contains a character that cannot be used."},
-    {"APP_ERR_PASSWORD_MISMATCH", "パスワードが一致しません", "The two passwords differ."},
-    {"APP_ERR_PASSWORD_TOO_SHORT", "パスワードは6文字以上にしてください", "The password needs at least 6 characters."},
-    {"APP_ERR_PASSWORD_CHAR", "パスワードに使えない文字があります", "The password contains a character that cannot be used."},
+// The error text of each check result, by NewLoginCheck.
+constexpr const char* kErrorKeys[] = {
+    "",
+    "APP_ERR_NEW_NAME_EMPTY",
+    "APP_ERR_NEW_NAME_TOO_LONG",
+    "APP_ERR_NEW_NAME_CHAR",
+    "APP_ERR_PASSWORD_MISMATCH",
+    "APP_ERR_PASSWORD_TOO_SHORT",
+    "APP_ERR_PASSWORD_CHAR",
 };
 
 bool has_bad_char(const QString& text)
@@ -69,7 +57,7 @@ NewLoginCheck newlogin_check_f(const QString& name, const QString& password, con
 TnewLGD::TnewLGD(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n)
 {
     setObjectName(QStringLiteral("TnewLGD"));
-    register_caption_text(i18n, this, kTitle);
+    i18n.register_text(this, QStringLiteral("APP_CAPTION_NEW_LOGIN"));
     nameE = new QLineEdit(this);
     nameE->setObjectName(QStringLiteral("nameE"));
     passE = new QLineEdit(this);
@@ -81,7 +69,7 @@ TnewLGD::TnewLGD(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n)
     auto* hint = new QLabel(this);
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("color: #555;"));
-    register_caption_text(i18n, hint, kHint);
+    i18n.register_text(hint, QStringLiteral("APP_MSG_NEW_LOGIN_HINT"));
     errorL = new QLabel(this);
     errorL->setObjectName(QStringLiteral("errorL"));
     errorL->setTextFormat(Qt::PlainText);
@@ -89,17 +77,17 @@ TnewLGD::TnewLGD(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n)
     okB = new QPushButton(this);
     okB->setObjectName(QStringLiteral("okB"));
     okB->setDefault(true);
-    register_caption_text(i18n, okB, kOk);
+    i18n.register_text(okB, QStringLiteral("APP_LABEL_REGISTER"));
     cancelB = new QPushButton(this);
-    register_caption_text(i18n, cancelB, kCancel);
+    i18n.register_text(cancelB, QStringLiteral("APP_LABEL_CANCEL"));
 
     auto* form = new QFormLayout;
     auto* nameL = new QLabel(this);
-    register_caption_text(i18n, nameL, kName);
+    i18n.register_text(nameL, QStringLiteral("APP_LABEL_NEW_NAME"));
     auto* passL = new QLabel(this);
-    register_caption_text(i18n, passL, kPass);
+    i18n.register_text(passL, QStringLiteral("APP_LABEL_PASSWORD"));
     auto* pass2L = new QLabel(this);
-    register_caption_text(i18n, pass2L, kPass2);
+    i18n.register_text(pass2L, QStringLiteral("APP_LABEL_PASSWORD_AGAIN"));
     form->addRow(nameL, nameE);
     form->addRow(passL, passE);
     form->addRow(pass2L, pass2E);
@@ -126,7 +114,7 @@ void TnewLGD::okBClick()
 {
     const NewLoginCheck check = newlogin_check_f(nameE->text(), passE->text(), pass2E->text());
     if (check != NewLoginCheck::Ok) {
-        errorL->setText(caption_text(i18n_, kErrors[static_cast<int>(check)]));
+        errorL->setText(i18n_.translate_f(QString::fromLatin1(kErrorKeys[static_cast<int>(check)])));
         return;
     }
     Tform1* f = form1();
@@ -135,7 +123,7 @@ void TnewLGD::okBClick()
         return;
     // A new game id belongs to a web account; without one the server would never answer.
     if (l->web_id_str.isEmpty() || l->web_id_password_str.isEmpty()) {
-        errorL->setText(caption_text(i18n_, kNoWebAccount));
+        errorL->setText(i18n_.translate_f(QStringLiteral("APP_ERR_NEW_LOGIN_NO_WEBID")));
         return;
     }
     errorL->clear();

@@ -1,8 +1,8 @@
 #include "app/form_quit.h"
 
-#include "app/captions.h"
 #include "app/form_ad.h"
 #include "app/windows.h"
+#include "i18n/i18n.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -13,29 +13,22 @@
 
 namespace velmor {
 
-namespace {
-constexpr CaptionText kTitle{"APP_CAPTION_QUIT", "終了", "Quit"};
-constexpr CaptionText kQuestion{"APP_MSG_QUIT_CONFIRM", "Velmorを終了しますか？", "Do you want to quit Velmor?"};
-constexpr CaptionText kConfirm{"APP_LABEL_QUIT", "終了する", "Quit"};
-constexpr CaptionText kCancel{"APP_LABEL_CANCEL", "キャンセル", "Cancel"};
-} // namespace
-
 Tform_quit::Tform_quit(TI18n& i18n, QWidget* parent)
     // exit, not quit: quit would first ask every window to close, and closing a window asks again.
     : QDialog(parent), quit_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("Tform_quit"));
-    register_caption_text(i18n, this, kTitle);
+    i18n.register_text(this, QStringLiteral("APP_CAPTION_QUIT"));
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(40, 40));
     auto* question = new QLabel(this);
-    register_caption_text(i18n, question, kQuestion);
+    i18n.register_text(question, QStringLiteral("APP_MSG_QUIT_CONFIRM"));
     confirmB = new QPushButton(this);
     confirmB->setObjectName(QStringLiteral("confirmB"));
-    register_caption_text(i18n, confirmB, kConfirm);
+    i18n.register_text(confirmB, QStringLiteral("APP_LABEL_QUIT"));
     cancelB = new QPushButton(this);
     cancelB->setDefault(true);
-    register_caption_text(i18n, cancelB, kCancel);
+    i18n.register_text(cancelB, QStringLiteral("APP_LABEL_CANCEL"));
     auto* top = new QHBoxLayout;
     top->addWidget(icon);
     top->addWidget(question, 1);
