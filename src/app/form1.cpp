@@ -293,15 +293,6 @@ void Tform1::status_p(const QString& text, int milliseconds)
 
 void Tform1::set_language_p(int language_id) { I18n.set_language(language_id); }
 
-void Tform1::closeEvent(QCloseEvent* event)
-{
-    Tform_quit* q = form_quit();
-    if (!q || q->terminating()) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    q->ask_p(this);
-}
+void Tform1::closeEvent(QCloseEvent* event) { Tform_quit::close_requested_p(event, this); }
 
 } // namespace velmor

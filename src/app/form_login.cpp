@@ -13,10 +13,10 @@
 #include "base/data_folder.h"
 #include "base/ini_file.h"
 #include "base/split.h"
+#include "base/url_opener.h"
 #include "i18n/i18n.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -504,18 +504,9 @@ void Tlogin::save_twitter_token_p(const QString& token, const QString& secret)
     secrets_.write(twitter_secret_secret_key(), secret);
 }
 
-void Tlogin::open_url_p(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+void Tlogin::open_url_p(const QString& url) { UrlOpener::current().open(QUrl(url)); }
 
-void Tlogin::closeEvent(QCloseEvent* event)
-{
-    Tform_quit* q = form_quit();
-    if (!q || q->terminating()) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    q->ask_p(this);
-}
+void Tlogin::closeEvent(QCloseEvent* event) { Tform_quit::close_requested_p(event, this); }
 
 QString keyring_notice_text(TI18n& i18n) { return i18n.translate_f(QStringLiteral("APP_MSG_KEYRING_UNAVAILABLE")); }
 

@@ -4,6 +4,8 @@
 #include "app/windows.h"
 #include "i18n/i18n.h"
 
+#include <QCloseEvent>
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,6 +73,17 @@ void Tform_quit::terminate_p()
     terminating_ = true;
     if (quit_)
         quit_();
+}
+
+void Tform_quit::close_requested_p(QCloseEvent* event, QWidget* owner)
+{
+    Tform_quit* q = form_quit();
+    if (!q || q->terminating()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    q->ask_p(owner);
 }
 
 } // namespace velmor

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QCloseEvent;
 class QPushButton;
 
 namespace velmor {
@@ -28,6 +29,10 @@ public:
     void setQuitHandler(std::function<void()> handler) { quit_ = std::move(handler); }
 
     bool terminating() const { return terminating_; }
+
+    // A main window's close request: while the program is not ending, the window stays open and
+    // the dialog asks over it instead.
+    static void close_requested_p(QCloseEvent* event, QWidget* owner);
 
     QPushButton* confirmB = nullptr;
     QPushButton* cancelB = nullptr;

@@ -31,4 +31,14 @@ bool guarded(const DiagnosticSink& sink, const QString& name, Body&& body) noexc
     }
 }
 
+// Runs body and swallows any failure without a word, for the steps whose failures end silently.
+template <typename Body>
+void quietly(Body&& body) noexcept
+{
+    try {
+        body();
+    } catch (...) {
+    }
+}
+
 } // namespace velmor

@@ -1,5 +1,7 @@
 #include "game/mahjong_engine.h"
 
+#include "base/diagnostics.h"
+
 #include "game/names.h"
 #include "i18n/i18n.h"
 
@@ -8,15 +10,6 @@ namespace velmor {
 namespace {
 const char* const kSeatNames[4] = {"me", "simo", "toi", "kami"};
 
-// Runs body and swallows any failure without a word.
-template <typename Body>
-void quietly(Body&& body) noexcept
-{
-    try {
-        body();
-    } catch (...) {
-    }
-}
 } // namespace
 
 TMahjongEngine::TMahjongEngine()

@@ -1,5 +1,8 @@
 // The score rows of the table's centre: each seat's points as six coloured glyph pictures.
+
 #include "game/mahjong_engine.h"
+
+#include "base/diagnostics.h"
 
 #include "media/picture_store.h"
 
@@ -11,14 +14,6 @@ constexpr int kRowLength = 6;
 constexpr int kPlusGlyph = 10;
 constexpr int kMinusGlyph = 11;
 
-template <typename Body>
-void quietly(Body&& body) noexcept
-{
-    try {
-        body();
-    } catch (...) {
-    }
-}
 } // namespace
 
 std::unique_ptr<vg::TvgImage> TMahjongEngine::get_digit_f(int number_, int type_)

@@ -404,8 +404,27 @@ void TTiles136Logic::clear_pool_p()
     }
 }
 
-TTileObject* TTiles136Logic::drawPai_f(int pai_number_, int pai_type_, int where_, double x_, double y_,
-                                       int pai_size_)
+void TTiles136Logic::bind_tile_p(TTileObject& t, vg::TvgImage* pic, int pai_number_, int pai_type_, int where_)
+{
+    t.state = &mj;
+    t.host = &host;
+    t.table = img_table;
+    t.pai_Integer = pai_number_;
+    t.pai_image_2d = pic;
+    t.where = where_;
+    t.active = true;
+    t.pai_type = pai_type_;
+}
+
+QSizeF TTiles136Logic::size_tile_p(vg::TvgImage* pic, int pai_number_, int pai_type_, int pai_size_)
+{
+    const QSizeF size = tile_factory_size(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
+    pic->setSize(size.width(), size.height());
+    return size;
+}
+
+TTileObject* TTiles136Logic::draw_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
+                                         int pai_size_, bool visible_)
 {
     vg::TvgImage* pic = get_tile_f(pai_number_, pai_type_);
     if (!pic) {
@@ -414,62 +433,39 @@ TTileObject* TTiles136Logic::drawPai_f(int pai_number_, int pai_type_, int where
     }
     auto tile = std::make_unique<TTileObject>();
     TTileObject* t = tile.get();
-    const QSizeF size = tile_factory_size(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
-    pic->setSize(size.width(), size.height());
+    size_tile_p(pic, pai_number_, pai_type_, pai_size_);
     try {
         pic->setParentObject(img_table);
-        t->state = &mj;
-        t->host = &host;
-        t->table = img_table;
-        t->pai_Integer = pai_number_;
-        t->pai_image_2d = pic;
+        bind_tile_p(*t, pic, pai_number_, pai_type_, where_);
         t->on_create_p();
-        t->where = where_;
-        t->active = true;
-        t->pai_type = pai_type_;
-        t->b_glow_on = false;
         pic->setPosition(x_, y_);
-        pic->setVisible(true);
-        pic->bringToFront();
+        pic->setVisible(visible_);
+        if (visible_)
+            pic->bringToFront();
     } catch (...) {
-        debug_p(QStringLiteral("error at draw pai_number_=") + QString::number(pai_number_));
+        if (visible_) {
+            debug_p(QStringLiteral("error at draw pai_number_=") + QString::number(pai_number_));
+        } else {
+            // A hidden tile that could not be made is given back rather than kept half-built.
+            debug_p(QStringLiteral("error drawPai_invisible_f  pai_number_=") + QString::number(pai_number_));
+            t->hide_p();
+            return nullptr;
+        }
     }
     paiset_2d.push_back(std::move(tile));
     return t;
 }
 
+TTileObject* TTiles136Logic::drawPai_f(int pai_number_, int pai_type_, int where_, double x_, double y_,
+                                       int pai_size_)
+{
+    return draw_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, true);
+}
+
 TTileObject* TTiles136Logic::drawPai_invisible_f(int pai_number_, int pai_type_, int where_, double x_,
                                                  double y_, int pai_size_)
 {
-    vg::TvgImage* pic = get_tile_f(pai_number_, pai_type_);
-    if (!pic) {
-        debug_p(QStringLiteral("img_ nil"));
-        return nullptr;
-    }
-    auto tile = std::make_unique<TTileObject>();
-    TTileObject* t = tile.get();
-    const QSizeF size = tile_factory_size(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
-    pic->setSize(size.width(), size.height());
-    try {
-        pic->setParentObject(img_table);
-        t->state = &mj;
-        t->host = &host;
-        t->table = img_table;
-        t->pai_Integer = pai_number_;
-        t->pai_image_2d = pic;
-        t->on_create_p();
-        t->where = where_;
-        t->active = true;
-        t->pai_type = pai_type_;
-        pic->setPosition(x_, y_);
-        pic->setVisible(false);
-        paiset_2d.push_back(std::move(tile));
-    } catch (...) {
-        debug_p(QStringLiteral("error drawPai_invisible_f  pai_number_=") + QString::number(pai_number_));
-        t->hide_p();
-        return nullptr;
-    }
-    return t;
+    return draw_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, false);
 }
 
 std::unique_ptr<vg::TvgImage> TTiles136Logic::get_stick_f(int number_, int type_)
@@ -535,18 +531,10 @@ TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, 
     auto tile = std::make_unique<TTileObject>();
     TTileObject* t = tile.get();
     try {
-        const QSizeF size = tile_factory_size(pai_number_, pai_type_, pai_size_, template_size_p(pai_number_, pai_type_, pic));
-        pic->setSize(size.width(), size.height());
+        const QSizeF size = size_tile_p(pic, pai_number_, pai_type_, pai_size_);
         pic->setParentObject(img_table);
         pic->bringToFront();
-        t->state = &mj;
-        t->host = &host;
-        t->table = img_table;
-        t->pai_Integer = pai_number_;
-        t->pai_image_2d = pic;
-        t->where = where_;
-        t->active = true;
-        t->pai_type = pai_type_;
+        bind_tile_p(*t, pic, pai_number_, pai_type_, where_);
         t->b_glow_on = false;
         pic->setPosition(x_, y_);
         PhysicsWorld::BodyDesc desc = body_;

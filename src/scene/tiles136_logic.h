@@ -188,6 +188,11 @@ public:
 private:
     void create_timers_p();
     QSizeF template_size_p(int pai_number_, int pai_type_, const vg::TvgImage* pic) const;
+    // A pool picture sized for its size class; the tile sprite's fields for that picture.
+    QSizeF size_tile_p(vg::TvgImage* pic, int pai_number_, int pai_type_, int pai_size_);
+    void bind_tile_p(TTileObject& t, vg::TvgImage* pic, int pai_number_, int pai_type_, int where_);
+    TTileObject* draw_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_, int pai_size_,
+                             bool visible_);
     TTileObject* add_physics_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
                                     int pai_size_, const PhysicsWorld::BodyDesc& body_, double pad_x_,
                                     double pad_y_, const char* no_picture_text);

@@ -25,14 +25,6 @@ namespace velmor {
 namespace {
 Tform_table* g_form_table = nullptr;
 
-template <typename Body>
-void quietly(Body&& body) noexcept
-{
-    try {
-        body();
-    } catch (...) {
-    }
-}
 
 // Chat texts this long or longer stay in the input.
 constexpr int kChatLimit = 300;
