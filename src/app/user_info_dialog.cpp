@@ -22,6 +22,20 @@ namespace velmor {
 
 namespace {
 
+// The dialog's content above a right-aligned close button.
+void lay_out_with_close_button(QDialog& dialog, TI18n& i18n, QWidget* content)
+{
+    auto* closeB = new QPushButton(&dialog);
+    i18n.register_text(closeB, QStringLiteral("APP_LABEL_CLOSE"));
+    QObject::connect(closeB, &QPushButton::clicked, &dialog, &QDialog::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(closeB);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(content, 1);
+    layout->addLayout(buttons);
+}
+
 struct Row {
     const char* name; // label name without the group ending
     const char* key;  // caption key
@@ -96,15 +110,7 @@ TuserInfoD::TuserInfoD(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i1
         i18n.register_caption(tabs, page == 0 ? QStringLiteral("STAT_PAGE_4") : QStringLiteral("STAT_PAGE_3"),
                               [this, index](const QString& t) { pages->setTabText(index, t); });
     }
-    auto* closeB = new QPushButton(this);
-    i18n.register_text(closeB, QStringLiteral("APP_LABEL_CLOSE"));
-    connect(closeB, &QPushButton::clicked, this, &QDialog::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeB);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages, 1);
-    layout->addLayout(buttons);
+    lay_out_with_close_button(*this, i18n, pages);
     resize(560, 620);
 }
 
@@ -266,15 +272,7 @@ Tdata100D::Tdata100D(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n
         const int index = tabs->addTab(page, QString());
         i18n.register_caption(page, QString::fromLatin1(keys[n]), [this, index](const QString& t) { tabs->setTabText(index, t); });
     }
-    auto* closeB = new QPushButton(this);
-    i18n.register_text(closeB, QStringLiteral("APP_LABEL_CLOSE"));
-    connect(closeB, &QPushButton::clicked, this, &QDialog::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeB);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs, 1);
-    layout->addLayout(buttons);
+    lay_out_with_close_button(*this, i18n, tabs);
     resize(720, 460);
 }
 
