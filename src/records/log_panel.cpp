@@ -78,14 +78,37 @@ void LogPanelSizes::write(IniFile& ini) const
 // ---------------------------------------------------------------------------------------------
 // Models: rows are asked for their texts only when drawn, so thousands of games cost nothing.
 
-class RecordListModel : public QAbstractTableModel {
+// A table model with captioned columns (the captions follow the language).
+class CaptionedTableModel : public QAbstractTableModel {
+public:
+    CaptionedTableModel(int columns, QObject* parent) : QAbstractTableModel(parent), headers_(columns) {}
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headers_.size())
+            return headers_[section];
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+    void set_header(int section, const QString& text)
+    {
+        headers_[section] = text;
+        emit headerDataChanged(Qt::Horizontal, section, section);
+    }
+
+private:
+    QStringList headers_;
+};
+
+class RecordListModel : public CaptionedTableModel {
 public:
     RecordListModel(const RecordLists& lists, int id, QObject* parent)
-        : QAbstractTableModel(parent), lists_(lists), id_(id), headers_(7)
+        : CaptionedTableModel(7, parent), lists_(lists), id_(id)
     {
     }
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shown_; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 7; }
     QVariant data(const QModelIndex& index, int role) const override
     {
         const auto e = lists_.at(id_, index.row());
@@ -109,17 +132,6 @@ public:
             return QColor(Qt::black);
         return {};
     }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 7)
-            return headers_[section];
-        return QAbstractTableModel::headerData(section, o, role);
-    }
-    void set_header(int section, const QString& text)
-    {
-        headers_[section] = text;
-        emit headerDataChanged(Qt::Horizontal, section, section);
-    }
     void refresh()
     {
         beginResetModel();
@@ -137,37 +149,24 @@ private:
     const RecordLists& lists_;
     int id_;
     int shown_ = 0;
-    QStringList headers_;
 };
 
-class RoundListModel : public QAbstractTableModel {
+class RoundListModel : public CaptionedTableModel {
 public:
     RoundListModel(const std::vector<std::shared_ptr<TRoundData>>& rounds, QObject* parent)
-        : QAbstractTableModel(parent), rounds_(rounds), headers_(2)
+        : CaptionedTableModel(2, parent), rounds_(rounds)
     {
     }
     int rowCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : static_cast<int>(rounds_.size());
     }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= rowCount())
             return {};
         const auto& r = rounds_[static_cast<std::size_t>(index.row())];
         return index.column() == 0 ? r->round_info_str : r->result_str;
-    }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 2)
-            return headers_[section];
-        return QAbstractTableModel::headerData(section, o, role);
-    }
-    void set_header(int section, const QString& text)
-    {
-        headers_[section] = text;
-        emit headerDataChanged(Qt::Horizontal, section, section);
     }
     void refresh()
     {
@@ -177,7 +176,6 @@ public:
 
 private:
     const std::vector<std::shared_ptr<TRoundData>>& rounds_;
-    QStringList headers_;
 };
 
 // ---------------------------------------------------------------------------------------------
