@@ -1,5 +1,6 @@
 #include "app/form_login.h"
 
+#include "app/captioned.h"
 #include "app/form1.h"
 #include "app/form_ad.h"
 #include "app/form_newlogin.h"
@@ -77,13 +78,6 @@ protected:
     }
 };
 
-QLabel* caption_label(TI18n& i18n, QWidget* parent, const QString& key)
-{
-    auto* label = new QLabel(parent);
-    i18n.register_text(label, key);
-    return label;
-}
-
 void register_placeholder(TI18n& i18n, QLineEdit* edit, const QString& key)
 {
     i18n.register_caption(edit, key, [edit](const QString& text) { edit->setPlaceholderText(text); });
@@ -124,7 +118,7 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     i18n.register_text(loginGroup, QStringLiteral("APP_LABEL_LOGIN_GROUP"));
     auto* loginRow = new QHBoxLayout(loginGroup);
     auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(caption_label(i18n, loginGroup, QStringLiteral("APP_LABEL_ACCOUNT_LIST")));
+    listColumn->addWidget(captioned<QLabel>(i18n, loginGroup, QStringLiteral("APP_LABEL_ACCOUNT_LIST")));
     accountLB = new QListWidget(loginGroup);
     accountLB->setObjectName(QStringLiteral("accountLB"));
     accountLB->setMinimumWidth(170);
@@ -140,8 +134,8 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     passE = new QLineEdit(loginGroup);
     passE->setObjectName(QStringLiteral("passE"));
     passE->setEchoMode(QLineEdit::Password);
-    form->addRow(caption_label(i18n, loginGroup, QStringLiteral("APP_LABEL_GAMEID")), idE);
-    form->addRow(caption_label(i18n, loginGroup, QStringLiteral("APP_LABEL_PASSWORD")), passE);
+    form->addRow(captioned<QLabel>(i18n, loginGroup, QStringLiteral("APP_LABEL_GAMEID")), idE);
+    form->addRow(captioned<QLabel>(i18n, loginGroup, QStringLiteral("APP_LABEL_PASSWORD")), passE);
     formColumn->addLayout(form);
     auto* buttons = new QHBoxLayout;
     connectB = new QPushButton(loginGroup);
@@ -163,7 +157,7 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     auto* webGroup = new QGroupBox(central);
     i18n.register_text(webGroup, QStringLiteral("APP_LABEL_WEBID_GROUP"));
     auto* webLayout = new QVBoxLayout(webGroup);
-    auto* webHint = caption_label(i18n, webGroup, QStringLiteral("APP_MSG_WEBID_HINT"));
+    auto* webHint = captioned<QLabel>(i18n, webGroup, QStringLiteral("APP_MSG_WEBID_HINT"));
     webHint->setWordWrap(true);
     webHint->setStyleSheet(QStringLiteral("color: #555;"));
     webLayout->addWidget(webHint);

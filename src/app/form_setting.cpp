@@ -1,5 +1,6 @@
 #include "app/form_setting.h"
 
+#include "app/captioned.h"
 #include "app/form1.h"
 #include "app/windows.h"
 #include "base/data_folder.h"
@@ -132,28 +133,6 @@ Tform_setting::~Tform_setting()
 }
 
 namespace {
-QCheckBox* check(QWidget* parent, TI18n& i18n, const char* key, const char* name)
-{
-    auto* c = new QCheckBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    i18n.register_text(c, QString::fromLatin1(key));
-    return c;
-}
-
-QLabel* caption(QWidget* parent, TI18n& i18n, const char* key)
-{
-    auto* l = new QLabel(parent);
-    i18n.register_text(l, QString::fromLatin1(key));
-    return l;
-}
-
-QGroupBox* group(QWidget* parent, TI18n& i18n, const char* key)
-{
-    auto* g = new QGroupBox(parent);
-    i18n.register_text(g, QString::fromLatin1(key));
-    return g;
-}
-
 QButtonGroup* radios(QGroupBox* box, TI18n& i18n, const char* const* keys, const QColor* colours, int count,
                      const char* name)
 {
@@ -193,15 +172,15 @@ QWidget* Tform_setting::generalTab()
     country_cb->setMaxVisibleItems(20);
     for (QComboBox* c : {language_cb, translation_cb, country_cb})
         c->setMinimumWidth(240);
-    form->addRow(caption(w, i18n_, "APP_LABEL_LANGUAGE"), language_cb);
-    form->addRow(caption(w, i18n_, "APP_LABEL_TRANSLATION"), translation_cb);
-    form->addRow(caption(w, i18n_, "APP_LABEL_COUNTRY"), country_cb);
+    form->addRow(captioned<QLabel>(i18n_, w, QStringLiteral("APP_LABEL_LANGUAGE")), language_cb);
+    form->addRow(captioned<QLabel>(i18n_, w, QStringLiteral("APP_LABEL_TRANSLATION")), translation_cb);
+    form->addRow(captioned<QLabel>(i18n_, w, QStringLiteral("APP_LABEL_COUNTRY")), country_cb);
 
-    auto* lobbyBox = group(w, i18n_, "APP_LABEL_SETTING_LOBBY");
+    auto* lobbyBox = captioned<QGroupBox>(i18n_, w, QStringLiteral("APP_LABEL_SETTING_LOBBY"));
     auto* lobbyL = new QVBoxLayout(lobbyBox);
-    check_mjscore = check(lobbyBox, i18n_, "APP_LABEL_OPTION_MJSCORE", "check_mjscore");
-    check_space_cut = check(lobbyBox, i18n_, "APP_LABEL_OPTION_SPACE_CUT", "check_space_cut");
-    check_twitter = check(lobbyBox, i18n_, "APP_LABEL_OPTION_TWITTER", "check_twitter");
+    check_mjscore = captioned<QCheckBox>(i18n_, lobbyBox, QStringLiteral("APP_LABEL_OPTION_MJSCORE"), QStringLiteral("check_mjscore"));
+    check_space_cut = captioned<QCheckBox>(i18n_, lobbyBox, QStringLiteral("APP_LABEL_OPTION_SPACE_CUT"), QStringLiteral("check_space_cut"));
+    check_twitter = captioned<QCheckBox>(i18n_, lobbyBox, QStringLiteral("APP_LABEL_OPTION_TWITTER"), QStringLiteral("check_twitter"));
     for (QCheckBox* c : {check_mjscore, check_space_cut, check_twitter})
         lobbyL->addWidget(c);
 
@@ -217,16 +196,16 @@ QWidget* Tform_setting::generalTab()
 QWidget* Tform_setting::displayTab()
 {
     auto* w = new QWidget;
-    auto* liveBox = group(w, i18n_, "APP_LABEL_SETTING_LIVE_TABLE");
+    auto* liveBox = captioned<QGroupBox>(i18n_, w, QStringLiteral("APP_LABEL_SETTING_LIVE_TABLE"));
     auto* liveL = new QVBoxLayout(liveBox);
-    auto* digits = group(liveBox, i18n_, "APP_LABEL_DIGIT_COLOUR");
+    auto* digits = captioned<QGroupBox>(i18n_, liveBox, QStringLiteral("APP_LABEL_DIGIT_COLOUR"));
     digit_group = radios(digits, i18n_, kDigitKeys, kDigitSwatch, kDigitColours, "digit_group");
-    auto* mats = group(liveBox, i18n_, "APP_LABEL_MAT");
+    auto* mats = captioned<QGroupBox>(i18n_, liveBox, QStringLiteral("APP_LABEL_MAT"));
     mat_group = radios(mats, i18n_, kMatKeys, kMatSwatch, 3, "mat_group");
-    check_diff_always_on = check(liveBox, i18n_, "APP_LABEL_DIFF_ALWAYS_ON", "check_diff_always_on");
-    check_rate_season = check(liveBox, i18n_, "APP_LABEL_RATE_SEASON", "check_rate_season");
-    check_avg_season = check(liveBox, i18n_, "APP_LABEL_AVG_SEASON", "check_avg_season");
-    check_hide_taskbar = check(liveBox, i18n_, "APP_LABEL_HIDE_TASKBAR", "check_hide_taskbar");
+    check_diff_always_on = captioned<QCheckBox>(i18n_, liveBox, QStringLiteral("APP_LABEL_DIFF_ALWAYS_ON"), QStringLiteral("check_diff_always_on"));
+    check_rate_season = captioned<QCheckBox>(i18n_, liveBox, QStringLiteral("APP_LABEL_RATE_SEASON"), QStringLiteral("check_rate_season"));
+    check_avg_season = captioned<QCheckBox>(i18n_, liveBox, QStringLiteral("APP_LABEL_AVG_SEASON"), QStringLiteral("check_avg_season"));
+    check_hide_taskbar = captioned<QCheckBox>(i18n_, liveBox, QStringLiteral("APP_LABEL_HIDE_TASKBAR"), QStringLiteral("check_hide_taskbar"));
     liveL->addWidget(digits);
     liveL->addWidget(mats);
     auto* checks = new QGridLayout;
@@ -236,13 +215,13 @@ QWidget* Tform_setting::displayTab()
     checks->addWidget(check_avg_season, 1, 1);
     liveL->addLayout(checks);
 
-    auto* replayBox = group(w, i18n_, "APP_LABEL_SETTING_REPLAY");
+    auto* replayBox = captioned<QGroupBox>(i18n_, w, QStringLiteral("APP_LABEL_SETTING_REPLAY"));
     auto* replayL = new QVBoxLayout(replayBox);
-    auto* digitsR = group(replayBox, i18n_, "APP_LABEL_DIGIT_COLOUR");
+    auto* digitsR = captioned<QGroupBox>(i18n_, replayBox, QStringLiteral("APP_LABEL_DIGIT_COLOUR"));
     digit_group_replay = radios(digitsR, i18n_, kDigitKeys, kDigitSwatch, kDigitColoursReplay, "digit_group_replay");
-    auto* matsR = group(replayBox, i18n_, "APP_LABEL_MAT");
+    auto* matsR = captioned<QGroupBox>(i18n_, replayBox, QStringLiteral("APP_LABEL_MAT"));
     mat_group_replay = radios(matsR, i18n_, kMatKeys, kMatSwatch, 3, "mat_group_replay");
-    check_diff_always_on_replay = check(replayBox, i18n_, "APP_LABEL_DIFF_ALWAYS_ON", "check_diff_always_on_replay");
+    check_diff_always_on_replay = captioned<QCheckBox>(i18n_, replayBox, QStringLiteral("APP_LABEL_DIFF_ALWAYS_ON"), QStringLiteral("check_diff_always_on_replay"));
     replayL->addWidget(digitsR);
     replayL->addWidget(matsR);
     replayL->addWidget(check_diff_always_on_replay);
@@ -267,7 +246,7 @@ QWidget* Tform_setting::tableTab()
             c->setCurrentIndex(current);
         });
     };
-    auto* soundBox = group(w, i18n_, "APP_LABEL_SETTING_SOUND");
+    auto* soundBox = captioned<QGroupBox>(i18n_, w, QStringLiteral("APP_LABEL_SETTING_SOUND"));
     auto* soundL = new QFormLayout(soundBox);
     sound_cb = new QComboBox(soundBox);
     sound_replay_cb = new QComboBox(soundBox);
@@ -275,31 +254,31 @@ QWidget* Tform_setting::tableTab()
     numbered(sound_cb, "APP_LABEL_SOUND_SET", kSoundSets);
     numbered(sound_replay_cb, "APP_LABEL_SOUND_SET", kSoundSets);
     numbered(start_sound_cb, "APP_LABEL_START_SOUND_N", kStartSounds);
-    soundL->addRow(caption(soundBox, i18n_, "APP_LABEL_SOUND_LIVE"), sound_cb);
-    soundL->addRow(caption(soundBox, i18n_, "APP_LABEL_SOUND_REPLAY"), sound_replay_cb);
-    soundL->addRow(caption(soundBox, i18n_, "APP_LABEL_START_SOUND"), start_sound_cb);
+    soundL->addRow(captioned<QLabel>(i18n_, soundBox, QStringLiteral("APP_LABEL_SOUND_LIVE")), sound_cb);
+    soundL->addRow(captioned<QLabel>(i18n_, soundBox, QStringLiteral("APP_LABEL_SOUND_REPLAY")), sound_replay_cb);
+    soundL->addRow(captioned<QLabel>(i18n_, soundBox, QStringLiteral("APP_LABEL_START_SOUND")), start_sound_cb);
 
-    auto* sizeBox = group(w, i18n_, "APP_LABEL_SETTING_TILE_SIZE");
+    auto* sizeBox = captioned<QGroupBox>(i18n_, w, QStringLiteral("APP_LABEL_SETTING_TILE_SIZE"));
     auto* sizeL = new QGridLayout(sizeBox);
     const char* sizeKeys[5] = {"APP_LABEL_SIZE_SUTEHAI", "APP_LABEL_SIZE_TEHAI_ME", "APP_LABEL_SIZE_TEHAI_OTHER",
                                "APP_LABEL_SIZE_NAKI_ME", "APP_LABEL_SIZE_NAKI_OTHER"};
     for (int i = 0; i < 5; ++i) {
         size_cb[std::size_t(i)] = new QComboBox(sizeBox);
         numbered(size_cb[std::size_t(i)], "APP_LABEL_SIZE_N", kTileSizes);
-        sizeL->addWidget(caption(sizeBox, i18n_, sizeKeys[i]), i / 2, (i % 2) * 2);
+        sizeL->addWidget(captioned<QLabel>(i18n_, sizeBox, sizeKeys[i]), i / 2, (i % 2) * 2);
         sizeL->addWidget(size_cb[std::size_t(i)], i / 2, (i % 2) * 2 + 1);
     }
 
-    auto* effectBox = group(w, i18n_, "APP_LABEL_SETTING_EFFECTS");
+    auto* effectBox = captioned<QGroupBox>(i18n_, w, QStringLiteral("APP_LABEL_SETTING_EFFECTS"));
     auto* effectL = new QGridLayout(effectBox);
-    check_scale_naki = check(effectBox, i18n_, "APP_LABEL_SCALE_NAKI", "check_scale_naki");
-    check_scale_riti = check(effectBox, i18n_, "APP_LABEL_SCALE_RITI", "check_scale_riti");
-    check_scale_agari = check(effectBox, i18n_, "APP_LABEL_SCALE_AGARI", "check_scale_agari");
-    check_physics = check(effectBox, i18n_, "APP_LABEL_PHYSICS", "check_physics");
-    check_tehai_big = check(effectBox, i18n_, "APP_LABEL_TEHAI_BIG", "check_tehai_big");
-    check_slide_matihai = check(effectBox, i18n_, "APP_LABEL_SLIDE_MATIHAI", "check_slide_matihai");
-    check_hint = check(effectBox, i18n_, "APP_LABEL_HINT", "check_hint");
-    check_keyboard = check(effectBox, i18n_, "APP_LABEL_OPTION_KEYBOARD", "check_keyboard");
+    check_scale_naki = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_SCALE_NAKI"), QStringLiteral("check_scale_naki"));
+    check_scale_riti = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_SCALE_RITI"), QStringLiteral("check_scale_riti"));
+    check_scale_agari = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_SCALE_AGARI"), QStringLiteral("check_scale_agari"));
+    check_physics = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_PHYSICS"), QStringLiteral("check_physics"));
+    check_tehai_big = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_TEHAI_BIG"), QStringLiteral("check_tehai_big"));
+    check_slide_matihai = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_SLIDE_MATIHAI"), QStringLiteral("check_slide_matihai"));
+    check_hint = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_HINT"), QStringLiteral("check_hint"));
+    check_keyboard = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_OPTION_KEYBOARD"), QStringLiteral("check_keyboard"));
     const QCheckBox* order[] = {check_scale_naki, check_scale_riti, check_scale_agari, check_physics,
                                 check_tehai_big,  check_slide_matihai, check_hint,    check_keyboard};
     for (int i = 0; i < 8; ++i)

@@ -1,5 +1,6 @@
 #include "app/lobby.h"
 
+#include "app/captioned.h"
 #include "app/dispatcher.h"
 #include "app/form1.h"
 #include "app/form_ad.h"
@@ -98,14 +99,6 @@ void colour_item(QListWidgetItem* item)
         item->setBackground(kPlayingColour);
     else if (t.contains(QStringLiteral("受付")))
         item->setBackground(kAcceptingColour);
-}
-
-QPushButton* button(QWidget* parent, TI18n& i18n, const char* key, const char* name)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    i18n.register_text(b, QString::fromLatin1(key));
-    return b;
 }
 
 QTreeWidget* record_list(QWidget* parent, TI18n& i18n, std::initializer_list<const char*> heads, const char* name)
@@ -252,15 +245,15 @@ void TLobby::buildWidgets()
     }
 
     auto* buttons = new QHBoxLayout;
-    reserveB = button(right, i18n_, "APP_LABEL_RESERVE", "reserveB");
-    kansenB = button(right, i18n_, "APP_LABEL_WATCH", "kansenB");
-    cancelB = button(right, i18n_, "APP_LABEL_CANCEL", "cancelB");
-    memberB = button(right, i18n_, "APP_LABEL_MEMBER", "memberB");
-    refreshB = button(right, i18n_, "APP_LABEL_REFRESH", "refreshB");
-    searchB = button(right, i18n_, "APP_LABEL_SEARCH", "searchB");
-    changeNameB = button(right, i18n_, "APP_CAPTION_CHANGE_NAME", "changeNameB");
-    settingB = button(right, i18n_, "APP_CAPTION_SETTING", "settingB");
-    haihuB = button(right, i18n_, "APP_LABEL_GAME_RECORDS", "haihuB");
+    reserveB = captioned<QPushButton>(i18n_, right, QStringLiteral("APP_LABEL_RESERVE"), QStringLiteral("reserveB"));
+    kansenB = captioned<QPushButton>(i18n_, right, QStringLiteral("APP_LABEL_WATCH"), QStringLiteral("kansenB"));
+    cancelB = captioned<QPushButton>(i18n_, right, QStringLiteral("APP_LABEL_CANCEL"), QStringLiteral("cancelB"));
+    memberB = captioned<QPushButton>(i18n_, right, QStringLiteral("APP_LABEL_MEMBER"), QStringLiteral("memberB"));
+    refreshB = captioned<QPushButton>(i18n_, right, QStringLiteral("APP_LABEL_REFRESH"), QStringLiteral("refreshB"));
+    searchB = captioned<QPushButton>(i18n_, right, QStringLiteral("APP_LABEL_SEARCH"), QStringLiteral("searchB"));
+    changeNameB = captioned<QPushButton>(i18n_, right, QStringLiteral("APP_CAPTION_CHANGE_NAME"), QStringLiteral("changeNameB"));
+    settingB = captioned<QPushButton>(i18n_, right, QStringLiteral("APP_CAPTION_SETTING"), QStringLiteral("settingB"));
+    haihuB = captioned<QPushButton>(i18n_, right, QStringLiteral("APP_LABEL_GAME_RECORDS"), QStringLiteral("haihuB"));
     QFont strong = reserveB->font();
     strong.setBold(true);
     reserveB->setFont(strong);
@@ -312,9 +305,9 @@ void TLobby::buildWidgets()
     edit_chat = new QLineEdit;
     edit_chat->setObjectName(QStringLiteral("edit_chat"));
     edit_chat->setMaxLength(kChatLimit + 100);
-    sendB = button(nullptr, i18n_, "APP_LABEL_SEND", "sendB");
-    tyudanB = button(nullptr, i18n_, "APP_LABEL_CHAT_PAUSE", "tyudanB");
-    saikaiB = button(nullptr, i18n_, "APP_LABEL_CHAT_RESUME", "saikaiB");
+    sendB = captioned<QPushButton>(i18n_, nullptr, QStringLiteral("APP_LABEL_SEND"), QStringLiteral("sendB"));
+    tyudanB = captioned<QPushButton>(i18n_, nullptr, QStringLiteral("APP_LABEL_CHAT_PAUSE"), QStringLiteral("tyudanB"));
+    saikaiB = captioned<QPushButton>(i18n_, nullptr, QStringLiteral("APP_LABEL_CHAT_RESUME"), QStringLiteral("saikaiB"));
     saikaiB->hide();
     auto* chatRow = new QHBoxLayout;
     chatRow->setContentsMargins(0, 2, 0, 4);
