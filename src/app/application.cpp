@@ -14,6 +14,7 @@
 #include "base/url_opener.h"
 #include "app/windows.h"
 #include "i18n/i18n.h"
+#include "i18n/missing_key_notice.h"
 #include "game/mahjong_engine.h"
 #include "media/picture_store.h"
 #include "media/sound_player.h"
@@ -85,6 +86,7 @@ bool Application::start()
                 Qt::QueuedConnection);
         });
         i18n_ = std::make_unique<TI18n>();
+        missingKeys_ = std::make_unique<MissingKeyNotice>(*i18n_);
         lookup = i18n_.get();
 
         // The login window first: it is the program's main window.
@@ -207,6 +209,7 @@ void Application::destroyWindows()
     newLGD_.reset();
     form1_.reset();
     login_.reset();
+    missingKeys_.reset();
     i18n_.reset();
     secrets_.reset();
 }

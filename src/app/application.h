@@ -12,6 +12,7 @@ namespace velmor {
 
 class SecretStore;
 class TI18n;
+class MissingKeyNotice;
 class Tlogin;
 class Tform1;
 class TnewLGD;
@@ -69,6 +70,7 @@ private:
     QTcpServer instanceListener_;
     std::unique_ptr<SecretStore> secrets_;
     std::unique_ptr<TI18n> i18n_;
+    std::unique_ptr<MissingKeyNotice> missingKeys_;
     // In creation order; destroyed in reverse.
     std::unique_ptr<Tlogin> login_;
     std::unique_ptr<Tform1> form1_;

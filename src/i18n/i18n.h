@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -61,6 +62,8 @@ public:
 
     // True when some table holds the key.
     bool has_key(const QString& key) const;
+    // The keys no table held that were asked for so far, each once.
+    QStringList missing_keys() const { return QStringList(reported_.cbegin(), reported_.cend()); }
 
     // The number of captions kept (for checks).
     int caption_count() const { return static_cast<int>(captions_.size()); }

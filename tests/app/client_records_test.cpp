@@ -54,3 +54,19 @@ TEST_F(ClientTest, PushedStatementsOtherThanOneRecordInsertChangeNothing)
 }
 
 } // namespace velmor::test
+
+namespace velmor::test {
+
+// Every text the start-up, sign-in and lobby ask for is in the tables (no "key_=" notice), in
+// Japanese and in English.
+TEST_F(ClientTest, StartAndSignInAskForNoMissingKey)
+{
+    app->i18n().set_language(1);
+    signIn();
+    server.send(QStringLiteral("20043%No.12 受付中%No.13 対戦中%4%0"));
+    server.send(QStringLiteral("p"));
+    ASSERT_TRUE(server.waitForLine(QStringLiteral("p")));
+    EXPECT_TRUE(app->i18n().missing_keys().isEmpty()) << app->i18n().missing_keys().join(u' ').toStdString();
+}
+
+} // namespace velmor::test
