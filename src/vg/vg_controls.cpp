@@ -1,5 +1,7 @@
 #include "vg/vg_controls.h"
 
+#include "vg/vg_handler.h"
+
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -330,11 +332,8 @@ void TvgCheckBox::setChecked(bool on)
         return;
     checked_ = on;
     contentChanged();
-    if (onChange_) {
-        const auto handler = onChange_;
-        handler();
-    }
-    emit changed(checked_);
+    if (runHandler(this, onChange_))
+        emit changed(checked_);
 }
 
 void TvgCheckBox::paintContent(QPainter* painter)
@@ -433,12 +432,7 @@ void TvgRadioButton::setCheckedState(bool on)
 {
     checked_ = on;
     contentChanged();
-    const QPointer<TvgRadioButton> alive(this);
-    if (onChange_) {
-        const auto handler = onChange_;
-        handler();
-    }
-    if (alive)
+    if (runHandler(this, onChange_))
         emit changed(on);
 }
 
@@ -512,12 +506,7 @@ void TvgTrackBar::moveTo(qreal v, bool reportChange)
 
 void TvgTrackBar::report()
 {
-    const QPointer<TvgTrackBar> alive(this);
-    if (onChange_) {
-        const auto handler = onChange_;
-        handler();
-    }
-    if (alive)
+    if (runHandler(this, onChange_))
         emit valueChanged(value_);
 }
 
@@ -600,12 +589,7 @@ void TvgSpinBox::setValue(qreal v)
         return;
     value_ = v;
     contentChanged();
-    const QPointer<TvgSpinBox> alive(this);
-    if (onChange_) {
-        const auto handler = onChange_;
-        handler();
-    }
-    if (alive)
+    if (runHandler(this, onChange_))
         emit valueChanged(value_);
 }
 
