@@ -19,6 +19,17 @@ QFont withPointSize(QFont font, qreal size)
     return font;
 }
 
+// Runs a base event handler, then repaints the object (its hover or pressed look) unless a
+// handler deleted it meanwhile.
+template <class Forward>
+void repaintAfter(TvgObject* self, Forward&& forward)
+{
+    const QPointer<TvgObject> alive(self);
+    forward();
+    if (alive)
+        self->update();
+}
+
 } // namespace
 
 // ---- TvgRectangle
@@ -267,34 +278,22 @@ void TvgButton::paintContent(QPainter* painter)
 
 void TvgButton::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
-    const QPointer<TvgButton> alive(this);
-    TvgObject::hoverEnterEvent(event);
-    if (alive)
-        update();
+    repaintAfter(this, [&] { TvgObject::hoverEnterEvent(event); });
 }
 
 void TvgButton::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
-    const QPointer<TvgButton> alive(this);
-    TvgObject::hoverLeaveEvent(event);
-    if (alive)
-        update();
+    repaintAfter(this, [&] { TvgObject::hoverLeaveEvent(event); });
 }
 
 void TvgButton::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    const QPointer<TvgButton> alive(this);
-    TvgObject::mousePressEvent(event);
-    if (alive)
-        update();
+    repaintAfter(this, [&] { TvgObject::mousePressEvent(event); });
 }
 
 void TvgButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    const QPointer<TvgButton> alive(this);
-    TvgObject::mouseReleaseEvent(event);
-    if (alive)
-        update();
+    repaintAfter(this, [&] { TvgObject::mouseReleaseEvent(event); });
 }
 
 // ---- TvgCheckable
