@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace velmor::paint {
 
@@ -50,14 +51,76 @@ QFont cjk_font(int pixelSize, bool bold = true)
     return f;
 }
 
+// A disc of radius r about c: `fill` inside an outline drawn with `edge`. The painter keeps both.
+void disc(QPainter& p, QPointF c, double r, const QBrush& fill, const QPen& edge)
+{
+    p.setPen(edge);
+    p.setBrush(fill);
+    p.drawEllipse(c, r, r);
+}
+
 void dot(QPainter& p, QPointF c, double r, QColor colour)
 {
     QRadialGradient g(c - QPointF(r * 0.3, r * 0.3), r * 1.3);
     g.setColorAt(0, colour.lighter(150));
     g.setColorAt(1, colour);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, r, r);
+    disc(p, c, r, g, Qt::NoPen);
+}
+
+// Two colours from the top edge down to `h`.
+QLinearGradient vertical_gradient(double h, QColor top, QColor bottom)
+{
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+
+// Two colours from the top-left corner to the bottom-right one.
+QLinearGradient diagonal_gradient(QSize size, QColor topLeft, QColor bottomRight)
+{
+    QLinearGradient g(0, 0, size.width(), size.height());
+    g.setColorAt(0, topLeft);
+    g.setColorAt(1, bottomRight);
+    return g;
+}
+
+// A rounded plate: `fill` inside an outline drawn with `edge`. The painter keeps both.
+void plate(QPainter& p, const QRectF& r, double radius, const QBrush& fill, const QPen& edge)
+{
+    p.setPen(edge);
+    p.setBrush(fill);
+    p.drawRoundedRect(r, radius, radius);
+}
+
+// Any outline, filled and edged as a plate.
+void plate(QPainter& p, const QPainterPath& shape, const QBrush& fill, const QPen& edge)
+{
+    p.setPen(edge);
+    p.setBrush(fill);
+    p.drawPath(shape);
+}
+
+// A closed outline through the points in order.
+QPainterPath outline(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    for (const QPointF& point : points) {
+        if (path.elementCount() == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// A character or a short mark centred in `r`, in the bold table font.
+void centred_text(QPainter& p, const QRectF& r, double pixelSize, QColor ink, const QString& text)
+{
+    p.setFont(cjk_font(static_cast<int>(pixelSize)));
+    p.setPen(ink);
+    p.drawText(r, Qt::AlignCenter, text);
 }
 
 } // namespace
@@ -76,9 +139,7 @@ QImage stick(int value, bool vertical)
     g.setColorAt(0, QColor(0xFF, 0xFF, 0xFA));
     g.setColorAt(0.5, QColor(0xF0, 0xEE, 0xE4));
     g.setColorAt(1, QColor(0xB8, 0xB4, 0xA6));
-    p.setPen(QPen(QColor(0x60, 0x5C, 0x50, 200), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(body, h / 2, h / 2);
+    plate(p, body, h / 2, g, QPen(QColor(0x60, 0x5C, 0x50, 200), 1));
     const double cy = h / 2;
     const QColor black(0x20, 0x20, 0x20);
     const QColor red(0xD0, 0x10, 0x10);
@@ -248,19 +309,11 @@ QImage center_front(QSize size)
     Canvas c(size);
     QPainter& p = c.p;
     const QRectF r(1, 1, size.width() - 2, size.height() - 2);
-    QLinearGradient g(0, 0, size.width(), size.height());
-    g.setColorAt(0, QColor(0x4A, 0x4E, 0x56));
-    g.setColorAt(1, QColor(0x1C, 0x1E, 0x22));
-    p.setPen(QPen(QColor(0x0C, 0x0C, 0x0E), 2));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 14, 14);
-    p.setPen(QPen(QColor(255, 255, 255, 50), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 11, 11);
+    plate(p, r, 14, diagonal_gradient(size, QColor(0x4A, 0x4E, 0x56), QColor(0x1C, 0x1E, 0x22)),
+          QPen(QColor(0x0C, 0x0C, 0x0E), 2));
+    plate(p, r.adjusted(3, 3, -3, -3), 11, Qt::NoBrush, QPen(QColor(255, 255, 255, 50), 1.5));
     // Monitor recess at (44, 45), 89 × 83.
-    p.setPen(QPen(QColor(0x60, 0x66, 0x70), 1.5));
-    p.setBrush(QColor(0x08, 0x0A, 0x0C));
-    p.drawRoundedRect(QRectF(42, 43, 93, 87), 5, 5);
+    plate(p, QRectF(42, 43, 93, 87), 5, QColor(0x08, 0x0A, 0x0C), QPen(QColor(0x60, 0x66, 0x70), 1.5));
     // Lamp sockets and turn-bar grooves along each side.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x10, 0x11, 0x13));
@@ -288,21 +341,15 @@ QImage monitor(QSize size, int kind)
 {
     Canvas c(size);
     QPainter& p = c.p;
+    // Screen colours, top and bottom: start-up blue, black, and green for any other kind.
+    static const std::array<std::array<QColor, 2>, 3> kScreens{{
+        {QColor(0x12, 0x2A, 0x4A), QColor(0x06, 0x10, 0x20)},
+        {QColor(0x0A, 0x0A, 0x0C), QColor(0x00, 0x00, 0x00)},
+        {QColor(0x1E, 0x6A, 0x2E), QColor(0x08, 0x30, 0x12)},
+    }};
+    const auto& screen = kScreens[kind == 0 || kind == 1 ? static_cast<std::size_t>(kind) : 2];
     const QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
-    QLinearGradient g(0, 0, 0, size.height());
-    if (kind == 0) {
-        g.setColorAt(0, QColor(0x12, 0x2A, 0x4A));
-        g.setColorAt(1, QColor(0x06, 0x10, 0x20));
-    } else if (kind == 1) {
-        g.setColorAt(0, QColor(0x0A, 0x0A, 0x0C));
-        g.setColorAt(1, QColor(0x00, 0x00, 0x00));
-    } else {
-        g.setColorAt(0, QColor(0x1E, 0x6A, 0x2E));
-        g.setColorAt(1, QColor(0x08, 0x30, 0x12));
-    }
-    p.setPen(QPen(QColor(0x40, 0x44, 0x4A), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 4, 4);
+    plate(p, r, 4, vertical_gradient(size.height(), screen[0], screen[1]), QPen(QColor(0x40, 0x44, 0x4A), 1));
     // Scan lines and a glass reflection.
     p.setPen(QPen(QColor(255, 255, 255, kind == 1 ? 6 : 14), 1));
     for (int y = 3; y < size.height() - 2; y += 3)
@@ -319,12 +366,9 @@ QImage monitor(QSize size, int kind)
 QImage sanma_cover(QSize size)
 {
     Canvas c(size);
-    QLinearGradient g(0, 0, size.width(), size.height());
-    g.setColorAt(0, QColor(0x3A, 0x3D, 0x44));
-    g.setColorAt(1, QColor(0x16, 0x17, 0x1A));
-    c.p.setPen(QPen(QColor(0x08, 0x08, 0x0A), 1));
-    c.p.setBrush(g);
-    c.p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 5, 5);
+    plate(c.p, QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 5,
+          diagonal_gradient(size, QColor(0x3A, 0x3D, 0x44), QColor(0x16, 0x17, 0x1A)),
+          QPen(QColor(0x08, 0x08, 0x0A), 1));
     c.p.setPen(QPen(QColor(255, 255, 255, 40), 2));
     c.p.drawLine(QPointF(8, 8), QPointF(size.width() - 8, size.height() - 8));
     c.p.drawLine(QPointF(size.width() - 8, 8), QPointF(8, size.height() - 8));
@@ -338,9 +382,8 @@ QImage turn_bar(QSize size)
     g.setColorAt(0, QColor(0xFF, 0xE4, 0x80));
     g.setColorAt(0.5, QColor(0xFF, 0xA8, 0x10));
     g.setColorAt(1, QColor(0xC0, 0x60, 0x00));
-    c.p.setPen(QPen(QColor(0x70, 0x38, 0x00), 1));
-    c.p.setBrush(g);
-    c.p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), size.height() / 2.0, size.height() / 2.0);
+    plate(c.p, QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), size.height() / 2.0, g,
+          QPen(QColor(0x70, 0x38, 0x00), 1));
     return c.take();
 }
 
@@ -351,15 +394,10 @@ QImage seat_wind(QSize size, int wind)
     Canvas c(size);
     QPainter& p = c.p;
     const QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(0x2C, 0x30, 0x38));
-    g.setColorAt(1, QColor(0x10, 0x12, 0x16));
-    p.setPen(QPen(QColor(0x70, 0x76, 0x80), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 4, 4);
-    p.setFont(cjk_font(static_cast<int>(size.height() * 0.72)));
-    p.setPen(wind == 0 ? QColor(0xFF, 0x40, 0x30) : QColor(0xF2, 0xF2, 0xF2));
-    p.drawText(r, Qt::AlignCenter, QString::fromUtf16(kWinds[std::clamp(wind, 0, 3)]));
+    plate(p, r, 4, vertical_gradient(size.height(), QColor(0x2C, 0x30, 0x38), QColor(0x10, 0x12, 0x16)),
+          QPen(QColor(0x70, 0x76, 0x80), 1));
+    centred_text(p, r, size.height() * 0.72, wind == 0 ? QColor(0xFF, 0x40, 0x30) : QColor(0xF2, 0xF2, 0xF2),
+                 QString::fromUtf16(kWinds[std::clamp(wind, 0, 3)]));
     return c.take();
 }
 
@@ -378,9 +416,7 @@ QImage lamp(QSize size, QColor colour, bool lit)
         g.setColorAt(0, dim.lighter(160));
         g.setColorAt(1, dim.darker(150));
     }
-    c.p.setPen(QPen(QColor(0, 0, 0, 200), 1));
-    c.p.setBrush(g);
-    c.p.drawEllipse(mid, r, r);
+    disc(c.p, mid, r, g, QPen(QColor(0, 0, 0, 200), 1));
     return c.take();
 }
 
@@ -390,18 +426,10 @@ QImage round_marker(QSize size, int wind)
     Canvas c(size);
     QPainter& p = c.p;
     const QRectF r(1, 1, size.width() - 2, size.height() - 2);
-    QLinearGradient g(0, 0, size.width(), size.height());
-    g.setColorAt(0, QColor(0xFF, 0xFB, 0xEE));
-    g.setColorAt(1, QColor(0xD8, 0xCC, 0xA8));
-    p.setPen(QPen(QColor(0x5A, 0x44, 0x20), 1.5));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 5, 5);
-    p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
-    p.setFont(cjk_font(static_cast<int>(size.height() * 0.62)));
-    p.setPen(QColor(0xC0, 0x18, 0x18));
-    p.drawText(r, Qt::AlignCenter, QString::fromUtf16(wind == 0 ? u"東" : u"南"));
+    plate(p, r, 5, diagonal_gradient(size, QColor(0xFF, 0xFB, 0xEE), QColor(0xD8, 0xCC, 0xA8)),
+          QPen(QColor(0x5A, 0x44, 0x20), 1.5));
+    plate(p, r.adjusted(2.5, 2.5, -2.5, -2.5), 3, Qt::NoBrush, QPen(QColor(0xC0, 0x20, 0x20), 1));
+    centred_text(p, r, size.height() * 0.62, QColor(0xC0, 0x18, 0x18), QString::fromUtf16(wind == 0 ? u"東" : u"南"));
     return c.take();
 }
 
@@ -419,12 +447,9 @@ QImage wareme_lamp(QSize size, bool lit)
         g.setColorAt(0, QColor(0x60, 0x60, 0x64));
         g.setColorAt(1, QColor(0x30, 0x30, 0x34));
     }
-    p.setPen(QPen(QColor(0, 0, 0, 200), 1));
-    p.setBrush(g);
-    p.drawEllipse(mid, r, r);
-    p.setFont(cjk_font(static_cast<int>(size.height() * 0.6)));
-    p.setPen(lit ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x9A, 0x9A, 0xA0));
-    p.drawText(QRectF(0, 0, size.width(), size.height()), Qt::AlignCenter, QString::fromUtf16(u"割"));
+    disc(p, mid, r, g, QPen(QColor(0, 0, 0, 200), 1));
+    centred_text(p, QRectF(0, 0, size.width(), size.height()), size.height() * 0.6,
+                 lit ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x9A, 0x9A, 0xA0), QString::fromUtf16(u"割"));
     return c.take();
 }
 
@@ -433,16 +458,9 @@ QImage double_marker(QSize size)
     Canvas c(size);
     QPainter& p = c.p;
     const QRectF r(1, 1, size.width() - 2, size.height() - 2);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(0xFF, 0xE8, 0x70));
-    g.setColorAt(1, QColor(0xC8, 0x90, 0x10));
-    p.setPen(QPen(QColor(0x60, 0x40, 0x00), 1.5));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 5, 5);
-    QFont f = cjk_font(static_cast<int>(size.height() * 0.5));
-    p.setFont(f);
-    p.setPen(QColor(0x50, 0x20, 0x00));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("×2"));
+    plate(p, r, 5, vertical_gradient(size.height(), QColor(0xFF, 0xE8, 0x70), QColor(0xC8, 0x90, 0x10)),
+          QPen(QColor(0x60, 0x40, 0x00), 1.5));
+    centred_text(p, r, size.height() * 0.5, QColor(0x50, 0x20, 0x00), QStringLiteral("×2"));
     return c.take();
 }
 
@@ -453,21 +471,10 @@ QImage discard_arrow(QSize size)
     QPainter& p = c.p;
     const double w = size.width();
     const double h = size.height();
-    QPainterPath arrow;
-    arrow.moveTo(w / 2, 1);
-    arrow.lineTo(w - 2, h * 0.5);
-    arrow.lineTo(w * 0.66, h * 0.5);
-    arrow.lineTo(w * 0.66, h - 1.5);
-    arrow.lineTo(w * 0.34, h - 1.5);
-    arrow.lineTo(w * 0.34, h * 0.5);
-    arrow.lineTo(2, h * 0.5);
-    arrow.closeSubpath();
-    QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, QColor(0x9C, 0xC8, 0xFF));
-    g.setColorAt(1, QColor(0x1E, 0x50, 0xE0));
-    p.setPen(QPen(QColor(0x08, 0x18, 0x50), 1));
-    p.setBrush(g);
-    p.drawPath(arrow);
+    const QPainterPath arrow = outline({{w / 2, 1}, {w - 2, h * 0.5}, {w * 0.66, h * 0.5}, {w * 0.66, h - 1.5},
+                                        {w * 0.34, h - 1.5}, {w * 0.34, h * 0.5}, {2, h * 0.5}});
+    plate(p, arrow, vertical_gradient(h, QColor(0x9C, 0xC8, 0xFF), QColor(0x1E, 0x50, 0xE0)),
+          QPen(QColor(0x08, 0x18, 0x50), 1));
     return c.take();
 }
 
@@ -481,9 +488,7 @@ QImage face_icon(QSize size, int mood)
     QRadialGradient g(mid - QPointF(r * 0.3, r * 0.3), r * 1.4);
     g.setColorAt(0, base.lighter(130));
     g.setColorAt(1, base.darker(130));
-    p.setPen(QPen(QColor(0x40, 0x30, 0x10), 1));
-    p.setBrush(g);
-    p.drawEllipse(mid, r, r);
+    disc(p, mid, r, g, QPen(QColor(0x40, 0x30, 0x10), 1));
     p.setBrush(QColor(0x30, 0x20, 0x10));
     p.setPen(Qt::NoPen);
     p.drawEllipse(mid + QPointF(-r * 0.35, -r * 0.25), r * 0.12, r * 0.16);
@@ -506,21 +511,10 @@ QImage crown(QSize size)
     QPainter& p = c.p;
     const double w = size.width();
     const double h = size.height();
-    QPainterPath path;
-    path.moveTo(1.5, h - 2);
-    path.lineTo(1.5, h * 0.3);
-    path.lineTo(w * 0.28, h * 0.62);
-    path.lineTo(w * 0.5, 1.5);
-    path.lineTo(w * 0.72, h * 0.62);
-    path.lineTo(w - 1.5, h * 0.3);
-    path.lineTo(w - 1.5, h - 2);
-    path.closeSubpath();
-    QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, QColor(0xFF, 0xF0, 0x90));
-    g.setColorAt(1, QColor(0xD0, 0x90, 0x00));
-    p.setPen(QPen(QColor(0x70, 0x48, 0x00), 1));
-    p.setBrush(g);
-    p.drawPath(path);
+    const QPainterPath path = outline({{1.5, h - 2}, {1.5, h * 0.3}, {w * 0.28, h * 0.62}, {w * 0.5, 1.5},
+                                       {w * 0.72, h * 0.62}, {w - 1.5, h * 0.3}, {w - 1.5, h - 2}});
+    plate(p, path, vertical_gradient(h, QColor(0xFF, 0xF0, 0x90), QColor(0xD0, 0x90, 0x00)),
+          QPen(QColor(0x70, 0x48, 0x00), 1));
     dot(p, QPointF(w * 0.5, h * 0.72), std::max(1.0, h * 0.1), QColor(0xD0, 0x10, 0x30));
     return c.take();
 }
@@ -551,9 +545,7 @@ QImage mini_stick(QSize size, int value)
     QPainter& p = c.p;
     const double w = size.width();
     const double h = size.height();
-    p.setPen(QPen(QColor(0x60, 0x5C, 0x50), 1));
-    p.setBrush(QColor(0xF4, 0xF2, 0xEA));
-    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), h / 2, h / 2);
+    plate(p, QRectF(0.5, 0.5, w - 1, h - 1), h / 2, QColor(0xF4, 0xF2, 0xEA), QPen(QColor(0x60, 0x5C, 0x50), 1));
     if (value == 1000) {
         dot(p, QPointF(w / 2, h / 2), h * 0.3, QColor(0xD0, 0x10, 0x10));
     } else {
@@ -570,12 +562,8 @@ QImage mini_tile(QSize size)
     QPainter& p = c.p;
     const double w = size.width();
     const double h = size.height();
-    p.setPen(QPen(QColor(0x5A, 0x44, 0x20), 1));
-    p.setBrush(QColor(0xE3, 0x94, 0x1C));
-    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 2, 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xF1, 0xE9, 0xD2));
-    p.drawRoundedRect(QRectF(1, h * 0.72, w - 2, h * 0.28 - 1), 1.5, 1.5);
+    plate(p, QRectF(0.5, 0.5, w - 1, h - 1), 2, QColor(0xE3, 0x94, 0x1C), QPen(QColor(0x5A, 0x44, 0x20), 1));
+    plate(p, QRectF(1, h * 0.72, w - 2, h * 0.28 - 1), 1.5, QColor(0xF1, 0xE9, 0xD2), Qt::NoPen);
     return c.take();
 }
 
@@ -588,25 +576,16 @@ QImage icon(QSize size, const QString& which)
     const double h = size.height();
     const QPointF mid(w / 2, h / 2);
     const bool button = which.startsWith(QLatin1String("button_"));
-    if (button) {
-        QLinearGradient g(0, 0, 0, h);
-        g.setColorAt(0, QColor(0x5A, 0x60, 0x6C));
-        g.setColorAt(1, QColor(0x22, 0x25, 0x2B));
-        p.setPen(QPen(QColor(0x10, 0x10, 0x12), 1));
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 6, 6);
-    }
+    if (button)
+        plate(p, QRectF(0.5, 0.5, w - 1, h - 1), 6,
+              vertical_gradient(h, QColor(0x5A, 0x60, 0x6C), QColor(0x22, 0x25, 0x2B)), QPen(QColor(0x10, 0x10, 0x12), 1));
     const QColor ink(0xF0, 0xF0, 0xF0);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     const double u = std::min(w, h) / 32.0; // drawing unit: the shapes are laid out on 32 × 32
     auto tri = [&](double x, double dir) { // a play triangle at x pointing right (dir 1) or left (-1)
-        QPainterPath t;
-        t.moveTo(x - dir * 5 * u, mid.y() - 7 * u);
-        t.lineTo(x + dir * 6 * u, mid.y());
-        t.lineTo(x - dir * 5 * u, mid.y() + 7 * u);
-        t.closeSubpath();
-        p.drawPath(t);
+        p.drawPath(outline(
+            {{x - dir * 5 * u, mid.y() - 7 * u}, {x + dir * 6 * u, mid.y()}, {x - dir * 5 * u, mid.y() + 7 * u}}));
     };
     auto bar = [&](double x) { p.drawRect(QRectF(x - 1.5 * u, mid.y() - 7 * u, 3 * u, 14 * u)); };
     if (which == QLatin1String("button_replay_play")) {
@@ -648,17 +627,9 @@ QImage icon(QSize size, const QString& which)
         p.drawRect(QRectF(mid.x() - 9 * u, mid.y() - 7 * u, 18 * u, 14 * u));
         p.drawLine(mid + QPointF(-4 * u, 3 * u), mid + QPointF(4 * u, -3 * u));
     } else if (which == QLatin1String("img_sound_on") || which == QLatin1String("img_sound_off")) {
-        QPainterPath s;
-        s.moveTo(w * 0.1, h * 0.35);
-        s.lineTo(w * 0.3, h * 0.35);
-        s.lineTo(w * 0.5, h * 0.1);
-        s.lineTo(w * 0.5, h * 0.9);
-        s.lineTo(w * 0.3, h * 0.65);
-        s.lineTo(w * 0.1, h * 0.65);
-        s.closeSubpath();
-        p.setBrush(QColor(0xE8, 0xE8, 0xE8));
-        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
-        p.drawPath(s);
+        const QPainterPath speaker = outline({{w * 0.1, h * 0.35}, {w * 0.3, h * 0.35}, {w * 0.5, h * 0.1},
+                                              {w * 0.5, h * 0.9}, {w * 0.3, h * 0.65}, {w * 0.1, h * 0.65}});
+        plate(p, speaker, QColor(0xE8, 0xE8, 0xE8), QPen(QColor(0x30, 0x30, 0x30), 1));
         p.setBrush(Qt::NoBrush);
         if (which == QLatin1String("img_sound_on")) {
             p.setPen(QPen(QColor(0xE8, 0xE8, 0xE8), 1.5));

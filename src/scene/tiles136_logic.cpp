@@ -482,23 +482,30 @@ std::unique_ptr<vg::TvgImage> TTiles136Logic::get_stick_f(int number_, int type_
     return tmpl ? tmpl->clone() : nullptr;
 }
 
+vg::TvgImage* TTiles136Logic::lay_stick_p(TStickObject& s, std::unique_ptr<vg::TvgImage> owned, int number_,
+                                          double x_, double y_)
+{
+    vg::TvgImage* pic = owned.get();
+    pic->setParentObject(img_table);
+    images.push_back(std::move(owned));
+    s.table = img_table;
+    s.image_2d = pic;
+    s.stick_number = number_;
+    s.active = true;
+    pic->setPosition(x_, y_);
+    return pic;
+}
+
 TStickObject* TTiles136Logic::drawTenbou_f(int number_, int type_, double x_, double y_)
 {
     auto owned = get_stick_f(number_, type_);
     if (!owned)
         return nullptr;
-    vg::TvgImage* pic = owned.get();
     auto stick = std::make_unique<TStickObject>();
     TStickObject* s = stick.get();
     try {
-        pic->setParentObject(img_table);
-        images.push_back(std::move(owned));
-        s->table = img_table;
-        s->image_2d = pic;
-        s->stick_number = number_;
+        vg::TvgImage* pic = lay_stick_p(*s, std::move(owned), number_, x_, y_);
         s->stick_type = type_;
-        s->active = true;
-        pic->setPosition(x_, y_);
         pic->setVisible(true);
         stick_2d_physics.push_back(std::move(stick));
     } catch (...) {
@@ -516,6 +523,31 @@ void TTiles136Logic::prepare_box2d_p()
     } catch (...) {
     }
 }
+
+namespace {
+// The body turned and set moving, the motion in the order the physics factories take it; every
+// thrown body bounces a little.
+PhysicsWorld::BodyDesc moving(PhysicsWorld::BodyDesc desc, double vx, double vy, double angular_velocity,
+                              double rotation)
+{
+    desc.restitution = 0.1;
+    desc.vx = vx;
+    desc.vy = vy;
+    desc.angular_velocity = angular_velocity;
+    desc.angle = rotation;
+    return desc;
+}
+
+// Gives a tile or stick sprite its body in the world, when there is a world.
+template <class Sprite>
+void give_body(Sprite& sprite, PhysicsWorld* world, const PhysicsWorld::BodyDesc& desc)
+{
+    if (!world)
+        return;
+    sprite.m_world = world;
+    sprite.mybody = world->add_body(&sprite, desc);
+}
+} // namespace
 
 TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
                                                 int pai_size_, const PhysicsWorld::BodyDesc& body_,
@@ -540,10 +572,7 @@ TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, 
         PhysicsWorld::BodyDesc desc = body_;
         desc.half_w = size.width() / 2 + pad_x_;
         desc.half_h = size.height() / 2 + pad_y_;
-        if (physics_) {
-            t->m_world = physics_.get();
-            t->mybody = physics_->add_body(t, desc);
-        }
+        give_body(*t, physics_.get(), desc);
         pic->setVisible(true);
     } catch (...) {
     }
@@ -556,16 +585,9 @@ TTileObject* TTiles136Logic::add_tile_with_physics(int pai_number_, int pai_type
                                                    double vx, double vy, double angular_velocity_,
                                                    double rotation_, bool b_cut_)
 {
-    PhysicsWorld::BodyDesc desc;
-    desc.x = b_cut_ ? x_ : x_ + pad_x_;
-    desc.y = b_cut_ ? y_ : y_ + pad_y_;
-    desc.density = 1.0;
-    desc.friction = 1e17;
-    desc.restitution = 0.1;
-    desc.angle = rotation_;
-    desc.vx = vx;
-    desc.vy = vy;
-    desc.angular_velocity = angular_velocity_;
+    const PhysicsWorld::BodyDesc desc =
+        moving({.x = b_cut_ ? x_ : x_ + pad_x_, .y = b_cut_ ? y_ : y_ + pad_y_, .density = 1.0, .friction = 1e17}, vx,
+               vy, angular_velocity_, rotation_);
     return add_physics_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, desc, pad_x_, pad_y_, "2img_ nil");
 }
 
@@ -573,27 +595,19 @@ TTileObject* TTiles136Logic::add_tile_with_physics(int pai_number_, int pai_type
                                                    double y_, int pai_size_, double vx, double vy,
                                                    double angular_velocity_, double rotation_)
 {
-    PhysicsWorld::BodyDesc desc;
-    desc.x = x_;
-    desc.y = y_;
-    desc.density = 0.1;
-    desc.friction = 1e16;
-    desc.restitution = 0.1;
-    desc.angle = rotation_;
-    desc.vx = vx;
-    desc.vy = vy;
-    desc.angular_velocity = angular_velocity_;
+    const PhysicsWorld::BodyDesc desc =
+        moving({.x = x_, .y = y_, .density = 0.1, .friction = 1e16}, vx, vy, angular_velocity_, rotation_);
     return add_physics_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, desc, 0, 0, "img_ nil");
 }
 
 namespace {
 // The small random offset, angle and drift every laid tile and stick gets.
 struct Jitter {
-    double dx, dy, a;
+    double dx, dy, a, vx, vy;
 };
-Jitter random_jitter(double offset, double angle)
+Jitter random_jitter(double offset, double angle, double speed)
 {
-    Jitter j{offset * random_unit(), offset * random_unit(), angle * random_unit()};
+    Jitter j{offset * random_unit(), offset * random_unit(), angle * random_unit(), 0, 0};
     if (get_random_flag_boolean_f())
         j.dx = -j.dx;
     if (get_random_flag_boolean_f())
@@ -610,6 +624,11 @@ Jitter random_jitter(double offset, double angle)
         if (get_random_flag_boolean_f())
             j.dy = -j.dy;
     }
+    // The angle's sign is tossed once more.
+    if (get_random_flag_boolean_f())
+        j.a = -j.a;
+    j.vx = speed * random_unit();
+    j.vy = speed * random_unit();
     return j;
 }
 } // namespace
@@ -618,28 +637,16 @@ TTileObject* TTiles136Logic::add_tile_with_physics_random(int pai_number_, int p
                                                           double y_, double pad_x_, double pad_y_,
                                                           int pai_size_, bool b_cut_)
 {
-    if (!timer_physics.enabled())
-        timer_physics.start();
-    Jitter j = random_jitter(0.5, 0.1);
-    if (get_random_flag_boolean_f())
-        j.a = -j.a;
-    const double vx = 1e-5 * random_unit();
-    const double vy = 1e-5 * random_unit();
+    const Jitter j = random_jitter(0.5, 0.1, 1e-5);
     return add_tile_with_physics(pai_number_, pai_type_, where_, x_ + j.dx, y_ + j.dy, pad_x_, pad_y_, pai_size_,
-                                 vx, vy, 0, j.a, b_cut_);
+                                 j.vx, j.vy, 0, j.a, b_cut_);
 }
 
 TTileObject* TTiles136Logic::add_tile_with_physics_random(int pai_number_, int pai_type_, int where_, double x_,
                                                           double y_, int pai_size_)
 {
-    if (!timer_physics.enabled())
-        timer_physics.start();
-    Jitter j = random_jitter(0.5, 0.1);
-    if (get_random_flag_boolean_f())
-        j.a = -j.a;
-    const double vx = 1e-5 * random_unit();
-    const double vy = 1e-5 * random_unit();
-    return add_tile_with_physics(pai_number_, pai_type_, where_, x_ + j.dx, y_ + j.dy, pai_size_, vx, vy, 0, j.a);
+    const Jitter j = random_jitter(0.5, 0.1, 1e-5);
+    return add_tile_with_physics(pai_number_, pai_type_, where_, x_ + j.dx, y_ + j.dy, pai_size_, j.vx, j.vy, 0, j.a);
 }
 
 TStickObject* TTiles136Logic::add_stick_with_physics(int number_, int type_, double x_, double y_, double vx,
@@ -650,33 +657,15 @@ TStickObject* TTiles136Logic::add_stick_with_physics(int number_, int type_, dou
     auto owned = get_stick_f(number_, type_);
     if (!owned)
         return nullptr;
-    vg::TvgImage* pic = owned.get();
     auto stick = std::make_unique<TStickObject>();
     TStickObject* s = stick.get();
     try {
-        pic->setParentObject(img_table);
-        images.push_back(std::move(owned));
-        s->table = img_table;
-        s->image_2d = pic;
-        s->active = true;
-        s->stick_number = number_;
-        pic->setPosition(x_, y_);
-        PhysicsWorld::BodyDesc desc;
-        desc.x = x_;
-        desc.y = y_;
-        desc.half_w = pic->width() / 2;
-        desc.half_h = pic->height() / 2;
-        desc.density = 0.1;
-        desc.friction = 1e11;
-        desc.restitution = 0.1;
-        desc.angle = rotation_;
-        desc.vx = vx;
-        desc.vy = vy;
-        desc.angular_velocity = angular_velocity_;
-        if (physics_) {
-            s->m_world = physics_.get();
-            s->mybody = physics_->add_body(s, desc);
-        }
+        vg::TvgImage* pic = lay_stick_p(*s, std::move(owned), number_, x_, y_);
+        const PhysicsWorld::BodyDesc desc =
+            moving({.x = x_, .y = y_, .half_w = pic->width() / 2, .half_h = pic->height() / 2, .density = 0.1,
+                    .friction = 1e11},
+                   vx, vy, angular_velocity_, rotation_);
+        give_body(*s, physics_.get(), desc);
         pic->setVisible(true);
     } catch (...) {
     }
@@ -686,14 +675,8 @@ TStickObject* TTiles136Logic::add_stick_with_physics(int number_, int type_, dou
 
 TStickObject* TTiles136Logic::add_stick_with_physics_random(int number_, int type_, double x_, double y_)
 {
-    if (!timer_physics.enabled())
-        timer_physics.start();
-    Jitter j = random_jitter(2.0, 0.05);
-    if (get_random_flag_boolean_f())
-        j.a = -j.a;
-    const double vx = 1e-6 * random_unit();
-    const double vy = 1e-6 * random_unit();
-    return add_stick_with_physics(number_, type_, x_ + j.dx, y_ + j.dy, vx, vy, 0, j.a);
+    const Jitter j = random_jitter(2.0, 0.05, 1e-6);
+    return add_stick_with_physics(number_, type_, x_ + j.dx, y_ + j.dy, j.vx, j.vy, 0, j.a);
 }
 
 void TTiles136Logic::draw_object_p(TPhysicsObject* owner, b2Body* bb)

@@ -196,6 +196,9 @@ private:
     TTileObject* add_physics_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
                                     int pai_size_, const PhysicsWorld::BodyDesc& body_, double pad_x_,
                                     double pad_y_, const char* no_picture_text);
+    // Lays the stick's own picture on the table at (x_, y_) for s, keeping the picture in images.
+    vg::TvgImage* lay_stick_p(TStickObject& s, std::unique_ptr<vg::TvgImage> owned, int number_, double x_,
+                              double y_);
     void release_list_p(TileList& list, const QString& error_text);
     void clear_references_p();
     std::unique_ptr<PhysicsWorld> physics_;

@@ -1,5 +1,6 @@
 #include "vg/vg_animation.h"
 
+#include "vg/vg_handler.h"
 #include "vg/vg_stage.h"
 
 #include <algorithm>
@@ -160,12 +161,7 @@ void TvgFloatAnimation::finish()
 {
     running_ = false;
     started_ = false;
-    const QPointer<TvgFloatAnimation> alive(this);
-    if (onFinish_) {
-        const auto handler = onFinish_;
-        handler();
-    }
-    if (alive)
+    if (runHandler(this, onFinish_))
         emit finished();
 }
 

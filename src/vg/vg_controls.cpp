@@ -1,5 +1,7 @@
 #include "vg/vg_controls.h"
 
+#include "vg/vg_handler.h"
+
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -15,6 +17,17 @@ QFont withPointSize(QFont font, qreal size)
     if (size > 0)
         font.setPointSizeF(size);
     return font;
+}
+
+// Runs a base event handler, then repaints the object (its hover or pressed look) unless a
+// handler deleted it meanwhile.
+template <class Forward>
+void repaintAfter(TvgObject* self, Forward&& forward)
+{
+    const QPointer<TvgObject> alive(self);
+    forward();
+    if (alive)
+        self->update();
 }
 
 } // namespace
@@ -265,154 +278,131 @@ void TvgButton::paintContent(QPainter* painter)
 
 void TvgButton::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
-    const QPointer<TvgButton> alive(this);
-    TvgObject::hoverEnterEvent(event);
-    if (alive)
-        update();
+    repaintAfter(this, [&] { TvgObject::hoverEnterEvent(event); });
 }
 
 void TvgButton::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
-    const QPointer<TvgButton> alive(this);
-    TvgObject::hoverLeaveEvent(event);
-    if (alive)
-        update();
+    repaintAfter(this, [&] { TvgObject::hoverLeaveEvent(event); });
 }
 
 void TvgButton::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    const QPointer<TvgButton> alive(this);
-    TvgObject::mousePressEvent(event);
-    if (alive)
-        update();
+    repaintAfter(this, [&] { TvgObject::mousePressEvent(event); });
 }
 
 void TvgButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    const QPointer<TvgButton> alive(this);
-    TvgObject::mouseReleaseEvent(event);
-    if (alive)
-        update();
+    repaintAfter(this, [&] { TvgObject::mouseReleaseEvent(event); });
 }
 
-// ---- TvgCheckBox
+// ---- TvgCheckable
 
-TvgCheckBox::TvgCheckBox(TvgObject* parent) : TvgObject(parent) {}
+TvgCheckable::TvgCheckable(const QString& caption, TvgObject* parent) : TvgObject(parent), text_(caption) {}
 
-TvgCheckBox::TvgCheckBox(const QString& caption, TvgObject* parent) : TvgObject(parent), text_(caption) {}
-
-void TvgCheckBox::setText(const QString& caption)
+void TvgCheckable::setText(const QString& caption)
 {
     text_ = caption;
     contentChanged();
 }
 
-void TvgCheckBox::setFont(const QFont& font)
+void TvgCheckable::setFont(const QFont& font)
 {
     font_ = font;
     contentChanged();
 }
 
-void TvgCheckBox::setFontSize(qreal pointSize)
+void TvgCheckable::setFontSize(qreal pointSize)
 {
     setFont(withPointSize(font_, pointSize));
 }
 
-void TvgCheckBox::setFontColor(const QColor& c)
+void TvgCheckable::setFontColor(const QColor& c)
 {
     color_ = c;
     contentChanged();
 }
 
-void TvgCheckBox::setChecked(bool on)
+void TvgCheckable::setCheckedState(bool on)
 {
-    if (on == checked_)
-        return;
     checked_ = on;
     contentChanged();
-    if (onChange_) {
-        const auto handler = onChange_;
-        handler();
-    }
-    emit changed(checked_);
+    if (runHandler(this, onChange_))
+        emit changed(checked_);
 }
 
-void TvgCheckBox::paintContent(QPainter* painter)
+void TvgCheckable::paintContent(QPainter* painter)
 {
-    const qreal box = std::min<qreal>(14, std::max<qreal>(0, height() - 2));
-    const QRectF square(1, (height() - box) / 2, box, box);
+    const qreal side = std::min<qreal>(14, std::max<qreal>(0, height() - 2));
+    const QRectF square(1, (height() - side) / 2, side, side);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(QColor(0xFF, 0xFF, 0xFF, isEnabled() ? 0xD0 : 0x60), 1));
     painter->setBrush(QColor(0x18, 0x1C, 0x22, 0xD0));
-    painter->drawRoundedRect(square, 2, 2);
-    if (checked_) {
-        QPainterPath tick;
-        tick.moveTo(square.left() + box * 0.22, square.top() + box * 0.52);
-        tick.lineTo(square.left() + box * 0.43, square.top() + box * 0.74);
-        tick.lineTo(square.left() + box * 0.80, square.top() + box * 0.28);
-        painter->setPen(QPen(QColor(0x7C, 0xE0, 0x7C), std::max<qreal>(1.5, box / 7), Qt::SolidLine, Qt::RoundCap,
-                             Qt::RoundJoin));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPath(tick);
-    }
+    paintMark(painter, square);
     if (!text_.isEmpty()) {
         painter->setFont(font_);
-        painter->setPen(color_);
+        painter->setPen(captionColor());
         painter->drawText(QRectF(square.right() + 5, 0, std::max<qreal>(0, width() - square.right() - 5), height()),
                           Qt::AlignLeft | Qt::AlignVCenter, text_);
     }
     painter->restore();
 }
 
-void TvgCheckBox::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+void TvgCheckable::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    const bool toggle = isPressed() && event->button() == Qt::LeftButton && contains(event->pos());
-    const QPointer<TvgCheckBox> alive(this);
+    const bool click = isPressed() && event->button() == Qt::LeftButton && contains(event->pos());
+    const QPointer<TvgCheckable> alive(this);
     TvgObject::mouseReleaseEvent(event);
-    if (toggle && alive)
-        setChecked(!checked_);
+    if (click && alive)
+        applyClick();
 }
 
-} // namespace velmor::vg
+// ---- TvgCheckBox
 
-namespace velmor::vg {
+TvgCheckBox::TvgCheckBox(TvgObject* parent) : TvgCheckable(QString(), parent) {}
+
+TvgCheckBox::TvgCheckBox(const QString& caption, TvgObject* parent) : TvgCheckable(caption, parent) {}
+
+void TvgCheckBox::setChecked(bool on)
+{
+    if (on != isChecked())
+        setCheckedState(on);
+}
+
+void TvgCheckBox::paintMark(QPainter* painter, const QRectF& square)
+{
+    const qreal box = square.width();
+    painter->drawRoundedRect(square, 2, 2);
+    if (!isChecked())
+        return;
+    QPainterPath tick;
+    tick.moveTo(square.left() + box * 0.22, square.top() + box * 0.52);
+    tick.lineTo(square.left() + box * 0.43, square.top() + box * 0.74);
+    tick.lineTo(square.left() + box * 0.80, square.top() + box * 0.28);
+    painter->setPen(QPen(QColor(0x7C, 0xE0, 0x7C), std::max<qreal>(1.5, box / 7), Qt::SolidLine, Qt::RoundCap,
+                         Qt::RoundJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(tick);
+}
+
+void TvgCheckBox::applyClick()
+{
+    setChecked(!isChecked());
+}
 
 // ---- TvgRadioButton
 
-TvgRadioButton::TvgRadioButton(TvgObject* parent) : TvgObject(parent) {}
+TvgRadioButton::TvgRadioButton(TvgObject* parent) : TvgCheckable(QString(), parent) {}
 
 TvgRadioButton::TvgRadioButton(const QString& caption, const QString& groupName, TvgObject* parent)
-    : TvgObject(parent), text_(caption), group_(groupName)
+    : TvgCheckable(caption, parent), group_(groupName)
 {
-}
-
-void TvgRadioButton::setText(const QString& caption)
-{
-    text_ = caption;
-    contentChanged();
-}
-
-void TvgRadioButton::setFont(const QFont& font)
-{
-    font_ = font;
-    contentChanged();
-}
-
-void TvgRadioButton::setFontSize(qreal pointSize)
-{
-    setFont(withPointSize(font_, pointSize));
-}
-
-void TvgRadioButton::setFontColor(const QColor& c)
-{
-    color_ = c;
-    contentChanged();
 }
 
 void TvgRadioButton::setChecked(bool on)
 {
-    if (on == checked_)
+    if (on == isChecked())
         return;
     if (on) {
         QList<QGraphicsItem*> others;
@@ -422,56 +412,32 @@ void TvgRadioButton::setChecked(bool on)
             others = parentItem()->childItems();
         for (QGraphicsItem* item : others) {
             auto* radio = dynamic_cast<TvgRadioButton*>(item);
-            if (radio && radio != this && radio->checked_ && radio->group_ == group_)
+            if (radio && radio != this && radio->isChecked() && radio->group_ == group_)
                 radio->setCheckedState(false);
         }
     }
     setCheckedState(on);
 }
 
-void TvgRadioButton::setCheckedState(bool on)
+void TvgRadioButton::paintMark(QPainter* painter, const QRectF& circle)
 {
-    checked_ = on;
-    contentChanged();
-    const QPointer<TvgRadioButton> alive(this);
-    if (onChange_) {
-        const auto handler = onChange_;
-        handler();
-    }
-    if (alive)
-        emit changed(on);
-}
-
-void TvgRadioButton::paintContent(QPainter* painter)
-{
-    const qreal d = std::min<qreal>(14, std::max<qreal>(0, height() - 2));
-    const QRectF circle(1, (height() - d) / 2, d, d);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(QColor(0xFF, 0xFF, 0xFF, isEnabled() ? 0xD0 : 0x60), 1));
-    painter->setBrush(QColor(0x18, 0x1C, 0x22, 0xD0));
+    const qreal d = circle.width();
     painter->drawEllipse(circle);
-    if (checked_) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(isEnabled() ? QColor(0x7C, 0xE0, 0x7C) : QColor(0x70, 0x80, 0x70));
-        painter->drawEllipse(circle.adjusted(d * 0.27, d * 0.27, -d * 0.27, -d * 0.27));
-    }
-    if (!text_.isEmpty()) {
-        painter->setFont(font_);
-        painter->setPen(isEnabled() ? color_ : QColor(0x90, 0x90, 0x90));
-        painter->drawText(QRectF(circle.right() + 5, 0, std::max<qreal>(0, width() - circle.right() - 5), height()),
-                          Qt::AlignLeft | Qt::AlignVCenter, text_);
-    }
-    painter->restore();
+    if (!isChecked())
+        return;
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(isEnabled() ? QColor(0x7C, 0xE0, 0x7C) : QColor(0x70, 0x80, 0x70));
+    painter->drawEllipse(circle.adjusted(d * 0.27, d * 0.27, -d * 0.27, -d * 0.27));
 }
 
-void TvgRadioButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+QColor TvgRadioButton::captionColor() const
 {
-    const bool check = isPressed() && event->button() == Qt::LeftButton && contains(event->pos());
-    const QPointer<TvgRadioButton> alive(this);
-    TvgObject::mouseReleaseEvent(event);
-    if (check && alive)
-        setChecked(true);
+    return isEnabled() ? fontColor() : QColor(0x90, 0x90, 0x90);
+}
+
+void TvgRadioButton::applyClick()
+{
+    setChecked(true);
 }
 
 // ---- TvgTrackBar
@@ -512,12 +478,7 @@ void TvgTrackBar::moveTo(qreal v, bool reportChange)
 
 void TvgTrackBar::report()
 {
-    const QPointer<TvgTrackBar> alive(this);
-    if (onChange_) {
-        const auto handler = onChange_;
-        handler();
-    }
-    if (alive)
+    if (runHandler(this, onChange_))
         emit valueChanged(value_);
 }
 
@@ -600,12 +561,7 @@ void TvgSpinBox::setValue(qreal v)
         return;
     value_ = v;
     contentChanged();
-    const QPointer<TvgSpinBox> alive(this);
-    if (onChange_) {
-        const auto handler = onChange_;
-        handler();
-    }
-    if (alive)
+    if (runHandler(this, onChange_))
         emit valueChanged(value_);
 }
 

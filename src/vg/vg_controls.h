@@ -135,14 +135,11 @@ private:
     QPixmap picture_;
 };
 
-// A check box with a plain-text caption. A left click toggles IsChecked; OnChange runs after
-// every change of the state, by click or by setChecked.
-class TvgCheckBox : public TvgObject {
+// What the check box and the radio button share: a plain-text caption beside a 14-pixel mark at
+// the left, IsChecked, and OnChange, which runs after every change of the state (then changed()).
+class TvgCheckable : public TvgObject {
     Q_OBJECT
 public:
-    explicit TvgCheckBox(TvgObject* parent = nullptr);
-    TvgCheckBox(const QString& caption, TvgObject* parent = nullptr);
-
     QString text() const { return text_; }
     void setText(const QString& caption);
     QFont font() const { return font_; }
@@ -152,13 +149,22 @@ public:
     void setFontColor(const QColor& c);
 
     bool isChecked() const { return checked_; }
-    void setChecked(bool on);
     void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
 signals:
     void changed(bool checked);
 
 protected:
+    TvgCheckable(const QString& caption, TvgObject* parent);
+    // Takes the state and reports it, whether or not it differs.
+    void setCheckedState(bool on);
+    // Draws the frame and, when checked, the mark in `square`; the painter holds the frame's pen
+    // and brush.
+    virtual void paintMark(QPainter* painter, const QRectF& square) = 0;
+    virtual QColor captionColor() const { return color_; }
+    // A left press and release inside.
+    virtual void applyClick() = 0;
+
     void paintContent(QPainter* painter) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
@@ -170,44 +176,42 @@ private:
     std::function<void()> onChange_;
 };
 
+// A check box with a plain-text caption. A left click toggles IsChecked; OnChange runs after
+// every change of the state, by click or by setChecked.
+class TvgCheckBox : public TvgCheckable {
+    Q_OBJECT
+public:
+    explicit TvgCheckBox(TvgObject* parent = nullptr);
+    TvgCheckBox(const QString& caption, TvgObject* parent = nullptr);
+
+    void setChecked(bool on);
+
+protected:
+    void paintMark(QPainter* painter, const QRectF& square) override;
+    void applyClick() override;
+};
+
 // A radio button with a plain-text caption. Checking one unchecks every other radio button of
 // the same GroupName on the same stage (or, off stage, among its siblings); a left click checks,
 // never unchecks. OnChange runs after every change of the state.
-class TvgRadioButton : public TvgObject {
+class TvgRadioButton : public TvgCheckable {
     Q_OBJECT
 public:
     explicit TvgRadioButton(TvgObject* parent = nullptr);
     TvgRadioButton(const QString& caption, const QString& groupName, TvgObject* parent = nullptr);
 
-    QString text() const { return text_; }
-    void setText(const QString& caption);
     QString groupName() const { return group_; }
     void setGroupName(const QString& name) { group_ = name; }
-    QFont font() const { return font_; }
-    void setFont(const QFont& font);
-    void setFontSize(qreal pointSize);
-    QColor fontColor() const { return color_; }
-    void setFontColor(const QColor& c);
 
-    bool isChecked() const { return checked_; }
     void setChecked(bool on);
-    void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
-
-signals:
-    void changed(bool checked);
 
 protected:
-    void paintContent(QPainter* painter) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void paintMark(QPainter* painter, const QRectF& square) override;
+    QColor captionColor() const override;
+    void applyClick() override;
 
 private:
-    void setCheckedState(bool on);
-    QString text_;
     QString group_;
-    QFont font_;
-    QColor color_ = Qt::white;
-    bool checked_ = false;
-    std::function<void()> onChange_;
 };
 
 // A horizontal slider over [Min, Max]. Pressing or dragging moves the thumb; with Tracking on

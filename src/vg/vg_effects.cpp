@@ -119,6 +119,18 @@ void blurAlphaInto(QImage& image, qreal radius, const QColor& color, qreal gain)
     colourise(image, a, color, gain);
 }
 
+namespace {
+
+// The mask blurred by `radius` into a frame wide enough for the blur (halos and shadows).
+QImage blurredOutwards(const QImage& mask, qreal radius, const QColor& color, qreal gain)
+{
+    QImage out = padded(mask, blurExtent(radius));
+    blurAlphaInto(out, radius, color, gain);
+    return out;
+}
+
+} // namespace
+
 // ---- TvgEffect
 
 TvgEffect::TvgEffect(Kind kind, QColor color, qreal softness, qreal opacity)
@@ -237,13 +249,8 @@ qreal TvgGlowEffect::blurRadius() const
 
 QImage TvgGlowEffect::renderDecoration(const QImage& mask) const
 {
-    const qreal radius = blurRadius();
-    QImage out = padded(mask, blurExtent(radius));
-    std::vector<int> a = alphaOf(out);
-    blurAlpha(a, out.width(), out.height(), radius, 0);
     // A halo, not a blurred copy: strengthen it so that it still shows at the outline's distance.
-    colourise(out, a, color(), 2.2);
-    return out;
+    return blurredOutwards(mask, blurRadius(), color(), 2.2);
 }
 
 // ---- inner glow
@@ -325,12 +332,7 @@ QPointF TvgShadowEffect::decorationOffset() const
 
 QImage TvgShadowEffect::renderDecoration(const QImage& mask) const
 {
-    const qreal radius = blurRadius();
-    QImage out = padded(mask, blurExtent(radius));
-    std::vector<int> a = alphaOf(out);
-    blurAlpha(a, out.width(), out.height(), radius, 0);
-    colourise(out, a, color(), 1.0);
-    return out;
+    return blurredOutwards(mask, blurRadius(), color(), 1.0);
 }
 
 QString TvgShadowEffect::settingsKey() const

@@ -1,6 +1,7 @@
 #include "vg/vg_object.h"
 
 #include "vg/vg_effects.h"
+#include "vg/vg_handler.h"
 #include "vg/vg_stage.h"
 
 #include <QGraphicsScene>
@@ -8,7 +9,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -379,12 +379,7 @@ void TvgObject::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
     event->accept();
     hovered_ = true;
-    const QPointer<TvgObject> alive(this);
-    if (onMouseEnter_) {
-        const auto handler = onMouseEnter_;
-        handler();
-    }
-    if (alive)
+    if (runHandler(this, onMouseEnter_))
         emit mouseEntered();
 }
 
@@ -392,12 +387,7 @@ void TvgObject::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
     event->accept();
     hovered_ = false;
-    const QPointer<TvgObject> alive(this);
-    if (onMouseLeave_) {
-        const auto handler = onMouseLeave_;
-        handler();
-    }
-    if (alive)
+    if (runHandler(this, onMouseLeave_))
         emit mouseLeft();
 }
 
@@ -412,12 +402,7 @@ void TvgObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
     const Qt::MouseButton button = event->button();
     const Qt::KeyboardModifiers shift = event->modifiers();
     const QPointF at = event->pos();
-    const QPointer<TvgObject> alive(this);
-    if (onMouseDown_) {
-        const auto handler = onMouseDown_;
-        handler(button, shift, at);
-    }
-    if (alive)
+    if (runHandler(this, onMouseDown_, button, shift, at))
         emit mousePressed(button, shift, at);
 }
 
@@ -426,15 +411,10 @@ void TvgObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     event->accept();
     const bool wasPressed = pressed_;
     pressed_ = false;
-    if (wasPressed && event->button() == Qt::LeftButton && contains(event->pos())) {
-        const QPointer<TvgObject> alive(this);
-        if (onClick_) {
-            const auto handler = onClick_;
-            handler();
-        }
-        if (alive)
-            emit clicked();
-    }
+    if (!wasPressed || event->button() != Qt::LeftButton || !contains(event->pos()))
+        return;
+    if (runHandler(this, onClick_))
+        emit clicked();
 }
 
 } // namespace velmor::vg
