@@ -510,6 +510,9 @@ TStickObject* TTiles136Logic::drawTenbou_f(int number_, int type_, double x_, do
         stick_2d_physics.push_back(std::move(stick));
     } catch (...) {
         debug_p(QStringLiteral("error drawTenbou_f"));
+        // A stick that did not reach its store is freed here: never hand out a pointer to it.
+        if (stick)
+            return nullptr;
     }
     return s;
 }
