@@ -4,8 +4,6 @@
 #include "app/form1.h"
 #include "i18n/i18n.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -83,15 +81,3 @@ void BM_ReceiveFrameSplitDispatch(benchmark::State& state)
 BENCHMARK(BM_ReceiveFrameSplitDispatch)->Arg(0)->Arg(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir data;
-    qputenv("VELMOR_DATA_DIR", data.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "vg/vg_image.h"
 #include "vg/vg_stage.h"
 
-#include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -92,14 +91,3 @@ void BM_PhysicsTickOnly(benchmark::State& st)
 BENCHMARK(BM_PhysicsTickOnly)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
