@@ -40,8 +40,6 @@ Statement Database::prepare(const QString& sql)
 }
 
 QString Database::lastError() const { return QString::fromUtf8(sqlite3_errmsg(db_)); }
-long long Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
-int Database::changes() const { return sqlite3_changes(db_); }
 
 Statement::Statement(Statement&& other) noexcept
     : stmt_(std::exchange(other.stmt_, nullptr)), ok_(other.ok_)
@@ -125,13 +123,6 @@ void Statement::reset()
     ok_ = true;
 }
 
-int Statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
-
-QString Statement::columnName(int column) const
-{
-    return stmt_ ? QString::fromUtf8(sqlite3_column_name(stmt_, column)) : QString();
-}
-
 QString Statement::text(int column) const
 {
     if (!stmt_)
@@ -143,28 +134,7 @@ QString Statement::text(int column) const
 long long Statement::integer(int column) const { return stmt_ ? sqlite3_column_int64(stmt_, column) : 0; }
 double Statement::real(int column) const { return stmt_ ? sqlite3_column_double(stmt_, column) : 0.0; }
 
-QByteArray Statement::blob(int column) const
-{
-    if (!stmt_)
-        return QByteArray();
-    const void* p = sqlite3_column_blob(stmt_, column);
-    return p ? QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(stmt_, column)) : QByteArray();
-}
-
 bool Statement::isNull(int column) const { return !stmt_ || sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
-
-QVariant Statement::value(int column) const
-{
-    if (!stmt_)
-        return QVariant();
-    switch (sqlite3_column_type(stmt_, column)) {
-    case SQLITE_INTEGER: return integer(column);
-    case SQLITE_FLOAT: return real(column);
-    case SQLITE_BLOB: return blob(column);
-    case SQLITE_NULL: return QVariant();
-    default: return text(column);
-    }
-}
 
 Transaction::Transaction(Database& db) : db_(db) { open_ = db_.exec(QStringLiteral("BEGIN")); }
 

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QVariant>
 
 #include <memory>
 
@@ -28,8 +27,6 @@ public:
     Statement prepare(const QString& sql);
 
     QString lastError() const;
-    long long lastInsertRowId() const;
-    int changes() const;
     sqlite3* handle() const { return db_; }
 
 private:
@@ -60,14 +57,10 @@ public:
     bool run();
     void reset();
 
-    int columnCount() const;
-    QString columnName(int column) const;
     QString text(int column) const;
     long long integer(int column) const;
     double real(int column) const;
-    QByteArray blob(int column) const;
     bool isNull(int column) const;
-    QVariant value(int column) const;
 
     // False after a step that ended in an error.
     bool ok() const { return ok_; }
