@@ -335,9 +335,4 @@ QImage TvgShadowEffect::renderDecoration(const QImage& mask) const
     return blurredOutwards(mask, blurRadius(), color(), 1.0);
 }
 
-QString TvgShadowEffect::settingsKey() const
-{
-    return TvgEffect::settingsKey() + QStringLiteral("|%1|%2").arg(distance_).arg(direction_);
-}
-
 } // namespace velmor::vg
