@@ -132,8 +132,4 @@ private:
     qreal direction_;
 };
 
-// Blurs the alpha channel of a premultiplied ARGB image in place (three box passes, about a
-// Gaussian of the given radius in pixels); colour channels are rebuilt from `color`.
-void blurAlphaInto(QImage& image, qreal radius, const QColor& color, qreal gain = 1.0);
-
 } // namespace velmor::vg
