@@ -27,13 +27,6 @@ constexpr std::array<const char*, 6> kColourNames{"yellow", "orange", "pink", "r
 constexpr std::array<const char*, 3> kMatNames{"blue", "green", "black"};
 constexpr std::array<const char*, 4> kWindNames{"ton", "nan", "sya", "pei"};
 
-QString seat(int s) { return seat_suffix(s); }
-
-QPixmap to_pixmap(const QImage& image) { return QPixmap::fromImage(image); }
-
-// Size of a picture facing seat s whose own-seat size is (w, h).
-QSize for_seat(QSize own, int s) { return (s == 1 || s == 3) ? own.transposed() : own; }
-
 using Named = std::vector<std::pair<QString, QImage>>;
 
 // What one worker thread keeps between its jobs: its own tile-set renderer, made on first use
@@ -109,7 +102,7 @@ TileImages draw_tiles(int code, const paint::FaceArt& art)
     };
     for (int set = 0; set < kPictureSetCount; ++set) {
         const auto si = static_cast<std::size_t>(set);
-        out.templ[si] = paint::turned(own(for_seat(tile_template_size(code, set), set)), set);
+        out.templ[si] = paint::turned(own(size_for_set(tile_template_size(code, set), set)), set);
         for (int cls = 0; cls < kSizeClassCount; ++cls) {
             const auto size = tile_class_size(code, set, cls);
             if (!size || cls == kDrawnOnDemand)
@@ -119,7 +112,7 @@ TileImages draw_tiles(int code, const paint::FaceArt& art)
             if (*size == tile_template_size(code, set) && code != kTileTopSideways2)
                 slot = out.templ[si];
             else
-                slot = paint::turned(own(for_seat(*size, set)), set);
+                slot = paint::turned(own(size_for_set(*size, set)), set);
         }
     }
     return out;
@@ -183,7 +176,7 @@ Named draw_furniture()
     const QImage roundNan = paint::round_marker(QSize(32, 32), 1);
 
     for (int s = 0; s < 4; ++s) {
-        const QString st = seat(s);
+        const QString st = seat_suffix(s);
         add(QStringLiteral("img_turn_") + st, paint::turned(turn, s));
         for (int w = 0; w < 4; ++w)
             add(QStringLiteral("img_seat_") + QLatin1String(kWindNames[static_cast<std::size_t>(w)]) + u'_' + st,
@@ -206,7 +199,7 @@ Named draw_furniture()
     add(QStringLiteral("img_tedasi_toi_tmp"), paint::transparent(QSize(52, 35)));
     add(QStringLiteral("img_tedasi_kami_tmp"), paint::transparent(QSize(35, 52)));
     for (int s = 0; s < 4; ++s)
-        add(QStringLiteral("img_tedasi_sutehai_%1_tmp").arg(seat(s)), paint::transparent(QSize(35, 52)));
+        add(QStringLiteral("img_tedasi_sutehai_%1_tmp").arg(seat_suffix(s)), paint::transparent(QSize(35, 52)));
 
     const QImage faceStart = paint::face_icon(QSize(22, 22), 0);
     const QImage faceWin = paint::face_icon(QSize(22, 22), 1);
@@ -214,7 +207,7 @@ Named draw_furniture()
     const QImage king = paint::crown(QSize(24, 18));
     const QImage chatNg = paint::chat_ng(QSize(16, 16));
     for (int s = 0; s < 4; ++s) {
-        const QString st = seat(s);
+        const QString st = seat_suffix(s);
         add(QStringLiteral("img_face_win_") + st, faceWin);
         add(QStringLiteral("img_face_lose_") + st, faceLose);
         add(QStringLiteral("img_king_") + st, king);
@@ -271,8 +264,8 @@ QString PictureStore::defaultFlagFolder()
 
 PictureStore::PictureStore(const QString& tileSetPath, const QString& flagFolder) : tileSetPath_(tileSetPath)
 {
-    placeholder_ = to_pixmap(paint::placeholder(QSize(32, 32)));
-    neutralFlag_ = to_pixmap(paint::neutral_flag(QSize(22, 18)));
+    placeholder_ = QPixmap::fromImage(paint::placeholder(QSize(32, 32)));
+    neutralFlag_ = QPixmap::fromImage(paint::neutral_flag(QSize(22, 18)));
 
     // Everything is drawn into images on a few worker threads, then turned into pixmaps here in a
     // fixed order, so the names come out the same on every run.
@@ -365,8 +358,8 @@ const QPixmap& PictureStore::tile(int code, int set, int sizeClass) const
         if (const auto size = tile_class_size(code, set, sizeClass)) {
             if (!lateArt_)
                 lateArt_ = std::make_unique<paint::FaceArt>(tileSetPath_);
-            const QSize own = (set == 1 || set == 3) ? size->transposed() : *size;
-            sized = to_pixmap(paint::turned(paint::tile(code, own, paint::face_art(code, *lateArt_)), set));
+            sized = QPixmap::fromImage(
+                paint::turned(paint::tile(code, size_for_set(*size, set), paint::face_art(code, *lateArt_)), set));
         }
     }
     return sized.isNull() ? tile(code, set) : sized;

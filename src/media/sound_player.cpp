@@ -5,7 +5,6 @@
 #include "base/data_folder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -95,7 +94,7 @@ QString SoundPlayer::defaultBuiltInFolder()
 QString SoundPlayer::resolve(const QString& name) const
 {
     // Names come from requests: only plain names may become file names.
-    if (!parse_sound_request(sound_request(name)))
+    if (!is_plain_sound_name(name))
         return {};
     const QString file = name + QStringLiteral(".wav");
     if (soundSet_ >= 0) {

@@ -11,7 +11,9 @@ QString head(const QString& name)
     return QStringLiteral("<invoke name=\"") + name + QStringLiteral("\" returntype=\"null\">");
 }
 
-bool plain_name(const QString& name)
+} // namespace
+
+bool is_plain_sound_name(const QString& name)
 {
     if (name.isEmpty() || name.size() > 64)
         return false;
@@ -20,8 +22,6 @@ bool plain_name(const QString& name)
             return false;
     return true;
 }
-
-} // namespace
 
 QString sound_request(const QString& name)
 {
@@ -47,7 +47,7 @@ std::optional<SoundRequest> parse_sound_request(const QString& xml)
         return std::nullopt;
     SoundRequest request;
     request.name = reader.attributes().value(QLatin1String("name")).toString();
-    if (!plain_name(request.name))
+    if (!is_plain_sound_name(request.name))
         return std::nullopt;
     // The first argument, if any: <arguments><number>..</number></arguments> or <string>.
     while (reader.readNextStartElement()) {

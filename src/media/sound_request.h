@@ -14,6 +14,10 @@ QString sound_request(const QString& name);
 QString sound_request(const QString& name, int number);
 QString volume_request(const QString& volumeText);
 
+// Whether a request name is made of letters, digits and underscores only (at most 64): the only
+// names a request may carry, and the only ones that may become file names.
+bool is_plain_sound_name(const QString& name);
+
 struct SoundRequest {
     QString name;
     std::optional<int> number;

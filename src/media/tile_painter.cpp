@@ -77,13 +77,16 @@ void tint_red(QImage& art)
     }
 }
 
+// How much of a lying tile's height its sides take; the upper surface is the rest.
+double lying_depth(double height) { return std::max(3.0, std::round(height * 0.15)); }
+
 // The body of a lying tile seen from the player's side: the upper surface, under it the side of
 // the upper layer and at the bottom the side of the lower layer.
 void lying_body(QPainter& p, QSizeF s, QColor surfaceLight, QColor surface, QColor upperSide, QColor lowerSide)
 {
     const double w = s.width();
     const double h = s.height();
-    const double depth = std::max(3.0, std::round(h * 0.15));
+    const double depth = lying_depth(h);
     const double radius = std::max(2.0, w * 0.13);
     const QRectF body(0.5, 0.5, w - 1, h - 1);
 
@@ -247,8 +250,7 @@ QImage tile(int code, QSize size, const QImage& art)
 
     if (is_face_code(code)) {
         lying_body(p, s, kIvoryLight, kIvory, kIvorySide, kBack);
-        const double depth = std::max(3.0, std::round(s.height() * 0.15));
-        const QRectF face(0, 0, s.width(), s.height() - depth);
+        const QRectF face(0, 0, s.width(), s.height() - lying_depth(s.height()));
         if (is_red_code(code)) // a faint red wash makes the tile read as red even when small
             p.fillPath(rounded(face.adjusted(1.5, 1.5, -1.5, -1.5), std::max(2.0, s.width() * 0.12)),
                        QColor(230, 40, 40, 34));

@@ -44,12 +44,12 @@ int column(int code)
     }
 }
 
-QSize for_set(int w, int h, int set)
-{
-    return (set == 1 || set == 3) ? QSize(h, w) : QSize(w, h);
-}
-
 } // namespace
+
+QSize size_for_set(QSize size, int set)
+{
+    return (set == 1 || set == 3) ? size.transposed() : size;
+}
 
 bool valid_picture_code(int code) { return code >= 0 && code < kPictureCodeCount; }
 bool valid_picture_set(int set) { return set >= 0 && set < kPictureSetCount; }
@@ -76,12 +76,12 @@ QSize tile_template_size(int code, int set)
     if (!valid_picture_code(code) || !valid_picture_set(set))
         return {};
     switch (code) {
-    case 42: return for_set(52, 35, set);
+    case 42: return size_for_set(QSize(52, 35), set);
     case 43:
-    case 44: return for_set(68, 35, set);
-    case 45: return set == 0 ? QSize(50, 44) : for_set(51, 44, set);
-    case 46: return for_set(52, 78, set);
-    default: return for_set(52, 68, set);
+    case 44: return size_for_set(QSize(68, 35), set);
+    case 45: return set == 0 ? QSize(50, 44) : size_for_set(QSize(51, 44), set);
+    case 46: return size_for_set(QSize(52, 78), set);
+    default: return size_for_set(QSize(52, 68), set);
     }
 }
 
@@ -92,7 +92,7 @@ std::optional<QSize> tile_class_size(int code, int set, int sizeClass)
     const Cell c = kClassTable[sizeClass][column(code)];
     if (c.w == 0)
         return std::nullopt;
-    return for_set(c.w, c.h, set);
+    return size_for_set(QSize(c.w, c.h), set);
 }
 
 QSize tile_size(int code, int set, int sizeClass)

@@ -35,6 +35,10 @@ QString seat_suffix(int set);
 // "img_<face>_<seat>", e.g. code 5 set 1 "img_m6_simo"; empty when either is out of range.
 QString tile_template_name(int code, int set);
 
+// A size as it lies for a set: sets 1 and 3 lie sideways, so width and height change places.
+// The same call turns a set's size back into the own seat's.
+QSize size_for_set(QSize size, int set);
+
 // The template's own size (sets 1 and 3 exchanged); invalid outside the ranges.
 QSize tile_template_size(int code, int set);
 // The size a factory gives a picture of the class; nothing for a cell that keeps the cloned size

@@ -171,11 +171,8 @@ void TvgFloatAnimation::stop()
         return;
     if (heartbeat_)
         heartbeat_->remove(this);
-    if (target_) {
-        if (!started_)
-            from_ = startFromCurrent_ ? target_->floatProperty(property_) : startValue_;
+    if (target_)
         target_->setFloatProperty(property_, stopValue_);
-    }
     finish();
 }
 

@@ -349,15 +349,6 @@ void TvgCheckable::paintContent(QPainter* painter)
     painter->restore();
 }
 
-void TvgCheckable::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    const bool click = isPressed() && event->button() == Qt::LeftButton && contains(event->pos());
-    const QPointer<TvgCheckable> alive(this);
-    TvgObject::mouseReleaseEvent(event);
-    if (click && alive)
-        applyClick();
-}
-
 // ---- TvgCheckBox
 
 TvgCheckBox::TvgCheckBox(TvgObject* parent) : TvgCheckable(QString(), parent) {}
@@ -386,7 +377,7 @@ void TvgCheckBox::paintMark(QPainter* painter, const QRectF& square)
     painter->drawPath(tick);
 }
 
-void TvgCheckBox::applyClick()
+void TvgCheckBox::leftClicked(QPointF)
 {
     setChecked(!isChecked());
 }
@@ -435,7 +426,7 @@ QColor TvgRadioButton::captionColor() const
     return isEnabled() ? fontColor() : QColor(0x90, 0x90, 0x90);
 }
 
-void TvgRadioButton::applyClick()
+void TvgRadioButton::leftClicked(QPointF)
 {
     setChecked(true);
 }
@@ -593,14 +584,9 @@ void TvgSpinBox::paintContent(QPainter* painter)
     painter->restore();
 }
 
-void TvgSpinBox::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+void TvgSpinBox::leftClicked(QPointF at)
 {
-    const bool click = isPressed() && event->button() == Qt::LeftButton && contains(event->pos());
-    const qreal x = event->pos().x();
-    const QPointer<TvgSpinBox> alive(this);
-    TvgObject::mouseReleaseEvent(event);
-    if (!click || !alive)
-        return;
+    const qreal x = at.x();
     const qreal end = std::min(height(), width() / 3);
     if (x < end)
         setValue(value_ - increment_);

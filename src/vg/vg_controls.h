@@ -162,11 +162,8 @@ protected:
     // and brush.
     virtual void paintMark(QPainter* painter, const QRectF& square) = 0;
     virtual QColor captionColor() const { return color_; }
-    // A left press and release inside.
-    virtual void applyClick() = 0;
 
     void paintContent(QPainter* painter) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     QString text_;
@@ -188,7 +185,7 @@ public:
 
 protected:
     void paintMark(QPainter* painter, const QRectF& square) override;
-    void applyClick() override;
+    void leftClicked(QPointF at) override;
 };
 
 // A radio button with a plain-text caption. Checking one unchecks every other radio button of
@@ -208,7 +205,7 @@ public:
 protected:
     void paintMark(QPainter* painter, const QRectF& square) override;
     QColor captionColor() const override;
-    void applyClick() override;
+    void leftClicked(QPointF at) override;
 
 private:
     QString group_;
@@ -282,7 +279,7 @@ signals:
 
 protected:
     void paintContent(QPainter* painter) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void leftClicked(QPointF at) override;
 
 private:
     qreal min_ = 0;

@@ -108,24 +108,14 @@ QString colourKey(const QColor& c)
     return QString::number(c.rgba(), 16);
 }
 
-} // namespace
-
-void blurAlphaInto(QImage& image, qreal radius, const QColor& color, qreal gain)
-{
-    if (image.format() != QImage::Format_ARGB32_Premultiplied)
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    std::vector<int> a = alphaOf(image);
-    blurAlpha(a, image.width(), image.height(), radius, 0);
-    colourise(image, a, color, gain);
-}
-
-namespace {
-
-// The mask blurred by `radius` into a frame wide enough for the blur (halos and shadows).
+// The mask blurred by `radius` into a frame wide enough for the blur (halos and shadows), in
+// `color` with the blurred alpha times `gain`.
 QImage blurredOutwards(const QImage& mask, qreal radius, const QColor& color, qreal gain)
 {
     QImage out = padded(mask, blurExtent(radius));
-    blurAlphaInto(out, radius, color, gain);
+    std::vector<int> a = alphaOf(out);
+    blurAlpha(a, out.width(), out.height(), radius, 0);
+    colourise(out, a, color, gain);
     return out;
 }
 
@@ -333,11 +323,6 @@ QPointF TvgShadowEffect::decorationOffset() const
 QImage TvgShadowEffect::renderDecoration(const QImage& mask) const
 {
     return blurredOutwards(mask, blurRadius(), color(), 1.0);
-}
-
-QString TvgShadowEffect::settingsKey() const
-{
-    return TvgEffect::settingsKey() + QStringLiteral("|%1|%2").arg(distance_).arg(direction_);
 }
 
 } // namespace velmor::vg

@@ -60,8 +60,9 @@ public:
     // the object's size), in the effect's colour at full opacity; opacity is applied when painted.
     virtual QImage renderDecoration(const QImage& mask) const = 0;
 
-    // The settings that shape the decoration (not Enabled, not Opacity), as text for cache keys.
-    virtual QString settingsKey() const;
+    // The settings that shape the decoration (not Enabled, not Opacity, not where a shadow
+    // falls), as text for cache keys.
+    QString settingsKey() const;
     // Changes with every setting, so that painted decorations know when to be made again.
     quint64 version() const { return version_; }
     // The blur radius in object units.
@@ -124,16 +125,11 @@ public:
     qreal outerMargin() const override;
     QPointF decorationOffset() const override;
     QImage renderDecoration(const QImage& mask) const override;
-    QString settingsKey() const override;
 
 private:
     QPointF shift() const;
     qreal distance_;
     qreal direction_;
 };
-
-// Blurs the alpha channel of a premultiplied ARGB image in place (three box passes, about a
-// Gaussian of the given radius in pixels); colour channels are rebuilt from `color`.
-void blurAlphaInto(QImage& image, qreal radius, const QColor& color, qreal gain = 1.0);
 
 } // namespace velmor::vg

@@ -28,7 +28,6 @@ std::unique_ptr<TvgImage> TvgImage::clone() const
     auto copy = std::make_unique<TvgImage>();
     copy->picture_ = picture_;
     copy->scaled_ = scaled_;
-    copy->scaledFrom_ = scaledFrom_;
     copyBaseInto(*copy);
     for (const TvgEffect* e : effects())
         copy->adoptEffect(e->clone());
@@ -58,7 +57,7 @@ void TvgImage::paintContent(QPainter* painter)
             source = &picture_; // drawn 1:1
         } else if (pixels > 0 && pixels <= kMaxScaledPixels && size.width() <= picture_.width() * kMaxUpscale &&
                    size.height() <= picture_.height() * kMaxUpscale) {
-            if (scaled_.size() != size || scaled_.devicePixelRatio() != dpr || scaledFrom_ != picture_.cacheKey()) {
+            if (scaled_.size() != size || scaled_.devicePixelRatio() != dpr) {
                 // Pictures of one face at one size (a pool) share a single scaled copy.
                 const QString key = QStringLiteral("vgs|%1|%2x%3|%4")
                                         .arg(picture_.cacheKey())
@@ -70,7 +69,6 @@ void TvgImage::paintContent(QPainter* painter)
                     scaled_.setDevicePixelRatio(dpr);
                     QPixmapCache::insert(key, scaled_);
                 }
-                scaledFrom_ = picture_.cacheKey();
             }
             source = &scaled_;
         }

@@ -37,9 +37,8 @@ protected:
 private:
     QPixmap picture_;
     // The picture scaled to the device size it was last drawn at without rotation, so that a
-    // repaint at the same size is a plain copy.
+    // repaint at the same size is a plain copy; dropped when the picture changes.
     QPixmap scaled_;
-    qint64 scaledFrom_ = 0;
 };
 
 } // namespace velmor::vg

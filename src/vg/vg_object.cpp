@@ -9,6 +9,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -411,10 +412,15 @@ void TvgObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     event->accept();
     const bool wasPressed = pressed_;
     pressed_ = false;
-    if (!wasPressed || event->button() != Qt::LeftButton || !contains(event->pos()))
+    const QPointF at = event->pos();
+    if (!wasPressed || event->button() != Qt::LeftButton || !contains(at))
         return;
-    if (runHandler(this, onClick_))
-        emit clicked();
+    if (!runHandler(this, onClick_))
+        return;
+    const QPointer<TvgObject> alive(this);
+    emit clicked();
+    if (alive)
+        leftClicked(at);
 }
 
 } // namespace velmor::vg

@@ -149,6 +149,10 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
+    // A left press and release inside, after OnClick and clicked(); `at` in local coordinates.
+    // For controls that act on a click (check marks, spin steps).
+    virtual void leftClicked(QPointF) {}
+
     // For subclasses that show pressed or hovered states.
     bool isHovered() const { return hovered_; }
     bool isPressed() const { return pressed_; }
