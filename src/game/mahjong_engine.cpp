@@ -145,8 +145,6 @@ void TMahjongEngine::create_timers_p()
     add(timer_matihai, 100, QStringLiteral("timer_matihai"));
     add(timer_uradora, 100, QStringLiteral("timer_uradora"));
     add(timer_dora, 100, QStringLiteral("timer_dora"));
-    // add() replaced the step of timer_taku_mazeru; put it back.
-    TTiles136Logic::set_step_p(timer_taku_mazeru, [this] { sounds.mazeruSoundPlay_p(); });
 }
 
 // ---------------------------------------------------------------- destruction
