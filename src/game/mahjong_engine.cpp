@@ -4,13 +4,9 @@
 
 #include "game/names.h"
 #include "i18n/i18n.h"
+#include "media/tile_pictures.h"
 
 namespace velmor {
-
-namespace {
-const char* const kSeatNames[4] = {"me", "simo", "toi", "kami"};
-
-} // namespace
 
 TMahjongEngine::TMahjongEngine()
 {
@@ -107,7 +103,7 @@ void TMahjongEngine::create_timers_p()
     add(timer_scale_tehai, 100, QStringLiteral("timer_scale_tehai"));
     add(timer_scale_tehai2, 100, QStringLiteral("timer_scale_tehai2"));
     for (int s = 0; s < 4; ++s) {
-        const QString name = QStringLiteral("timer_scale_tenbou_") + QLatin1String(kSeatNames[s]);
+        const QString name = QStringLiteral("timer_scale_tenbou_") + seat_suffix(s);
         add(timer_scale_tenbou[s][0], 100, name);
         add(timer_scale_tenbou[s][1], 100, name + u'2');
     }
@@ -117,7 +113,7 @@ void TMahjongEngine::create_timers_p()
     for (int s = 0; s < 4; ++s)
         for (int i = 0; i < 4; ++i)
             add(timer_ron_agari[s][i], 100,
-                QStringLiteral("timer_ron_agari_") + QLatin1String(kSeatNames[s]) +
+                QStringLiteral("timer_ron_agari_") + seat_suffix(s) +
                     (i == 0 ? QString() : QString::number(i + 1)));
     add(timer_agari_tumohai, 100, QStringLiteral("timer_agari_tumohai"));
     add(timer_agari_tehai, 100, QStringLiteral("timer_agari_tehai"));

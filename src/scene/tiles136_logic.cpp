@@ -12,8 +12,6 @@
 namespace velmor {
 
 namespace {
-const char* const kSeatNames[4] = {"me", "simo", "toi", "kami"};
-
 void let_events_run()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
@@ -21,7 +19,7 @@ void let_events_run()
 
 QString seat_timer_name(const char* family, int seat)
 {
-    return QString::fromLatin1(family) + QLatin1Char('_') + QLatin1String(kSeatNames[seat]);
+    return QString::fromLatin1(family) + QLatin1Char('_') + seat_suffix(seat);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "media/sound_player.h"
 #include "net/line_sender.h"
 #include "media/picture_store.h"
+#include "media/tile_pictures.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -28,8 +29,6 @@ Tform_table* g_form_table = nullptr;
 
 // Chat texts this long or longer stay in the input.
 constexpr int kChatLimit = 300;
-
-const char* const kSeatNames[4] = {"me", "simo", "toi", "kami"};
 
 vg::TvgImage* picture_item(vg::TvgObject* parent, const QPixmap& pix, qreal x, qreal y, const QString& name)
 {
@@ -227,7 +226,7 @@ void Tform_table::build_scene_p()
     static const QPointF name_at[4] = {{36, 150}, {111, 76}, {36, 2}, {-39, 76}};
     static const QPointF wind_at[4] = {{2, 144}, {146, 144}, {146, 2}, {2, 2}};
     for (int s = 0; s < 4; ++s) {
-        const QString seat = QLatin1String(kSeatNames[s]);
+        const QString seat = seat_suffix(s);
         panel_seat[s] = panel_item(img_center_front, {name_at[s].x(), name_at[s].y(), 100, 18},
                                    QStringLiteral("panel_") + seat);
         panel_seat[s]->setRotateAngle(seat_angle[s]);
@@ -292,8 +291,8 @@ void Tform_table::build_scene_p()
     // Wall-break lamps at the right-hand end of each wall.
     static const QPointF wareme_at[4] = {{630, 652}, {724, 120}, {184, 66}, {88, 636}};
     for (int s = 0; s < 4; ++s) {
-        const QString off = QStringLiteral("img_wareme_off_") + QLatin1String(kSeatNames[s]);
-        const QString on = QStringLiteral("img_wareme_on_") + QLatin1String(kSeatNames[s]);
+        const QString off = QStringLiteral("img_wareme_off_") + seat_suffix(s);
+        const QString on = QStringLiteral("img_wareme_on_") + seat_suffix(s);
         img_wareme_off[s] = picture_item(Root1, picture_p(off), wareme_at[s].x(), wareme_at[s].y(), off);
         img_wareme_on[s] = picture_item(Root1, picture_p(on), wareme_at[s].x(), wareme_at[s].y(), on);
         img_wareme_on[s]->setVisible(false);
