@@ -176,13 +176,15 @@ void Tform_table::build_scene_p()
 
     img_table = picture_item(Root1, picture_p(QStringLiteral("img_table")), 0, 0, QStringLiteral("img_table"));
     img_table->setSize(830, 768);
-    img_table->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) {
+    // A right click on the table or the band behind the own hand passes or discards the drawn tile.
+    const auto right_click = [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) {
         if (button == Qt::RightButton && mj) {
             mj->pass_or_tumogiri_p();
             mj->bool_time_max_used = false;
             mj->time_max_used_count = 0;
         }
-    });
+    };
+    img_table->setOnMouseDown(right_click);
 
     // The centre of the table between the four discard areas, with its monitor.
     img_center_back = picture_item(Root1, picture_p(QStringLiteral("img_center_back")), 324, 274,
@@ -319,13 +321,7 @@ void Tform_table::build_scene_p()
     tehai_back->setOpacity(0.7);
     tehai_back->setCornerRadius(6);
     tehai_back->setVisible(false);
-    tehai_back->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) {
-        if (button == Qt::RightButton && mj) {
-            mj->pass_or_tumogiri_p();
-            mj->bool_time_max_used = false;
-            mj->time_max_used_count = 0;
-        }
-    });
+    tehai_back->setOnMouseDown(right_click);
     paiselecter = picture_item(Root1, picture_p(QStringLiteral("paiselecter")), 31, 740, QStringLiteral("paiselecter"));
     paiselecter->setSize(40, 54);
     paiselecter->setVisible(false);
