@@ -794,8 +794,6 @@ void Tform_table::on_create_p()
         mj->init_led_pos_p();
         mj->setup_button_p();
         mj->audience = false;
-        if (mj->tiles136)
-            mj->tiles136->bg = Root1;
         timer_twitter_delay.stop();
         timer_twitter_delay.setInterval(1000);
     });
