@@ -1,7 +1,6 @@
 #include "game/mahjong_engine.h"
 
 #include "base/diagnostics.h"
-
 #include "game/names.h"
 #include "i18n/i18n.h"
 #include "media/tile_pictures.h"

@@ -3,7 +3,6 @@
 #include "game/mahjong_engine.h"
 
 #include "base/diagnostics.h"
-
 #include "media/picture_store.h"
 
 namespace velmor {
@@ -13,7 +12,6 @@ constexpr int kGlyphWidth = 12;
 constexpr int kRowLength = 6;
 constexpr int kPlusGlyph = 10;
 constexpr int kMinusGlyph = 11;
-
 } // namespace
 
 std::unique_ptr<vg::TvgImage> TMahjongEngine::get_digit_f(int number_, int type_)

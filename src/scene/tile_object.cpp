@@ -2,10 +2,9 @@
 
 #include "scene/physics_world.h"
 #include "scene/scene_host.h"
+#include "scene/table_state.h"
 #include "vg/vg_effects.h"
 #include "vg/vg_image.h"
-#include "scene/table_state.h"
-
 
 namespace velmor {
 

@@ -3,9 +3,9 @@
 #include "base/random.h"
 #include "base/tile_code.h"
 #include "scene/scene_host.h"
+#include "scene/table_state.h"
 #include "vg/vg_effects.h"
 #include "vg/vg_image.h"
-#include "scene/table_state.h"
 
 #include <QCoreApplication>
 

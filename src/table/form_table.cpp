@@ -3,10 +3,10 @@
 #include "base/diagnostics.h"
 #include "game/size_presets.h"
 #include "i18n/i18n.h"
-#include "media/sound_player.h"
-#include "net/line_sender.h"
 #include "media/picture_store.h"
+#include "media/sound_player.h"
 #include "media/tile_pictures.h"
+#include "net/line_sender.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -18,14 +18,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QToolButton>
 
 namespace velmor {
 
 namespace {
 Tform_table* g_form_table = nullptr;
-
 
 // Chat texts this long or longer stay in the input.
 constexpr int kChatLimit = 300;
