@@ -350,7 +350,7 @@ void TTiles136Logic::setup_pool_p()
 vg::TvgImage* TTiles136Logic::get_tile_f(int pai_number_, int pai_type_)
 {
     try {
-        if (!in_range(pai_number_, kPictureCodeCount) || !in_range(pai_type_, kPictureSetCount))
+        if (!valid_picture_code(pai_number_) || !valid_picture_set(pai_type_))
             return nullptr;
         auto& list = array_of_pool[pai_type_][pai_number_];
         for (auto& pic : list) {
