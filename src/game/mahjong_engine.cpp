@@ -7,6 +7,11 @@
 
 namespace velmor {
 
+namespace {
+// The name of step i of a timer chain: the chain's name for the first, then name2, name3, ...
+QString step_name(const QString& chain, int i) { return i == 0 ? chain : chain + QString::number(i + 1); }
+} // namespace
+
 TMahjongEngine::TMahjongEngine()
 {
     sounds.sound_ok = [this] {
@@ -103,25 +108,21 @@ void TMahjongEngine::create_timers_p()
     add(timer_scale_tehai2, 100, QStringLiteral("timer_scale_tehai2"));
     for (int s = 0; s < 4; ++s) {
         const QString name = QStringLiteral("timer_scale_tenbou_") + seat_suffix(s);
-        add(timer_scale_tenbou[s][0], 100, name);
-        add(timer_scale_tenbou[s][1], 100, name + u'2');
+        for (int i = 0; i < 2; ++i)
+            add(timer_scale_tenbou[s][i], 100, step_name(name, i));
     }
     for (int i = 0; i < 10; ++i)
-        add(timer_tumo_agari[i], 100,
-            i == 0 ? QStringLiteral("timer_tumo_agari") : QStringLiteral("timer_tumo_agari%1").arg(i + 1));
+        add(timer_tumo_agari[i], 100, step_name(QStringLiteral("timer_tumo_agari"), i));
     for (int s = 0; s < 4; ++s)
         for (int i = 0; i < 4; ++i)
-            add(timer_ron_agari[s][i], 100,
-                QStringLiteral("timer_ron_agari_") + seat_suffix(s) +
-                    (i == 0 ? QString() : QString::number(i + 1)));
+            add(timer_ron_agari[s][i], 100, step_name(QStringLiteral("timer_ron_agari_") + seat_suffix(s), i));
     add(timer_agari_tumohai, 100, QStringLiteral("timer_agari_tumohai"));
     add(timer_agari_tehai, 100, QStringLiteral("timer_agari_tehai"));
     static constexpr int after_agari[10] = {800, 200, 800, 800, 800, 800, 400, 400, 400, 400};
     for (int i = 0; i < 10; ++i)
-        add(timer_after_agari[i], after_agari[i],
-            i == 0 ? QStringLiteral("timer_after_agari") : QStringLiteral("timer_after_agari%1").arg(i + 1));
+        add(timer_after_agari[i], after_agari[i], step_name(QStringLiteral("timer_after_agari"), i));
     for (int i = 0; i < 5; ++i)
-        add(timer_final[i], 100, i == 0 ? QStringLiteral("timer_final") : QStringLiteral("timer_final%1").arg(i + 1));
+        add(timer_final[i], 100, step_name(QStringLiteral("timer_final"), i));
     add(timer_hako_open, 100, QStringLiteral("timer_hako_open"));
     add(timer_hako_close, 100, QStringLiteral("timer_hako_close"));
     for (int i = 0; i < 3; ++i)
