@@ -44,13 +44,11 @@ void TMahjongEngine::init_p()
         size_id_sutehai = size_id_tehai_me = size_id_tehai_other = size_id_naki_me = size_id_naki_other = 2;
 
         for (vg::TvgObject* label : {refs.label_name_final.data(), refs.label_point_final.data(),
-                                       refs.label_url_log.data(), refs.label_url_user.data()}) {
-            if (!label)
-                continue;
-            if (label == refs.label_name_final || label == refs.label_point_final)
-                label->setVisible(false);
-            label->setPositionX((830 - item_width(label)) / 2);
-        }
+                                       refs.label_url_log.data(), refs.label_url_user.data()})
+            if (label)
+                label->setPositionX((830 - item_width(label)) / 2);
+        set_shown(refs.label_name_final, false);
+        set_shown(refs.label_point_final, false);
         agari_list_final.clear();
         init_panel_dif_position_p();
         temporarylog.clear();
