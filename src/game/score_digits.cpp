@@ -111,7 +111,7 @@ void TMahjongEngine::reset_digit_p()
 
 void TMahjongEngine::setup_digit_p()
 {
-    try {
+    guarded(output, QStringLiteral("setup_digit_p"), [this] {
         static constexpr qreal angle[4] = {0, -90, 180, 90};
         for (int s = 0; s < kSeats; ++s) {
             vg::TvgObject* panel = refs.panel_digit[s];
@@ -126,9 +126,7 @@ void TMahjongEngine::setup_digit_p()
             panel->setVisible(true);
             init_digit_p(s, 0);
         }
-    } catch (...) {
-        debug_p(QStringLiteral("error setup_digit_p"));
-    }
+    });
 }
 
 } // namespace velmor
