@@ -1,15 +1,15 @@
 #include "game/mahjong_engine.h"
 
 #include "base/diagnostics.h"
-
 #include "game/names.h"
 #include "i18n/i18n.h"
+#include "media/tile_pictures.h"
 
 namespace velmor {
 
 namespace {
-const char* const kSeatNames[4] = {"me", "simo", "toi", "kami"};
-
+// The name of step i of a timer chain: the chain's name for the first, then name2, name3, ...
+QString step_name(const QString& chain, int i) { return i == 0 ? chain : chain + QString::number(i + 1); }
 } // namespace
 
 TMahjongEngine::TMahjongEngine()
@@ -44,13 +44,11 @@ void TMahjongEngine::init_p()
         size_id_sutehai = size_id_tehai_me = size_id_tehai_other = size_id_naki_me = size_id_naki_other = 2;
 
         for (vg::TvgObject* label : {refs.label_name_final.data(), refs.label_point_final.data(),
-                                       refs.label_url_log.data(), refs.label_url_user.data()}) {
-            if (!label)
-                continue;
-            if (label == refs.label_name_final || label == refs.label_point_final)
-                label->setVisible(false);
-            label->setPositionX((830 - item_width(label)) / 2);
-        }
+                                       refs.label_url_log.data(), refs.label_url_user.data()})
+            if (label)
+                label->setPositionX((830 - item_width(label)) / 2);
+        set_shown(refs.label_name_final, false);
+        set_shown(refs.label_point_final, false);
         agari_list_final.clear();
         init_panel_dif_position_p();
         temporarylog.clear();
@@ -107,26 +105,22 @@ void TMahjongEngine::create_timers_p()
     add(timer_scale_tehai, 100, QStringLiteral("timer_scale_tehai"));
     add(timer_scale_tehai2, 100, QStringLiteral("timer_scale_tehai2"));
     for (int s = 0; s < 4; ++s) {
-        const QString name = QStringLiteral("timer_scale_tenbou_") + QLatin1String(kSeatNames[s]);
-        add(timer_scale_tenbou[s][0], 100, name);
-        add(timer_scale_tenbou[s][1], 100, name + u'2');
+        const QString name = QStringLiteral("timer_scale_tenbou_") + seat_suffix(s);
+        for (int i = 0; i < 2; ++i)
+            add(timer_scale_tenbou[s][i], 100, step_name(name, i));
     }
     for (int i = 0; i < 10; ++i)
-        add(timer_tumo_agari[i], 100,
-            i == 0 ? QStringLiteral("timer_tumo_agari") : QStringLiteral("timer_tumo_agari%1").arg(i + 1));
+        add(timer_tumo_agari[i], 100, step_name(QStringLiteral("timer_tumo_agari"), i));
     for (int s = 0; s < 4; ++s)
         for (int i = 0; i < 4; ++i)
-            add(timer_ron_agari[s][i], 100,
-                QStringLiteral("timer_ron_agari_") + QLatin1String(kSeatNames[s]) +
-                    (i == 0 ? QString() : QString::number(i + 1)));
+            add(timer_ron_agari[s][i], 100, step_name(QStringLiteral("timer_ron_agari_") + seat_suffix(s), i));
     add(timer_agari_tumohai, 100, QStringLiteral("timer_agari_tumohai"));
     add(timer_agari_tehai, 100, QStringLiteral("timer_agari_tehai"));
     static constexpr int after_agari[10] = {800, 200, 800, 800, 800, 800, 400, 400, 400, 400};
     for (int i = 0; i < 10; ++i)
-        add(timer_after_agari[i], after_agari[i],
-            i == 0 ? QStringLiteral("timer_after_agari") : QStringLiteral("timer_after_agari%1").arg(i + 1));
+        add(timer_after_agari[i], after_agari[i], step_name(QStringLiteral("timer_after_agari"), i));
     for (int i = 0; i < 5; ++i)
-        add(timer_final[i], 100, i == 0 ? QStringLiteral("timer_final") : QStringLiteral("timer_final%1").arg(i + 1));
+        add(timer_final[i], 100, step_name(QStringLiteral("timer_final"), i));
     add(timer_hako_open, 100, QStringLiteral("timer_hako_open"));
     add(timer_hako_close, 100, QStringLiteral("timer_hako_close"));
     for (int i = 0; i < 3; ++i)
@@ -145,8 +139,6 @@ void TMahjongEngine::create_timers_p()
     add(timer_matihai, 100, QStringLiteral("timer_matihai"));
     add(timer_uradora, 100, QStringLiteral("timer_uradora"));
     add(timer_dora, 100, QStringLiteral("timer_dora"));
-    // add() replaced the step of timer_taku_mazeru; put it back.
-    TTiles136Logic::set_step_p(timer_taku_mazeru, [this] { sounds.mazeruSoundPlay_p(); });
 }
 
 // ---------------------------------------------------------------- destruction

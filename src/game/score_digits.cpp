@@ -3,7 +3,6 @@
 #include "game/mahjong_engine.h"
 
 #include "base/diagnostics.h"
-
 #include "media/picture_store.h"
 
 namespace velmor {
@@ -13,7 +12,6 @@ constexpr int kGlyphWidth = 12;
 constexpr int kRowLength = 6;
 constexpr int kPlusGlyph = 10;
 constexpr int kMinusGlyph = 11;
-
 } // namespace
 
 std::unique_ptr<vg::TvgImage> TMahjongEngine::get_digit_f(int number_, int type_)
@@ -113,7 +111,7 @@ void TMahjongEngine::reset_digit_p()
 
 void TMahjongEngine::setup_digit_p()
 {
-    try {
+    guarded(output, QStringLiteral("setup_digit_p"), [this] {
         static constexpr qreal angle[4] = {0, -90, 180, 90};
         for (int s = 0; s < kSeats; ++s) {
             vg::TvgObject* panel = refs.panel_digit[s];
@@ -128,9 +126,7 @@ void TMahjongEngine::setup_digit_p()
             panel->setVisible(true);
             init_digit_p(s, 0);
         }
-    } catch (...) {
-        debug_p(QStringLiteral("error setup_digit_p"));
-    }
+    });
 }
 
 } // namespace velmor

@@ -37,22 +37,12 @@ QString start2_cue_name(int i)
 
 bool SoundCues::sound_ok_f() const { return sound_ok ? sound_ok() : true; }
 
-void SoundCues::play_(bool gated, const QString& name) const
+void SoundCues::play_(bool gated, const QString& name, std::optional<int> number) const
 {
     try {
         if (name.isEmpty() || !player || (gated && !sound_ok_f()))
             return;
-        player->call(sound_request(name));
-    } catch (...) {
-    }
-}
-
-void SoundCues::play_(bool gated, const QString& name, int number) const
-{
-    try {
-        if (name.isEmpty() || !player || (gated && !sound_ok_f()))
-            return;
-        player->call(sound_request(name, number));
+        player->call(number ? sound_request(name, *number) : sound_request(name));
     } catch (...) {
     }
 }

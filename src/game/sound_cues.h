@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace velmor {
 
@@ -69,8 +70,8 @@ public:
     void startSoundPlay2_p(int i); // not gated
 
 private:
-    void play_(bool gated, const QString& name) const;
-    void play_(bool gated, const QString& name, int number) const;
+    // The request with its number argument when one is given.
+    void play_(bool gated, const QString& name, std::optional<int> number = {}) const;
     void play_set_(bool gated, SetCue cue) const;
 };
 

@@ -4,8 +4,6 @@
 #include "vg/vg_image.h"
 
 #include <QPointer>
-#include <QVariant>
-#include <QWidget>
 
 #include <array>
 
@@ -56,10 +54,6 @@ inline void set_item_text(vg::TvgObject* item, const QString& text)
     else if (auto* box = qobject_cast<vg::TvgCheckBox*>(item))
         box->setText(text);
 }
-
-} // namespace velmor
-
-namespace velmor {
 
 // Above every sibling (children are drawn in order; later ones on top).
 inline void bring_item_to_front(vg::TvgObject* item)

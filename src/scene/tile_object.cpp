@@ -1,11 +1,11 @@
 #include "scene/tile_object.h"
 
+#include "base/diagnostics.h"
 #include "scene/physics_world.h"
 #include "scene/scene_host.h"
+#include "scene/table_state.h"
 #include "vg/vg_effects.h"
 #include "vg/vg_image.h"
-#include "scene/table_state.h"
-
 
 namespace velmor {
 
@@ -58,22 +58,20 @@ void TTileObject::show_p()
 
 void TTileObject::hide_p()
 {
-    try {
+    quietly([this] {
         if (mybody && m_world) {
             m_world->destroy_body(mybody);
             mybody = nullptr;
         }
-    } catch (...) {
-    }
-    try {
+    });
+    quietly([this] {
         if (effect_naki)
             effect_naki->setParent(nullptr);
         effect_naki = nullptr;
-    } catch (...) {
-    }
+    });
     if (!pai_image_2d)
         return;
-    try {
+    quietly([this] {
         vg::TvgImage* pic = pai_image_2d;
         pic->setVisible(false);
         pic->setRotateAngle(0);
@@ -81,8 +79,7 @@ void TTileObject::hide_p()
         disconnect_mouse();
         take_off_table(pic, table);
         pai_image_2d = nullptr;
-    } catch (...) {
-    }
+    });
 }
 
 void TTileObject::pos_p(double x_, double y_)
@@ -179,7 +176,7 @@ TStickObject::~TStickObject()
 
 void TStickObject::hide_p()
 {
-    try {
+    quietly([this] {
         if (mybody && m_world) {
             m_world->destroy_body(mybody);
             mybody = nullptr;
@@ -189,8 +186,7 @@ void TStickObject::hide_p()
             take_off_table(image_2d, table);
             image_2d = nullptr;
         }
-    } catch (...) {
-    }
+    });
 }
 
 void TStickObject::freeze_p()

@@ -3,17 +3,15 @@
 #include "base/random.h"
 #include "base/tile_code.h"
 #include "scene/scene_host.h"
+#include "scene/table_state.h"
 #include "vg/vg_effects.h"
 #include "vg/vg_image.h"
-#include "scene/table_state.h"
 
 #include <QCoreApplication>
 
 namespace velmor {
 
 namespace {
-const char* const kSeatNames[4] = {"me", "simo", "toi", "kami"};
-
 void let_events_run()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
@@ -21,7 +19,7 @@ void let_events_run()
 
 QString seat_timer_name(const char* family, int seat)
 {
-    return QString::fromLatin1(family) + QLatin1Char('_') + QLatin1String(kSeatNames[seat]);
+    return QString::fromLatin1(family) + QLatin1Char('_') + seat_suffix(seat);
 }
 } // namespace
 
@@ -48,14 +46,13 @@ void TTiles136Logic::set_step_p(Timer& t, std::function<void()> step)
 
 void TTiles136Logic::on_create_p()
 {
-    try {
+    // Creation abandons the rest silently.
+    quietly([this] {
         prepare_box2d_p();
         create_timers_p();
         matihai_list.clear();
         init_p();
-    } catch (...) {
-        // Creation abandons the rest silently.
-    }
+    });
 }
 
 void TTiles136Logic::create_timers_p()
@@ -156,23 +153,20 @@ void TTiles136Logic::initKyoku_p()
         bool_adjust_naki_simo = false;
         bool_adjust_naki_toi = false;
     });
-    try {
+    quietly([this] {
         for (vg::TvgEffect* glow : detach_on_hand_start)
             if (glow)
                 glow->setParent(nullptr);
-    } catch (...) {
-    }
+    });
 }
 
-void TTiles136Logic::release_list_p(TileList& list, const QString& error_text)
+void TTiles136Logic::release_list_p(TileList& list, const QString& name)
 {
-    try {
+    guarded(output, name, [&list] {
         for (TTileObject* t : list)
             if (t)
                 t->hide_p();
-    } catch (...) {
-        debug_p(error_text);
-    }
+    });
     list.clear();
 }
 
@@ -209,9 +203,9 @@ void TTiles136Logic::clear_all_p()
             }
         static const char* const suffix[4] = {"", "S", "T", "K"};
         for (int s = 0; s < 4; ++s)
-            release_list_p(tile_yama_of[s], QStringLiteral("error clear tile_yama") + QLatin1String(suffix[s]));
+            release_list_p(tile_yama_of[s], QStringLiteral("clear tile_yama") + QLatin1String(suffix[s]));
         for (int s = 0; s < 4; ++s)
-            release_list_p(tile_tehai_of[s], QStringLiteral("error clear tehai") + QLatin1String(suffix[s]));
+            release_list_p(tile_tehai_of[s], QStringLiteral("clear tehai") + QLatin1String(suffix[s]));
         guarded(output, QStringLiteral("at clear_all_p 4"), [this] {
             for (std::size_t i = 0; i < paiset_2d.size(); ++i) {
                 try {
@@ -251,20 +245,16 @@ void TTiles136Logic::free_all_p()
                     stick->hide_p();
             stick_2d_physics.clear();
         });
-        try {
-            images.clear();
-        } catch (...) {
-        }
+        quietly([this] { images.clear(); });
     });
 }
 
 void TTiles136Logic::time_all_off_p()
 {
-    try {
+    quietly([this] {
         for (auto& [name, t] : timers_)
             t->stop();
-    } catch (...) {
-    }
+    });
 }
 
 void TTiles136Logic::on_destroy_p()
@@ -277,26 +267,24 @@ void TTiles136Logic::on_destroy_p()
         t->setOnTimer({});
     }
     timers_.clear();
-    try { clear_all_p(); } catch (...) {}
-    try { free_all_p(); } catch (...) {}
-    try { clear_pool_p(); } catch (...) {}
-    try {
+    quietly([this] { clear_all_p(); });
+    quietly([this] { free_all_p(); });
+    quietly([this] { clear_pool_p(); });
+    quietly([this] {
         for (auto& flag : img_flag_of) {
             if (flag)
                 flag->setVisible(false);
             flag = nullptr;
         }
-    } catch (...) {
-    }
-    try {
+    });
+    quietly([this] {
         for (int s = 0; s < 4; ++s) {
             tile_yama_of[s].clear();
             tile_tehai_of[s].clear();
         }
         clear_references_p();
         matihai_list.clear();
-    } catch (...) {
-    }
+    });
     physics_.reset();
 }
 
@@ -326,11 +314,11 @@ std::unique_ptr<vg::TvgImage> TTiles136Logic::get_tile2_f(int pai_number_, int p
 
 void TTiles136Logic::setup_pool_p()
 {
-    try {
+    quietly([this] {
         for (int set = 0; set < kPictureSetCount; ++set) {
             for (int code = 0; code < kPictureCodeCount; ++code) {
                 auto& list = array_of_pool[set][code];
-                try {
+                quietly([&] {
                     for (int n = 0; n < 2; ++n) {
                         auto pic = get_tile2_f(code, set);
                         if (!pic)
@@ -339,20 +327,18 @@ void TTiles136Logic::setup_pool_p()
                         list.push_back(std::move(pic));
                         let_events_run();
                     }
-                } catch (...) {
-                }
+                });
                 if (on_pool_progress)
                     on_pool_progress();
             }
         }
-    } catch (...) {
-    }
+    });
 }
 
 vg::TvgImage* TTiles136Logic::get_tile_f(int pai_number_, int pai_type_)
 {
     try {
-        if (!in_range(pai_number_, kPictureCodeCount) || !in_range(pai_type_, kPictureSetCount))
+        if (!valid_picture_code(pai_number_) || !valid_picture_set(pai_type_))
             return nullptr;
         auto& list = array_of_pool[pai_type_][pai_number_];
         for (auto& pic : list) {
@@ -374,34 +360,25 @@ vg::TvgImage* TTiles136Logic::get_tile_f(int pai_number_, int pai_type_)
 
 void TTiles136Logic::init_pool_p()
 {
-    try {
+    guarded(output, QStringLiteral("init_pool_p"), [this] {
         for (auto& pool : array_of_pool)
-            for (auto& list : pool) {
-                try {
+            for (auto& list : pool)
+                quietly([&list] {
                     for (auto& pic : list)
                         if (pic) {
                             pic->bool_in_use = false;
                             pic->setRotateAngle(0);
                         }
-                } catch (...) {
-                }
-            }
+                });
         let_events_run();
-    } catch (...) {
-        debug_p(QStringLiteral("error init_pool_p"));
-    }
+    });
 }
 
 void TTiles136Logic::clear_pool_p()
 {
-    for (auto& pool : array_of_pool) {
-        for (auto& list : pool) {
-            try {
-                list.clear();
-            } catch (...) {
-            }
-        }
-    }
+    for (auto& pool : array_of_pool)
+        for (auto& list : pool)
+            quietly([&list] { list.clear(); });
 }
 
 void TTiles136Logic::bind_tile_p(TTileObject& t, vg::TvgImage* pic, int pai_number_, int pai_type_, int where_)
@@ -521,10 +498,7 @@ TStickObject* TTiles136Logic::drawTenbou_f(int number_, int type_, double x_, do
 
 void TTiles136Logic::prepare_box2d_p()
 {
-    try {
-        physics_ = std::make_unique<PhysicsWorld>();
-    } catch (...) {
-    }
+    quietly([this] { physics_ = std::make_unique<PhysicsWorld>(); });
 }
 
 namespace {
@@ -565,7 +539,7 @@ TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, 
     }
     auto tile = std::make_unique<TTileObject>();
     TTileObject* t = tile.get();
-    try {
+    quietly([&] {
         const QSizeF size = size_tile_p(pic, pai_number_, pai_type_, pai_size_);
         pic->setParentObject(img_table);
         pic->bringToFront();
@@ -577,8 +551,7 @@ TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, 
         desc.half_h = size.height() / 2 + pad_y_;
         give_body(*t, physics_.get(), desc);
         pic->setVisible(true);
-    } catch (...) {
-    }
+    });
     paiset_2d_physics.push_back(std::move(tile));
     return t;
 }
@@ -662,7 +635,7 @@ TStickObject* TTiles136Logic::add_stick_with_physics(int number_, int type_, dou
         return nullptr;
     auto stick = std::make_unique<TStickObject>();
     TStickObject* s = stick.get();
-    try {
+    quietly([&] {
         vg::TvgImage* pic = lay_stick_p(*s, std::move(owned), number_, x_, y_);
         const PhysicsWorld::BodyDesc desc =
             moving({.x = x_, .y = y_, .half_w = pic->width() / 2, .half_h = pic->height() / 2, .density = 0.1,
@@ -670,8 +643,7 @@ TStickObject* TTiles136Logic::add_stick_with_physics(int number_, int type_, dou
                    vx, vy, angular_velocity_, rotation_);
         give_body(*s, physics_.get(), desc);
         pic->setVisible(true);
-    } catch (...) {
-    }
+    });
     stick_2d_physics.push_back(std::move(stick));
     return s;
 }
@@ -710,11 +682,10 @@ void TTiles136Logic::on_timer_physics()
 
 void TTiles136Logic::hide_flag_p(int pos_)
 {
-    try {
+    quietly([&] {
         if (in_range(pos_, 4) && img_flag_of[pos_])
             img_flag_of[pos_]->setVisible(false);
-    } catch (...) {
-    }
+    });
 }
 
 int TTiles136Logic::getWaremePos_f(int me1, int me2, int oya) const

@@ -199,7 +199,7 @@ private:
     // Lays the stick's own picture on the table at (x_, y_) for s, keeping the picture in images.
     vg::TvgImage* lay_stick_p(TStickObject& s, std::unique_ptr<vg::TvgImage> owned, int number_, double x_,
                               double y_);
-    void release_list_p(TileList& list, const QString& error_text);
+    void release_list_p(TileList& list, const QString& name);
     void clear_references_p();
     std::unique_ptr<PhysicsWorld> physics_;
     std::vector<std::pair<QString, Timer*>> timers_;

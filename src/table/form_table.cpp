@@ -3,9 +3,10 @@
 #include "base/diagnostics.h"
 #include "game/size_presets.h"
 #include "i18n/i18n.h"
-#include "media/sound_player.h"
-#include "net/line_sender.h"
 #include "media/picture_store.h"
+#include "media/sound_player.h"
+#include "media/tile_pictures.h"
+#include "net/line_sender.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QToolButton>
 
 namespace velmor {
@@ -25,11 +25,8 @@ namespace velmor {
 namespace {
 Tform_table* g_form_table = nullptr;
 
-
 // Chat texts this long or longer stay in the input.
 constexpr int kChatLimit = 300;
-
-const char* const kSeatNames[4] = {"me", "simo", "toi", "kami"};
 
 vg::TvgImage* picture_item(vg::TvgObject* parent, const QPixmap& pix, qreal x, qreal y, const QString& name)
 {
@@ -177,13 +174,15 @@ void Tform_table::build_scene_p()
 
     img_table = picture_item(Root1, picture_p(QStringLiteral("img_table")), 0, 0, QStringLiteral("img_table"));
     img_table->setSize(830, 768);
-    img_table->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) {
+    // A right click on the table or the band behind the own hand passes or discards the drawn tile.
+    const auto right_click = [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) {
         if (button == Qt::RightButton && mj) {
             mj->pass_or_tumogiri_p();
             mj->bool_time_max_used = false;
             mj->time_max_used_count = 0;
         }
-    });
+    };
+    img_table->setOnMouseDown(right_click);
 
     // The centre of the table between the four discard areas, with its monitor.
     img_center_back = picture_item(Root1, picture_p(QStringLiteral("img_center_back")), 324, 274,
@@ -227,7 +226,7 @@ void Tform_table::build_scene_p()
     static const QPointF name_at[4] = {{36, 150}, {111, 76}, {36, 2}, {-39, 76}};
     static const QPointF wind_at[4] = {{2, 144}, {146, 144}, {146, 2}, {2, 2}};
     for (int s = 0; s < 4; ++s) {
-        const QString seat = QLatin1String(kSeatNames[s]);
+        const QString seat = seat_suffix(s);
         panel_seat[s] = panel_item(img_center_front, {name_at[s].x(), name_at[s].y(), 100, 18},
                                    QStringLiteral("panel_") + seat);
         panel_seat[s]->setRotateAngle(seat_angle[s]);
@@ -292,8 +291,8 @@ void Tform_table::build_scene_p()
     // Wall-break lamps at the right-hand end of each wall.
     static const QPointF wareme_at[4] = {{630, 652}, {724, 120}, {184, 66}, {88, 636}};
     for (int s = 0; s < 4; ++s) {
-        const QString off = QStringLiteral("img_wareme_off_") + QLatin1String(kSeatNames[s]);
-        const QString on = QStringLiteral("img_wareme_on_") + QLatin1String(kSeatNames[s]);
+        const QString off = QStringLiteral("img_wareme_off_") + seat_suffix(s);
+        const QString on = QStringLiteral("img_wareme_on_") + seat_suffix(s);
         img_wareme_off[s] = picture_item(Root1, picture_p(off), wareme_at[s].x(), wareme_at[s].y(), off);
         img_wareme_on[s] = picture_item(Root1, picture_p(on), wareme_at[s].x(), wareme_at[s].y(), on);
         img_wareme_on[s]->setVisible(false);
@@ -320,13 +319,7 @@ void Tform_table::build_scene_p()
     tehai_back->setOpacity(0.7);
     tehai_back->setCornerRadius(6);
     tehai_back->setVisible(false);
-    tehai_back->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) {
-        if (button == Qt::RightButton && mj) {
-            mj->pass_or_tumogiri_p();
-            mj->bool_time_max_used = false;
-            mj->time_max_used_count = 0;
-        }
-    });
+    tehai_back->setOnMouseDown(right_click);
     paiselecter = picture_item(Root1, picture_p(QStringLiteral("paiselecter")), 31, 740, QStringLiteral("paiselecter"));
     paiselecter->setSize(40, 54);
     paiselecter->setVisible(false);
@@ -799,8 +792,6 @@ void Tform_table::on_create_p()
         mj->init_led_pos_p();
         mj->setup_button_p();
         mj->audience = false;
-        if (mj->tiles136)
-            mj->tiles136->bg = Root1;
         timer_twitter_delay.stop();
         timer_twitter_delay.setInterval(1000);
     });
