@@ -228,20 +228,16 @@ void TLobby::buildWidgets()
                                                             {listPlaying, "APP_LABEL_TABLES_PLAYING"}};
     for (const auto& [list, key] : listTabs) {
         const int index = lists->addTab(list, QString());
-        i18n_.register_caption(list, QString::fromLatin1(key), [this, index, list = list](const QString& t) {
-            lists->setTabText(index, t + QStringLiteral(" (%1)").arg(list->topLevelItemCount()));
-        });
-        QTreeWidget* l = list;
+        // The tab shows its list's row count after the caption.
+        const auto caption = [this, index, l = list](const QString& t) {
+            lists->setTabText(index, t + QStringLiteral(" (%1)").arg(l->topLevelItemCount()));
+        };
         const QString k = QString::fromLatin1(key);
-        connect(l->model(), &QAbstractItemModel::rowsInserted, this, [this, index, l, k] {
-            lists->setTabText(index, i18n_.translate_f(k) + QStringLiteral(" (%1)").arg(l->topLevelItemCount()));
-        });
-        connect(l->model(), &QAbstractItemModel::modelReset, this, [this, index, l, k] {
-            lists->setTabText(index, i18n_.translate_f(k) + QStringLiteral(" (%1)").arg(l->topLevelItemCount()));
-        });
-        connect(l->model(), &QAbstractItemModel::rowsRemoved, this, [this, index, l, k] {
-            lists->setTabText(index, i18n_.translate_f(k) + QStringLiteral(" (%1)").arg(l->topLevelItemCount()));
-        });
+        const auto recount = [this, caption, k] { caption(i18n_.translate_f(k)); };
+        i18n_.register_caption(list, k, caption);
+        connect(list->model(), &QAbstractItemModel::rowsInserted, this, recount);
+        connect(list->model(), &QAbstractItemModel::rowsRemoved, this, recount);
+        connect(list->model(), &QAbstractItemModel::modelReset, this, recount);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -561,6 +557,11 @@ void TLobby::tableChat(const QString& line) { form_.dispatcher().table().debug_p
 
 bool TLobby::tableVisible() const { return form_.dispatcher().table().visible_f(); }
 
+void TLobby::messageSound()
+{
+    guarded({}, QStringLiteral("messageSoundPlay_p"), [this] { form_.dispatcher().table().messageSoundPlay_p(); });
+}
+
 // Lobby codes.
 
 void TLobby::hd_user_num_p(const QStringList& f)
@@ -639,7 +640,7 @@ void TLobby::hd_chat_p(const QStringList& f)
     const QString speaker = field(f, 1);
     if (speaker.contains(kDirectMark)) {
         const QString label = tr_("APP_LABEL_DIRECT_MESSAGE");
-        guarded({}, QStringLiteral("messageSoundPlay_p"), [this] { form_.dispatcher().table().messageSoundPlay_p(); });
+        messageSound();
         delayed_text = label;
         delayAddTextTimer.start();
         return;
@@ -657,7 +658,7 @@ void TLobby::hd_direct_message_p(const QStringList& f)
 
 void TLobby::hd_chat_sound_p(const QStringList& f)
 {
-    guarded({}, QStringLiteral("messageSoundPlay_p"), [this] { form_.dispatcher().table().messageSoundPlay_p(); });
+    messageSound();
     form_.addText_p(field(f, 1) + QStringLiteral(">>") + field(f, 2));
 }
 
@@ -667,7 +668,7 @@ void TLobby::hd_system_message_p(const QStringList& f)
         return;
     const QString text = f[1];
     if (text.contains(QStringLiteral("直接メッセージ"))) {
-        guarded({}, QStringLiteral("messageSoundPlay_p"), [this] { form_.dispatcher().table().messageSoundPlay_p(); });
+        messageSound();
         delayed_text = text;
         delayAddTextTimer.start();
     } else if (text.contains(QStringLiteral("/不在"))) {

@@ -210,6 +210,8 @@ private:
     void addToVisibleChats(const QString& line);
     void tableChat(const QString& line);
     bool tableVisible() const;
+    // The sound set's message sound, through the table window.
+    void messageSound();
     QString tr_(const char* key) const;
     void startUpdateCheck();
 
