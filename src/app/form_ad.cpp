@@ -1,5 +1,6 @@
 #include "app/form_ad.h"
 
+#include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/form_login.h"
 #include "app/windows.h"
@@ -12,15 +13,6 @@
 #include <QVBoxLayout>
 
 namespace velmor {
-
-void centre_over(QWidget* window, const QWidget* owner)
-{
-    if (!owner)
-        return;
-    const QRect o = owner->frameGeometry();
-    const QSize s = window->frameGeometry().size();
-    window->move(o.left() + (o.width() - s.width()) / 2, o.top() + (o.height() - s.height()) / 2);
-}
 
 TAd::TAd(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n)
 {

@@ -1,6 +1,7 @@
 #include "app/form_login.h"
 
 #include "app/captioned.h"
+#include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/form_ad.h"
 #include "app/form_newlogin.h"

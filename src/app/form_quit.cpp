@@ -1,6 +1,6 @@
 #include "app/form_quit.h"
 
-#include "app/form_ad.h"
+#include "app/dialog_frame.h"
 #include "app/windows.h"
 #include "i18n/i18n.h"
 

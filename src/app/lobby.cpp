@@ -2,6 +2,7 @@
 
 #include "app/captioned.h"
 #include "app/dispatcher.h"
+#include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/form_ad.h"
 #include "app/form_setting.h"
@@ -1124,10 +1125,7 @@ void TLobby::startUpdateCheck()
     network_ = std::make_unique<QNetworkAccessManager>();
     updateCheck_ = std::make_unique<UpdateCheck>(*network_, url);
     updaterD = new Tupdater(i18n_, *updateCheck_, &form_);
-    connect(updateCheck_.get(), &UpdateCheck::updateOffered, updaterD, [this](const UpdateInfo& info) {
-        centre_over(updaterD, &form_);
-        updaterD->offer(info);
-    });
+    connect(updateCheck_.get(), &UpdateCheck::updateOffered, updaterD, &Tupdater::offer);
     updateCheck_->check();
 }
 

@@ -1,5 +1,6 @@
 #include "app/updater_dialog.h"
 
+#include "app/dialog_frame.h"
 #include "i18n/i18n.h"
 
 #include <QHBoxLayout>
@@ -97,10 +98,7 @@ void Tupdater::offer(const UpdateInfo& info)
     progress_->setVisible(false);
     downloadB_->setEnabled(true);
     laterB_->setEnabled(true);
-    if (parentWidget()) {
-        const QRect owner = parentWidget()->frameGeometry();
-        move(owner.left() + (owner.width() - width()) / 2, owner.top() + (owner.height() - height()) / 2);
-    }
+    centre_over(this, parentWidget());
     show();
     raise();
 }
