@@ -1,6 +1,7 @@
 #include "app/form_setting.h"
 
 #include "app/captioned.h"
+#include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/windows.h"
 #include "base/data_folder.h"
@@ -98,19 +99,13 @@ Tform_setting::Tform_setting(TI18n& i18n, QWidget* parent) : QDialog(parent), i1
         const int index = tabs->addTab(w, QString());
         i18n.register_caption(w, QString::fromLatin1(key), [this, index](const QString& t) { tabs->setTabText(index, t); });
     }
-    okB = new QPushButton(this);
+    okB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_OK"));
     okB->setDefault(true);
-    i18n.register_text(okB, QStringLiteral("APP_LABEL_OK"));
-    cancelB = new QPushButton(this);
-    i18n.register_text(cancelB, QStringLiteral("APP_LABEL_CANCEL"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okB);
-    buttons->addWidget(cancelB);
+    cancelB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_CANCEL"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(tabs, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row({okB, cancelB}));
     connect(okB, &QPushButton::clicked, this, &Tform_setting::okBClick);
     connect(cancelB, &QPushButton::clicked, this, &Tform_setting::cancelBClick);
     resize(560, 480);

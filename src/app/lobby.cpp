@@ -1,8 +1,8 @@
 #include "app/lobby.h"
 
 #include "app/captioned.h"
-#include "app/dispatcher.h"
 #include "app/dialog_frame.h"
+#include "app/dispatcher.h"
 #include "app/form1.h"
 #include "app/form_ad.h"
 #include "app/form_setting.h"
@@ -202,8 +202,7 @@ void TLobby::buildWidgets()
     levelUser = levelList("levelUser", kUserEventLevels, "APP_LABEL_USER_EVENT_LEVEL");
     levelTip = levelList("levelTip", kTipLevels, "APP_LABEL_TIP_LEVEL");
     levelViews->setMaximumHeight(120);
-    auto* levelTitle = new QLabel(left);
-    i18n_.register_text(levelTitle, QStringLiteral("APP_LABEL_LEVEL"));
+    auto* levelTitle = captioned<QLabel>(i18n_, left, QStringLiteral("APP_LABEL_LEVEL"));
     leftL->addWidget(TreeView_rule, 1);
     leftL->addWidget(levelTitle);
     leftL->addWidget(levelViews);
