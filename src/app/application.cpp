@@ -74,7 +74,6 @@ bool Application::start()
         return false;
 
     try {
-        TI18n* lookup = nullptr;
         secrets_ = options_.secretStore ? options_.secretStore() : make_keyring_store([this] {
             // Told once, when the login window can show it.
             QMetaObject::invokeMethod(
@@ -87,20 +86,20 @@ bool Application::start()
         });
         i18n_ = std::make_unique<TI18n>();
         missingKeys_ = std::make_unique<MissingKeyNotice>(*i18n_);
-        lookup = i18n_.get();
+        TI18n& lookup = *i18n_;
 
         // The login window first: it is the program's main window.
-        login_ = std::make_unique<Tlogin>(*lookup, *secrets_);
-        form1_ = std::make_unique<Tform1>(*lookup);
+        login_ = std::make_unique<Tlogin>(lookup, *secrets_);
+        form1_ = std::make_unique<Tform1>(lookup);
         form1_->centralArea()->layout()->addWidget(new TLobby(*form1_));
         if (options_.server) {
             ServerConnection& c = form1_->clsock();
             c.setServer(options_.server->host, options_.server->port.value_or(c.port()));
         }
-        newLGD_ = std::make_unique<TnewLGD>(*lookup, login_.get());
-        ad_ = std::make_unique<TAd>(*lookup, login_.get());
-        quit_ = std::make_unique<Tform_quit>(*lookup, login_.get());
-        log_ = std::make_unique<Tform_log>(*lookup);
+        newLGD_ = std::make_unique<TnewLGD>(lookup, login_.get());
+        ad_ = std::make_unique<TAd>(lookup, login_.get());
+        quit_ = std::make_unique<Tform_quit>(lookup, login_.get());
+        log_ = std::make_unique<Tform_log>(lookup);
         logTarget_ = std::make_unique<LogBrowserTarget>(*log_);
         form1_->dispatcher().setRecordsTarget(logTarget_.get());
         // The download list is created here.
@@ -116,7 +115,7 @@ bool Application::start()
         createTableWindow();
 
         // The settings window comes last: it reads mj.ini and sets the interface language.
-        setting_ = std::make_unique<Tform_setting>(*lookup, form1_.get());
+        setting_ = std::make_unique<Tform_setting>(lookup, form1_.get());
         setting_->on_applied = [this] { applySettingsToTable(); };
         applySettingsToTable();
         splash.reset();
@@ -138,7 +137,7 @@ void Application::createTableWindow()
     pictures_ = std::make_unique<PictureStore>();
     sounds_ = std::make_unique<SoundPlayer>();
     Tform1& f = *form1_;
-    f.table_settings.key_select = f.key_select;
+    // The keyboard choice follows with the other settings (applySettingsToTable).
     f.table_settings.bool_utf8_mode = f.bool_utf8_mode;
     f.table_settings.web_site = f.web_site;
 
