@@ -131,10 +131,8 @@ Tform_setting::Tform_setting(TI18n& i18n, QWidget* parent) : QDialog(parent), i1
         {displayTab(), "APP_LABEL_SETTING_DISPLAY"},
         {tableTab(), "APP_LABEL_SETTING_TABLE"},
     };
-    for (const auto& [w, key] : pages) {
-        const int index = tabs->addTab(w, QString());
-        i18n.register_caption(w, QString::fromLatin1(key), [this, index](const QString& t) { tabs->setTabText(index, t); });
-    }
+    for (const auto& [w, key] : pages)
+        add_captioned_tab(i18n, tabs, w, QString::fromLatin1(key));
     okB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_OK"));
     okB->setDefault(true);
     cancelB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_CANCEL"));

@@ -99,13 +99,9 @@ TuserInfoD::TuserInfoD(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i1
             {resultsTab(month), "STAT_TAB_RESULTS_MONTH"},
             {handsTab(month), "STAT_TAB_HANDS_MONTH"},
         };
-        for (const auto& [w, key] : order) {
-            const int index = tabs->addTab(w, QString());
-            i18n.register_caption(w, QString::fromLatin1(key), [tabs, index](const QString& t) { tabs->setTabText(index, t); });
-        }
-        const int index = pages->addTab(tabs, QString());
-        i18n.register_caption(tabs, page == 0 ? QStringLiteral("STAT_PAGE_4") : QStringLiteral("STAT_PAGE_3"),
-                              [this, index](const QString& t) { pages->setTabText(index, t); });
+        for (const auto& [w, key] : order)
+            add_captioned_tab(i18n, tabs, w, QString::fromLatin1(key));
+        add_captioned_tab(i18n, pages, tabs, page == 0 ? QStringLiteral("STAT_PAGE_4") : QStringLiteral("STAT_PAGE_3"));
     }
     lay_out_with_close_button(*this, i18n, pages);
     resize(560, 620);
@@ -262,8 +258,7 @@ Tdata100D::Tdata100D(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n
         views_[n]->setRenderHint(QPainter::Antialiasing);
         v->addWidget(name_L[n]);
         v->addWidget(views_[n], 1);
-        const int index = tabs->addTab(page, QString());
-        i18n.register_caption(page, QString::fromLatin1(keys[n]), [this, index](const QString& t) { tabs->setTabText(index, t); });
+        add_captioned_tab(i18n, tabs, page, QString::fromLatin1(keys[n]));
     }
     lay_out_with_close_button(*this, i18n, tabs);
     resize(720, 460);
