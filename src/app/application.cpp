@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/form_ad.h"
 #include "app/form_login.h"
@@ -11,8 +12,8 @@
 #include "app/records_wiring.h"
 #include "app/secret_store.h"
 #include "app/table_wiring.h"
-#include "base/url_opener.h"
 #include "app/windows.h"
+#include "base/url_opener.h"
 #include "i18n/i18n.h"
 #include "i18n/missing_key_notice.h"
 #include "game/mahjong_engine.h"
@@ -25,7 +26,6 @@
 #include <QHostAddress>
 #include <QLayout>
 #include <QMetaObject>
-#include <QScreen>
 
 namespace velmor {
 
@@ -123,11 +123,8 @@ bool Application::start()
         destroyWindows();
         return false;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->availableGeometry();
-        login_->move(r.center() - login_->rect().center());
-        form1_->move(r.center() - form1_->rect().center());
-    }
+    centre_on_screen(login_.get());
+    centre_on_screen(form1_.get());
     login_->show();
     return true;
 }
