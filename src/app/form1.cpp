@@ -34,7 +34,6 @@ Tform1::Tform1(TI18n& i18n, QWidget* parent)
 {
     setObjectName(QStringLiteral("Tform1"));
     i18n.register_text(this, QStringLiteral("APP_LABEL_LOBBY"));
-    dirData = data_folder() + u'/';
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("lobbySplitter"));

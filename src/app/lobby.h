@@ -151,7 +151,6 @@ public:
     std::array<QString, 43> rates;
     QString rate_f(const char* name) const;
     QStringList rate100_sl, tip100_sl, jyuni100_y_sl, jyuni100_s_sl;
-    bool show_old_rate = false;
     bool show_rate1 = true;
     bool show_rate2 = false;
     bool show_rate3 = false;
