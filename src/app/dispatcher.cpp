@@ -153,7 +153,7 @@ void Dispatcher::hdLoginAccepted_p(const QStringList& f)
     }
     form_.show();
     enterLobby_p(field(f, 2));
-    guarded({}, QStringLiteral("load_db_p"), [this] { records().load_db_p(); });
+    quietly([this] { records().load_db_p(); });
     lobby().signed_in_p();
 }
 

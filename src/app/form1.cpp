@@ -168,7 +168,7 @@ void Tform1::disconnect_p()
 
 void Tform1::afterDisconnect_p()
 {
-    guarded({}, QStringLiteral("afterDisconnect_p"), [this] {
+    quietly([this] {
         dispatcher_.table().clear_after_saisen_p();
         dispatcher_.table().initMJ_p();
     });
@@ -247,7 +247,7 @@ SigninChoices signin_choices()
 
 void Tform1::login_p(const QString& id, const QString& pass)
 {
-    guarded({}, QStringLiteral("login_p"), [&] {
+    quietly([&] {
         newlogin = false;
         idNumber = id;
         password = pass;

@@ -515,7 +515,7 @@ void TLobby::delayAddTextTableTimerTimer()
 
 void TLobby::closeAll()
 {
-    guarded({}, QStringLiteral("closeAll"), [this] {
+    quietly([this] {
         close_for_taisen = true;
         for (QWidget* w : std::initializer_list<QWidget*>{searchD, memberD, memberD_sanma, userInfoD})
             w->close();
@@ -559,7 +559,7 @@ bool TLobby::tableVisible() const { return form_.dispatcher().table().visible_f(
 
 void TLobby::messageSound()
 {
-    guarded({}, QStringLiteral("messageSoundPlay_p"), [this] { form_.dispatcher().table().messageSoundPlay_p(); });
+    quietly([this] { form_.dispatcher().table().messageSoundPlay_p(); });
 }
 
 // Lobby codes.
@@ -681,9 +681,9 @@ void TLobby::hd_system_message_p(const QStringList& f)
 void TLobby::hd_reserved_p(const QStringList& f)
 {
     tableN = field(f, 1);
-    guarded({}, QString(), [this] { tableN_Integer = to_int(tableN); });
+    quietly([this] { tableN_Integer = to_int(tableN); });
     form_.clsock().tyakuseki = true;
-    guarded({}, QString(), [this] {
+    quietly([this] {
         form_.status_p(replace_ci(tr_("APP_MSG_RESERVE_SEAT_SUCCEEDED_NUM"), QStringLiteral("[num]"), tableN), kStatusMs);
         form_.yoyakuL->setText(replace_ci(tr_("APP_LABEL_SEAT_RESERVED"), QStringLiteral("[table_num]"), tableN));
     });
@@ -706,12 +706,12 @@ void TLobby::hd_cancel_failed_p() { form_.status_p(tr_("APP_MSG_CANCEL_SEAT_FAIL
 void TLobby::hd_table_number_p(const QStringList& f)
 {
     tableN = field(f, 1);
-    guarded({}, QString(), [this] { tableN_Integer = to_int(tableN); });
+    quietly([this] { tableN_Integer = to_int(tableN); });
 }
 
 void TLobby::hdKansen_p(const QString& tableNumber)
 {
-    guarded({}, QStringLiteral("hdKansen_p"), [&] {
+    quietly([&] {
         searchD->close();
         memberD->close();
         form_.yoyakuL->clear();
@@ -980,7 +980,7 @@ void TLobby::hd_user_data_p(const QStringList& f)
 
 void TLobby::hdUserData_jikan_p(const QStringList& seconds8)
 {
-    guarded({}, QStringLiteral("hdUserData_jikan_p"), [&] {
+    quietly([&] {
         const auto format = [this](const QString& text) {
             bool ok = false;
             const qlonglong s = text.trimmed().toLongLong(&ok);
@@ -1002,7 +1002,7 @@ void TLobby::hdUserData_jikan_p(const QStringList& seconds8)
 
 void TLobby::hdUserData_tip_and_toitoi_p(const QStringList& t)
 {
-    guarded({}, QStringLiteral("hdUserData_tip_and_toitoi_p"), [&] {
+    quietly([&] {
         userInfoD->set_p(QStringLiteral("tip_m_L"), field(t, 0));
         userInfoD->set_p(QStringLiteral("tip_s_m_L"), field(t, 1));
         for (int g = 0; g < 4; ++g)
@@ -1014,7 +1014,7 @@ void TLobby::hdUserData_tip_and_toitoi_p(const QStringList& t)
 namespace {
 void fill_hands(TuserInfoD& d, const QStringList& texts, int group)
 {
-    guarded({}, QStringLiteral("hdUserData_yaku"), [&] {
+    quietly([&] {
         const QString x = QString::fromLatin1(kUserInfoGroups[group]);
         const QString base = field(texts, 0);
         d.set_p(QStringLiteral("yaku_base") + x, base);
@@ -1031,7 +1031,7 @@ void TLobby::hdUserData_yaku_s_this_month_p(const QStringList& t) { fill_hands(*
 
 void TLobby::update_new_data_p()
 {
-    guarded({}, QStringLiteral("update_new_data_p"), [this] {
+    quietly([this] {
         TuserInfoD& d = *userInfoD;
         const char* yonma = show_rate3 ? "rate3_yonma" : show_rate2 ? "rate2_yonma" : "rate1_yonma";
         const char* sanma = show_rate3 ? "rate3_sanma" : show_rate2 ? "rate2_sanma" : "rate1_sanma";
