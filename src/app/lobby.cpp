@@ -501,10 +501,7 @@ void TLobby::saikaiBClick()
 void TLobby::delayAddTextTimerTimer()
 {
     delayAddTextTimer.stop();
-    if (form_.isVisible())
-        form_.addText_p(delayed_text);
-    if (tableVisible())
-        tableChat(delayed_text);
+    addToVisibleChats(delayed_text);
 }
 
 void TLobby::delayAddTextTableTimerTimer()
