@@ -550,13 +550,15 @@ void TLobby::addToVisibleChats(const QString& line)
         tableChat(line);
 }
 
-void TLobby::tableChat(const QString& line) { form_.dispatcher().table().debug_p(line); }
+TableTarget& TLobby::table() const { return form_.dispatcher().table(); }
 
-bool TLobby::tableVisible() const { return form_.dispatcher().table().visible_f(); }
+void TLobby::tableChat(const QString& line) { table().debug_p(line); }
+
+bool TLobby::tableVisible() const { return table().visible_f(); }
 
 void TLobby::messageSound()
 {
-    quietly([this] { form_.dispatcher().table().messageSoundPlay_p(); });
+    quietly([this] { table().messageSoundPlay_p(); });
 }
 
 // Lobby codes.
@@ -684,7 +686,7 @@ void TLobby::hd_reserved_p(const QStringList& f)
         form_.status_p(replace_ci(tr_("APP_MSG_RESERVE_SEAT_SUCCEEDED_NUM"), QStringLiteral("[num]"), tableN), kStatusMs);
         form_.yoyakuL->setText(replace_ci(tr_("APP_LABEL_SEAT_RESERVED"), QStringLiteral("[table_num]"), tableN));
     });
-    form_.dispatcher().table().set_audience_p(false);
+    table().set_audience_p(false);
     form_.requestList_p();
 }
 
@@ -717,14 +719,14 @@ void TLobby::hdKansen_p(const QString& tableNumber)
         if (!ok)
             form_.addText_p(QStringLiteral("tableNumError"));
         tableN = tableNumber;
-        form_.dispatcher().table().start_kansen_p(tableNumber);
+        table().start_kansen_p(tableNumber);
     });
 }
 
 void TLobby::hd_kansen_failed_p()
 {
     form_.status_p(tr_("APP_MSG_VIEW_TABLE_FAILED"), kStatusMs);
-    form_.dispatcher().table().set_audience_p(false);
+    table().set_audience_p(false);
 }
 
 void TLobby::hdMember_p(const QStringList& f)
@@ -765,13 +767,13 @@ void TLobby::hd_average_rank_p(const QStringList& f)
 void TLobby::hd_rule_id_p(const QStringList& f)
 {
     const int id = to_int(field(f, 1));
-    form_.dispatcher().table().set_rule_id_p(id);
+    table().set_rule_id_p(id);
 }
 
 void TLobby::hd_name_changed_p(const QStringList& f)
 {
     form_.name = field(f, 1);
-    form_.dispatcher().table().set_myname_p(form_.name);
+    table().set_myname_p(form_.name);
 }
 
 void TLobby::hd_table_kind_p(const QString& code, const QStringList&)

@@ -207,6 +207,8 @@ private:
     void addChatLine(const QString& line);
     // A line for the chats that are visible (lobby, table).
     void addToVisibleChats(const QString& line);
+    // The live table as the dispatcher has it wired.
+    TableTarget& table() const;
     void tableChat(const QString& line);
     bool tableVisible() const;
     // The sound set's message sound, through the table window.
