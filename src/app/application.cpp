@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/form_ad.h"
 #include "app/form_login.h"
@@ -11,8 +12,8 @@
 #include "app/records_wiring.h"
 #include "app/secret_store.h"
 #include "app/table_wiring.h"
-#include "base/url_opener.h"
 #include "app/windows.h"
+#include "base/url_opener.h"
 #include "i18n/i18n.h"
 #include "i18n/missing_key_notice.h"
 #include "game/mahjong_engine.h"
@@ -25,7 +26,6 @@
 #include <QHostAddress>
 #include <QLayout>
 #include <QMetaObject>
-#include <QScreen>
 
 namespace velmor {
 
@@ -74,7 +74,6 @@ bool Application::start()
         return false;
 
     try {
-        TI18n* lookup = nullptr;
         secrets_ = options_.secretStore ? options_.secretStore() : make_keyring_store([this] {
             // Told once, when the login window can show it.
             QMetaObject::invokeMethod(
@@ -87,20 +86,20 @@ bool Application::start()
         });
         i18n_ = std::make_unique<TI18n>();
         missingKeys_ = std::make_unique<MissingKeyNotice>(*i18n_);
-        lookup = i18n_.get();
+        TI18n& lookup = *i18n_;
 
         // The login window first: it is the program's main window.
-        login_ = std::make_unique<Tlogin>(*lookup, *secrets_);
-        form1_ = std::make_unique<Tform1>(*lookup);
+        login_ = std::make_unique<Tlogin>(lookup, *secrets_);
+        form1_ = std::make_unique<Tform1>(lookup);
         form1_->centralArea()->layout()->addWidget(new TLobby(*form1_));
         if (options_.server) {
             ServerConnection& c = form1_->clsock();
             c.setServer(options_.server->host, options_.server->port.value_or(c.port()));
         }
-        newLGD_ = std::make_unique<TnewLGD>(*lookup, login_.get());
-        ad_ = std::make_unique<TAd>(*lookup, login_.get());
-        quit_ = std::make_unique<Tform_quit>(*lookup, login_.get());
-        log_ = std::make_unique<Tform_log>(*lookup);
+        newLGD_ = std::make_unique<TnewLGD>(lookup, login_.get());
+        ad_ = std::make_unique<TAd>(lookup, login_.get());
+        quit_ = std::make_unique<Tform_quit>(lookup, login_.get());
+        log_ = std::make_unique<Tform_log>(lookup);
         logTarget_ = std::make_unique<LogBrowserTarget>(*log_);
         form1_->dispatcher().setRecordsTarget(logTarget_.get());
         // The download list is created here.
@@ -116,7 +115,7 @@ bool Application::start()
         createTableWindow();
 
         // The settings window comes last: it reads mj.ini and sets the interface language.
-        setting_ = std::make_unique<Tform_setting>(*lookup, form1_.get());
+        setting_ = std::make_unique<Tform_setting>(lookup, form1_.get());
         setting_->on_applied = [this] { applySettingsToTable(); };
         applySettingsToTable();
         splash.reset();
@@ -124,11 +123,8 @@ bool Application::start()
         destroyWindows();
         return false;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->availableGeometry();
-        login_->move(r.center() - login_->rect().center());
-        form1_->move(r.center() - form1_->rect().center());
-    }
+    centre_on_screen(login_.get());
+    centre_on_screen(form1_.get());
     login_->show();
     return true;
 }
@@ -138,7 +134,7 @@ void Application::createTableWindow()
     pictures_ = std::make_unique<PictureStore>();
     sounds_ = std::make_unique<SoundPlayer>();
     Tform1& f = *form1_;
-    f.table_settings.key_select = f.key_select;
+    // The keyboard choice follows with the other settings (applySettingsToTable).
     f.table_settings.bool_utf8_mode = f.bool_utf8_mode;
     f.table_settings.web_site = f.web_site;
 

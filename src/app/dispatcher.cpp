@@ -66,17 +66,26 @@ void Dispatcher::addSigninBranches()
     add(QStringLiteral("11"), [this](QStringList& f, const QString&) { hdLoginRequest_p(f); }, false);
     add(QStringLiteral("12"), [this](QStringList& f, const QString&) { hdLoginAccepted_p(f); });
     add(QStringLiteral("20006"), [this](QStringList& f, const QString&) { hdRegistered_p(f); });
-    add(QStringLiteral("13"), [this](QStringList&, const QString&) { refuse_p("APP_ERR_CONNECTION_LIMIT", 3000); });
-    add(QStringLiteral("14"), [this](QStringList&, const QString&) { refuse_p("APP_ERR_LOGIN_TWICE", 3000); });
-    for (const char* code : {"17", "18"})
-        add(QString::fromLatin1(code), [this](QStringList&, const QString&) { refuse_p("APP_ERR_GAMEID_OR_PASSWORD_WRONG", 3000); });
-    add(QStringLiteral("19"), [this](QStringList&, const QString&) { refuse_p("APP_ERR_DUPLICATED_REGISTER_NAME", 3000); });
-    for (const char* code : {"20035", "20036"})
-        add(QString::fromLatin1(code), [this](QStringList&, const QString&) { refuse_p("APP_ERR_REGISTER_GAMEID_LIMIT", 3000); });
-    add(QStringLiteral("20037"), [this](QStringList&, const QString&) { refuse_p("APP_ERR_LOGIN_TWICE_ACCOUNT", 3000); });
-    add(QStringLiteral("20007"), [this](QStringList&, const QString&) { refuse_p("APP_ERR_REGISTER_SYSTEM", 3000); });
-    add(QStringLiteral("20003"), [this](QStringList&, const QString&) { refuse_p("APP_ERR_VERSION", 5000); });
-    add(QStringLiteral("20002"), [this](QStringList&, const QString&) { refuse_p("APP_ERR_DB", 5000); });
+    // Refusals: the message shown on the login window, and for how long.
+    const struct {
+        const char* code;
+        const char* key;
+        int ms;
+    } refusals[] = {
+        {"13", "APP_ERR_CONNECTION_LIMIT", 3000},
+        {"14", "APP_ERR_LOGIN_TWICE", 3000},
+        {"17", "APP_ERR_GAMEID_OR_PASSWORD_WRONG", 3000},
+        {"18", "APP_ERR_GAMEID_OR_PASSWORD_WRONG", 3000},
+        {"19", "APP_ERR_DUPLICATED_REGISTER_NAME", 3000},
+        {"20035", "APP_ERR_REGISTER_GAMEID_LIMIT", 3000},
+        {"20036", "APP_ERR_REGISTER_GAMEID_LIMIT", 3000},
+        {"20037", "APP_ERR_LOGIN_TWICE_ACCOUNT", 3000},
+        {"20007", "APP_ERR_REGISTER_SYSTEM", 3000},
+        {"20003", "APP_ERR_VERSION", 5000},
+        {"20002", "APP_ERR_DB", 5000},
+    };
+    for (const auto& r : refusals)
+        add(QString::fromLatin1(r.code), [this, key = r.key, ms = r.ms](QStringList&, const QString&) { refuse_p(key, ms); });
 
     add(QStringLiteral("20"), [](QStringList&, const QString&) {
         if (TnewLGD* d = newLGD())
@@ -143,14 +152,8 @@ void Dispatcher::hdLoginAccepted_p(const QStringList& f)
         l->status_p(QString(), 0);
     }
     form_.show();
-    const QString name = field(f, 2);
-    form_.status_p(name + QStringLiteral(" - ") + form_.I18n.translate_f(QStringLiteral("GAME_MSG_CONNECTED")), 5000);
-    form_.name = name;
-    table().set_myname_p(name);
-    form_.clsock().connected = true;
-    form_.requestUserNum_p();
-    form_.requestList_p();
-    guarded({}, QStringLiteral("load_db_p"), [this] { records().load_db_p(); });
+    enterLobby_p(field(f, 2));
+    quietly([this] { records().load_db_p(); });
     lobby().signed_in_p();
 }
 
@@ -159,24 +162,26 @@ void Dispatcher::hdRegistered_p(const QStringList& f)
     const QString id = field(f, 1);
     const QString password = field(f, 2);
     const QString name = field(f, 3);
-    Tlogin* l = login();
-    if (l)
+    if (Tlogin* l = login()) {
         l->process_register_done_p(id, password, name);
-    if (l) {
         l->hide();
         l->status_p(QString(), 0);
     }
-    form_.status_p(QString(), 0);
     form_.output->clear();
     form_.addText_p(form_.I18n.translate_f(QStringLiteral("APP_MSG_REGISTER_GAMEID_DONE")));
+    form_.show();
+    enterLobby_p(name);
+    lobby().signed_in_p();
+}
+
+void Dispatcher::enterLobby_p(const QString& name)
+{
     form_.status_p(name + QStringLiteral(" - ") + form_.I18n.translate_f(QStringLiteral("GAME_MSG_CONNECTED")), 5000);
     form_.name = name;
     table().set_myname_p(name);
-    form_.show();
     form_.clsock().connected = true;
     form_.requestUserNum_p();
     form_.requestList_p();
-    lobby().signed_in_p();
 }
 
 void Dispatcher::refuse_p(const char* key, int ms)

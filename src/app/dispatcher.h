@@ -55,6 +55,9 @@ private:
     void hdLoginRequest_p(const QStringList& f);
     void hdLoginAccepted_p(const QStringList& f);
     void hdRegistered_p(const QStringList& f);
+    // What both sign-ins share once the lobby shows: the status line, the own name, the
+    // signed-in flag and the first requests.
+    void enterLobby_p(const QString& name);
     void refuse_p(const char* key, int ms);
 
     Tform1& form_;

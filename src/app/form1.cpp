@@ -34,7 +34,6 @@ Tform1::Tform1(TI18n& i18n, QWidget* parent)
 {
     setObjectName(QStringLiteral("Tform1"));
     i18n.register_text(this, QStringLiteral("APP_LABEL_LOBBY"));
-    dirData = data_folder() + u'/';
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("lobbySplitter"));
@@ -169,7 +168,7 @@ void Tform1::disconnect_p()
 
 void Tform1::afterDisconnect_p()
 {
-    guarded({}, QStringLiteral("afterDisconnect_p"), [this] {
+    quietly([this] {
         dispatcher_.table().clear_after_saisen_p();
         dispatcher_.table().initMJ_p();
     });
@@ -227,16 +226,34 @@ void Tform1::pingTimerTimer() { clsock_.pingTimerTimer(); }
 
 void Tform1::nextTimerTimer() { clsock_.nextTimerTimer(); }
 
+namespace {
+
+// The interface language, chat translation and country that a sign-in sends; the defaults until the
+// settings window exists.
+struct SigninChoices {
+    int language = 0;
+    int translation = Tform_setting::kTranslationJapanese;
+    int country = Tform_setting::kCountryJapan;
+};
+
+SigninChoices signin_choices()
+{
+    if (const Tform_setting* s = form_setting())
+        return {s->language_id, s->translation_id, s->country_id};
+    return {};
+}
+
+} // namespace
+
 void Tform1::login_p(const QString& id, const QString& pass)
 {
-    guarded({}, QStringLiteral("login_p"), [&] {
+    quietly([&] {
         newlogin = false;
         idNumber = id;
         password = pass;
-        const Tform_setting* s = form_setting();
+        const SigninChoices c = signin_choices();
         const Tlogin* l = login();
-        sendText_p(login_command(id, pass, s ? s->language_id : 0, s ? s->translation_id : Tform_setting::kTranslationJapanese,
-                                 s ? s->country_id : Tform_setting::kCountryJapan,
+        sendText_p(login_command(id, pass, c.language, c.translation, c.country,
                                  l ? machine_identifier(l->mac_address, l->os_serial) : QString()));
     });
 }
@@ -249,11 +266,9 @@ void Tform1::newlogin_p(const QString& name_, const QString& password_)
     const Tlogin* l = login();
     if (!l || l->web_id_str.isEmpty() || l->web_id_password_str.isEmpty())
         return;
-    const Tform_setting* s = form_setting();
-    sendText_p(newlogin_command(name_, password_, l->web_id_str, l->web_id_password_str, s ? s->language_id : 0,
-                                s ? s->translation_id : Tform_setting::kTranslationJapanese,
-                                s ? s->country_id : Tform_setting::kCountryJapan,
-                                machine_identifier(l->mac_address, l->os_serial)));
+    const SigninChoices c = signin_choices();
+    sendText_p(newlogin_command(name_, password_, l->web_id_str, l->web_id_password_str, c.language, c.translation,
+                                c.country, machine_identifier(l->mac_address, l->os_serial)));
 }
 
 void Tform1::requestUserNum_p() { sendText_p(QStringLiteral("23")); }

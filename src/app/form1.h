@@ -81,7 +81,6 @@ public:
     bool key_select = false;
     bool cut = true;
     const bool bool_utf8_mode = true;
-    QString dirData;
 
     // The live table window's size and position (section "TABLE"), kept here and written at exit.
     TableWindowSettings table_settings;

@@ -1,5 +1,7 @@
 #include "app/form_ad.h"
 
+#include "app/captioned.h"
+#include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/form_login.h"
 #include "app/windows.h"
@@ -13,15 +15,6 @@
 
 namespace velmor {
 
-void centre_over(QWidget* window, const QWidget* owner)
-{
-    if (!owner)
-        return;
-    const QRect o = owner->frameGeometry();
-    const QSize s = window->frameGeometry().size();
-    window->move(o.left() + (o.width() - s.width()) / 2, o.top() + (o.height() - s.height()) / 2);
-}
-
 TAd::TAd(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n)
 {
     setObjectName(QStringLiteral("TAd"));
@@ -33,22 +26,17 @@ TAd::TAd(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n)
     textL->setTextFormat(Qt::PlainText);
     textL->setWordWrap(true);
     textL->setMinimumWidth(280);
-    okB = new QPushButton(this);
-    okB->setObjectName(QStringLiteral("okB"));
+    okB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_OK"), QStringLiteral("okB"));
     okB->setDefault(true);
-    i18n.register_text(okB, QStringLiteral("APP_LABEL_OK"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(icon, 0, Qt::AlignTop);
     top->addWidget(textL, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okB);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 18, 18, 14);
     layout->setSpacing(14);
     layout->addLayout(top);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row({okB}));
     connect(okB, &QPushButton::clicked, this, &TAd::after_ok_p);
     detail::set_ad(this);
 }

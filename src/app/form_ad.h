@@ -37,7 +37,4 @@ private:
     int code_ = 0;
 };
 
-// Centres a window over another: left := owner's left + (owner's width - width) div 2, top likewise.
-void centre_over(QWidget* window, const QWidget* owner);
-
 } // namespace velmor

@@ -1,6 +1,7 @@
 #include "app/form_login.h"
 
 #include "app/captioned.h"
+#include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/form_ad.h"
 #include "app/form_newlogin.h"
@@ -114,8 +115,7 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     body->setSpacing(10);
     layout->addLayout(body);
 
-    auto* loginGroup = new QGroupBox(central);
-    i18n.register_text(loginGroup, QStringLiteral("APP_LABEL_LOGIN_GROUP"));
+    auto* loginGroup = captioned<QGroupBox>(i18n, central, QStringLiteral("APP_LABEL_LOGIN_GROUP"));
     auto* loginRow = new QHBoxLayout(loginGroup);
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(captioned<QLabel>(i18n, loginGroup, QStringLiteral("APP_LABEL_ACCOUNT_LIST")));
@@ -137,25 +137,16 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     form->addRow(captioned<QLabel>(i18n, loginGroup, QStringLiteral("APP_LABEL_GAMEID")), idE);
     form->addRow(captioned<QLabel>(i18n, loginGroup, QStringLiteral("APP_LABEL_PASSWORD")), passE);
     formColumn->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    connectB = new QPushButton(loginGroup);
-    connectB->setObjectName(QStringLiteral("connectB"));
+    connectB = captioned<QPushButton>(i18n, loginGroup, QStringLiteral("APP_LABEL_CONNECT"), QStringLiteral("connectB"));
     connectB->setDefault(true);
     connectB->setMinimumWidth(96);
-    i18n.register_text(connectB, QStringLiteral("APP_LABEL_CONNECT"));
-    newloginB = new QPushButton(loginGroup);
-    newloginB->setObjectName(QStringLiteral("newloginB"));
-    i18n.register_text(newloginB, QStringLiteral("APP_LABEL_NEW_LOGIN"));
-    buttons->addStretch();
-    buttons->addWidget(newloginB);
-    buttons->addWidget(connectB);
+    newloginB = captioned<QPushButton>(i18n, loginGroup, QStringLiteral("APP_LABEL_NEW_LOGIN"), QStringLiteral("newloginB"));
     formColumn->addStretch();
-    formColumn->addLayout(buttons);
+    formColumn->addLayout(button_row({newloginB, connectB}));
     loginRow->addLayout(formColumn, 1);
     body->addWidget(loginGroup);
 
-    auto* webGroup = new QGroupBox(central);
-    i18n.register_text(webGroup, QStringLiteral("APP_LABEL_WEBID_GROUP"));
+    auto* webGroup = captioned<QGroupBox>(i18n, central, QStringLiteral("APP_LABEL_WEBID_GROUP"));
     auto* webLayout = new QVBoxLayout(webGroup);
     auto* webHint = captioned<QLabel>(i18n, webGroup, QStringLiteral("APP_MSG_WEBID_HINT"));
     webHint->setWordWrap(true);
@@ -169,9 +160,7 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     webPassE->setObjectName(QStringLiteral("webPassE"));
     webPassE->setEchoMode(QLineEdit::Password);
     register_placeholder(i18n, webPassE, QStringLiteral("APP_LABEL_PASSWORD"));
-    syncB = new QPushButton(webGroup);
-    syncB->setObjectName(QStringLiteral("syncB"));
-    i18n.register_text(syncB, QStringLiteral("APP_LABEL_SYNC"));
+    syncB = captioned<QPushButton>(i18n, webGroup, QStringLiteral("APP_LABEL_SYNC"), QStringLiteral("syncB"));
     webRow->addWidget(webIdE, 3);
     webRow->addWidget(webPassE, 2);
     webRow->addWidget(syncB);

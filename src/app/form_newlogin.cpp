@@ -1,5 +1,7 @@
 #include "app/form_newlogin.h"
 
+#include "app/captioned.h"
+#include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/form_login.h"
 #include "app/windows.h"
@@ -7,7 +9,6 @@
 #include "i18n/i18n.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,41 +67,27 @@ TnewLGD::TnewLGD(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n)
     pass2E = new QLineEdit(this);
     pass2E->setObjectName(QStringLiteral("pass2E"));
     pass2E->setEchoMode(QLineEdit::Password);
-    auto* hint = new QLabel(this);
+    auto* hint = captioned<QLabel>(i18n, this, QStringLiteral("APP_MSG_NEW_LOGIN_HINT"));
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("color: #555;"));
-    i18n.register_text(hint, QStringLiteral("APP_MSG_NEW_LOGIN_HINT"));
     errorL = new QLabel(this);
     errorL->setObjectName(QStringLiteral("errorL"));
     errorL->setTextFormat(Qt::PlainText);
     errorL->setStyleSheet(QStringLiteral("color: #b00020;"));
-    okB = new QPushButton(this);
-    okB->setObjectName(QStringLiteral("okB"));
+    okB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_REGISTER"), QStringLiteral("okB"));
     okB->setDefault(true);
-    i18n.register_text(okB, QStringLiteral("APP_LABEL_REGISTER"));
-    cancelB = new QPushButton(this);
-    i18n.register_text(cancelB, QStringLiteral("APP_LABEL_CANCEL"));
+    cancelB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_CANCEL"));
 
     auto* form = new QFormLayout;
-    auto* nameL = new QLabel(this);
-    i18n.register_text(nameL, QStringLiteral("APP_LABEL_NEW_NAME"));
-    auto* passL = new QLabel(this);
-    i18n.register_text(passL, QStringLiteral("APP_LABEL_PASSWORD"));
-    auto* pass2L = new QLabel(this);
-    i18n.register_text(pass2L, QStringLiteral("APP_LABEL_PASSWORD_AGAIN"));
-    form->addRow(nameL, nameE);
-    form->addRow(passL, passE);
-    form->addRow(pass2L, pass2E);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okB);
-    buttons->addWidget(cancelB);
+    form->addRow(captioned<QLabel>(i18n, this, QStringLiteral("APP_LABEL_NEW_NAME")), nameE);
+    form->addRow(captioned<QLabel>(i18n, this, QStringLiteral("APP_LABEL_PASSWORD")), passE);
+    form->addRow(captioned<QLabel>(i18n, this, QStringLiteral("APP_LABEL_PASSWORD_AGAIN")), pass2E);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 18, 18, 14);
     layout->addLayout(form);
     layout->addWidget(hint);
     layout->addWidget(errorL);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row({okB, cancelB}));
     setMinimumWidth(380);
 
     connect(okB, &QPushButton::clicked, this, &TnewLGD::okBClick);

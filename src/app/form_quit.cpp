@@ -1,6 +1,7 @@
 #include "app/form_quit.h"
 
-#include "app/form_ad.h"
+#include "app/captioned.h"
+#include "app/dialog_frame.h"
 #include "app/windows.h"
 #include "i18n/i18n.h"
 
@@ -23,26 +24,18 @@ Tform_quit::Tform_quit(TI18n& i18n, QWidget* parent)
     i18n.register_text(this, QStringLiteral("APP_CAPTION_QUIT"));
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(40, 40));
-    auto* question = new QLabel(this);
-    i18n.register_text(question, QStringLiteral("APP_MSG_QUIT_CONFIRM"));
-    confirmB = new QPushButton(this);
-    confirmB->setObjectName(QStringLiteral("confirmB"));
-    i18n.register_text(confirmB, QStringLiteral("APP_LABEL_QUIT"));
-    cancelB = new QPushButton(this);
+    auto* question = captioned<QLabel>(i18n, this, QStringLiteral("APP_MSG_QUIT_CONFIRM"));
+    confirmB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_QUIT"), QStringLiteral("confirmB"));
+    cancelB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_CANCEL"));
     cancelB->setDefault(true);
-    i18n.register_text(cancelB, QStringLiteral("APP_LABEL_CANCEL"));
     auto* top = new QHBoxLayout;
     top->addWidget(icon);
     top->addWidget(question, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(confirmB);
-    buttons->addWidget(cancelB);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 18, 18, 14);
     layout->setSpacing(14);
     layout->addLayout(top);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row({confirmB, cancelB}));
     setMinimumWidth(300);
     connect(confirmB, &QPushButton::clicked, this, &Tform_quit::confirmBClick);
     connect(cancelB, &QPushButton::clicked, this, &QDialog::reject);

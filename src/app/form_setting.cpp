@@ -1,6 +1,7 @@
 #include "app/form_setting.h"
 
 #include "app/captioned.h"
+#include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/windows.h"
 #include "base/data_folder.h"
@@ -51,6 +52,19 @@ QIcon swatch(const QColor& colour)
     return QIcon(p);
 }
 
+// The tile-size choices: their mj.ini keys, in the order written.
+struct SizeChoice {
+    const char* key;
+    int Tform_setting::*value;
+};
+constexpr SizeChoice kSizeChoices[] = {
+    {"SIZE_SUTEHAI", &Tform_setting::size_id_sutehai},
+    {"SIZE_TEHAI_ME", &Tform_setting::size_id_tehai_me},
+    {"SIZE_TEHAI_OTHER", &Tform_setting::size_id_tehai_other},
+    {"SIZE_NAKI_ME", &Tform_setting::size_id_naki_me},
+    {"SIZE_NAKI_OTHER", &Tform_setting::size_id_naki_other},
+};
+
 int mat_index(bool blue, bool green, bool black)
 {
     if (blue)
@@ -60,7 +74,30 @@ int mat_index(bool blue, bool green, bool black)
     return black ? 2 : 0;
 }
 
+void set_mat(int index, bool& blue, bool& green, bool& black)
+{
+    blue = index == 0;
+    green = index == 1;
+    black = index == 2;
+}
+
 } // namespace
+
+const Tform_setting::CheckedChoice Tform_setting::kCheckedChoices[] = {
+    {&Tform_setting::check_diff_always_on, &Tform_setting::diffAlwaysOn_},
+    {&Tform_setting::check_diff_always_on_replay, &Tform_setting::diffAlwaysOnReplay_},
+    {&Tform_setting::check_hide_taskbar, &Tform_setting::hideTaskbar_},
+    {&Tform_setting::check_rate_season, &Tform_setting::bool_rate_season},
+    {&Tform_setting::check_avg_season, &Tform_setting::bool_avg_season},
+    {&Tform_setting::check_scale_naki, &Tform_setting::bool_on_scale_naki},
+    {&Tform_setting::check_scale_riti, &Tform_setting::bool_on_scale_riti},
+    {&Tform_setting::check_scale_agari, &Tform_setting::bool_on_scale_agari},
+    {&Tform_setting::check_physics, &Tform_setting::bool_on_physics},
+    {&Tform_setting::check_tehai_big, &Tform_setting::bool_on_tehai_big},
+    {&Tform_setting::check_slide_matihai, &Tform_setting::bool_on_slide_matihai},
+    {&Tform_setting::check_hint, &Tform_setting::bool_hint_on},
+    {&Tform_setting::check_twitter, &Tform_setting::bool_twitter_on},
+};
 
 QStringList setting_country_names() { return country_names(); }
 
@@ -94,23 +131,15 @@ Tform_setting::Tform_setting(TI18n& i18n, QWidget* parent) : QDialog(parent), i1
         {displayTab(), "APP_LABEL_SETTING_DISPLAY"},
         {tableTab(), "APP_LABEL_SETTING_TABLE"},
     };
-    for (const auto& [w, key] : pages) {
-        const int index = tabs->addTab(w, QString());
-        i18n.register_caption(w, QString::fromLatin1(key), [this, index](const QString& t) { tabs->setTabText(index, t); });
-    }
-    okB = new QPushButton(this);
+    for (const auto& [w, key] : pages)
+        add_captioned_tab(i18n, tabs, w, QString::fromLatin1(key));
+    okB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_OK"));
     okB->setDefault(true);
-    i18n.register_text(okB, QStringLiteral("APP_LABEL_OK"));
-    cancelB = new QPushButton(this);
-    i18n.register_text(cancelB, QStringLiteral("APP_LABEL_CANCEL"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okB);
-    buttons->addWidget(cancelB);
+    cancelB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_CANCEL"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(tabs, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row({okB, cancelB}));
     connect(okB, &QPushButton::clicked, this, &Tform_setting::okBClick);
     connect(cancelB, &QPushButton::clicked, this, &Tform_setting::cancelBClick);
     resize(560, 480);
@@ -271,18 +300,27 @@ QWidget* Tform_setting::tableTab()
 
     auto* effectBox = captioned<QGroupBox>(i18n_, w, QStringLiteral("APP_LABEL_SETTING_EFFECTS"));
     auto* effectL = new QGridLayout(effectBox);
-    check_scale_naki = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_SCALE_NAKI"), QStringLiteral("check_scale_naki"));
-    check_scale_riti = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_SCALE_RITI"), QStringLiteral("check_scale_riti"));
-    check_scale_agari = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_SCALE_AGARI"), QStringLiteral("check_scale_agari"));
-    check_physics = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_PHYSICS"), QStringLiteral("check_physics"));
-    check_tehai_big = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_TEHAI_BIG"), QStringLiteral("check_tehai_big"));
-    check_slide_matihai = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_SLIDE_MATIHAI"), QStringLiteral("check_slide_matihai"));
-    check_hint = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_HINT"), QStringLiteral("check_hint"));
-    check_keyboard = captioned<QCheckBox>(i18n_, effectBox, QStringLiteral("APP_LABEL_OPTION_KEYBOARD"), QStringLiteral("check_keyboard"));
-    const QCheckBox* order[] = {check_scale_naki, check_scale_riti, check_scale_agari, check_physics,
-                                check_tehai_big,  check_slide_matihai, check_hint,    check_keyboard};
-    for (int i = 0; i < 8; ++i)
-        effectL->addWidget(const_cast<QCheckBox*>(order[i]), i / 2, i % 2);
+    // Two to a row, in this order.
+    const struct {
+        QCheckBox* Tform_setting::*box;
+        const char* key;
+        const char* name;
+    } effects[] = {
+        {&Tform_setting::check_scale_naki, "APP_LABEL_SCALE_NAKI", "check_scale_naki"},
+        {&Tform_setting::check_scale_riti, "APP_LABEL_SCALE_RITI", "check_scale_riti"},
+        {&Tform_setting::check_scale_agari, "APP_LABEL_SCALE_AGARI", "check_scale_agari"},
+        {&Tform_setting::check_physics, "APP_LABEL_PHYSICS", "check_physics"},
+        {&Tform_setting::check_tehai_big, "APP_LABEL_TEHAI_BIG", "check_tehai_big"},
+        {&Tform_setting::check_slide_matihai, "APP_LABEL_SLIDE_MATIHAI", "check_slide_matihai"},
+        {&Tform_setting::check_hint, "APP_LABEL_HINT", "check_hint"},
+        {&Tform_setting::check_keyboard, "APP_LABEL_OPTION_KEYBOARD", "check_keyboard"},
+    };
+    int position = 0;
+    for (const auto& e : effects) {
+        this->*e.box = captioned<QCheckBox>(i18n_, effectBox, QString::fromLatin1(e.key), QString::fromLatin1(e.name));
+        effectL->addWidget(this->*e.box, position / 2, position % 2);
+        ++position;
+    }
 
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(12, 12, 12, 12);
@@ -291,12 +329,6 @@ QWidget* Tform_setting::tableTab()
     v->addWidget(effectBox);
     v->addStretch();
     return w;
-}
-
-int* Tform_setting::sizeField(int i)
-{
-    int* fields[5] = {&size_id_sutehai, &size_id_tehai_me, &size_id_tehai_other, &size_id_naki_me, &size_id_naki_other};
-    return fields[i];
 }
 
 void Tform_setting::readIni()
@@ -315,14 +347,8 @@ void Tform_setting::readIni()
     last_table_level_requested = ini.readInteger(kSection, QStringLiteral("LAST_TABLE_LEVEL"), 0);
     digit_id = integer("DIGIT", 0, kDigitColours);
     digit_id_replay = integer("DIGIT_REPLAY", 0, kDigitColoursReplay);
-    const int mat = integer("MAT", 0, 3);
-    bool_mat_blue = mat == 0;
-    bool_mat_green = mat == 1;
-    bool_mat_black = mat == 2;
-    const int matReplay = integer("MAT_REPLAY", 0, 3);
-    bool_mat_blue_replay = matReplay == 0;
-    bool_mat_green_replay = matReplay == 1;
-    bool_mat_black_replay = matReplay == 2;
+    set_mat(integer("MAT", 0, 3), bool_mat_blue, bool_mat_green, bool_mat_black);
+    set_mat(integer("MAT_REPLAY", 0, 3), bool_mat_blue_replay, bool_mat_green_replay, bool_mat_black_replay);
     bool_rate_season = boolean("RATE_SEASON", false);
     bool_avg_season = boolean("AVG_SEASON", false);
     bool_rate_season_replay = boolean("RATE_SEASON_REPLAY", false);
@@ -333,9 +359,8 @@ void Tform_setting::readIni()
     sound_id = integer("SOUND", 0, kSoundSets);
     sound_id_replay = integer("SOUND_REPLAY", 0, kSoundSets);
     start_sound_id = integer("START_SOUND", 0, kStartSounds);
-    const char* sizeKeys[5] = {"SIZE_SUTEHAI", "SIZE_TEHAI_ME", "SIZE_TEHAI_OTHER", "SIZE_NAKI_ME", "SIZE_NAKI_OTHER"};
-    for (int i = 0; i < 5; ++i)
-        *sizeField(i) = integer(sizeKeys[i], 2, kTileSizes);
+    for (const SizeChoice& c : kSizeChoices)
+        this->*c.value = integer(c.key, 2, kTileSizes);
     bool_on_scale_naki = boolean("SCALE_NAKI", false);
     bool_on_scale_riti = boolean("SCALE_RITI", false);
     bool_on_scale_agari = boolean("SCALE_AGARI", false);
@@ -370,11 +395,8 @@ void Tform_setting::writeIni() const
     integer("SOUND", sound_id);
     integer("SOUND_REPLAY", sound_id_replay);
     integer("START_SOUND", start_sound_id);
-    integer("SIZE_SUTEHAI", size_id_sutehai);
-    integer("SIZE_TEHAI_ME", size_id_tehai_me);
-    integer("SIZE_TEHAI_OTHER", size_id_tehai_other);
-    integer("SIZE_NAKI_ME", size_id_naki_me);
-    integer("SIZE_NAKI_OTHER", size_id_naki_other);
+    for (const SizeChoice& c : kSizeChoices)
+        integer(c.key, this->*c.value);
     boolean("SCALE_NAKI", bool_on_scale_naki);
     boolean("SCALE_RITI", bool_on_scale_riti);
     boolean("SCALE_AGARI", bool_on_scale_agari);
@@ -395,24 +417,13 @@ void Tform_setting::showValues()
     digit_group_replay->button(digit_id_replay)->setChecked(true);
     mat_group->button(mat_index(bool_mat_blue, bool_mat_green, bool_mat_black))->setChecked(true);
     mat_group_replay->button(mat_index(bool_mat_blue_replay, bool_mat_green_replay, bool_mat_black_replay))->setChecked(true);
-    check_diff_always_on->setChecked(diffAlwaysOn_);
-    check_diff_always_on_replay->setChecked(diffAlwaysOnReplay_);
-    check_hide_taskbar->setChecked(hideTaskbar_);
-    check_rate_season->setChecked(bool_rate_season);
-    check_avg_season->setChecked(bool_avg_season);
+    for (const CheckedChoice& c : kCheckedChoices)
+        (this->*c.box)->setChecked(this->*c.value);
     sound_cb->setCurrentIndex(sound_id);
     sound_replay_cb->setCurrentIndex(sound_id_replay);
     start_sound_cb->setCurrentIndex(start_sound_id);
-    for (int i = 0; i < 5; ++i)
-        size_cb[std::size_t(i)]->setCurrentIndex(*const_cast<Tform_setting*>(this)->sizeField(i));
-    check_scale_naki->setChecked(bool_on_scale_naki);
-    check_scale_riti->setChecked(bool_on_scale_riti);
-    check_scale_agari->setChecked(bool_on_scale_agari);
-    check_physics->setChecked(bool_on_physics);
-    check_tehai_big->setChecked(bool_on_tehai_big);
-    check_slide_matihai->setChecked(bool_on_slide_matihai);
-    check_hint->setChecked(bool_hint_on);
-    check_twitter->setChecked(bool_twitter_on);
+    for (std::size_t i = 0; i < size_cb.size(); ++i)
+        size_cb[i]->setCurrentIndex(this->*kSizeChoices[i].value);
     if (const Tform1* f = form1()) {
         check_keyboard->setChecked(f->key_select);
         check_mjscore->setChecked(f->log);
@@ -435,32 +446,15 @@ void Tform_setting::okBClick()
     country_id = country_cb->currentIndex();
     digit_id = digit_group->checkedId();
     digit_id_replay = digit_group_replay->checkedId();
-    const int mat = mat_group->checkedId();
-    bool_mat_blue = mat == 0;
-    bool_mat_green = mat == 1;
-    bool_mat_black = mat == 2;
-    const int matReplay = mat_group_replay->checkedId();
-    bool_mat_blue_replay = matReplay == 0;
-    bool_mat_green_replay = matReplay == 1;
-    bool_mat_black_replay = matReplay == 2;
-    bool_rate_season = check_rate_season->isChecked();
-    bool_avg_season = check_avg_season->isChecked();
+    set_mat(mat_group->checkedId(), bool_mat_blue, bool_mat_green, bool_mat_black);
+    set_mat(mat_group_replay->checkedId(), bool_mat_blue_replay, bool_mat_green_replay, bool_mat_black_replay);
+    for (const CheckedChoice& c : kCheckedChoices)
+        this->*c.value = (this->*c.box)->isChecked();
     sound_id = sound_cb->currentIndex();
     sound_id_replay = sound_replay_cb->currentIndex();
     start_sound_id = start_sound_cb->currentIndex();
-    for (int i = 0; i < 5; ++i)
-        *sizeField(i) = size_cb[std::size_t(i)]->currentIndex();
-    bool_on_scale_naki = check_scale_naki->isChecked();
-    bool_on_scale_riti = check_scale_riti->isChecked();
-    bool_on_scale_agari = check_scale_agari->isChecked();
-    bool_on_physics = check_physics->isChecked();
-    bool_on_tehai_big = check_tehai_big->isChecked();
-    bool_on_slide_matihai = check_slide_matihai->isChecked();
-    bool_hint_on = check_hint->isChecked();
-    bool_twitter_on = check_twitter->isChecked();
-    diffAlwaysOn_ = check_diff_always_on->isChecked();
-    diffAlwaysOnReplay_ = check_diff_always_on_replay->isChecked();
-    hideTaskbar_ = check_hide_taskbar->isChecked();
+    for (std::size_t i = 0; i < size_cb.size(); ++i)
+        this->*kSizeChoices[i].value = size_cb[i]->currentIndex();
     if (Tform1* f = form1()) {
         f->key_select = check_keyboard->isChecked();
         f->log = check_mjscore->isChecked();

@@ -145,7 +145,13 @@ private:
     void readIni();
     void writeIni() const;
     void showValues();
-    int* sizeField(int i);
+
+    // A check box and the stored choice it shows: put into the box on show and cancel, taken on OK.
+    struct CheckedChoice {
+        QCheckBox* Tform_setting::*box;
+        bool Tform_setting::*value;
+    };
+    static const CheckedChoice kCheckedChoices[];
 
     TI18n& i18n_;
     // The stored states of the check boxes that other windows read directly.

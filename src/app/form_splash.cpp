@@ -1,12 +1,11 @@
 #include "app/form_splash.h"
 
+#include "app/dialog_frame.h"
 #include "app/windows.h"
 
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProgressBar>
-#include <QScreen>
 
 namespace velmor {
 
@@ -20,10 +19,7 @@ Tform_splash::Tform_splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(1);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->availableGeometry();
-        move(r.center() - rect().center());
-    }
+    centre_on_screen(this);
     detail::set_form_splash(this);
 }
 

@@ -1,6 +1,7 @@
 #include "app/lobby.h"
 
 #include "app/captioned.h"
+#include "app/dialog_frame.h"
 #include "app/dispatcher.h"
 #include "app/form1.h"
 #include "app/form_ad.h"
@@ -201,8 +202,7 @@ void TLobby::buildWidgets()
     levelUser = levelList("levelUser", kUserEventLevels, "APP_LABEL_USER_EVENT_LEVEL");
     levelTip = levelList("levelTip", kTipLevels, "APP_LABEL_TIP_LEVEL");
     levelViews->setMaximumHeight(120);
-    auto* levelTitle = new QLabel(left);
-    i18n_.register_text(levelTitle, QStringLiteral("APP_LABEL_LEVEL"));
+    auto* levelTitle = captioned<QLabel>(i18n_, left, QStringLiteral("APP_LABEL_LEVEL"));
     leftL->addWidget(TreeView_rule, 1);
     leftL->addWidget(levelTitle);
     leftL->addWidget(levelViews);
@@ -228,20 +228,16 @@ void TLobby::buildWidgets()
                                                             {listPlaying, "APP_LABEL_TABLES_PLAYING"}};
     for (const auto& [list, key] : listTabs) {
         const int index = lists->addTab(list, QString());
-        i18n_.register_caption(list, QString::fromLatin1(key), [this, index, list = list](const QString& t) {
-            lists->setTabText(index, t + QStringLiteral(" (%1)").arg(list->topLevelItemCount()));
-        });
-        QTreeWidget* l = list;
+        // The tab shows its list's row count after the caption.
+        const auto caption = [this, index, l = list](const QString& t) {
+            lists->setTabText(index, t + QStringLiteral(" (%1)").arg(l->topLevelItemCount()));
+        };
         const QString k = QString::fromLatin1(key);
-        connect(l->model(), &QAbstractItemModel::rowsInserted, this, [this, index, l, k] {
-            lists->setTabText(index, i18n_.translate_f(k) + QStringLiteral(" (%1)").arg(l->topLevelItemCount()));
-        });
-        connect(l->model(), &QAbstractItemModel::modelReset, this, [this, index, l, k] {
-            lists->setTabText(index, i18n_.translate_f(k) + QStringLiteral(" (%1)").arg(l->topLevelItemCount()));
-        });
-        connect(l->model(), &QAbstractItemModel::rowsRemoved, this, [this, index, l, k] {
-            lists->setTabText(index, i18n_.translate_f(k) + QStringLiteral(" (%1)").arg(l->topLevelItemCount()));
-        });
+        const auto recount = [this, caption, k] { caption(i18n_.translate_f(k)); };
+        i18n_.register_caption(list, k, caption);
+        connect(list->model(), &QAbstractItemModel::rowsInserted, this, recount);
+        connect(list->model(), &QAbstractItemModel::rowsRemoved, this, recount);
+        connect(list->model(), &QAbstractItemModel::modelReset, this, recount);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -505,10 +501,7 @@ void TLobby::saikaiBClick()
 void TLobby::delayAddTextTimerTimer()
 {
     delayAddTextTimer.stop();
-    if (form_.isVisible())
-        form_.addText_p(delayed_text);
-    if (tableVisible())
-        tableChat(delayed_text);
+    addToVisibleChats(delayed_text);
 }
 
 void TLobby::delayAddTextTableTimerTimer()
@@ -519,7 +512,7 @@ void TLobby::delayAddTextTableTimerTimer()
 
 void TLobby::closeAll()
 {
-    guarded({}, QStringLiteral("closeAll"), [this] {
+    quietly([this] {
         close_for_taisen = true;
         for (QWidget* w : std::initializer_list<QWidget*>{searchD, memberD, memberD_sanma, userInfoD})
             w->close();
@@ -557,9 +550,16 @@ void TLobby::addToVisibleChats(const QString& line)
         tableChat(line);
 }
 
-void TLobby::tableChat(const QString& line) { form_.dispatcher().table().debug_p(line); }
+TableTarget& TLobby::table() const { return form_.dispatcher().table(); }
 
-bool TLobby::tableVisible() const { return form_.dispatcher().table().visible_f(); }
+void TLobby::tableChat(const QString& line) { table().debug_p(line); }
+
+bool TLobby::tableVisible() const { return table().visible_f(); }
+
+void TLobby::messageSound()
+{
+    quietly([this] { table().messageSoundPlay_p(); });
+}
 
 // Lobby codes.
 
@@ -639,7 +639,7 @@ void TLobby::hd_chat_p(const QStringList& f)
     const QString speaker = field(f, 1);
     if (speaker.contains(kDirectMark)) {
         const QString label = tr_("APP_LABEL_DIRECT_MESSAGE");
-        guarded({}, QStringLiteral("messageSoundPlay_p"), [this] { form_.dispatcher().table().messageSoundPlay_p(); });
+        messageSound();
         delayed_text = label;
         delayAddTextTimer.start();
         return;
@@ -657,7 +657,7 @@ void TLobby::hd_direct_message_p(const QStringList& f)
 
 void TLobby::hd_chat_sound_p(const QStringList& f)
 {
-    guarded({}, QStringLiteral("messageSoundPlay_p"), [this] { form_.dispatcher().table().messageSoundPlay_p(); });
+    messageSound();
     form_.addText_p(field(f, 1) + QStringLiteral(">>") + field(f, 2));
 }
 
@@ -667,7 +667,7 @@ void TLobby::hd_system_message_p(const QStringList& f)
         return;
     const QString text = f[1];
     if (text.contains(QStringLiteral("直接メッセージ"))) {
-        guarded({}, QStringLiteral("messageSoundPlay_p"), [this] { form_.dispatcher().table().messageSoundPlay_p(); });
+        messageSound();
         delayed_text = text;
         delayAddTextTimer.start();
     } else if (text.contains(QStringLiteral("/不在"))) {
@@ -680,13 +680,13 @@ void TLobby::hd_system_message_p(const QStringList& f)
 void TLobby::hd_reserved_p(const QStringList& f)
 {
     tableN = field(f, 1);
-    guarded({}, QString(), [this] { tableN_Integer = to_int(tableN); });
+    quietly([this] { tableN_Integer = to_int(tableN); });
     form_.clsock().tyakuseki = true;
-    guarded({}, QString(), [this] {
+    quietly([this] {
         form_.status_p(replace_ci(tr_("APP_MSG_RESERVE_SEAT_SUCCEEDED_NUM"), QStringLiteral("[num]"), tableN), kStatusMs);
         form_.yoyakuL->setText(replace_ci(tr_("APP_LABEL_SEAT_RESERVED"), QStringLiteral("[table_num]"), tableN));
     });
-    form_.dispatcher().table().set_audience_p(false);
+    table().set_audience_p(false);
     form_.requestList_p();
 }
 
@@ -705,12 +705,12 @@ void TLobby::hd_cancel_failed_p() { form_.status_p(tr_("APP_MSG_CANCEL_SEAT_FAIL
 void TLobby::hd_table_number_p(const QStringList& f)
 {
     tableN = field(f, 1);
-    guarded({}, QString(), [this] { tableN_Integer = to_int(tableN); });
+    quietly([this] { tableN_Integer = to_int(tableN); });
 }
 
 void TLobby::hdKansen_p(const QString& tableNumber)
 {
-    guarded({}, QStringLiteral("hdKansen_p"), [&] {
+    quietly([&] {
         searchD->close();
         memberD->close();
         form_.yoyakuL->clear();
@@ -719,14 +719,14 @@ void TLobby::hdKansen_p(const QString& tableNumber)
         if (!ok)
             form_.addText_p(QStringLiteral("tableNumError"));
         tableN = tableNumber;
-        form_.dispatcher().table().start_kansen_p(tableNumber);
+        table().start_kansen_p(tableNumber);
     });
 }
 
 void TLobby::hd_kansen_failed_p()
 {
     form_.status_p(tr_("APP_MSG_VIEW_TABLE_FAILED"), kStatusMs);
-    form_.dispatcher().table().set_audience_p(false);
+    table().set_audience_p(false);
 }
 
 void TLobby::hdMember_p(const QStringList& f)
@@ -767,13 +767,13 @@ void TLobby::hd_average_rank_p(const QStringList& f)
 void TLobby::hd_rule_id_p(const QStringList& f)
 {
     const int id = to_int(field(f, 1));
-    form_.dispatcher().table().set_rule_id_p(id);
+    table().set_rule_id_p(id);
 }
 
 void TLobby::hd_name_changed_p(const QStringList& f)
 {
     form_.name = field(f, 1);
-    form_.dispatcher().table().set_myname_p(form_.name);
+    table().set_myname_p(form_.name);
 }
 
 void TLobby::hd_table_kind_p(const QString& code, const QStringList&)
@@ -979,7 +979,7 @@ void TLobby::hd_user_data_p(const QStringList& f)
 
 void TLobby::hdUserData_jikan_p(const QStringList& seconds8)
 {
-    guarded({}, QStringLiteral("hdUserData_jikan_p"), [&] {
+    quietly([&] {
         const auto format = [this](const QString& text) {
             bool ok = false;
             const qlonglong s = text.trimmed().toLongLong(&ok);
@@ -1001,7 +1001,7 @@ void TLobby::hdUserData_jikan_p(const QStringList& seconds8)
 
 void TLobby::hdUserData_tip_and_toitoi_p(const QStringList& t)
 {
-    guarded({}, QStringLiteral("hdUserData_tip_and_toitoi_p"), [&] {
+    quietly([&] {
         userInfoD->set_p(QStringLiteral("tip_m_L"), field(t, 0));
         userInfoD->set_p(QStringLiteral("tip_s_m_L"), field(t, 1));
         for (int g = 0; g < 4; ++g)
@@ -1013,7 +1013,7 @@ void TLobby::hdUserData_tip_and_toitoi_p(const QStringList& t)
 namespace {
 void fill_hands(TuserInfoD& d, const QStringList& texts, int group)
 {
-    guarded({}, QStringLiteral("hdUserData_yaku"), [&] {
+    quietly([&] {
         const QString x = QString::fromLatin1(kUserInfoGroups[group]);
         const QString base = field(texts, 0);
         d.set_p(QStringLiteral("yaku_base") + x, base);
@@ -1030,7 +1030,7 @@ void TLobby::hdUserData_yaku_s_this_month_p(const QStringList& t) { fill_hands(*
 
 void TLobby::update_new_data_p()
 {
-    guarded({}, QStringLiteral("update_new_data_p"), [this] {
+    quietly([this] {
         TuserInfoD& d = *userInfoD;
         const char* yonma = show_rate3 ? "rate3_yonma" : show_rate2 ? "rate2_yonma" : "rate1_yonma";
         const char* sanma = show_rate3 ? "rate3_sanma" : show_rate2 ? "rate2_sanma" : "rate1_sanma";
@@ -1123,10 +1123,7 @@ void TLobby::startUpdateCheck()
     network_ = std::make_unique<QNetworkAccessManager>();
     updateCheck_ = std::make_unique<UpdateCheck>(*network_, url);
     updaterD = new Tupdater(i18n_, *updateCheck_, &form_);
-    connect(updateCheck_.get(), &UpdateCheck::updateOffered, updaterD, [this](const UpdateInfo& info) {
-        centre_over(updaterD, &form_);
-        updaterD->offer(info);
-    });
+    connect(updateCheck_.get(), &UpdateCheck::updateOffered, updaterD, &Tupdater::offer);
     updateCheck_->check();
 }
 

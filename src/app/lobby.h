@@ -151,7 +151,6 @@ public:
     std::array<QString, 43> rates;
     QString rate_f(const char* name) const;
     QStringList rate100_sl, tip100_sl, jyuni100_y_sl, jyuni100_s_sl;
-    bool show_old_rate = false;
     bool show_rate1 = true;
     bool show_rate2 = false;
     bool show_rate3 = false;
@@ -208,8 +207,12 @@ private:
     void addChatLine(const QString& line);
     // A line for the chats that are visible (lobby, table).
     void addToVisibleChats(const QString& line);
+    // The live table as the dispatcher has it wired.
+    TableTarget& table() const;
     void tableChat(const QString& line);
     bool tableVisible() const;
+    // The sound set's message sound, through the table window.
+    void messageSound();
     QString tr_(const char* key) const;
     void startUpdateCheck();
 

@@ -1,9 +1,10 @@
 #include "app/lobby_dialogs.h"
 
+#include "app/captioned.h"
+#include "app/dialog_frame.h"
 #include "app/form_newlogin.h"
 #include "i18n/i18n.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,8 +66,7 @@ TmemberDBase::TmemberDBase(TI18n& i18n, int seats, QWidget* parent) : QDialog(pa
     const char* heads[] = {"APP_LABEL_MEMBER_NAME", "SCORE_RATE_TITLE", "SCORE_CHIP_TITLE", "APP_LABEL_MEMBER_RANK",
                            "APP_LABEL_MEMBER_POINTS"};
     for (int c = 0; c < 5; ++c) {
-        auto* h = new QLabel(this);
-        i18n.register_text(h, QString::fromLatin1(heads[c]));
+        auto* h = captioned<QLabel>(i18n, this, QString::fromLatin1(heads[c]));
         QFont f = h->font();
         f.setBold(true);
         h->setFont(f);
@@ -79,13 +79,9 @@ TmemberDBase::TmemberDBase(TI18n& i18n, int seats, QWidget* parent) : QDialog(pa
             grid->addWidget(seatL[r][c], r + 1, c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
         }
     grid->setColumnStretch(0, 1);
-    auto* okB = new QPushButton(this);
-    i18n.register_text(okB, QStringLiteral("APP_LABEL_OK"));
+    auto* okB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_OK"));
     okB->setDefault(true);
     connect(okB, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okB);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
@@ -94,7 +90,7 @@ TmemberDBase::TmemberDBase(TI18n& i18n, int seats, QWidget* parent) : QDialog(pa
     layout->addSpacing(8);
     layout->addLayout(grid);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row({okB}));
     setMinimumWidth(460);
 }
 
@@ -125,19 +121,15 @@ TsearchD::TsearchD(TI18n& i18n, std::function<void(const QString&)> send, QWidge
     nameE->setMaxLength(32);
     i18n.register_caption(nameE, QStringLiteral("APP_LABEL_HANDLE_NAME"),
                           [e = nameE](const QString& t) { e->setPlaceholderText(t); });
-    searchB = new QPushButton(this);
-    i18n.register_text(searchB, QStringLiteral("APP_LABEL_SEARCH"));
-    userInfoB = new QPushButton(this);
-    i18n.register_text(userInfoB, QStringLiteral("APP_LABEL_USER_INFO"));
-    data100B = new QPushButton(this);
-    i18n.register_text(data100B, QStringLiteral("APP_LABEL_DATA100"));
+    searchB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_SEARCH"));
+    userInfoB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_USER_INFO"));
+    data100B = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_DATA100"));
     searchB->setDefault(true);
     connect(searchB, &QPushButton::clicked, this, &TsearchD::searchBClick);
     connect(userInfoB, &QPushButton::clicked, this, &TsearchD::userInfoBClick);
     connect(data100B, &QPushButton::clicked, this, &TsearchD::data100BClick);
 
-    auto* nameL = new QLabel(this);
-    i18n.register_text(nameL, QStringLiteral("APP_LABEL_HANDLE_NAME"));
+    auto* nameL = captioned<QLabel>(i18n, this, QStringLiteral("APP_LABEL_HANDLE_NAME"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(searchB);
     buttons->addWidget(userInfoB);
@@ -171,20 +163,14 @@ TAdC::TAdC(TI18n& i18n, std::function<void(const QString&)> send, QWidget* paren
     i18n.register_text(this, QStringLiteral("APP_CAPTION_CHANGE_NAME"));
     textL = plain_label(this);
     textL->setWordWrap(true);
-    okB = new QPushButton(this);
-    i18n.register_text(okB, QStringLiteral("APP_LABEL_OK"));
-    auto* cancelB = new QPushButton(this);
-    i18n.register_text(cancelB, QStringLiteral("APP_LABEL_CANCEL"));
+    okB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_OK"));
+    auto* cancelB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_CANCEL"));
     connect(okB, &QPushButton::clicked, this, &TAdC::okBClick);
     connect(cancelB, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okB);
-    buttons->addWidget(cancelB);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->addWidget(textL);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row({okB, cancelB}));
     setMinimumWidth(340);
 }
 
@@ -215,25 +201,17 @@ TchangeNameD::TchangeNameD(TI18n& i18n, TAdC& confirm, QWidget* parent)
     errorL = plain_label(this);
     errorL->setStyleSheet(QStringLiteral("color: #b00020;"));
     remainingL = plain_label(this);
-    okB = new QPushButton(this);
-    i18n.register_text(okB, QStringLiteral("APP_LABEL_OK"));
-    auto* cancelB = new QPushButton(this);
-    i18n.register_text(cancelB, QStringLiteral("APP_LABEL_CANCEL"));
+    okB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_OK"));
+    auto* cancelB = captioned<QPushButton>(i18n, this, QStringLiteral("APP_LABEL_CANCEL"));
     connect(okB, &QPushButton::clicked, this, &TchangeNameD::okBClick);
     connect(cancelB, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    auto* passL = new QLabel(this);
-    i18n.register_text(passL, QStringLiteral("APP_LABEL_PASSWORD"));
-    auto* nameL = new QLabel(this);
-    i18n.register_text(nameL, QStringLiteral("APP_LABEL_NEW_HANDLE_NAME"));
-    form->addRow(passL, passE);
-    form->addRow(nameL, nameE);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(remainingL);
-    buttons->addStretch();
-    buttons->addWidget(okB);
-    buttons->addWidget(cancelB);
+    form->addRow(captioned<QLabel>(i18n, this, QStringLiteral("APP_LABEL_PASSWORD")), passE);
+    form->addRow(captioned<QLabel>(i18n, this, QStringLiteral("APP_LABEL_NEW_HANDLE_NAME")), nameE);
+    // The remaining count stands left of the buttons.
+    QHBoxLayout* buttons = button_row({okB, cancelB});
+    buttons->insertWidget(0, remainingL);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->addLayout(form);

@@ -77,7 +77,7 @@ void TableWindowTarget::start_kansen_p(const QString& tableNumber)
 
 void getOutFromTable_p(Tform1& form1, Tform_table& table)
 {
-    guarded({}, QStringLiteral("getOutFromTable_p"), [&] {
+    quietly([&] {
         TMahjongEngine* mj = table.mj.get();
         if (mj) {
             if (mj->tiles136)

@@ -1,8 +1,9 @@
 #include "app/updater_dialog.h"
 
+#include "app/captioned.h"
+#include "app/dialog_frame.h"
 #include "i18n/i18n.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -44,23 +45,16 @@ Tupdater::Tupdater(TI18n& i18n, UpdateCheck& check, QWidget* parent)
     statusL_->setTextFormat(Qt::PlainText);
     statusL_->setWordWrap(true);
 
-    downloadB_ = new QPushButton(this);
+    downloadB_ = captioned<QPushButton>(i18n_, this, QStringLiteral("APP_UPDATE_DOWNLOAD"));
     downloadB_->setDefault(true);
-    i18n_.register_text(downloadB_, QStringLiteral("APP_UPDATE_DOWNLOAD"));
-    laterB_ = new QPushButton(this);
-    i18n_.register_text(laterB_, QStringLiteral("APP_UPDATE_LATER"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(downloadB_);
-    buttons->addWidget(laterB_);
+    laterB_ = captioned<QPushButton>(i18n_, this, QStringLiteral("APP_UPDATE_LATER"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(versionL_);
     layout->addWidget(infoMemo_, 1);
     layout->addWidget(progress_);
     layout->addWidget(statusL_);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row({downloadB_, laterB_}));
 
     connect(downloadB_, &QPushButton::clicked, this, &Tupdater::startDownload);
     connect(laterB_, &QPushButton::clicked, this, &QDialog::reject);
@@ -97,10 +91,7 @@ void Tupdater::offer(const UpdateInfo& info)
     progress_->setVisible(false);
     downloadB_->setEnabled(true);
     laterB_->setEnabled(true);
-    if (parentWidget()) {
-        const QRect owner = parentWidget()->frameGeometry();
-        move(owner.left() + (owner.width() - width()) / 2, owner.top() + (owner.height() - height()) / 2);
-    }
+    centre_over(this, parentWidget());
     show();
     raise();
 }

@@ -21,7 +21,7 @@ public:
     Tupdater(TI18n& i18n, UpdateCheck& check, QWidget* parent = nullptr);
     ~Tupdater() override;
 
-    // Fills the dialog from an offer and shows it without blocking.
+    // Fills the dialog from an offer and shows it, centred over its owner, without blocking.
     void offer(const UpdateInfo& info);
     const UpdateInfo& info() const { return info_; }
     QPushButton* downloadButton() const { return downloadB_; }

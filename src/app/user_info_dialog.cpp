@@ -1,11 +1,12 @@
 #include "app/user_info_dialog.h"
 
+#include "app/captioned.h"
+#include "app/dialog_frame.h"
 #include "i18n/i18n.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -25,15 +26,11 @@ namespace {
 // The dialog's content above a right-aligned close button.
 void lay_out_with_close_button(QDialog& dialog, TI18n& i18n, QWidget* content)
 {
-    auto* closeB = new QPushButton(&dialog);
-    i18n.register_text(closeB, QStringLiteral("APP_LABEL_CLOSE"));
+    auto* closeB = captioned<QPushButton>(i18n, &dialog, QStringLiteral("APP_LABEL_CLOSE"));
     QObject::connect(closeB, &QPushButton::clicked, &dialog, &QDialog::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeB);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(content, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row({closeB}));
 }
 
 struct Row {
@@ -102,13 +99,9 @@ TuserInfoD::TuserInfoD(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i1
             {resultsTab(month), "STAT_TAB_RESULTS_MONTH"},
             {handsTab(month), "STAT_TAB_HANDS_MONTH"},
         };
-        for (const auto& [w, key] : order) {
-            const int index = tabs->addTab(w, QString());
-            i18n.register_caption(w, QString::fromLatin1(key), [tabs, index](const QString& t) { tabs->setTabText(index, t); });
-        }
-        const int index = pages->addTab(tabs, QString());
-        i18n.register_caption(tabs, page == 0 ? QStringLiteral("STAT_PAGE_4") : QStringLiteral("STAT_PAGE_3"),
-                              [this, index](const QString& t) { pages->setTabText(index, t); });
+        for (const auto& [w, key] : order)
+            add_captioned_tab(i18n, tabs, w, QString::fromLatin1(key));
+        add_captioned_tab(i18n, pages, tabs, page == 0 ? QStringLiteral("STAT_PAGE_4") : QStringLiteral("STAT_PAGE_3"));
     }
     lay_out_with_close_button(*this, i18n, pages);
     resize(560, 620);
@@ -140,10 +133,8 @@ QWidget* TuserInfoD::resultsTab(int group)
     grid->addWidget(name, 0, 0, 1, 2);
     int row = 1;
     const auto addRow = [&](const Row& r) {
-        auto* caption = new QLabel(tab);
-        i18n_.register_text(caption, QString::fromLatin1(r.key));
         QLabel* v = value(QString::fromLatin1(r.name) + x, tab);
-        grid->addWidget(caption, row, 0);
+        grid->addWidget(captioned<QLabel>(i18n_, tab, QString::fromLatin1(r.key)), row, 0);
         grid->addWidget(v, row, 1);
         ++row;
     };
@@ -185,9 +176,7 @@ QWidget* TuserInfoD::handsTab(int group)
     const auto cell = [&](int index, const QString& key, const QString& labelName) {
         const int row = 1 + index / 2;
         const int col = (index % 2) * 2;
-        auto* caption = new QLabel(inner);
-        i18n_.register_text(caption, key);
-        grid->addWidget(caption, row, col);
+        grid->addWidget(captioned<QLabel>(i18n_, inner, key), row, col);
         grid->addWidget(value(labelName, inner), row, col + 1);
     };
     cell(0, QStringLiteral("STAT_HAND_BASE"), QStringLiteral("yaku_base") + x);
@@ -269,8 +258,7 @@ Tdata100D::Tdata100D(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n
         views_[n]->setRenderHint(QPainter::Antialiasing);
         v->addWidget(name_L[n]);
         v->addWidget(views_[n], 1);
-        const int index = tabs->addTab(page, QString());
-        i18n.register_caption(page, QString::fromLatin1(keys[n]), [this, index](const QString& t) { tabs->setTabText(index, t); });
+        add_captioned_tab(i18n, tabs, page, QString::fromLatin1(keys[n]));
     }
     lay_out_with_close_button(*this, i18n, tabs);
     resize(720, 460);
