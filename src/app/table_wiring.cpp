@@ -65,6 +65,8 @@ void TableWindowTarget::set_audience_p(bool audience)
 
 void TableWindowTarget::start_kansen_p(const QString& tableNumber)
 {
+    if (table_.mj && table_.mj->tiles136)
+        table_.mj->tiles136->timer_physics.stop();
     if (table_.edit_chat_input)
         table_.edit_chat_input->clear();
     if (table_.memo_table)
@@ -72,6 +74,8 @@ void TableWindowTarget::start_kansen_p(const QString& tableNumber)
     if (table_.mj) {
         table_.mj->tableNum = tableNumber;
         table_.mj->tableN = tableNumber;
+        // Reset for the table being watched.
+        table_.mj->initMJ_p();
     }
 }
 

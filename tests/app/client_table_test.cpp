@@ -1,0 +1,36 @@
+// The table codes that reach the live table window through the whole client.
+
+#include "client_fixture.h"
+
+#include "game/mahjong_engine.h"
+#include "scene/tiles136_logic.h"
+#include "table/form_table.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace velmor::test {
+
+TEST_F(ClientTest, WatchingATableStopsThePhysicsAndResetsTheControllerForIt)
+{
+    signIn();
+    Tform_table* table = form_table();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->mj && table->mj->tiles136);
+    table->mj->tiles136->timer_physics.start();
+    table->mj->log_id = 99; // left from an earlier game
+    table->memo_table->appendPlainText(QStringLiteral("old line"));
+    table->edit_chat_input->setText(QStringLiteral("typed"));
+
+    server.send(QStringLiteral("52%12"));
+    server.send(QStringLiteral("p"));
+    ASSERT_TRUE(server.waitForLine(QStringLiteral("p")));
+    EXPECT_FALSE(table->mj->tiles136->timer_physics.enabled());
+    EXPECT_EQ(table->mj->tableNum, QStringLiteral("12"));
+    EXPECT_EQ(table->mj->tableN, QStringLiteral("12"));
+    EXPECT_EQ(table->mj->log_id, 0);
+    EXPECT_TRUE(table->memo_table->toPlainText().isEmpty());
+    EXPECT_TRUE(table->edit_chat_input->text().isEmpty());
+}
+
+} // namespace velmor::test
