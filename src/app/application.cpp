@@ -136,7 +136,6 @@ void Application::createTableWindow()
     Tform1& f = *form1_;
     // The keyboard choice follows with the other settings (applySettingsToTable).
     f.table_settings.bool_utf8_mode = f.bool_utf8_mode;
-    f.table_settings.web_site = f.web_site;
 
     Tform_table::Links links;
     links.sender = &f.clsock();

@@ -132,7 +132,7 @@ void Tform1::readIni()
     read_table_window_settings(ini, table_settings);
 
     const QString sv = QStringLiteral("SERVER");
-    web_site = ini.readString(sv, QStringLiteral("WEB"));
+    table_settings.web_site = ini.readString(sv, QStringLiteral("WEB"));
     const QString host = ini.readString(sv, QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
     const int port = ini.readInteger(sv, QStringLiteral("PORT"), 9990);
     clsock_.setServer(host.isEmpty() ? QStringLiteral("127.0.0.1") : host,

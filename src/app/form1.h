@@ -82,10 +82,9 @@ public:
     bool cut = true;
     const bool bool_utf8_mode = true;
 
-    // The live table window's size and position (section "TABLE"), kept here and written at exit.
+    // The live table window's size and position (section "TABLE", written at exit) and the
+    // service's site (section "SERVER", key "WEB"): read here, handed to the table window.
     TableWindowSettings table_settings;
-    // The service's site (section "SERVER", key "WEB").
-    QString web_site;
 
     QPlainTextEdit* output = nullptr;
     QLabel* yoyakuL = nullptr;
