@@ -2,6 +2,7 @@
 
 #include "base/base64.h"
 #include "base/data_folder.h"
+#include "base/diagnostics.h"
 #include "base/url_opener.h"
 #include "base/ini_file.h"
 #include "i18n/i18n.h"
@@ -183,7 +184,7 @@ private:
 
 Tform_log::Tform_log(TI18n& i18n, bool persistSizes, QWidget* parent)
     : QWidget(parent, Qt::Window), i18n_(i18n), persistSizes_(persistSizes),
-      db_(data_path(QStringLiteral("velmor.db")), [this](const QString& line) { debug_p(line); }),
+      db_(data_path(QStringLiteral("velmor.db")), debug_sink()),
       status_timer(Timer::RestartPolicy::RestartOnEnable)
 {
     g_form_log = this;
@@ -197,11 +198,10 @@ Tform_log::Tform_log(TI18n& i18n, bool persistSizes, QWidget* parent)
         sizes.read(ini);
     }
     build_ui();
-    try {
+    quietly([this] {
         ensure_db_p();
         update_status_bar_p();
-    } catch (...) {
-    }
+    });
     sizes.log_panel_width = std::max(sizes.log_panel_width, 50);
     sizes.menu_width = std::max(sizes.menu_width, 50);
     sizes.round_width = std::max(sizes.round_width, 50);
@@ -224,6 +224,8 @@ Tform_log::~Tform_log()
 }
 
 TextLookup Tform_log::tr() const { return text_lookup(i18n_); }
+
+DiagnosticSink Tform_log::debug_sink() { return [this](const QString& line) { debug_p(line); }; }
 
 void Tform_log::build_ui()
 {
@@ -441,7 +443,7 @@ void Tform_log::ensure_db_p() { db_.ensure_db_p(); }
 
 void Tform_log::process_insert_p(const QByteArray& text)
 {
-    try {
+    quietly([&] {
         const auto sql = base64_decode_lenient(text);
         if (!sql) {
             debug_p(QStringLiteral("ignored a record insert that is no Base64 text"));
@@ -449,8 +451,7 @@ void Tform_log::process_insert_p(const QByteArray& text)
         }
         db_.exec_sql_p(*sql);
         load_db_p();
-    } catch (...) {
-    }
+    });
 }
 
 void Tform_log::delete_row_p()
@@ -475,9 +476,8 @@ void Tform_log::set_favorite_p(int list, int folder)
 
 void Tform_log::Button1Click()
 {
-    auto sink = [this](const QString& l) { debug_p(l); };
-    DormantDatabases::round_agari(data_path(QStringLiteral("round.db")), sink).ensure();
-    DormantDatabases::tiles_and_password(data_path(QStringLiteral("tiles_and_password.db")), sink).ensure();
+    DormantDatabases::round_agari(data_path(QStringLiteral("round.db")), debug_sink()).ensure();
+    DormantDatabases::tiles_and_password(data_path(QStringLiteral("tiles_and_password.db")), debug_sink()).ensure();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -485,7 +485,7 @@ void Tform_log::Button1Click()
 
 void Tform_log::load_db_p()
 {
-    try {
+    guarded(debug_sink(), QStringLiteral("load_db_p"), [this] {
         ensure_db_p();
         const auto rows = db_.read_rows();
         if (!rows)
@@ -498,9 +498,7 @@ void Tform_log::load_db_p()
         update_menu_p();
         bool_loaded = true;
         update_status_bar_p();
-    } catch (...) {
-        debug_p(QStringLiteral("error load_db_p"));
-    }
+    });
 }
 
 void Tform_log::update_menu_p()
@@ -578,7 +576,7 @@ void Tform_log::select_haihu_p(int index)
         return;
     haihu = entry;
     current_haihu_index = index;
-    try {
+    guarded(debug_sink(), QStringLiteral("4"), [&] {
         if (!entry->xml_loaded) {
             // The XML is read only now: the lists keep what they show and nothing more.
             const auto xml = db_.read_xml(entry->row_id);
@@ -590,15 +588,13 @@ void Tform_log::select_haihu_p(int index)
             entry->xml = *xml;
             entry->xml_loaded = true;
         }
-        auto opened = open_record(entry, entry->xml, tr(), [this](const QString& l) { debug_p(l); });
+        auto opened = open_record(entry, entry->xml, tr(), debug_sink());
         if (!opened)
             return; // the round list keeps what it showed
         log = std::move(opened->document);
         rounds_ = std::move(opened->rounds);
         roundModel_->refresh();
-    } catch (...) {
-        debug_p(QStringLiteral("error 4"));
-    }
+    });
 }
 
 void Tform_log::select_haihu_in_list_p(int list, int index)

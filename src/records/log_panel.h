@@ -141,6 +141,8 @@ private:
     void show_list_menu(int list, const QPoint& pos);
     void copy_sizes_p();
     TextLookup tr() const;
+    // Where the window's parts put their diagnostic lines: debug_p.
+    DiagnosticSink debug_sink();
 
     TI18n& i18n_;
     bool persistSizes_;
