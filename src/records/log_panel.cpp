@@ -581,8 +581,8 @@ void Tform_log::select_haihu_p(int index)
             // The XML is read only now: the lists keep what they show and nothing more.
             const auto xml = db_.read_xml(entry->row_id);
             if (!xml) {
-                debug_p(QStringLiteral("Exception class name = ESQLiteException"));
-                debug_p(QStringLiteral("Exception message = the record is no longer stored"));
+                db_.file().report_failure(QStringLiteral("ESQLiteException"),
+                                          QStringLiteral("the record is no longer stored"));
                 return;
             }
             entry->xml = *xml;

@@ -1,5 +1,7 @@
 #include "records/record_db.h"
 
+#include "records/exception_lines.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -85,8 +87,7 @@ void RecordFile::debug(const QString& line) const
 
 void RecordFile::report_failure(const QString& className, const QString& message) const
 {
-    debug(QStringLiteral("Exception class name = ") + className);
-    debug(QStringLiteral("Exception message = ") + message);
+    exception_lines(debug_, className, message);
 }
 
 std::unique_ptr<sql::Database> RecordFile::open() const

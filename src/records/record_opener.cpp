@@ -1,17 +1,15 @@
 #include "records/record_opener.h"
 
+#include "records/exception_lines.h"
 #include "records/log_mj_01.h"
 
 namespace velmor {
 
 namespace {
 
-void exception_lines(const DiagnosticSink& debug, const QString& prefix, const QString& cls, const QString& msg)
+void read_error_lines(const DiagnosticSink& debug, const RecordReadError& e, const QString& prefix = {})
 {
-    if (!debug)
-        return;
-    debug(prefix + QStringLiteral("Exception class name = ") + cls);
-    debug(prefix + QStringLiteral("Exception message = ") + msg);
+    exception_lines(debug, e.class_name(), QString::fromStdString(e.what()), prefix);
 }
 
 } // namespace
@@ -23,7 +21,7 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
     try {
         opened.document = std::make_shared<XmlDocument>(XmlDocument::parse(xml));
     } catch (const RecordReadError& e) {
-        exception_lines(debug, QString(), e.class_name(), QString::fromStdString(e.what()));
+        read_error_lines(debug, e);
         return std::nullopt;
     }
     XmlDocument& doc = *opened.document;
@@ -39,7 +37,7 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
         try {
             roundCount = header.integer(u"round_count");
         } catch (const RecordReadError& e) {
-            exception_lines(debug, QStringLiteral("1"), e.class_name(), QString::fromStdString(e.what()));
+            read_error_lines(debug, e, QStringLiteral("1"));
         }
 
         THaihuData& h = *haihu;
@@ -114,7 +112,7 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
             opened.rounds.push_back(std::move(r));
         }
     } catch (const RecordReadError& e) {
-        exception_lines(debug, QString(), e.class_name(), QString::fromStdString(e.what()));
+        read_error_lines(debug, e);
     } catch (...) {
         if (debug)
             debug(QStringLiteral("error 4"));
