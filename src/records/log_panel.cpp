@@ -41,6 +41,24 @@ Tform_log* g_form_log = nullptr;
 const QColor kFavouriteColour(66, 241, 131);
 const char* const kSection = "LOG_PANEL";
 
+// The look every list of the window shares: whole rows, one at a time, read-only, one text line
+// per row under a fixed header.
+void set_up_list_view(QTableView* view)
+{
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setShowGrid(true);
+    view->setWordWrap(false);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setSectionsClickable(false);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 } // namespace
 
 Tform_log* form_log() { return g_form_log; }
@@ -272,19 +290,7 @@ void Tform_log::build_ui()
         auto* view = new QTableView(Panel2);
         auto* model = new RecordListModel(lists_, id, view);
         view->setModel(model);
-        view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setShowGrid(true);
-        view->setWordWrap(false);
-        view->setSortingEnabled(false);
-        view->setContextMenuPolicy(Qt::CustomContextMenu);
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-        view->horizontalHeader()->setSectionsClickable(false);
-        view->horizontalHeader()->setHighlightSections(false);
-        view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        set_up_list_view(view);
         for (int c = 0; c < 7; ++c)
             view->setColumnWidth(c, kColumnWidths[c]);
         if (id == RecordLists::All)
@@ -294,14 +300,7 @@ void Tform_log::build_ui()
         });
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, id](const QPoint& pos) { show_list_menu(id, pos); });
-        connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int w) {
-            if (!bool_init_done)
-                return;
-            if (section == 0)
-                sizes.col_width_date = w;
-            else if (section == 1)
-                sizes.col_width_rule = w;
-        });
+        track_column_widths(view, &sizes.col_width_date, &sizes.col_width_rule);
         views_[id] = view;
         models_[id] = model;
         Panel2->addWidget(view);
@@ -312,31 +311,13 @@ void Tform_log::build_ui()
     ListView2->setMinimumWidth(50);
     roundModel_ = new RoundListModel(rounds_, ListView2);
     ListView2->setModel(roundModel_);
-    ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView2->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView2->setShowGrid(true);
-    ListView2->setWordWrap(false);
-    ListView2->verticalHeader()->hide();
-    ListView2->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListView2->verticalHeader()->setDefaultSectionSize(ListView2->fontMetrics().height() + 6);
-    ListView2->horizontalHeader()->setSectionsClickable(false);
-    ListView2->horizontalHeader()->setHighlightSections(false);
-    ListView2->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    set_up_list_view(ListView2);
     ListView2->horizontalHeader()->setStretchLastSection(true);
     ListView2->setColumnWidth(0, 130);
-    ListView2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView2, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         select_round_p(index.row());
     });
-    connect(ListView2->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int w) {
-        if (!bool_init_done)
-            return;
-        if (section == 0)
-            sizes.col_width_round = w;
-        else if (section == 1)
-            sizes.col_width_round_result = w;
-    });
+    track_column_widths(ListView2, &sizes.col_width_round, &sizes.col_width_round_result);
     PopupMenu_round = new QMenu(this);
     QAction* openTiles = PopupMenu_round->addAction(QString());
     QAction* openPassword = PopupMenu_round->addAction(QString());
@@ -412,6 +393,19 @@ void Tform_log::build_ui()
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
     Memo1->hide();
+}
+
+void Tform_log::track_column_widths(QTableView* view, int* first, int* second)
+{
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this, first, second](int section, int, int w) {
+                if (!bool_init_done)
+                    return;
+                if (section == 0)
+                    *first = w;
+                else if (section == 1)
+                    *second = w;
+            });
 }
 
 void Tform_log::register_captions()

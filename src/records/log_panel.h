@@ -136,6 +136,8 @@ protected:
 
 private:
     void build_ui();
+    // Keeps the widths of a list's first two columns in the given size fields once set up.
+    void track_column_widths(QTableView* view, int* first, int* second);
     void register_captions();
     void clear_round_list();
     void show_list_menu(int list, const QPoint& pos);
