@@ -625,20 +625,16 @@ void Tform_log::select_round_p(int index)
 // ---------------------------------------------------------------------------------------------
 // Controls, status bar, sizes
 
-void Tform_log::enable_control_p()
-{
-    TreeView_menu->setEnabled(true);
-    for (auto* v : views_)
-        v->setEnabled(true);
-    ListView2->setEnabled(true);
-}
+void Tform_log::enable_control_p() { set_controls_enabled(true); }
 
-void Tform_log::disable_control_p()
+void Tform_log::disable_control_p() { set_controls_enabled(false); }
+
+void Tform_log::set_controls_enabled(bool enabled)
 {
-    TreeView_menu->setEnabled(false);
+    TreeView_menu->setEnabled(enabled);
     for (auto* v : views_)
-        v->setEnabled(false);
-    ListView2->setEnabled(false);
+        v->setEnabled(enabled);
+    ListView2->setEnabled(enabled);
 }
 
 void Tform_log::update_status_bar_p()

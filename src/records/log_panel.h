@@ -142,6 +142,8 @@ private:
     void clear_round_list();
     void show_list_menu(int list, const QPoint& pos);
     void copy_sizes_p();
+    // The tree, the record lists and the round list together.
+    void set_controls_enabled(bool enabled);
     TextLookup tr() const;
     // Where the window's parts put their diagnostic lines: debug_p.
     DiagnosticSink debug_sink();
