@@ -66,32 +66,37 @@ Tform_log* form_log() { return g_form_log; }
 // ---------------------------------------------------------------------------------------------
 // Sizes
 
+namespace {
+
+// Each stored size with its key; a missing key gives the field's initial value.
+const struct {
+    const char* key;
+    int LogPanelSizes::*field;
+} kSizeKeys[] = {
+    {"Width", &LogPanelSizes::log_panel_width},
+    {"Height", &LogPanelSizes::log_panel_height},
+    {"Menu_Width", &LogPanelSizes::menu_width},
+    {"List_Width", &LogPanelSizes::list_width},
+    {"Round_Width", &LogPanelSizes::round_width},
+    {"COLUMN_DATE", &LogPanelSizes::col_width_date},
+    {"COLUMN_RULE", &LogPanelSizes::col_width_rule},
+    {"COLUMN_ROUND", &LogPanelSizes::col_width_round},
+    {"COLUMN_ROUND_RESULT", &LogPanelSizes::col_width_round_result},
+};
+
+} // namespace
+
 void LogPanelSizes::read(const IniFile& ini)
 {
-    const QString s = QString::fromLatin1(kSection);
-    log_panel_width = ini.readInteger(s, QStringLiteral("Width"), 700);
-    log_panel_height = ini.readInteger(s, QStringLiteral("Height"), 300);
-    menu_width = ini.readInteger(s, QStringLiteral("Menu_Width"), 100);
-    list_width = ini.readInteger(s, QStringLiteral("List_Width"), 380);
-    round_width = ini.readInteger(s, QStringLiteral("Round_Width"), 200);
-    col_width_date = ini.readInteger(s, QStringLiteral("COLUMN_DATE"), 150);
-    col_width_rule = ini.readInteger(s, QStringLiteral("COLUMN_RULE"), 170);
-    col_width_round = ini.readInteger(s, QStringLiteral("COLUMN_ROUND"), 130);
-    col_width_round_result = ini.readInteger(s, QStringLiteral("COLUMN_ROUND_RESULT"), 130);
+    const LogPanelSizes initial;
+    for (const auto& [key, field] : kSizeKeys)
+        this->*field = ini.readInteger(QLatin1String(kSection), QLatin1String(key), initial.*field);
 }
 
 void LogPanelSizes::write(IniFile& ini) const
 {
-    const QString s = QString::fromLatin1(kSection);
-    ini.writeInteger(s, QStringLiteral("Width"), log_panel_width);
-    ini.writeInteger(s, QStringLiteral("Height"), log_panel_height);
-    ini.writeInteger(s, QStringLiteral("Menu_Width"), menu_width);
-    ini.writeInteger(s, QStringLiteral("List_Width"), list_width);
-    ini.writeInteger(s, QStringLiteral("Round_Width"), round_width);
-    ini.writeInteger(s, QStringLiteral("COLUMN_DATE"), col_width_date);
-    ini.writeInteger(s, QStringLiteral("COLUMN_RULE"), col_width_rule);
-    ini.writeInteger(s, QStringLiteral("COLUMN_ROUND"), col_width_round);
-    ini.writeInteger(s, QStringLiteral("COLUMN_ROUND_RESULT"), col_width_round_result);
+    for (const auto& [key, field] : kSizeKeys)
+        ini.writeInteger(QLatin1String(kSection), QLatin1String(key), this->*field);
 }
 
 // ---------------------------------------------------------------------------------------------
