@@ -8,9 +8,7 @@
 #include "i18n/i18n.h"
 
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QColor>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFileInfo>
@@ -19,7 +17,6 @@
 #include <QShowEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
