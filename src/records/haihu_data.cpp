@@ -94,13 +94,13 @@ void THaihuData::update_p(const TextLookup& tr, int lang_id)
 
 QString THaihuData::to_datetime_string_f(const QString& text, int language)
 {
+    if (language == TI18n::kJapanese)
+        return to_japanese_datetime_f(text);
     const auto parts = split_datetime(text);
     if (!parts)
         return QString();
     if (!parts->date)
         return parts->composed;
-    if (language == TI18n::kJapanese)
-        return japanese_form(*parts);
     return QStringLiteral("%1-%2-%3 %4:%5")
         .arg(parts->date->year())
         .arg(parts->date->month())
