@@ -9,10 +9,7 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <vector>
-
-class QWidget;
 
 namespace velmor {
 

@@ -1,5 +1,6 @@
 #include "records/haihu_data.h"
 
+#include "base/diagnostics.h"
 #include "base/numbers.h"
 #include "i18n/i18n.h"
 
@@ -77,7 +78,8 @@ void THaihuData::on_create_p()
 
 void THaihuData::update_p(const TextLookup& tr, int lang_id)
 {
-    try {
+    // A seat whose point is no integer ends the seat texts; the texts built so far stay.
+    quietly([&] {
         if (!my_rank.isEmpty())
             result_str = seat_text(tr, username_str, my_rank, my_point);
         player1_str = seat_text(tr, username1_str, rank1_str, point1_str);
@@ -85,22 +87,20 @@ void THaihuData::update_p(const TextLookup& tr, int lang_id)
         player3_str = seat_text(tr, username3_str, rank3_str, point3_str);
         if (!bool_sanma)
             player4_str = seat_text(tr, username4_str, rank4_str, point4_str);
-    } catch (...) {
-        // The texts built so far stay.
-    }
+    });
     date_str = to_datetime_string_f(start_date_str, lang_id);
     rule_str = rule_name_f(tr, rule_id);
 }
 
 QString THaihuData::to_datetime_string_f(const QString& text, int language)
 {
+    if (language == TI18n::kJapanese)
+        return to_japanese_datetime_f(text);
     const auto parts = split_datetime(text);
     if (!parts)
         return QString();
     if (!parts->date)
         return parts->composed;
-    if (language == TI18n::kJapanese)
-        return japanese_form(*parts);
     return QStringLiteral("%1-%2-%3 %4:%5")
         .arg(parts->date->year())
         .arg(parts->date->month())

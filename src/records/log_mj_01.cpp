@@ -1,45 +1,15 @@
 #include "records/log_mj_01.h"
 
+#include "records/header_elements.h"
+
 namespace velmor::log_mj_01 {
 
 namespace {
 
-const ElementBinding kHeader[] = {
-    {"format_version", ValueKind::Integer},
-    {"branch_id", ValueKind::Integer},
-    {"rule_id", ValueKind::Integer},
-    {"log_id", ValueKind::Integer},
-    {"kyoku_ids", ValueKind::Text},
-    {"table_name", ValueKind::Integer},
-    {"table_owner", ValueKind::Text},
-    {"player_num", ValueKind::Integer},
-    {"game_complete", ValueKind::Text},
-    {"game_start_date", ValueKind::Text},
-    {"game_end_date", ValueKind::Text},
-    {"id_player_1", ValueKind::Integer},
-    {"id_player_2", ValueKind::Integer},
-    {"id_player_3", ValueKind::Integer},
-    {"id_player_4", ValueKind::Integer},
-    {"username_player_1", ValueKind::Text},
-    {"username_player_2", ValueKind::Text},
-    {"username_player_3", ValueKind::Text},
-    {"username_player_4", ValueKind::Text},
-    {"start_point_player_1", ValueKind::Integer},
-    {"start_point_player_2", ValueKind::Integer},
-    {"start_point_player_3", ValueKind::Integer},
-    {"start_point_player_4", ValueKind::Integer},
-    {"final_point_player_1", ValueKind::Integer},
-    {"final_point_player_2", ValueKind::Integer},
-    {"final_point_player_3", ValueKind::Integer},
-    {"final_point_player_4", ValueKind::Integer},
-    {"final_jyuni_player_1", ValueKind::Integer},
-    {"final_jyuni_player_2", ValueKind::Integer},
-    {"final_jyuni_player_3", ValueKind::Integer},
-    {"final_jyuni_player_4", ValueKind::Integer},
-    {"rate_player_1", ValueKind::Text},
-    {"rate_player_2", ValueKind::Text},
-    {"rate_player_3", ValueKind::Text},
-    {"rate_player_4", ValueKind::Text},
+using namespace header_elements;
+
+// The chips and average ranks that only this header shape has.
+constexpr auto kChipsAndAverageRanks = std::to_array<ElementBinding>({
     {"tip_player_1", ValueKind::Integer},
     {"tip_player_2", ValueKind::Integer},
     {"tip_player_3", ValueKind::Integer},
@@ -48,17 +18,15 @@ const ElementBinding kHeader[] = {
     {"heikin_jyuni_player_2", ValueKind::Text},
     {"heikin_jyuni_player_3", ValueKind::Text},
     {"heikin_jyuni_player_4", ValueKind::Text},
-    {"country_id_player_1", ValueKind::Integer},
-    {"country_id_player_2", ValueKind::Integer},
-    {"country_id_player_3", ValueKind::Integer},
-    {"country_id_player_4", ValueKind::Integer},
-    {"event_id", ValueKind::Integer},
-    {"event_owner_username", ValueKind::Text},
-    {"event_title", ValueKind::Text},
+});
+// winner_pos is a number here, and round_count one element at the end.
+constexpr auto kClosing = std::to_array<ElementBinding>({
     {"winner_pos", ValueKind::Integer},
     {"log_includes_all_kyoku_", ValueKind::Text},
     {"round_count", ValueKind::Integer},
-};
+});
+constexpr auto kHeader = join_bindings(kGameAndSeats, kChipsAndAverageRanks, kCountries, kEvent, kClosing);
+
 const ElementBinding kRound[] = {
     {"round_complete", ValueKind::Text},
     {"kyoku_id", ValueKind::Integer},

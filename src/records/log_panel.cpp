@@ -2,14 +2,13 @@
 
 #include "base/base64.h"
 #include "base/data_folder.h"
+#include "base/diagnostics.h"
 #include "base/url_opener.h"
 #include "base/ini_file.h"
 #include "i18n/i18n.h"
 
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QColor>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFileInfo>
@@ -18,7 +17,6 @@
 #include <QShowEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
@@ -40,6 +38,24 @@ Tform_log* g_form_log = nullptr;
 const QColor kFavouriteColour(66, 241, 131);
 const char* const kSection = "LOG_PANEL";
 
+// The look every list of the window shares: whole rows, one at a time, read-only, one text line
+// per row under a fixed header.
+void set_up_list_view(QTableView* view)
+{
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setShowGrid(true);
+    view->setWordWrap(false);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setSectionsClickable(false);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 } // namespace
 
 Tform_log* form_log() { return g_form_log; }
@@ -47,32 +63,37 @@ Tform_log* form_log() { return g_form_log; }
 // ---------------------------------------------------------------------------------------------
 // Sizes
 
+namespace {
+
+// Each stored size with its key; a missing key gives the field's initial value.
+const struct {
+    const char* key;
+    int LogPanelSizes::*field;
+} kSizeKeys[] = {
+    {"Width", &LogPanelSizes::log_panel_width},
+    {"Height", &LogPanelSizes::log_panel_height},
+    {"Menu_Width", &LogPanelSizes::menu_width},
+    {"List_Width", &LogPanelSizes::list_width},
+    {"Round_Width", &LogPanelSizes::round_width},
+    {"COLUMN_DATE", &LogPanelSizes::col_width_date},
+    {"COLUMN_RULE", &LogPanelSizes::col_width_rule},
+    {"COLUMN_ROUND", &LogPanelSizes::col_width_round},
+    {"COLUMN_ROUND_RESULT", &LogPanelSizes::col_width_round_result},
+};
+
+} // namespace
+
 void LogPanelSizes::read(const IniFile& ini)
 {
-    const QString s = QString::fromLatin1(kSection);
-    log_panel_width = ini.readInteger(s, QStringLiteral("Width"), 700);
-    log_panel_height = ini.readInteger(s, QStringLiteral("Height"), 300);
-    menu_width = ini.readInteger(s, QStringLiteral("Menu_Width"), 100);
-    list_width = ini.readInteger(s, QStringLiteral("List_Width"), 380);
-    round_width = ini.readInteger(s, QStringLiteral("Round_Width"), 200);
-    col_width_date = ini.readInteger(s, QStringLiteral("COLUMN_DATE"), 150);
-    col_width_rule = ini.readInteger(s, QStringLiteral("COLUMN_RULE"), 170);
-    col_width_round = ini.readInteger(s, QStringLiteral("COLUMN_ROUND"), 130);
-    col_width_round_result = ini.readInteger(s, QStringLiteral("COLUMN_ROUND_RESULT"), 130);
+    const LogPanelSizes initial;
+    for (const auto& [key, field] : kSizeKeys)
+        this->*field = ini.readInteger(QLatin1String(kSection), QLatin1String(key), initial.*field);
 }
 
 void LogPanelSizes::write(IniFile& ini) const
 {
-    const QString s = QString::fromLatin1(kSection);
-    ini.writeInteger(s, QStringLiteral("Width"), log_panel_width);
-    ini.writeInteger(s, QStringLiteral("Height"), log_panel_height);
-    ini.writeInteger(s, QStringLiteral("Menu_Width"), menu_width);
-    ini.writeInteger(s, QStringLiteral("List_Width"), list_width);
-    ini.writeInteger(s, QStringLiteral("Round_Width"), round_width);
-    ini.writeInteger(s, QStringLiteral("COLUMN_DATE"), col_width_date);
-    ini.writeInteger(s, QStringLiteral("COLUMN_RULE"), col_width_rule);
-    ini.writeInteger(s, QStringLiteral("COLUMN_ROUND"), col_width_round);
-    ini.writeInteger(s, QStringLiteral("COLUMN_ROUND_RESULT"), col_width_round_result);
+    for (const auto& [key, field] : kSizeKeys)
+        ini.writeInteger(QLatin1String(kSection), QLatin1String(key), this->*field);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,7 +204,7 @@ private:
 
 Tform_log::Tform_log(TI18n& i18n, bool persistSizes, QWidget* parent)
     : QWidget(parent, Qt::Window), i18n_(i18n), persistSizes_(persistSizes),
-      db_(data_path(QStringLiteral("velmor.db")), [this](const QString& line) { debug_p(line); }),
+      db_(data_path(QStringLiteral("velmor.db")), debug_sink()),
       status_timer(Timer::RestartPolicy::RestartOnEnable)
 {
     g_form_log = this;
@@ -197,11 +218,10 @@ Tform_log::Tform_log(TI18n& i18n, bool persistSizes, QWidget* parent)
         sizes.read(ini);
     }
     build_ui();
-    try {
+    quietly([this] {
         ensure_db_p();
         update_status_bar_p();
-    } catch (...) {
-    }
+    });
     sizes.log_panel_width = std::max(sizes.log_panel_width, 50);
     sizes.menu_width = std::max(sizes.menu_width, 50);
     sizes.round_width = std::max(sizes.round_width, 50);
@@ -224,6 +244,8 @@ Tform_log::~Tform_log()
 }
 
 TextLookup Tform_log::tr() const { return text_lookup(i18n_); }
+
+DiagnosticSink Tform_log::debug_sink() { return [this](const QString& line) { debug_p(line); }; }
 
 void Tform_log::build_ui()
 {
@@ -270,19 +292,7 @@ void Tform_log::build_ui()
         auto* view = new QTableView(Panel2);
         auto* model = new RecordListModel(lists_, id, view);
         view->setModel(model);
-        view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setShowGrid(true);
-        view->setWordWrap(false);
-        view->setSortingEnabled(false);
-        view->setContextMenuPolicy(Qt::CustomContextMenu);
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-        view->horizontalHeader()->setSectionsClickable(false);
-        view->horizontalHeader()->setHighlightSections(false);
-        view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        set_up_list_view(view);
         for (int c = 0; c < 7; ++c)
             view->setColumnWidth(c, kColumnWidths[c]);
         if (id == RecordLists::All)
@@ -292,14 +302,7 @@ void Tform_log::build_ui()
         });
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, id](const QPoint& pos) { show_list_menu(id, pos); });
-        connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int w) {
-            if (!bool_init_done)
-                return;
-            if (section == 0)
-                sizes.col_width_date = w;
-            else if (section == 1)
-                sizes.col_width_rule = w;
-        });
+        track_column_widths(view, &sizes.col_width_date, &sizes.col_width_rule);
         views_[id] = view;
         models_[id] = model;
         Panel2->addWidget(view);
@@ -310,31 +313,13 @@ void Tform_log::build_ui()
     ListView2->setMinimumWidth(50);
     roundModel_ = new RoundListModel(rounds_, ListView2);
     ListView2->setModel(roundModel_);
-    ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView2->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView2->setShowGrid(true);
-    ListView2->setWordWrap(false);
-    ListView2->verticalHeader()->hide();
-    ListView2->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListView2->verticalHeader()->setDefaultSectionSize(ListView2->fontMetrics().height() + 6);
-    ListView2->horizontalHeader()->setSectionsClickable(false);
-    ListView2->horizontalHeader()->setHighlightSections(false);
-    ListView2->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    set_up_list_view(ListView2);
     ListView2->horizontalHeader()->setStretchLastSection(true);
     ListView2->setColumnWidth(0, 130);
-    ListView2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView2, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         select_round_p(index.row());
     });
-    connect(ListView2->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int w) {
-        if (!bool_init_done)
-            return;
-        if (section == 0)
-            sizes.col_width_round = w;
-        else if (section == 1)
-            sizes.col_width_round_result = w;
-    });
+    track_column_widths(ListView2, &sizes.col_width_round, &sizes.col_width_round_result);
     PopupMenu_round = new QMenu(this);
     QAction* openTiles = PopupMenu_round->addAction(QString());
     QAction* openPassword = PopupMenu_round->addAction(QString());
@@ -412,6 +397,19 @@ void Tform_log::build_ui()
     Memo1->hide();
 }
 
+void Tform_log::track_column_widths(QTableView* view, int* first, int* second)
+{
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this, first, second](int section, int, int w) {
+                if (!bool_init_done)
+                    return;
+                if (section == 0)
+                    *first = w;
+                else if (section == 1)
+                    *second = w;
+            });
+}
+
 void Tform_log::register_captions()
 {
     static const char* const kColumns[7] = {"TITLE_DATE", "RULE", "TITLE_RESULT", "TABLE_PLAYER_1",
@@ -441,7 +439,7 @@ void Tform_log::ensure_db_p() { db_.ensure_db_p(); }
 
 void Tform_log::process_insert_p(const QByteArray& text)
 {
-    try {
+    quietly([&] {
         const auto sql = base64_decode_lenient(text);
         if (!sql) {
             debug_p(QStringLiteral("ignored a record insert that is no Base64 text"));
@@ -449,8 +447,7 @@ void Tform_log::process_insert_p(const QByteArray& text)
         }
         db_.exec_sql_p(*sql);
         load_db_p();
-    } catch (...) {
-    }
+    });
 }
 
 void Tform_log::delete_row_p()
@@ -475,9 +472,8 @@ void Tform_log::set_favorite_p(int list, int folder)
 
 void Tform_log::Button1Click()
 {
-    auto sink = [this](const QString& l) { debug_p(l); };
-    DormantDatabases::round_agari(data_path(QStringLiteral("round.db")), sink).ensure();
-    DormantDatabases::tiles_and_password(data_path(QStringLiteral("tiles_and_password.db")), sink).ensure();
+    DormantDatabases::round_agari(data_path(QStringLiteral("round.db")), debug_sink()).ensure();
+    DormantDatabases::tiles_and_password(data_path(QStringLiteral("tiles_and_password.db")), debug_sink()).ensure();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -485,7 +481,7 @@ void Tform_log::Button1Click()
 
 void Tform_log::load_db_p()
 {
-    try {
+    guarded(debug_sink(), QStringLiteral("load_db_p"), [this] {
         ensure_db_p();
         const auto rows = db_.read_rows();
         if (!rows)
@@ -498,9 +494,7 @@ void Tform_log::load_db_p()
         update_menu_p();
         bool_loaded = true;
         update_status_bar_p();
-    } catch (...) {
-        debug_p(QStringLiteral("error load_db_p"));
-    }
+    });
 }
 
 void Tform_log::update_menu_p()
@@ -578,27 +572,25 @@ void Tform_log::select_haihu_p(int index)
         return;
     haihu = entry;
     current_haihu_index = index;
-    try {
+    guarded(debug_sink(), QStringLiteral("4"), [&] {
         if (!entry->xml_loaded) {
             // The XML is read only now: the lists keep what they show and nothing more.
             const auto xml = db_.read_xml(entry->row_id);
             if (!xml) {
-                debug_p(QStringLiteral("Exception class name = ESQLiteException"));
-                debug_p(QStringLiteral("Exception message = the record is no longer stored"));
+                db_.file().report_failure(QStringLiteral("ESQLiteException"),
+                                          QStringLiteral("the record is no longer stored"));
                 return;
             }
             entry->xml = *xml;
             entry->xml_loaded = true;
         }
-        auto opened = open_record(entry, entry->xml, tr(), [this](const QString& l) { debug_p(l); });
+        auto opened = open_record(entry, entry->xml, tr(), debug_sink());
         if (!opened)
             return; // the round list keeps what it showed
         log = std::move(opened->document);
         rounds_ = std::move(opened->rounds);
         roundModel_->refresh();
-    } catch (...) {
-        debug_p(QStringLiteral("error 4"));
-    }
+    });
 }
 
 void Tform_log::select_haihu_in_list_p(int list, int index)
@@ -635,20 +627,16 @@ void Tform_log::select_round_p(int index)
 // ---------------------------------------------------------------------------------------------
 // Controls, status bar, sizes
 
-void Tform_log::enable_control_p()
-{
-    TreeView_menu->setEnabled(true);
-    for (auto* v : views_)
-        v->setEnabled(true);
-    ListView2->setEnabled(true);
-}
+void Tform_log::enable_control_p() { set_controls_enabled(true); }
 
-void Tform_log::disable_control_p()
+void Tform_log::disable_control_p() { set_controls_enabled(false); }
+
+void Tform_log::set_controls_enabled(bool enabled)
 {
-    TreeView_menu->setEnabled(false);
+    TreeView_menu->setEnabled(enabled);
     for (auto* v : views_)
-        v->setEnabled(false);
-    ListView2->setEnabled(false);
+        v->setEnabled(enabled);
+    ListView2->setEnabled(enabled);
 }
 
 void Tform_log::update_status_bar_p()

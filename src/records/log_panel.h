@@ -136,11 +136,17 @@ protected:
 
 private:
     void build_ui();
+    // Keeps the widths of a list's first two columns in the given size fields once set up.
+    void track_column_widths(QTableView* view, int* first, int* second);
     void register_captions();
     void clear_round_list();
     void show_list_menu(int list, const QPoint& pos);
     void copy_sizes_p();
+    // The tree, the record lists and the round list together.
+    void set_controls_enabled(bool enabled);
     TextLookup tr() const;
+    // Where the window's parts put their diagnostic lines: debug_p.
+    DiagnosticSink debug_sink();
 
     TI18n& i18n_;
     bool persistSizes_;

@@ -1,5 +1,7 @@
 #include "records/record_db.h"
 
+#include "records/exception_lines.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,26 +17,6 @@ namespace {
 constexpr const char* kPragmas =
     "PRAGMA auto_vacuum=2; PRAGMA cache_size=2000; PRAGMA locking_mode=NORMAL; PRAGMA synchronous=2;"
     " PRAGMA journal_mode=DELETE; PRAGMA journal_size_limit=-1;";
-
-void bind_all(sql::Statement& st, const QVariantList& values)
-{
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant& v = values[i];
-        switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong: st.bind(i + 1, v.toLongLong()); break;
-        case QMetaType::Double: st.bind(i + 1, v.toDouble()); break;
-        case QMetaType::QByteArray: st.bind(i + 1, v.toByteArray()); break;
-        default:
-            if (v.isNull())
-                st.bindNull(i + 1);
-            else
-                st.bind(i + 1, v.toString());
-        }
-    }
-}
 
 // What the authorizer saw while the pushed statement was prepared and run.
 struct PushedInsertGuard {
@@ -85,8 +67,7 @@ void RecordFile::debug(const QString& line) const
 
 void RecordFile::report_failure(const QString& className, const QString& message) const
 {
-    debug(QStringLiteral("Exception class name = ") + className);
-    debug(QStringLiteral("Exception message = ") + message);
+    exception_lines(debug_, className, message);
 }
 
 std::unique_ptr<sql::Database> RecordFile::open() const
@@ -125,14 +106,16 @@ bool RecordFile::ensure()
     return ok;
 }
 
-bool RecordFile::run(const QString& sql, const QVariantList& values) const
+bool RecordFile::run(const QString& sql, std::initializer_list<long long> values) const
 {
     auto db = open();
     if (!db)
         return false;
     auto st = db->prepare(sql);
     if (st.valid()) {
-        bind_all(st, values);
+        int index = 0;
+        for (const long long value : values)
+            st.bind(++index, value);
         if (st.run())
             return true;
     }
@@ -271,7 +254,7 @@ bool RecordDatabase::set_folder(const QString& log_id, int value)
     }
     file_.ensure();
     return file_.run(QStringLiteral("update table_sqlite_log set folder=? where log_id=?"),
-                     {QVariant(value), QVariant(log_id.toLongLong())});
+                     {value, log_id.toLongLong()});
 }
 
 bool RecordDatabase::delete_log(const QString& log_id)
@@ -282,7 +265,7 @@ bool RecordDatabase::delete_log(const QString& log_id)
     }
     file_.ensure();
     return file_.run(QStringLiteral("delete from table_sqlite_log where log_id=?"),
-                     {QVariant(log_id.toLongLong())});
+                     {log_id.toLongLong()});
 }
 
 std::optional<std::vector<RecordRow>> RecordDatabase::read_rows() const

@@ -5,9 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,9 +28,9 @@ public:
     bool ensure();
     // Opens the file with the log browser's pragmas; nullptr (and a diagnostic) on failure.
     std::unique_ptr<sql::Database> open() const;
-    // Runs one statement of the program's own with bound values; false (and the two failure
-    // lines plus the statement) when it fails.
-    bool run(const QString& sql, const QVariantList& values = {}) const;
+    // Runs one statement of the program's own with its integers bound in order; false (and the
+    // two failure lines plus the statement) when it fails.
+    bool run(const QString& sql, std::initializer_list<long long> values) const;
 
     void debug(const QString& line) const;
     void report_failure(const QString& className, const QString& message) const;

@@ -27,9 +27,8 @@ public:
     };
     using Entry = std::shared_ptr<THaihuData>;
 
-    // Rebuilds every list from the rows in list order (oldest first). Reading stops at the first
-    // row whose folder, rule_id or my_rank is no integer, or whose my_rank is 0: that row and
-    // every older one are left out.
+    // Rebuilds every list from the rows in list order (oldest first). A row whose folder, rule_id
+    // or my_rank is no integer, or whose my_rank is 0, is left out; the rows around it are listed.
     void load(const std::vector<RecordRow>& rows, const TextLookup& tr, int lang_id);
     void clear();
 

@@ -1,30 +1,15 @@
 #include "records/record_opener.h"
 
+#include "records/exception_lines.h"
 #include "records/log_mj_01.h"
 
 namespace velmor {
 
 namespace {
 
-void exception_lines(const DiagnosticSink& debug, const QString& prefix, const QString& cls, const QString& msg)
+void read_error_lines(const DiagnosticSink& debug, const RecordReadError& e, const QString& prefix = {})
 {
-    if (!debug)
-        return;
-    debug(prefix + QStringLiteral("Exception class name = ") + cls);
-    debug(prefix + QStringLiteral("Exception message = ") + msg);
-}
-
-template <typename Group>
-bool group(Group&& body, const DiagnosticSink& debug, const QString& failureLine)
-{
-    try {
-        body();
-        return true;
-    } catch (...) {
-        if (debug && !failureLine.isEmpty())
-            debug(failureLine);
-        return false;
-    }
+    exception_lines(debug, e.class_name(), QString::fromStdString(e.what()), prefix);
 }
 
 } // namespace
@@ -36,7 +21,7 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
     try {
         opened.document = std::make_shared<XmlDocument>(XmlDocument::parse(xml));
     } catch (const RecordReadError& e) {
-        exception_lines(debug, QString(), e.class_name(), QString::fromStdString(e.what()));
+        read_error_lines(debug, e);
         return std::nullopt;
     }
     XmlDocument& doc = *opened.document;
@@ -52,25 +37,25 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
         try {
             roundCount = header.integer(u"round_count");
         } catch (const RecordReadError& e) {
-            exception_lines(debug, QStringLiteral("1"), e.class_name(), QString::fromStdString(e.what()));
+            read_error_lines(debug, e, QStringLiteral("1"));
         }
 
         THaihuData& h = *haihu;
-        group([&] {
+        quietly([&] {
             h.tip1_str = QString::number(header.integer(u"tip_player_1"));
             h.tip2_str = QString::number(header.integer(u"tip_player_2"));
             h.tip3_str = QString::number(header.integer(u"tip_player_3"));
             if (header.integer(u"player_num") == 4)
                 h.tip4_str = QString::number(header.integer(u"tip_player_4"));
-        }, debug, QString());
-        group([&] {
+        });
+        quietly([&] {
             auto cut = [](const QString& s) { return s.left(5); };
             h.heikin_jyuni1_str = cut(header.text(u"heikin_jyuni_player_1"));
             h.heikin_jyuni2_str = cut(header.text(u"heikin_jyuni_player_2"));
             h.heikin_jyuni3_str = cut(header.text(u"heikin_jyuni_player_3"));
             if (!h.bool_sanma && header.integer(u"player_num") == 4)
                 h.heikin_jyuni4_str = cut(header.text(u"heikin_jyuni_player_4"));
-        }, debug, QString());
+        });
 
         opened.rounds.reserve(static_cast<std::size_t>(std::max(roundCount, 0)));
         for (int i = 0; i < roundCount; ++i) {
@@ -78,7 +63,7 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
             r->on_create_p();
             r->haihu = haihu;
             r->index = i;
-            group([&] {
+            guarded(debug, QStringLiteral("1"), [&] {
                 r->log_id = header.integer(u"log_id");
                 const auto round = body.Get_Round(i);
                 r->kyoku_id = round.integer(u"kyoku_id");
@@ -86,8 +71,8 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
                 r->kyoku = round.integer(u"kyoku");
                 r->honba = round.integer(u"honba");
                 r->riti = round.integer(u"riti");
-            }, debug, QStringLiteral("error 1"));
-            group([&] {
+            });
+            quietly([&] {
                 const auto round = body.Get_Round(i);
                 r->saikoro1 = round.integer(u"saikoro1");
                 r->saikoro2 = round.integer(u"saikoro2");
@@ -115,19 +100,19 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
                 r->round_final_point_player_3 = round.integer(u"round_final_point_player_3");
                 if (!h.bool_sanma)
                     r->round_final_point_player_4 = round.integer(u"round_final_point_player_4");
-            }, debug, QString());
-            group([&] {
+            });
+            guarded(debug, QStringLiteral("2"), [&] {
                 const auto round = body.Get_Round(i);
                 r->command_setting = round.text(u"command_setting");
                 r->command_ba_setting = round.text(u"command_ba_setting");
                 r->command_pai_setting = round.text(u"command_pai_setting");
                 r->command_bulk = round.text(u"command_bulk");
-            }, debug, QStringLiteral("error 2"));
+            });
             r->update_p(tr);
             opened.rounds.push_back(std::move(r));
         }
     } catch (const RecordReadError& e) {
-        exception_lines(debug, QString(), e.class_name(), QString::fromStdString(e.what()));
+        read_error_lines(debug, e);
     } catch (...) {
         if (debug)
             debug(QStringLiteral("error 4"));

@@ -1,5 +1,6 @@
 #include "records/round_data.h"
 
+#include "base/diagnostics.h"
 #include "base/numbers.h"
 #include "records/haihu_data.h"
 
@@ -17,7 +18,7 @@ void TRoundData::on_create_p()
 void TRoundData::update_p(const TextLookup& tr)
 {
     round_info_str = round_name_f(tr, ba, kyoku, honba);
-    try {
+    quietly([&] {
         switch (result_type) {
         case 0:
             // Every round of this kind shows the plain draw name; ryukyoku_type is not consulted.
@@ -33,8 +34,7 @@ void TRoundData::update_p(const TextLookup& tr)
         default:
             break;
         }
-    } catch (...) {
-    }
+    });
 }
 
 QString TRoundData::to_datetime_string_f(const QString& text, int)

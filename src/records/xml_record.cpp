@@ -150,26 +150,34 @@ QString TypedElement::text(QStringView name) const
     return element_->child(name).read_text();
 }
 
-int IntegerList::count() const { return static_cast<int>(parent_->children_named(tag_).size()); }
+namespace {
 
-int IntegerList::Get_Item(int index) const
+int count_named(const XmlElement& parent, const QString& tag)
 {
-    const auto items = parent_->children_named(tag_);
+    return static_cast<int>(parent.children_named(tag).size());
+}
+
+// The index-th child of that name; throws RecordReadError(ListIndex) outside 0..count-1.
+XmlElement& nth_named(const XmlElement& parent, const QString& tag, int index)
+{
+    const auto items = parent.children_named(tag);
     if (index < 0 || index >= static_cast<int>(items.size()))
         throw RecordReadError(RecordReadError::Kind::ListIndex,
                               QStringLiteral("list index out of bounds (%1)").arg(index));
-    return items[static_cast<std::size_t>(index)]->read_integer();
+    return *items[static_cast<std::size_t>(index)];
 }
 
-int TypedCollection::count() const { return static_cast<int>(parent_->children_named(tag_).size()); }
+} // namespace
+
+int IntegerList::count() const { return count_named(*parent_, tag_); }
+
+int IntegerList::Get_Item(int index) const { return nth_named(*parent_, tag_, index).read_integer(); }
+
+int TypedCollection::count() const { return count_named(*parent_, tag_); }
 
 TypedElement TypedCollection::item(int index) const
 {
-    const auto items = parent_->children_named(tag_);
-    if (index < 0 || index >= static_cast<int>(items.size()))
-        throw RecordReadError(RecordReadError::Kind::ListIndex,
-                              QStringLiteral("list index out of bounds (%1)").arg(index));
-    return TypedElement(*items[static_cast<std::size_t>(index)], itemBindings_);
+    return TypedElement(nth_named(*parent_, tag_, index), itemBindings_);
 }
 
 } // namespace velmor

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -75,6 +77,17 @@ struct ElementBinding {
     const char* name;
     ValueKind kind;
 };
+
+// One table made of runs of elements, in the order given; lets two record shapes share the runs
+// they have in common.
+template <std::size_t... N>
+constexpr std::array<ElementBinding, (N + ...)> join_bindings(const std::array<ElementBinding, N>&... runs)
+{
+    std::array<ElementBinding, (N + ...)> table{};
+    auto out = table.begin();
+    ((out = std::copy(runs.begin(), runs.end(), out)), ...);
+    return table;
+}
 
 // A record part read through its table of leaf elements: typed reads by element name. An element
 // the table does not have, or a read of the wrong type, fails (a reader without that accessor).

@@ -1,56 +1,22 @@
 #include "records/xml_siai.h"
 
+#include "records/header_elements.h"
+
 namespace velmor::xml_siai {
 
 namespace {
 
-const ElementBinding kHeader[] = {
-    {"format_version", ValueKind::Integer},
-    {"branch_id", ValueKind::Integer},
-    {"rule_id", ValueKind::Integer},
-    {"log_id", ValueKind::Integer},
-    {"kyoku_ids", ValueKind::Text},
-    {"table_name", ValueKind::Integer},
-    {"table_owner", ValueKind::Text},
-    {"player_num", ValueKind::Integer},
-    {"game_complete", ValueKind::Text},
-    {"game_start_date", ValueKind::Text},
-    {"game_end_date", ValueKind::Text},
-    {"id_player_1", ValueKind::Integer},
-    {"id_player_2", ValueKind::Integer},
-    {"id_player_3", ValueKind::Integer},
-    {"id_player_4", ValueKind::Integer},
-    {"username_player_1", ValueKind::Text},
-    {"username_player_2", ValueKind::Text},
-    {"username_player_3", ValueKind::Text},
-    {"username_player_4", ValueKind::Text},
-    {"start_point_player_1", ValueKind::Integer},
-    {"start_point_player_2", ValueKind::Integer},
-    {"start_point_player_3", ValueKind::Integer},
-    {"start_point_player_4", ValueKind::Integer},
-    {"final_point_player_1", ValueKind::Integer},
-    {"final_point_player_2", ValueKind::Integer},
-    {"final_point_player_3", ValueKind::Integer},
-    {"final_point_player_4", ValueKind::Integer},
-    {"final_jyuni_player_1", ValueKind::Integer},
-    {"final_jyuni_player_2", ValueKind::Integer},
-    {"final_jyuni_player_3", ValueKind::Integer},
-    {"final_jyuni_player_4", ValueKind::Integer},
-    {"rate_player_1", ValueKind::Text},
-    {"rate_player_2", ValueKind::Text},
-    {"rate_player_3", ValueKind::Text},
-    {"rate_player_4", ValueKind::Text},
-    {"country_id_player_1", ValueKind::Integer},
-    {"country_id_player_2", ValueKind::Integer},
-    {"country_id_player_3", ValueKind::Integer},
-    {"country_id_player_4", ValueKind::Integer},
-    {"round_count", ValueKind::IntegerList},
-    {"event_id", ValueKind::Integer},
-    {"event_owner_username", ValueKind::Text},
-    {"event_title", ValueKind::Text},
+using namespace header_elements;
+
+// round_count may repeat here, and comes before the event.
+constexpr auto kRoundCounts = std::to_array<ElementBinding>({{"round_count", ValueKind::IntegerList}});
+// winner_pos is read as text.
+constexpr auto kClosing = std::to_array<ElementBinding>({
     {"winner_pos", ValueKind::Text},
     {"log_includes_all_kyoku_", ValueKind::Text},
-};
+});
+// No chips or average ranks.
+constexpr auto kHeader = join_bindings(kGameAndSeats, kCountries, kRoundCounts, kEvent, kClosing);
 
 } // namespace
 
