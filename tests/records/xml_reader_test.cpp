@@ -231,3 +231,29 @@ TEST(RecordOpener, RecordsWithoutRoundsOrXml)
     EXPECT_TRUE(debug[0].startsWith("Exception class name = "));
     EXPECT_TRUE(debug[1].startsWith("Exception message = "));
 }
+
+TEST(RecordReader, FreesATreeFarDeeperThanTheStackWithoutRecursion)
+{
+    // Built directly: reading refuses such depths long before this.
+    auto root = std::make_unique<XmlElement>(QStringLiteral("log"));
+    const QString name = QStringLiteral("a");
+    XmlElement* tip = root.get();
+    for (int i = 0; i < 300000; ++i)
+        tip = &tip->append(name);
+    root.reset(); // a recursive free overflows the stack here
+    SUCCEED();
+}
+
+TEST(RecordReader, RefusesRecordsNestedDeeperThanAnyRealOne)
+{
+    auto nested = [](int depth) { return QString("<a>").repeated(depth) + QString("</a>").repeated(depth); };
+    EXPECT_EQ(parse(nested(XmlDocument::kMaxDepth)).root()->name(), "a");
+    EXPECT_EQ(failure_of([&] { parse(nested(XmlDocument::kMaxDepth + 1)); }), RecordReadError::Kind::Parse);
+    // Deep enough to overflow the stack if anything walked or freed it recursively.
+    QStringList debug;
+    const auto opened = open_record(entry(false), "<log>" + nested(270000) + "</log>", test::bracket_lookup(),
+                                    [&](const QString& l) { debug << l; });
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(debug.size(), 2);
+    EXPECT_EQ(debug[0], "Exception class name = EXMLParseError");
+}
