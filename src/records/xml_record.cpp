@@ -199,4 +199,12 @@ TypedElement TypedCollection::item(int index) const
     return TypedElement(nth_named(*parent_, tag_, index), itemBindings_);
 }
 
+std::vector<TypedElement> TypedCollection::items() const
+{
+    std::vector<TypedElement> out;
+    for (XmlElement* e : parent_->children_named(tag_))
+        out.emplace_back(*e, itemBindings_);
+    return out;
+}
+
 } // namespace velmor

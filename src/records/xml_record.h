@@ -142,6 +142,8 @@ public:
     int count() const;
     // Throws RecordReadError(ListIndex) outside 0..count-1.
     TypedElement item(int index) const;
+    // Every item in document order, found in one walk over the children.
+    std::vector<TypedElement> items() const;
 
 private:
     XmlElement* parent_;
