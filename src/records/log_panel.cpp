@@ -38,6 +38,11 @@ Tform_log* g_form_log = nullptr;
 const QColor kFavouriteColour(66, 241, 131);
 const char* const kSection = "LOG_PANEL";
 
+// The diagnostics memo is never shown, so it only needs the latest lines: at most this many,
+// each cut to this length, which keeps it below a megabyte however long the program runs.
+constexpr int kMemoLines = 1000;
+constexpr qsizetype kMemoLineChars = 500;
+
 // The look every list of the window shares: whole rows, one at a time, read-only, one text line
 // per row under a fixed header.
 void set_up_list_view(QTableView* view)
@@ -394,6 +399,7 @@ void Tform_log::build_ui()
     // Diagnostics go to a memo the player never sees.
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
+    Memo1->setMaximumBlockCount(kMemoLines);
     Memo1->hide();
 }
 
@@ -657,7 +663,7 @@ void Tform_log::status_p(const QString& text, int milliseconds)
 
 void Tform_log::debug_p(const QString& text)
 {
-    Memo1->appendPlainText(text);
+    Memo1->appendPlainText(text.size() <= kMemoLineChars ? text : text.left(kMemoLineChars) + QStringLiteral("..."));
     Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
 

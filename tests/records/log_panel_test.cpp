@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -180,4 +181,28 @@ TEST(LogPanel, CaptionsFollowTheLanguage)
     EXPECT_EQ(log.ListView2->model()->headerData(0, Qt::Horizontal).toString(), "Round");
     EXPECT_EQ(log.TreeView_menu->topLevelItem(0)->text(0), "All");
     EXPECT_EQ(log.TreeView_menu->topLevelItem(2)->child(0)->text(0), "1st");
+}
+
+TEST(LogPanel, DiagnosticsMemoKeepsOnlyTheLatestLinesCutShort)
+{
+    test::TempDataFolder folder;
+    TI18n i18n;
+    Tform_log log(i18n, false);
+    // Refused statements far larger than any record are quoted by their first characters only.
+    GameRow huge;
+    huge.xml = QString(5 * 1024 * 1024, u'x');
+    const QByteArray pushed = test::pushed(test::insert_sql(huge));
+    for (int i = 0; i < 8; ++i)
+        log.process_insert_p(pushed);
+    const QStringList lines = log.Memo1->toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 8 * 3);
+    EXPECT_TRUE(lines[2].startsWith("insert into table_sqlite_log values(null,1,100,")) << lines[2].toStdString();
+    EXPECT_LE(lines[2].size(), 300);
+
+    log.debug_p(QString(100000, u'y'));
+    EXPECT_LE(log.Memo1->document()->lastBlock().text().size(), 600);
+    for (int i = 0; i < 5000; ++i)
+        log.debug_p(QString::number(i));
+    EXPECT_LE(log.Memo1->document()->blockCount(), 1000);
+    EXPECT_EQ(log.Memo1->document()->lastBlock().text(), "4999");
 }
