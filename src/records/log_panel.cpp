@@ -123,6 +123,12 @@ public:
         headers_[section] = text;
         emit headerDataChanged(Qt::Horizontal, section, section);
     }
+    // The texts of every row were rebuilt: the views draw them again.
+    void texts_changed()
+    {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+    }
 
 private:
     QStringList headers_;
@@ -434,8 +440,25 @@ void Tform_log::register_captions()
                            [this](const QString& t) { roundModel_->set_header(1, t); });
     i18n_.register_text(PopupMenu_round->actions().at(0), QStringLiteral("APP_MENU_OPEN_DIR_TILE"));
     i18n_.register_text(PopupMenu_round->actions().at(1), QStringLiteral("APP_MENU_OPEN_DIR_PASSWORD"));
-    // The tree captions carry counts, so they are rebuilt as a whole after a language change.
-    i18n_.register_caption(this, QStringLiteral("MENU_ALL"), [this](const QString&) { update_menu_p(); });
+    // The tree captions carry counts and the rows' texts are built from several keys, so both
+    // are rebuilt as a whole after a language change.
+    i18n_.register_caption(this, QStringLiteral("MENU_ALL"), [this](const QString&) {
+        update_menu_p();
+        update_row_texts();
+    });
+}
+
+void Tform_log::update_row_texts()
+{
+    const TextLookup lookup = tr();
+    // The filtered lists share the entries of the list of all games.
+    for (const auto& e : lists_.list(RecordLists::All))
+        e->update_p(lookup, i18n_.lang_id);
+    for (const auto& r : rounds_)
+        r->update_p(lookup);
+    for (auto* m : models_)
+        m->texts_changed();
+    roundModel_->texts_changed();
 }
 
 // ---------------------------------------------------------------------------------------------
