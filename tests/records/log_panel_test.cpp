@@ -236,3 +236,18 @@ TEST(LogPanel, ListedRowsFollowTheLanguage)
     EXPECT_TRUE(cell(log.ListView2, 0).startsWith("East 1")) << cell(log.ListView2, 0).toStdString();
     EXPECT_FALSE(redrawn.isEmpty());
 }
+
+TEST(LogPanel, AStoredRecordNestedDeeplyOpensAsUnreadable)
+{
+    test::TempDataFolder folder;
+    TI18n i18n;
+    Tform_log log(i18n, false);
+    GameRow deep;
+    deep.xml = "<log>" + QString("<a>").repeated(270000) + QString("</a>").repeated(270000) + "</log>";
+    log.process_insert_p(test::pushed(test::insert_sql(deep)));
+    ASSERT_EQ(log.lists().count(RecordLists::All), 1);
+    log.select_haihu_p(0);
+    EXPECT_TRUE(log.round_data_list().empty());
+    EXPECT_TRUE(log.Memo1->toPlainText().startsWith("Exception class name = EXMLParseError"))
+        << log.Memo1->toPlainText().toStdString();
+}
