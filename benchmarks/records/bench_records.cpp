@@ -1,8 +1,10 @@
-// Loading the log browser's lists from a record database of 10,000 games, and opening one game.
+// Loading the log browser's lists from a record database of 10,000 games, opening one game,
+// storing one pushed game, and opening records that claim far more than they hold.
 #include "base/data_folder.h"
 #include "base/sqlite_db.h"
 #include "i18n/i18n.h"
 #include "records/log_panel.h"
+#include "records/record_opener.h"
 
 #include <QTemporaryDir>
 
@@ -135,5 +137,45 @@ void BM_OpenOneGame(benchmark::State& state)
     state.counters["rounds"] = static_cast<double>(f.log->round_data_list().size());
 }
 BENCHMARK(BM_OpenOneGame)->Unit(benchmark::kMillisecond);
+
+void BM_StorePushedGame(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    RecordDatabase db(dir.filePath(QStringLiteral("velmor.db")), {});
+    db.ensure_db_p();
+    QString xml = game_xml(1);
+    xml.replace(u'\'', QStringLiteral("''"));
+    const QByteArray sql = QStringLiteral("insert into table_sqlite_log values(null,1,1,2,3,4,'player1','player2',"
+                                          "'player3','player4','y','20110726042833','20110726052833',1,1,0,4,1,2,3,"
+                                          "4,45000,25000,18000,12000,1,45000,'%1',1,'player1',0,0,0,0,'')")
+                               .arg(xml)
+                               .toUtf8();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.exec_sql_p(sql));
+    state.counters["bytes"] = static_cast<double>(sql.size());
+}
+BENCHMARK(BM_StorePushedGame)->Unit(benchmark::kMillisecond);
+
+void BM_OpenRecordClaimingAMillionRounds(benchmark::State& state)
+{
+    const QString xml = QStringLiteral("<log><header><log_id>1</log_id><round_count>1000000</round_count></header>"
+                                       "<body><round><kyoku_id>1</kyoku_id></round></body></log>");
+    for (auto _ : state) {
+        auto game = std::make_shared<THaihuData>();
+        benchmark::DoNotOptimize(open_record(game, xml, {}, {}));
+    }
+}
+BENCHMARK(BM_OpenRecordClaimingAMillionRounds)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenRecordNestedDeeply(benchmark::State& state)
+{
+    const QString xml = QStringLiteral("<log>") + QStringLiteral("<a>").repeated(270000) +
+                        QStringLiteral("</a>").repeated(270000) + QStringLiteral("</log>");
+    for (auto _ : state) {
+        auto game = std::make_shared<THaihuData>();
+        benchmark::DoNotOptimize(open_record(game, xml, {}, {}));
+    }
+}
+BENCHMARK(BM_OpenRecordNestedDeeply)->Unit(benchmark::kMicrosecond);
 
 } // namespace

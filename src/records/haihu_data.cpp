@@ -42,9 +42,13 @@ std::optional<DateTimeParts> split_datetime(const QString& text)
 
 QString japanese_form(const DateTimeParts& p)
 {
-    // The era word is fixed; the era year simply counts on from 1988 (outside Heisei as well).
-    return QStringLiteral("平成%1年%2月%3日 %4時%5分")
-        .arg(p.date->year() - 1988)
+    // Reiwa began on 1 May 2019 (its year 1). Earlier dates count on from 1988 as Heisei years,
+    // older records included. The first year is written as a number, like every other.
+    static const QDate kReiwa(2019, 5, 1);
+    const bool reiwa = *p.date >= kReiwa;
+    return QStringLiteral("%1%2年%3月%4日 %5時%6分")
+        .arg(reiwa ? QStringLiteral("令和") : QStringLiteral("平成"))
+        .arg(p.date->year() - (reiwa ? 2018 : 1988))
         .arg(p.date->month())
         .arg(p.date->day())
         .arg(p.time.hour())

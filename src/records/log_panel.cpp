@@ -38,6 +38,11 @@ Tform_log* g_form_log = nullptr;
 const QColor kFavouriteColour(66, 241, 131);
 const char* const kSection = "LOG_PANEL";
 
+// The diagnostics memo is never shown, so it only needs the latest lines: at most this many,
+// each cut to this length, which keeps it below a megabyte however long the program runs.
+constexpr int kMemoLines = 1000;
+constexpr qsizetype kMemoLineChars = 500;
+
 // The look every list of the window shares: whole rows, one at a time, read-only, one text line
 // per row under a fixed header.
 void set_up_list_view(QTableView* view)
@@ -117,6 +122,12 @@ public:
     {
         headers_[section] = text;
         emit headerDataChanged(Qt::Horizontal, section, section);
+    }
+    // The texts of every row were rebuilt: the views draw them again.
+    void texts_changed()
+    {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
     }
 
 private:
@@ -394,6 +405,7 @@ void Tform_log::build_ui()
     // Diagnostics go to a memo the player never sees.
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
+    Memo1->setMaximumBlockCount(kMemoLines);
     Memo1->hide();
 }
 
@@ -428,8 +440,25 @@ void Tform_log::register_captions()
                            [this](const QString& t) { roundModel_->set_header(1, t); });
     i18n_.register_text(PopupMenu_round->actions().at(0), QStringLiteral("APP_MENU_OPEN_DIR_TILE"));
     i18n_.register_text(PopupMenu_round->actions().at(1), QStringLiteral("APP_MENU_OPEN_DIR_PASSWORD"));
-    // The tree captions carry counts, so they are rebuilt as a whole after a language change.
-    i18n_.register_caption(this, QStringLiteral("MENU_ALL"), [this](const QString&) { update_menu_p(); });
+    // The tree captions carry counts and the rows' texts are built from several keys, so both
+    // are rebuilt as a whole after a language change.
+    i18n_.register_caption(this, QStringLiteral("MENU_ALL"), [this](const QString&) {
+        update_menu_p();
+        update_row_texts();
+    });
+}
+
+void Tform_log::update_row_texts()
+{
+    const TextLookup lookup = tr();
+    // The filtered lists share the entries of the list of all games.
+    for (const auto& e : lists_.list(RecordLists::All))
+        e->update_p(lookup, i18n_.lang_id);
+    for (const auto& r : rounds_)
+        r->update_p(lookup);
+    for (auto* m : models_)
+        m->texts_changed();
+    roundModel_->texts_changed();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -657,7 +686,7 @@ void Tform_log::status_p(const QString& text, int milliseconds)
 
 void Tform_log::debug_p(const QString& text)
 {
-    Memo1->appendPlainText(text);
+    Memo1->appendPlainText(text.size() <= kMemoLineChars ? text : text.left(kMemoLineChars) + QStringLiteral("..."));
     Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
 

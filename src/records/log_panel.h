@@ -139,6 +139,8 @@ private:
     // Keeps the widths of a list's first two columns in the given size fields once set up.
     void track_column_widths(QTableView* view, int* first, int* second);
     void register_captions();
+    // Builds the texts of every listed game and of the opened game's rounds again.
+    void update_row_texts();
     void clear_round_list();
     void show_list_menu(int list, const QPoint& pos);
     void copy_sizes_p();

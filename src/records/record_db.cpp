@@ -39,6 +39,72 @@ struct StatementDeleter {
 };
 using RawStatement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+RawStatement prepare_raw(sqlite3* db, const QString& sql)
+{
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &raw, nullptr);
+    return RawStatement(raw);
+}
+
+// What a diagnostic quotes of a statement or of a message that may repeat one: enough to tell
+// which it was, never a whole record.
+constexpr qsizetype kQuotedChars = 200;
+
+QString quoted(const QString& text)
+{
+    return text.size() <= kQuotedChars ? text : text.left(kQuotedChars) + QStringLiteral("...");
+}
+
+QString quoted_statement(const QByteArray& sql)
+{
+    // Decoding a few bytes more than are shown keeps a long statement from being decoded whole.
+    return quoted(QString::fromUtf8(sql.left(kQuotedChars * 4 + 4)));
+}
+
+// Copies every row of the staged record table into the file's table in one transaction, with
+// every column but id, whose value the file's table chooses.
+bool copy_rows_without_id(sql::Database& from, sql::Database& to, QString* error)
+{
+    const RawStatement rows = prepare_raw(from.handle(), QStringLiteral("select * from %1 order by id")
+                                                              .arg(QLatin1String(RecordDatabase::kTable)));
+    if (!rows) {
+        *error = from.lastError();
+        return false;
+    }
+    QStringList names;
+    std::vector<int> sources;
+    for (int c = 0; c < sqlite3_column_count(rows.get()); ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(rows.get(), c));
+        if (name != u"id") {
+            names << name;
+            sources.push_back(c);
+        }
+    }
+    const QString placeholders = QStringLiteral("?,").repeated(names.size()).chopped(1);
+    const RawStatement insert = prepare_raw(to.handle(), QStringLiteral("insert into %1(%2) values(%3)")
+                                                             .arg(QLatin1String(RecordDatabase::kTable),
+                                                                  names.join(u','), placeholders));
+    if (!insert) {
+        *error = to.lastError();
+        return false;
+    }
+    sql::Transaction tx(to);
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+        for (std::size_t i = 0; i < sources.size(); ++i)
+            sqlite3_bind_value(insert.get(), static_cast<int>(i) + 1, sqlite3_column_value(rows.get(), sources[i]));
+        if (sqlite3_step(insert.get()) != SQLITE_DONE) {
+            *error = to.lastError();
+            return false;
+        }
+        sqlite3_reset(insert.get());
+    }
+    if (!tx.commit()) {
+        *error = to.lastError();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool is_decimal_id(const QString& text)
@@ -187,13 +253,25 @@ RecordDatabase::RecordDatabase(QString path, DiagnosticSink debug)
 
 RecordDatabase::InsertResult RecordDatabase::exec_sql_p(const QByteArray& sql)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(sql);
     auto refuse = [&](const QString& why) {
         file_.report_failure(QStringLiteral("ERecordInsertRefused"), why);
-        file_.debug(text);
+        file_.debug(quoted_statement(sql));
         return InsertResult::Refused;
     };
+    auto fail = [&](const QString& message) {
+        file_.report_failure(QStringLiteral("ESQLiteException"), quoted(message));
+        file_.debug(quoted_statement(sql));
+        return InsertResult::Failed;
+    };
+    // A record of a long game, every round with its lines, is some tens of KB: the bound leaves
+    // two orders of magnitude of room, and bounds every value of the pushed rows with it.
+    if (sql.size() > kMaxPushedStatementBytes)
+        return refuse(QStringLiteral("the statement is larger than %1 bytes").arg(kMaxPushedStatementBytes));
+    // SQLite would read the statement only up to the NUL and run the part before it.
+    if (sql.contains('\0'))
+        return refuse(QStringLiteral("the statement holds a NUL byte"));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(sql);
     if (decoder.hasError())
         return refuse(QStringLiteral("the statement is not UTF-8"));
     // Only a plain insert: no REPLACE, no INSERT OR ..., no WITH, no other statement kind.
@@ -202,47 +280,52 @@ RecordDatabase::InsertResult RecordDatabase::exec_sql_p(const QByteArray& sql)
     if (!plainInsert.match(text).hasMatch())
         return refuse(QStringLiteral("not an insert into %1").arg(QLatin1String(kTable)));
 
+    // The statement runs against an empty copy of the table in memory, never against the file;
+    // its rows are then copied into the file with fresh ids. A pushed row that chose its own id
+    // could take the largest one, and every later insert would fail for good.
+    auto staging = sql::Database::open(QStringLiteral(":memory:"));
+    if (!staging || !staging->exec(QString::fromLatin1(kCreationScript)))
+        return fail(staging ? staging->lastError() : QStringLiteral("no database in memory"));
+    sqlite3* handle = staging->handle();
+    {
+        PushedInsertGuard guard;
+        sqlite3_set_authorizer(handle, &PushedInsertGuard::authorize, &guard);
+        struct AuthorizerOff {
+            sqlite3* h;
+            ~AuthorizerOff() { sqlite3_set_authorizer(h, nullptr, nullptr); }
+        } authorizerOff{handle};
+
+        const QByteArray utf8 = text.toUtf8();
+        const char* tail = nullptr;
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v2(handle, utf8.constData(), static_cast<int>(utf8.size()), &raw, &tail);
+        RawStatement stmt(raw);
+        if (!guard.refused.isEmpty())
+            return refuse(QStringLiteral("not allowed: ") + guard.refused);
+        if (rc != SQLITE_OK || !stmt)
+            return fail(QString::fromUtf8(sqlite3_errmsg(handle)));
+        // Whatever follows the one statement must be blanks, semicolons or comments.
+        if (tail && *tail) {
+            sqlite3_stmt* rest = nullptr;
+            const int rcRest = sqlite3_prepare_v2(handle, tail, -1, &rest, nullptr);
+            RawStatement restStmt(rest);
+            if (rcRest != SQLITE_OK || restStmt)
+                return refuse(QStringLiteral("more than one statement"));
+        }
+        const int step = sqlite3_step(stmt.get());
+        if (!guard.refused.isEmpty())
+            return refuse(QStringLiteral("not allowed: ") + guard.refused);
+        if (step != SQLITE_DONE)
+            return fail(QString::fromUtf8(sqlite3_errmsg(handle)));
+    }
+
     file_.ensure();
     auto db = file_.open();
     if (!db)
         return InsertResult::Failed;
-    sqlite3* handle = db->handle();
-
-    PushedInsertGuard guard;
-    sqlite3_set_authorizer(handle, &PushedInsertGuard::authorize, &guard);
-    struct AuthorizerOff {
-        sqlite3* h;
-        ~AuthorizerOff() { sqlite3_set_authorizer(h, nullptr, nullptr); }
-    } authorizerOff{handle};
-
-    const QByteArray utf8 = text.toUtf8();
-    const char* tail = nullptr;
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v2(handle, utf8.constData(), static_cast<int>(utf8.size()), &raw, &tail);
-    RawStatement stmt(raw);
-    if (!guard.refused.isEmpty())
-        return refuse(QStringLiteral("not allowed: ") + guard.refused);
-    if (rc != SQLITE_OK || !stmt) {
-        file_.report_failure(QStringLiteral("ESQLiteException"), QString::fromUtf8(sqlite3_errmsg(handle)));
-        file_.debug(text);
-        return InsertResult::Failed;
-    }
-    // Whatever follows the one statement must be blanks, semicolons or comments.
-    if (tail && *tail) {
-        sqlite3_stmt* rest = nullptr;
-        const int rcRest = sqlite3_prepare_v2(handle, tail, -1, &rest, nullptr);
-        RawStatement restStmt(rest);
-        if (rcRest != SQLITE_OK || restStmt)
-            return refuse(QStringLiteral("more than one statement"));
-    }
-    const int step = sqlite3_step(stmt.get());
-    if (!guard.refused.isEmpty())
-        return refuse(QStringLiteral("not allowed: ") + guard.refused);
-    if (step != SQLITE_DONE) {
-        file_.report_failure(QStringLiteral("ESQLiteException"), QString::fromUtf8(sqlite3_errmsg(handle)));
-        file_.debug(text);
-        return InsertResult::Failed;
-    }
+    QString error;
+    if (!copy_rows_without_id(*staging, *db, &error))
+        return fail(error);
     return InsertResult::Stored;
 }
 

@@ -68,9 +68,14 @@ public:
     bool exists() const { return file_.exists(); }
     bool ensure_db_p() { return file_.ensure(); }
 
+    // A longer pushed statement is refused unread (see exec_sql_p).
+    static constexpr qsizetype kMaxPushedStatementBytes = 4 * 1024 * 1024;
+
     enum class InsertResult { Stored, Refused, Failed };
     // Runs a statement that the server pushed (UTF-8). It must be exactly one INSERT INTO
-    // table_sqlite_log; an authorizer lets SQLite do nothing else while it is prepared and run.
+    // table_sqlite_log, at most kMaxPushedStatementBytes long and without NUL bytes; an
+    // authorizer lets SQLite do nothing else while it is prepared and run. It runs against an
+    // empty copy of the table in memory, and the rows it made are stored with fresh ids.
     // Anything else is refused with a diagnostic and changes nothing.
     InsertResult exec_sql_p(const QByteArray& sql);
 

@@ -3,6 +3,8 @@
 #include "records/exception_lines.h"
 #include "records/log_mj_01.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 namespace {
@@ -34,8 +36,10 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
         const log_mj_01::IXMLBodyType body = log.Get_Body();
 
         int roundCount = 0;
+        bool countRead = false;
         try {
             roundCount = header.integer(u"round_count");
+            countRead = true;
         } catch (const RecordReadError& e) {
             read_error_lines(debug, e, QStringLiteral("1"));
         }
@@ -57,15 +61,26 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
                 h.heikin_jyuni4_str = cut(header.text(u"heikin_jyuni_player_4"));
         });
 
-        opened.rounds.reserve(static_cast<std::size_t>(std::max(roundCount, 0)));
-        for (int i = 0; i < roundCount; ++i) {
+        // The header's count is only a claim: a round is read only when its element is there.
+        const std::vector<log_mj_01::IXMLRoundType> rounds = body.items();
+        const int present = static_cast<int>(rounds.size());
+        if (countRead && roundCount != present && debug)
+            debug(QStringLiteral("round_count %1 differs from the %2 rounds of the record").arg(roundCount).arg(present));
+        int shown = std::clamp(roundCount, 0, present);
+        if (shown > kMaxRounds) {
+            if (debug)
+                debug(QStringLiteral("only the first %1 of %2 rounds are read").arg(kMaxRounds).arg(shown));
+            shown = kMaxRounds;
+        }
+        opened.rounds.reserve(static_cast<std::size_t>(shown));
+        for (int i = 0; i < shown; ++i) {
+            const log_mj_01::IXMLRoundType& round = rounds[static_cast<std::size_t>(i)];
             auto r = std::make_shared<TRoundData>();
             r->on_create_p();
             r->haihu = haihu;
             r->index = i;
             guarded(debug, QStringLiteral("1"), [&] {
                 r->log_id = header.integer(u"log_id");
-                const auto round = body.Get_Round(i);
                 r->kyoku_id = round.integer(u"kyoku_id");
                 r->ba = round.integer(u"ba");
                 r->kyoku = round.integer(u"kyoku");
@@ -73,7 +88,6 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
                 r->riti = round.integer(u"riti");
             });
             quietly([&] {
-                const auto round = body.Get_Round(i);
                 r->saikoro1 = round.integer(u"saikoro1");
                 r->saikoro2 = round.integer(u"saikoro2");
                 r->deoya_pos = round.integer(u"deoya_pos");
@@ -102,7 +116,6 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
                     r->round_final_point_player_4 = round.integer(u"round_final_point_player_4");
             });
             guarded(debug, QStringLiteral("2"), [&] {
-                const auto round = body.Get_Round(i);
                 r->command_setting = round.text(u"command_setting");
                 r->command_ba_setting = round.text(u"command_ba_setting");
                 r->command_pai_setting = round.text(u"command_pai_setting");

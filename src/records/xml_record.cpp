@@ -26,6 +26,20 @@ QString RecordReadError::class_name() const
     return QStringLiteral("Exception");
 }
 
+XmlElement::~XmlElement()
+{
+    // Each element is freed only once its children have been moved out, so no destructor
+    // ever runs another one below it.
+    std::vector<std::unique_ptr<XmlElement>> pending = std::move(children_);
+    while (!pending.empty()) {
+        std::unique_ptr<XmlElement> element = std::move(pending.back());
+        pending.pop_back();
+        for (auto& c : element->children_)
+            pending.push_back(std::move(c));
+        element->children_.clear();
+    }
+}
+
 XmlElement& XmlElement::child(QStringView name)
 {
     if (XmlElement* found = find(name))
@@ -92,6 +106,11 @@ XmlDocument XmlDocument::parse(const QString& text)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (open.size() >= static_cast<std::size_t>(kMaxDepth))
+                throw RecordReadError(RecordReadError::Kind::Parse,
+                                      QStringLiteral("line %1: elements nested deeper than %2 levels")
+                                          .arg(reader.lineNumber())
+                                          .arg(kMaxDepth));
             const QString name = reader.name().toString();
             if (open.empty()) {
                 doc.root_ = std::make_unique<XmlElement>(name);
@@ -178,6 +197,14 @@ int TypedCollection::count() const { return count_named(*parent_, tag_); }
 TypedElement TypedCollection::item(int index) const
 {
     return TypedElement(nth_named(*parent_, tag_, index), itemBindings_);
+}
+
+std::vector<TypedElement> TypedCollection::items() const
+{
+    std::vector<TypedElement> out;
+    for (XmlElement* e : parent_->children_named(tag_))
+        out.emplace_back(*e, itemBindings_);
+    return out;
 }
 
 } // namespace velmor

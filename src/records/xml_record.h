@@ -30,6 +30,10 @@ private:
 class XmlElement {
 public:
     explicit XmlElement(QString name) : name_(std::move(name)) {}
+    // Frees the whole subtree without recursion, however deep it is.
+    ~XmlElement();
+    XmlElement(const XmlElement&) = delete;
+    XmlElement& operator=(const XmlElement&) = delete;
 
     const QString& name() const { return name_; }
     // The first child of that name; created empty (in memory only) when there is none.
@@ -60,7 +64,12 @@ private:
 // A parsed game record.
 class XmlDocument {
 public:
-    // Parses the text; throws RecordReadError(Parse) when it is no well-formed XML.
+    // A real record nests four levels (log, body, round, value). The bound leaves room for any
+    // later shape of the format, while a pushed record nested deeper stays cheap to refuse.
+    static constexpr int kMaxDepth = 32;
+
+    // Parses the text; throws RecordReadError(Parse) when it is no well-formed XML or nests
+    // elements deeper than kMaxDepth.
     static XmlDocument parse(const QString& text);
     XmlDocument() = default;
 
@@ -133,6 +142,8 @@ public:
     int count() const;
     // Throws RecordReadError(ListIndex) outside 0..count-1.
     TypedElement item(int index) const;
+    // Every item in document order, found in one walk over the children.
+    std::vector<TypedElement> items() const;
 
 private:
     XmlElement* parent_;

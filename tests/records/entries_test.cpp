@@ -94,6 +94,26 @@ TEST(HaihuData, DatesInJapaneseAndEnglish)
               QString::fromUtf8("平成23年7月26日 4時28分"));
 }
 
+TEST(HaihuData, JapaneseDatesTakeTheReiwaEraFromItsFirstDay)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"20181231235959", "平成30年12月31日 23時59分"},
+        {"20190430235959", "平成31年4月30日 23時59分"},
+        {"20190501000000", "令和1年5月1日 0時0分"},
+        {"20191231235900", "令和1年12月31日 23時59分"},
+        {"20200101000000", "令和2年1月1日 0時0分"},
+        {"20260314093000", "令和8年3月14日 9時30分"},
+    };
+    for (const auto& c : cases) {
+        const QString shown = QString::fromUtf8(c.shown);
+        EXPECT_EQ(THaihuData::to_datetime_string_f(QString::fromLatin1(c.text), TI18n::kJapanese), shown) << c.text;
+        EXPECT_EQ(TRoundData::to_datetime_string_f(QString::fromLatin1(c.text), TI18n::kEnglish), shown) << c.text;
+    }
+}
+
 TEST(RoundData, RoundNamesAndResults)
 {
     const struct {

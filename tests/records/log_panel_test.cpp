@@ -8,9 +8,11 @@
 #include "virtual_clock.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -180,4 +182,72 @@ TEST(LogPanel, CaptionsFollowTheLanguage)
     EXPECT_EQ(log.ListView2->model()->headerData(0, Qt::Horizontal).toString(), "Round");
     EXPECT_EQ(log.TreeView_menu->topLevelItem(0)->text(0), "All");
     EXPECT_EQ(log.TreeView_menu->topLevelItem(2)->child(0)->text(0), "1st");
+}
+
+TEST(LogPanel, DiagnosticsMemoKeepsOnlyTheLatestLinesCutShort)
+{
+    test::TempDataFolder folder;
+    TI18n i18n;
+    Tform_log log(i18n, false);
+    // Refused statements far larger than any record are quoted by their first characters only.
+    GameRow huge;
+    huge.xml = QString(5 * 1024 * 1024, u'x');
+    const QByteArray pushed = test::pushed(test::insert_sql(huge));
+    for (int i = 0; i < 8; ++i)
+        log.process_insert_p(pushed);
+    const QStringList lines = log.Memo1->toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 8 * 3);
+    EXPECT_TRUE(lines[2].startsWith("insert into table_sqlite_log values(null,1,100,")) << lines[2].toStdString();
+    EXPECT_LE(lines[2].size(), 300);
+
+    log.debug_p(QString(100000, u'y'));
+    EXPECT_LE(log.Memo1->document()->lastBlock().text().size(), 600);
+    for (int i = 0; i < 5000; ++i)
+        log.debug_p(QString::number(i));
+    EXPECT_LE(log.Memo1->document()->blockCount(), 1000);
+    EXPECT_EQ(log.Memo1->document()->lastBlock().text(), "4999");
+}
+
+TEST(LogPanel, ListedRowsFollowTheLanguage)
+{
+    test::TempDataFolder folder;
+    TextTables tables;
+    tables[TI18n::kEnglish] = {{"RULE_4", "Four players"}, {"RANK_1", "1st"}, {"ROUND_TON_1", "East 1"}};
+    tables[TI18n::kJapanese] = {{"RULE_4", "四人"}, {"RANK_1", "1位"}, {"ROUND_TON_1", "東1局"}};
+    TI18n i18n(tables);
+    Tform_log log(i18n, false);
+    GameRow game;
+    game.xml = test::fixture("four_player.xml");
+    log.process_insert_p(test::pushed(test::insert_sql(game)));
+    log.select_haihu_p(0);
+    ASSERT_EQ(log.round_data_list().size(), 2u);
+    auto cell = [&](QTableView* view, int column) { return view->model()->index(0, column).data().toString(); };
+    QTableView* all = log.list_view(RecordLists::All);
+    QTableView* firsts = log.list_view(RecordLists::Player4Rank1);
+    EXPECT_EQ(cell(all, 0), QString::fromUtf8("平成23年7月26日 4時28分"));
+    EXPECT_EQ(cell(firsts, 1), QString::fromUtf8("四人"));
+    EXPECT_TRUE(cell(log.ListView2, 0).startsWith(QString::fromUtf8("東1局"))) << cell(log.ListView2, 0).toStdString();
+    QSignalSpy redrawn(all->model(), &QAbstractItemModel::dataChanged);
+
+    i18n.set_language(1);
+    EXPECT_EQ(cell(all, 0), "2011-7-26 4:28");
+    EXPECT_EQ(cell(all, 1), "Four players");
+    EXPECT_TRUE(cell(firsts, 3).startsWith("Alice (1st ")) << cell(firsts, 3).toStdString();
+    EXPECT_TRUE(cell(log.ListView2, 0).startsWith("East 1")) << cell(log.ListView2, 0).toStdString();
+    EXPECT_FALSE(redrawn.isEmpty());
+}
+
+TEST(LogPanel, AStoredRecordNestedDeeplyOpensAsUnreadable)
+{
+    test::TempDataFolder folder;
+    TI18n i18n;
+    Tform_log log(i18n, false);
+    GameRow deep;
+    deep.xml = "<log>" + QString("<a>").repeated(270000) + QString("</a>").repeated(270000) + "</log>";
+    log.process_insert_p(test::pushed(test::insert_sql(deep)));
+    ASSERT_EQ(log.lists().count(RecordLists::All), 1);
+    log.select_haihu_p(0);
+    EXPECT_TRUE(log.round_data_list().empty());
+    EXPECT_TRUE(log.Memo1->toPlainText().startsWith("Exception class name = EXMLParseError"))
+        << log.Memo1->toPlainText().toStdString();
 }

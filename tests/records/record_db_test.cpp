@@ -188,3 +188,62 @@ TEST_F(LogBrowser, TestButtonCreatesTheDormantDatabasesOnce)
     ASSERT_TRUE(st.next());
     EXPECT_EQ(st.integer(0), 2);
 }
+
+TEST_F(LogBrowser, APushedRowNeverChoosesItsOwnId)
+{
+    const QString largest = "9223372036854775807";
+    const QString positional = test::insert_sql(GameRow{});
+    const struct {
+        const char* name;
+        QString sql;
+    } cases[] = {
+        {"id column", "insert into table_sqlite_log(id) values(" + largest + ")"},
+        {"id among the columns", "insert into table_sqlite_log(log_id, id, my_rank) values(3, " + largest + ", 1)"},
+        {"id as the first value", QString(positional).replace("values(null,", "values(" + largest + ",")},
+        {"id of a stored row", QString(positional).replace("values(null,", "values(1,")},
+    };
+    int expected = 0;
+    for (const auto& c : cases) {
+        log->process_insert_p(test::pushed(c.sql));
+        push(GameRow{}); // a later real insert is still stored
+        expected += 2;
+        EXPECT_EQ(rows(), expected) << c.name;
+    }
+    auto db = sql::Database::open(dbPath());
+    auto ids = db->prepare("select max(id), (select seq from sqlite_sequence where name='table_sqlite_log') "
+                           "from table_sqlite_log");
+    ASSERT_TRUE(ids.next());
+    EXPECT_EQ(ids.integer(0), expected);
+    EXPECT_EQ(ids.integer(1), expected);
+    // The rows keep the values they were given, and the columns' defaults.
+    auto row = db->prepare("select log_id, my_rank, user_id_1 from table_sqlite_log where id=3");
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.integer(0), 3);
+    EXPECT_EQ(row.integer(1), 1);
+    EXPECT_EQ(row.integer(2), 0);
+    EXPECT_TRUE(memo().isEmpty()) << memo().toStdString();
+}
+
+TEST_F(LogBrowser, RefusesStatementsPastTheSizeBoundOrHoldingANul)
+{
+    // A statement of exactly the bound is stored; one byte more is refused unread.
+    GameRow big;
+    const int rest = static_cast<int>(RecordDatabase::kMaxPushedStatementBytes - test::insert_sql(big).toUtf8().size());
+    big.xml += QString(rest, u'x');
+    ASSERT_EQ(test::insert_sql(big).toUtf8().size(), RecordDatabase::kMaxPushedStatementBytes);
+    push(big);
+    EXPECT_EQ(rows(), 1);
+    big.xml += u'x';
+    push(big);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(memo().contains("larger than")) << memo().left(300).toStdString();
+
+    const QByteArray valid = test::insert_sql(GameRow{}).toUtf8();
+    for (const QByteArray& sql : {valid + '\0', valid + QByteArray("\0; delete from table_sqlite_log", 31),
+                                  QByteArray(valid).insert(valid.indexOf("'y'"), '\0')}) {
+        log->Memo1->clear();
+        log->process_insert_p(sql.toBase64());
+        EXPECT_EQ(rows(), 1);
+        EXPECT_TRUE(memo().contains("NUL")) << memo().toStdString();
+    }
+}

@@ -200,7 +200,8 @@ TEST(RecordOpener, RoundCountBeyondTheRoundsAndBrokenElements)
     EXPECT_EQ(game->tip1_str, "3");
     EXPECT_EQ(game->tip2_str, ""); // the missing element ends the chips
     EXPECT_EQ(game->heikin_jyuni4_str, "2.333");
-    ASSERT_EQ(opened->rounds.size(), 3u);
+    // round_count says 3: only the two rounds there are read.
+    ASSERT_EQ(opened->rounds.size(), 2u);
     // A win without agari_hu: group 2 stops before the winner is named.
     EXPECT_EQ(opened->rounds[0]->han, 0);
     EXPECT_EQ(opened->rounds[0]->agari_username, "");
@@ -211,10 +212,37 @@ TEST(RecordOpener, RoundCountBeyondTheRoundsAndBrokenElements)
     EXPECT_EQ(opened->rounds[1]->result_type, 0);
     EXPECT_EQ(opened->rounds[1]->kyoku, 2);
     EXPECT_FALSE(opened->rounds[1]->command_bulk.isEmpty());
-    // The third round exists only in round_count.
-    EXPECT_EQ(opened->rounds[2]->round_info_str, " <ROUND_HONBA_0>");
-    EXPECT_EQ(opened->rounds[2]->result_str, "<DRAW_0>");
-    EXPECT_EQ(debug, (QStringList{"error 1", "error 2"}));
+    EXPECT_EQ(debug, (QStringList{"round_count 3 differs from the 2 rounds of the record"}));
+}
+
+TEST(RecordOpener, ReadsOnlyTheRoundsThereHoweverManyTheHeaderClaims)
+{
+    const struct {
+        const char* claimed;
+        int present;
+        std::size_t read;
+        int debugLines;
+    } cases[] = {
+        {"1000000", 2, 2, 1},
+        {"2147483647", 0, 0, 1},
+        {"-5", 2, 0, 1},
+        {"1", 2, 1, 1}, // the header still says how many to show
+        {"2", 2, 2, 0},
+        {"5000", kMaxRounds + 1, std::size_t(kMaxRounds), 2},
+    };
+    for (const auto& c : cases) {
+        QString xml = QStringLiteral("<log><header><log_id>9</log_id><round_count>%1</round_count></header><body>").arg(c.claimed);
+        xml += QStringLiteral("<round><kyoku_id>7</kyoku_id><ba>0</ba><kyoku>1</kyoku><honba>0</honba><riti>0</riti>"
+                              "</round>").repeated(c.present) + "</body></log>";
+        QStringList debug;
+        const auto opened = open_record(entry(false), xml, test::bracket_lookup(), [&](const QString& l) { debug << l; });
+        ASSERT_TRUE(opened) << c.claimed;
+        EXPECT_EQ(opened->rounds.size(), c.read) << c.claimed;
+        EXPECT_EQ(debug.size(), c.debugLines) << c.claimed << ": " << debug.mid(0, 3).join(" | ").toStdString();
+        if (c.read > 0) {
+            EXPECT_EQ(opened->rounds.back()->kyoku_id, 7) << c.claimed;
+        }
+    }
 }
 
 TEST(RecordOpener, RecordsWithoutRoundsOrXml)
@@ -230,4 +258,30 @@ TEST(RecordOpener, RecordsWithoutRoundsOrXml)
     ASSERT_EQ(debug.size(), 2);
     EXPECT_TRUE(debug[0].startsWith("Exception class name = "));
     EXPECT_TRUE(debug[1].startsWith("Exception message = "));
+}
+
+TEST(RecordReader, FreesATreeFarDeeperThanTheStackWithoutRecursion)
+{
+    // Built directly: reading refuses such depths long before this.
+    auto root = std::make_unique<XmlElement>(QStringLiteral("log"));
+    const QString name = QStringLiteral("a");
+    XmlElement* tip = root.get();
+    for (int i = 0; i < 300000; ++i)
+        tip = &tip->append(name);
+    root.reset(); // a recursive free overflows the stack here
+    SUCCEED();
+}
+
+TEST(RecordReader, RefusesRecordsNestedDeeperThanAnyRealOne)
+{
+    auto nested = [](int depth) { return QString("<a>").repeated(depth) + QString("</a>").repeated(depth); };
+    EXPECT_EQ(parse(nested(XmlDocument::kMaxDepth)).root()->name(), "a");
+    EXPECT_EQ(failure_of([&] { parse(nested(XmlDocument::kMaxDepth + 1)); }), RecordReadError::Kind::Parse);
+    // Deep enough to overflow the stack if anything walked or freed it recursively.
+    QStringList debug;
+    const auto opened = open_record(entry(false), "<log>" + nested(270000) + "</log>", test::bracket_lookup(),
+                                    [&](const QString& l) { debug << l; });
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(debug.size(), 2);
+    EXPECT_EQ(debug[0], "Exception class name = EXMLParseError");
 }
