@@ -42,6 +42,8 @@ const char* const kSection = "LOG_PANEL";
 // each cut to this length, which keeps it below a megabyte however long the program runs.
 constexpr int kMemoLines = 1000;
 constexpr qsizetype kMemoLineChars = 500;
+// How long the status bar says that a game record cannot be read.
+constexpr int kUnreadableStatusMs = 5000;
 
 // The look every list of the window shares: whole rows, one at a time, read-only, one text line
 // per row under a fixed header.
@@ -614,8 +616,13 @@ void Tform_log::select_haihu_p(int index)
             entry->xml_loaded = true;
         }
         auto opened = open_record(entry, entry->xml, tr(), debug_sink());
-        if (!opened)
-            return; // the round list keeps what it showed
+        if (!opened) {
+            // The rounds of the game shown before must not stay listed under this one.
+            rounds_.clear();
+            roundModel_->refresh();
+            status_p(tr()(QStringLiteral("LOG_MSG_RECORD_UNREADABLE")), kUnreadableStatusMs);
+            return;
+        }
         log = std::move(opened->document);
         rounds_ = std::move(opened->rounds);
         roundModel_->refresh();

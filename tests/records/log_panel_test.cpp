@@ -242,12 +242,23 @@ TEST(LogPanel, AStoredRecordNestedDeeplyOpensAsUnreadable)
     test::TempDataFolder folder;
     TI18n i18n;
     Tform_log log(i18n, false);
+    GameRow good;
+    good.xml = test::fixture("four_player.xml");
+    log.process_insert_p(test::pushed(test::insert_sql(good)));
     GameRow deep;
+    deep.log_id = 2;
+    deep.start_date = QStringLiteral("20120726042833");
     deep.xml = "<log>" + QString("<a>").repeated(270000) + QString("</a>").repeated(270000) + "</log>";
     log.process_insert_p(test::pushed(test::insert_sql(deep)));
-    ASSERT_EQ(log.lists().count(RecordLists::All), 1);
-    log.select_haihu_p(0);
+    ASSERT_EQ(log.lists().count(RecordLists::All), 2);
+    const int deepIndex = log.lists().at(RecordLists::All, 0)->log_id == QStringLiteral("2") ? 0 : 1;
+    log.select_haihu_p(1 - deepIndex);
+    ASSERT_FALSE(log.round_data_list().empty());
+
+    // The other game's rounds must not stay listed under the unreadable one.
+    log.select_haihu_p(deepIndex);
     EXPECT_TRUE(log.round_data_list().empty());
+    EXPECT_EQ(log.status_panels[2]->text(), i18n.translate_f("LOG_MSG_RECORD_UNREADABLE"));
     EXPECT_TRUE(log.Memo1->toPlainText().startsWith("Exception class name = EXMLParseError"))
         << log.Memo1->toPlainText().toStdString();
 }
