@@ -182,8 +182,10 @@ void Dispatcher::hdRegistered_p(const QStringList& f)
     const QString password = field(f, 2);
     const QString name = field(f, 3);
     // The id is stored in the account list and mj.ini: only what a game id can be gets there.
+    // Refused, the registration ends as one the server could not make, with the client ready again.
     if (!is_game_id(id)) {
         qCInfo(lcSignin) << "refused a registered game id that is not 1-18 digits";
+        refuse_p("APP_ERR_REGISTER_SYSTEM", 3000);
         return;
     }
     if (Tlogin* l = login()) {

@@ -42,7 +42,6 @@ public:
     // What the account sync of the current connection waits for: the count of its first command,
     // the list of its second, or nothing (no sync, or its answer has come).
     enum class SyncStep { None, Count, List };
-    SyncStep sync_step() const { return syncStep_; }
     // True when the sync under way asked for a reply with this code.
     bool sync_awaits_p(const QString& code) const;
     // Opens the connection of a new attempt (login, registration or sync) and says so.

@@ -10,12 +10,40 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 
 namespace velmor::test {
 namespace {
 
 QString b64(const QString& text) { return QString::fromLatin1(base64_encode(text.toUtf8())); }
+
+// Collects the sign-in diagnostics, which are off unless switched on.
+class SigninDiagnostics {
+public:
+    SigninDiagnostics()
+    {
+        lines().clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("velmor.signin.info=true"));
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (QLatin1String(context.category) == QLatin1String("velmor.signin"))
+                lines() << message;
+        });
+    }
+    ~SigninDiagnostics()
+    {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    static QStringList& lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    QtMessageHandler previous_ = nullptr;
+};
 
 TEST(NewLoginCheck, RefusesWhatTheServerCannotTake)
 {
@@ -234,6 +262,7 @@ protected:
 
 TEST_F(SyncTest, AccountRepliesThatNoSyncAskedForAreIgnored)
 {
+    const SigninDiagnostics diagnostics;
     signIn();
     for (const QString& reply : {list_, QStringLiteral("20024"), QStringLiteral("2026"), QStringLiteral("20023%5")}) {
         SCOPED_TRACE(reply.toStdString());
@@ -252,6 +281,7 @@ TEST_F(SyncTest, AccountRepliesThatNoSyncAskedForAreIgnored)
     sendAndSettle(list_);
     expectAccountsUnchanged();
     EXPECT_TRUE(form1()->clsock().socketConnected());
+    EXPECT_EQ(SigninDiagnostics::lines().size(), 5) << SigninDiagnostics::lines().join(u'\n').toStdString();
 }
 
 TEST_F(SyncTest, AListThatDoesNotDecodeChangesNothingAndSaysTheSyncFailed)
@@ -313,19 +343,19 @@ TEST_F(AccountsTest, ARegisteredGameIdThatIsNoNumberIsRefused)
                               QString::fromUtf8("９８７")}) {
         SCOPED_TRACE(id.toStdString());
         server.on(QStringLiteral("a"), {QStringLiteral("11%1")});
-        server.onPrefix(QStringLiteral("20005%"), {QStringLiteral("20006%") + id + u'%' + b64("newpass1") + QStringLiteral("%Hanako"), QStringLiteral("p")});
+        server.onPrefix(QStringLiteral("20005%"), {QStringLiteral("20006%") + id + u'%' + b64("newpass1") + QStringLiteral("%Hanako")});
         TnewLGD* d = newLGD();
         d->okB->setEnabled(true); // as the new-login button opens the dialog
         d->nameE->setText(QStringLiteral("Hanako"));
         d->passE->setText(QStringLiteral("newpass1"));
         d->pass2E->setText(QStringLiteral("newpass1"));
-        const int answers = server.received().count(QStringLiteral("p"));
         d->okB->click();
-        ASSERT_TRUE(FakeGameServer::waitUntil([&] { return server.received().count(QStringLiteral("p")) > answers; }));
+        ASSERT_TRUE(FakeGameServer::waitUntil([&] { return login()->statusL->text() == text("APP_ERR_REGISTER_SYSTEM"); }));
         EXPECT_TRUE(db().rows()->empty());
-        EXPECT_FALSE(form1()->clsock().connected);
-        EXPECT_FALSE(form1()->isVisible());
         EXPECT_FALSE(secrets.read(account_secret_key(id)));
+        EXPECT_FALSE(form1()->clsock().socketConnected());
+        EXPECT_FALSE(form1()->isVisible());
+        EXPECT_TRUE(login()->connectB->isEnabled());
     }
     app.reset();
     QFile ini(data.file(QStringLiteral("mj.ini")));
