@@ -5,6 +5,7 @@
 #include "app/form_login.h"
 #include "app/form_newlogin.h"
 #include "app/form_setting.h"
+#include "app/signin_commands.h"
 #include "app/windows.h"
 #include "base/diagnostics.h"
 #include "i18n/i18n.h"
@@ -104,29 +105,46 @@ void Dispatcher::addSigninBranches()
     add(QStringLiteral("p"), [this](QStringList&, const QString&) { form_.sendText_p(QStringLiteral("p")); });
     addIgnored({"16", "h"});
 
-    add(QStringLiteral("20023"), [](QStringList& f, const QString&) {
+    // Account replies count only as answers to the login window's sync under way: unasked, they
+    // would replace or wipe the stored accounts.
+    add(QStringLiteral("20023"), [this](QStringList& f, const QString&) {
         const QString count = field(f, 1);
-        if (Tlogin* l = login())
+        if (Tlogin* l = syncAsking_p(f.first()))
             l->process_sync_1_p(count);
     });
     add(QStringLiteral("20025"), [this](QStringList& f, const QString&) {
+        if (!syncAsking_p(f.first()))
+            return;
         const QStringList list = f; // the splitter's list is gone once the socket closes
         form_.disconnect_p();
         if (Tlogin* l = login())
             l->process_sync_2_p(list);
     });
-    add(QStringLiteral("20024"), [this](QStringList&, const QString&) {
+    add(QStringLiteral("20024"), [this](QStringList& f, const QString&) {
+        if (!syncAsking_p(f.first()))
+            return;
         form_.disconnect_p();
         if (Tlogin* l = login()) {
             l->process_sync_not_found_1_p();
             l->status_p(form_.I18n.translate_f(QStringLiteral("APP_ERR_MANAGE_WEBID_ID_OR_PASSWORD_WRONG")), 5000);
         }
     });
-    add(QStringLiteral("2026"), [this](QStringList&, const QString&) {
+    add(QStringLiteral("2026"), [this](QStringList& f, const QString&) {
+        if (!syncAsking_p(f.first()))
+            return;
         form_.disconnect_p();
         if (Tlogin* l = login())
             l->process_sync_not_found_2_p();
     });
+}
+
+Tlogin* Dispatcher::syncAsking_p(const QString& code) const
+{
+    Tlogin* l = login();
+    if (l && l->sync_awaits_p(code))
+        return l;
+    qCInfo(lcSignin) << "ignored account reply" << code << "that no sync under way asked for";
+    return nullptr;
 }
 
 void Dispatcher::hdLoginRequest_p(const QStringList& f)
@@ -148,6 +166,7 @@ void Dispatcher::hdLoginRequest_p(const QStringList& f)
 void Dispatcher::hdLoginAccepted_p(const QStringList& f)
 {
     if (Tlogin* l = login()) {
+        l->process_login_accepted_p();
         l->hide();
         l->status_p(QString(), 0);
     }
@@ -162,6 +181,13 @@ void Dispatcher::hdRegistered_p(const QStringList& f)
     const QString id = field(f, 1);
     const QString password = field(f, 2);
     const QString name = field(f, 3);
+    // The id is stored in the account list and mj.ini: only what a game id can be gets there.
+    // Refused, the registration ends as one the server could not make, with the client ready again.
+    if (!is_game_id(id)) {
+        qCInfo(lcSignin) << "refused a registered game id that is not 1-18 digits";
+        refuse_p("APP_ERR_REGISTER_SYSTEM", 3000);
+        return;
+    }
     if (Tlogin* l = login()) {
         l->process_register_done_p(id, password, name);
         l->hide();

@@ -12,6 +12,7 @@
 namespace velmor {
 
 class Tform1;
+class Tlogin;
 
 // The top-level dispatcher: one branch per message code. Sign-in, keep-alive and the account codes
 // are handled here; the rest go to the targets, which the windows of the other subsystems replace.
@@ -59,6 +60,9 @@ private:
     // signed-in flag and the first requests.
     void enterLobby_p(const QString& name);
     void refuse_p(const char* key, int ms);
+    // The login window when its sync under way asked for a reply with this code; otherwise
+    // nothing, and the reply is ignored with a diagnostic.
+    Tlogin* syncAsking_p(const QString& code) const;
 
     Tform1& form_;
     QHash<QString, Branch> branches_;

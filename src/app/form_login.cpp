@@ -33,7 +33,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmor {
+
+Q_LOGGING_CATEGORY(lcSignin, "velmor.signin", QtWarningMsg)
 
 namespace {
 const QString kAccountSection = QStringLiteral("MY_ACCOUNT");
@@ -310,14 +314,20 @@ void Tlogin::connectBClick()
         }
         return;
     }
+    // The id goes into the login command as typed, where "%" would shift the fields after it.
+    if (id.contains(u'%')) {
+        status_p(i18n_.translate_f(QStringLiteral("APP_ERR_GAMEID_CHAR")), 3000);
+        return;
+    }
     f->bool_syncing = f->bool_syncing1 = f->bool_syncing2 = false;
     f->idNumber = id;
     f->password = pass;
     f->newlogin = false;
     lastId_ = id;
-    secrets_.write(account_secret_key(id), pass);
-    f->connect_p();
-    status_p(i18n_.translate_f(QStringLiteral("APP_MSG_CONNECTIONG_TO_HOST")), 0);
+    begin_connect_p(SyncStep::None);
+    // Kept only once the server accepts it, so a mistyped password never replaces the right one.
+    pendingId_ = id;
+    pendingPassword_ = pass;
     set_connect_controls_enabled_p(false);
     // Dropped while the connection opens; the command that counts is the one sent on "11".
     f->login_p(id, pass);
@@ -346,9 +356,56 @@ void Tlogin::syncBClick()
     f->bool_syncing1 = true;
     f->bool_syncing2 = false;
     f->command_to_sync = sync_command_1(web_id_to_sync_str, web_password_to_sync_str);
+    // The buttons stay usable: a sync that finds nothing new leaves its connection open.
+    begin_connect_p(SyncStep::Count);
+}
+
+void Tlogin::begin_connect_p(SyncStep step)
+{
+    Tform1* f = form1();
+    if (!f)
+        return;
+    pendingId_.clear();
+    pendingPassword_.clear();
+    ServerConnection& connection = f->clsock();
+    connect(&connection, &ServerConnection::sessionConnected, this, &Tlogin::onSessionConnected, Qt::UniqueConnection);
+    connect(&connection, &ServerConnection::sessionClosed, this, &Tlogin::onSessionClosed, Qt::UniqueConnection);
+    // Closing a connection still open reports its end; the new attempt's text comes after that.
     f->connect_p();
+    sessionUp_ = false;
+    syncStep_ = step;
     status_p(i18n_.translate_f(QStringLiteral("APP_MSG_CONNECTIONG_TO_HOST")), 0);
-    set_connect_controls_enabled_p(false);
+}
+
+void Tlogin::onSessionConnected() { sessionUp_ = true; }
+
+void Tlogin::onSessionClosed()
+{
+    // Whoever closes on purpose (a refusal, the end of a sync) puts its own text after this one.
+    status_p(i18n_.translate_f(sessionUp_ ? QStringLiteral("APP_ERR_CONNECTION_LOST")
+                                          : QStringLiteral("APP_ERR_CONNECTION_FAILED")),
+             0);
+    sessionUp_ = false;
+    syncStep_ = SyncStep::None;
+}
+
+bool Tlogin::sync_awaits_p(const QString& code) const
+{
+    if (code == QLatin1String("20024") || code == QLatin1String("2026"))
+        return syncStep_ != SyncStep::None;
+    if (code == QLatin1String("20023"))
+        return syncStep_ == SyncStep::Count;
+    if (code == QLatin1String("20025"))
+        return syncStep_ == SyncStep::List;
+    return false;
+}
+
+void Tlogin::process_login_accepted_p()
+{
+    if (!pendingId_.isEmpty())
+        secrets_.write(account_secret_key(pendingId_), pendingPassword_);
+    pendingId_.clear();
+    pendingPassword_.clear();
 }
 
 void Tlogin::load_accounts_p()
@@ -406,28 +463,43 @@ void Tlogin::process_sync_1_p(const QString& count_)
         f->bool_syncing = true;
         f->bool_syncing2 = true;
         f->bool_syncing1 = false;
+        syncStep_ = SyncStep::List;
         f->sendText_p(sync_command_2(web_id_to_sync_str, web_password_to_sync_str));
     } else {
+        syncStep_ = SyncStep::None;
         status_p(i18n_.translate_f(QStringLiteral("APP_MSG_MANAGE_WEBID_REGISTER_GAMEID_COMPLETED")), 3000);
     }
 }
 
 void Tlogin::process_sync_2_p(const QStringList& sl)
 {
-    const auto list = [&](int n) -> QStringList {
+    syncStep_ = SyncStep::None;
+    // Each of the three lists must decode, and every game id be one, before anything is replaced:
+    // a garbled reply must not cost the player the accounts already kept.
+    const auto list = [&](int n) -> std::optional<QStringList> {
         if (n >= sl.size())
-            return {};
+            return std::nullopt;
         const auto text = decode_utf8_base64(sl[n]);
-        return text ? split_fields_keep_empty(*text, u',') : QStringList{};
+        if (!text)
+            return std::nullopt;
+        return split_fields_keep_empty(*text, u',');
     };
-    const QStringList ids = list(1);
-    const QStringList passwords = list(2);
-    const QStringList names = list(3);
+    const auto ids = list(1);
+    const auto passwords = list(2);
+    const auto names = list(3);
+    const bool idsOk = ids && std::all_of(ids->begin(), ids->end(), [](const QString& id) {
+        return id.isEmpty() || is_game_id(id);
+    });
+    if (!idsOk || !passwords || !names) {
+        qCInfo(lcSignin) << "an account list that does not decode changed nothing";
+        status_p(i18n_.translate_f(QStringLiteral("APP_ERR_MANAGE_WEBID_SYNC_FAILED")), 5000);
+        return;
+    }
     std::vector<AccountRow> rows;
-    for (int i = 0; i < ids.size(); ++i) {
-        if (ids[i].isEmpty())
+    for (int i = 0; i < ids->size(); ++i) {
+        if ((*ids)[i].isEmpty())
             continue;
-        rows.push_back({ids[i], i < names.size() ? names[i] : QString(), web_id_to_sync_str});
+        rows.push_back({(*ids)[i], i < names->size() ? (*names)[i] : QString(), web_id_to_sync_str});
     }
     const std::vector<AccountRow> old = accounts_;
     if (!accountDb().replaceAll(rows)) {
@@ -437,9 +509,9 @@ void Tlogin::process_sync_2_p(const QStringList& sl)
     }
     for (const AccountRow& row : old)
         secrets_.remove(account_secret_key(row.idNumber));
-    for (int i = 0; i < ids.size(); ++i)
-        if (!ids[i].isEmpty() && i < passwords.size())
-            secrets_.write(account_secret_key(ids[i]), passwords[i]);
+    for (int i = 0; i < ids->size(); ++i)
+        if (!(*ids)[i].isEmpty() && i < passwords->size())
+            secrets_.write(account_secret_key((*ids)[i]), (*passwords)[i]);
     // The accounts now belong to the synced web account, which new registrations use too.
     web_id_str = web_id_to_sync_str;
     web_id_password_str = web_password_to_sync_str;
@@ -454,12 +526,18 @@ void Tlogin::process_sync_2_p(const QStringList& sl)
         accountLB->setCurrentRow(0);
 }
 
-void Tlogin::process_sync_not_found_1_p()
+void Tlogin::forget_accounts_p()
 {
     for (const AccountRow& row : accounts_)
         secrets_.remove(account_secret_key(row.idNumber));
     accountDb().clear();
     load_accounts_p();
+}
+
+void Tlogin::process_sync_not_found_1_p()
+{
+    // A mistyped web account says nothing about the game ids kept here: they and their passwords stay.
+    syncStep_ = SyncStep::None;
     idE->clear();
     passE->clear();
     lastId_.clear();
@@ -474,6 +552,8 @@ void Tlogin::process_sync_not_found_1_p()
 
 void Tlogin::process_sync_not_found_2_p()
 {
+    // The web account exists and holds no game id: that empty list is the sync's result.
+    forget_accounts_p();
     process_sync_not_found_1_p();
     web_id_str = web_id_to_sync_str;
     web_id_password_str = web_password_to_sync_str;

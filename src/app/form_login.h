@@ -3,6 +3,7 @@
 #include "app/account_db.h"
 #include "base/timer.h"
 
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -19,6 +20,9 @@ namespace velmor {
 class SecretStore;
 class TI18n;
 
+// Sign-in and account replies that are refused or ignored (off by default).
+Q_DECLARE_LOGGING_CATEGORY(lcSignin)
+
 // The login window, the program's main window: game id and password, the stored accounts of
 // userid.db, connect and new login, and the web-account sync that fetches the game ids of a web
 // account. Passwords go to the secret store only.
@@ -34,6 +38,16 @@ public:
     void syncBClick();
     // Enables or disables the connect and new-login controls.
     void set_connect_controls_enabled_p(bool on);
+
+    // What the account sync of the current connection waits for: the count of its first command,
+    // the list of its second, or nothing (no sync, or its answer has come).
+    enum class SyncStep { None, Count, List };
+    // True when the sync under way asked for a reply with this code.
+    bool sync_awaits_p(const QString& code) const;
+    // Opens the connection of a new attempt (login, registration or sync) and says so.
+    void begin_connect_p(SyncStep step);
+    // "12": the server took the typed password, which is now worth keeping.
+    void process_login_accepted_p();
 
     void process_register_done_p(const QString& idnumber_, const QString& password_, const QString& username_);
     void process_sync_1_p(const QString& count_);
@@ -75,12 +89,22 @@ private:
     void readIni();
     void writeIni() const;
     AccountDb accountDb() const;
+    // Deletes every account row with its password.
+    void forget_accounts_p();
+    void onSessionConnected();
+    void onSessionClosed();
 
     TI18n& i18n_;
     SecretStore& secrets_;
     std::vector<AccountRow> accounts_;
     Timer statusTimer_;
     QString lastId_;
+    SyncStep syncStep_ = SyncStep::None;
+    // The game id and password of a login attempt, kept once the server accepts them.
+    QString pendingId_;
+    QString pendingPassword_;
+    // The connection of the current attempt came up (so its end is a loss, not a failure).
+    bool sessionUp_ = false;
 };
 
 // The notice given once when passwords cannot be kept beyond the session.

@@ -121,10 +121,9 @@ void TnewLGD::okBClick()
     name.remove(u'\t');
     f->name = name;
     f->password = passE->text();
-    l->status_p(i18n_.translate_f(QStringLiteral("APP_MSG_CONNECTIONG_TO_HOST")), 0);
+    l->begin_connect_p(Tlogin::SyncStep::None);
     l->set_connect_controls_enabled_p(false);
     okB->setEnabled(false);
-    f->connect_p();
 }
 
 void TnewLGD::registration_refused_p()

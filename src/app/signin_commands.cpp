@@ -7,6 +7,16 @@
 
 namespace velmor {
 
+bool is_game_id(const QString& id)
+{
+    if (id.isEmpty() || id.size() > 18)
+        return false;
+    for (const QChar c : id)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 QString base64_utf8(const QString& text) { return QString::fromLatin1(base64_encode(text.toUtf8())); }
 
 QString login_command(const QString& id, const QString& password, int language_id, int translation_id,

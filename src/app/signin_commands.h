@@ -6,6 +6,10 @@
 
 namespace velmor {
 
+// A game id as the server hands them out: 1 to 18 ASCII digits. Anything else from the server is
+// refused before it reaches the account list or mj.ini.
+bool is_game_id(const QString& id);
+
 // Base64 of the text's UTF-8 bytes.
 QString base64_utf8(const QString& text);
 

@@ -1,6 +1,7 @@
 #include "base/ini_file.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSaveFile>
 
 // Bytes are stored as they are: the file is UTF-8 and values stay raw.
@@ -11,12 +12,16 @@
 
 namespace velmor {
 
+Q_LOGGING_CATEGORY(lcIni, "velmor.ini", QtWarningMsg)
+
 struct IniFile::Impl {
     CSimpleIniA ini{true, false, false}; // UTF-8, single keys, no multi-line values
+    bool refused = false;
 };
 
 namespace {
 std::string utf8(const QString& s) { return s.toStdString(); }
+bool has_line_break(const QString& s) { return s.contains(u'\n') || s.contains(u'\r'); }
 } // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path)), impl_(std::make_unique<Impl>()) { reload(); }
@@ -26,6 +31,7 @@ IniFile::~IniFile() = default;
 bool IniFile::reload()
 {
     impl_->ini.Reset();
+    impl_->refused = false;
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -42,7 +48,7 @@ bool IniFile::save() const
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(text.data(), static_cast<qint64>(text.size()));
-    return file.commit();
+    return file.commit() && !impl_->refused;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const
@@ -71,19 +77,24 @@ bool IniFile::readBool(const QString& section, const QString& key, bool fallback
     return ok ? n != 0 : fallback;
 }
 
-void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    impl_->ini.SetValue(utf8(section).c_str(), utf8(key).c_str(), utf8(value).c_str());
+    if (has_line_break(section) || has_line_break(key) || has_line_break(value)) {
+        qCInfo(lcIni) << "refused a line break in" << section << key << "of" << path_;
+        impl_->refused = true;
+        return false;
+    }
+    return impl_->ini.SetValue(utf8(section).c_str(), utf8(key).c_str(), utf8(value).c_str()) >= 0;
 }
 
-void IniFile::writeInteger(const QString& section, const QString& key, int value)
+bool IniFile::writeInteger(const QString& section, const QString& key, int value)
 {
-    writeString(section, key, QString::number(value));
+    return writeString(section, key, QString::number(value));
 }
 
-void IniFile::writeBool(const QString& section, const QString& key, bool value)
+bool IniFile::writeBool(const QString& section, const QString& key, bool value)
 {
-    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool IniFile::sectionExists(const QString& section) const

@@ -9,7 +9,8 @@ namespace velmor {
 
 // A settings file such as mj.ini: section and key names case-insensitive, values kept raw,
 // order and comments kept, UTF-8, written with LF (CR LF accepted when read).
-// Changes stay in memory until save().
+// Changes stay in memory until save(). A line break in a section name, key or value would start
+// a line of its own in the file, so every write that holds CR or LF is refused.
 class IniFile {
 public:
     // Loads the file when it exists; a missing file is an empty one.
@@ -20,7 +21,8 @@ public:
 
     const QString& path() const { return path_; }
     bool reload();
-    // Writes atomically; false when the file cannot be written.
+    // Writes atomically; false when the file cannot be written or when a write was refused since
+    // the file was loaded (the other changes are written all the same).
     bool save() const;
 
     QString readString(const QString& section, const QString& key, const QString& fallback = {}) const;
@@ -29,10 +31,11 @@ public:
     // "0" is false, any other integer true; a value that is no integer gives the fallback.
     bool readBool(const QString& section, const QString& key, bool fallback = false) const;
 
-    void writeString(const QString& section, const QString& key, const QString& value);
-    void writeInteger(const QString& section, const QString& key, int value);
+    // False, and nothing changed, when the section name, key or value holds CR or LF.
+    bool writeString(const QString& section, const QString& key, const QString& value);
+    bool writeInteger(const QString& section, const QString& key, int value);
     // Written as "1" or "0".
-    void writeBool(const QString& section, const QString& key, bool value);
+    bool writeBool(const QString& section, const QString& key, bool value);
 
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;

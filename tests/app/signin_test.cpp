@@ -160,6 +160,42 @@ TEST_F(ClientTest, ADroppedConnectionBringsBackTheLoginWindow)
     EXPECT_FALSE(form1()->clsock().connected);
     EXPECT_FALSE(form1()->clsock().playingMJ);
     EXPECT_FALSE(server.received().contains(QStringLiteral("59")));
+    EXPECT_EQ(login()->statusL->text(), text("APP_ERR_CONNECTION_LOST"));
+}
+
+TEST_F(ClientTest, AConnectionLostBeforeSignInSaysSoToo)
+{
+    typeAndConnect(QStringLiteral("12345"), QStringLiteral("secret1"));
+    ASSERT_TRUE(server.waitForLine(QStringLiteral("a")));
+    EXPECT_EQ(login()->statusL->text(), text("APP_MSG_CONNECTIONG_TO_HOST"));
+    server.dropClient();
+    ASSERT_TRUE(FakeGameServer::waitUntil([] { return login()->connectB->isEnabled(); }));
+    EXPECT_EQ(login()->statusL->text(), text("APP_ERR_CONNECTION_LOST"));
+}
+
+TEST_F(ClientTest, OnlyAnAcceptedPasswordIsKept)
+{
+    secrets.write(account_secret_key(QStringLiteral("12345")), QStringLiteral("secret1"));
+    typeAndConnect(QStringLiteral("12345"), QStringLiteral("mistyped"));
+    server.onPrefix(QStringLiteral("20001%"), {QStringLiteral("17")});
+    ASSERT_TRUE(FakeGameServer::waitUntil([&] { return login()->statusL->text() == text("APP_ERR_GAMEID_OR_PASSWORD_WRONG"); }));
+    EXPECT_EQ(secrets.read(account_secret_key(QStringLiteral("12345"))), QStringLiteral("secret1"));
+
+    typeAndConnect(QStringLiteral("12345"), QStringLiteral("changed1"));
+    server.onPrefix(QStringLiteral("20001%"), {QStringLiteral("12%1%Taro")});
+    ASSERT_TRUE(FakeGameServer::waitUntil([] { return form1()->clsock().connected; }));
+    EXPECT_EQ(secrets.read(account_secret_key(QStringLiteral("12345"))), QStringLiteral("changed1"));
+}
+
+TEST_F(ClientTest, AGameIdWithAPercentSignIsRefusedBeforeConnecting)
+{
+    login()->idE->setText(QStringLiteral("123%45"));
+    login()->passE->setText(QStringLiteral("secret1"));
+    login()->connectB->click();
+    EXPECT_EQ(login()->statusL->text(), text("APP_ERR_GAMEID_CHAR"));
+    EXPECT_TRUE(login()->connectB->isEnabled());
+    EXPECT_EQ(form1()->clsock().socket().state(), QAbstractSocket::UnconnectedState);
+    EXPECT_FALSE(secrets.read(account_secret_key(QStringLiteral("123%45"))));
 }
 
 TEST_F(ClientTest, AFailedConnectionAttemptEnablesTheButtonsAgain)
@@ -177,6 +213,7 @@ TEST_F(ClientTest, AFailedConnectionAttemptEnablesTheButtonsAgain)
     EXPECT_TRUE(login()->newloginB->isEnabled());
     EXPECT_TRUE(login()->isVisible());
     EXPECT_FALSE(form1()->isVisible());
+    EXPECT_EQ(login()->statusL->text(), text("APP_ERR_CONNECTION_FAILED"));
 }
 
 TEST_F(ClientTest, MissingIdOrPasswordAsksForItWithoutConnecting)
@@ -420,25 +457,29 @@ TEST(ClientStart, ConfirmingTheQuitDialogEndsTheEventLoop)
     ASSERT_TRUE(app.start());
     const bool lastWindow = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false); // as in the program
+    // The calls queued here refer to this test's locals: queued on an object of the test, the ones
+    // still waiting when the loop ends go with it instead of running in a later test.
+    const QDeadlineTimer deadline(3000);
+    std::function<void()> guard;
+    QObject scope;
     // The menu's quit asks; the confirmation must end the loop, not have every window ask again.
     QMetaObject::invokeMethod(
-        qApp, [] {
+        &scope, [] {
             QMetaObject::invokeMethod(qApp, [] { form_quit()->confirmB->click(); }, Qt::QueuedConnection);
             form_quit()->ask_p(login());
         },
         Qt::QueuedConnection);
     // A quit that is refused would leave the loop running: give up after a while.
-    const QDeadlineTimer deadline(3000);
-    std::function<void()> guard = [&] {
+    guard = [&] {
         if (deadline.hasExpired()) {
             if (form_quit()->isVisible())
                 form_quit()->reject();
             QCoreApplication::exit(2);
         } else {
-            QMetaObject::invokeMethod(qApp, guard, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(&scope, guard, Qt::QueuedConnection);
         }
     };
-    QMetaObject::invokeMethod(qApp, guard, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&scope, guard, Qt::QueuedConnection);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     QApplication::setQuitOnLastWindowClosed(lastWindow);
 }

@@ -90,7 +90,7 @@ TEST(UpdateCheck, LowerOrEqualVersionOrBrokenInformationOffersNothing)
         EXPECT_EQ(offered.size(), 0) << body.constData();
     }
     Fixture f;
-    f.http.route("/update.ini", {.status = 500});
+    f.http.route("/update.ini", {.status = 500, .headers = {}, .body = {}});
     QSignalSpy failed(&f.check, &UpdateCheck::checkFailed);
     f.check.check();
     EXPECT_TRUE(FakeGameServer::waitUntil([&] { return failed.size() > 0; }));

@@ -43,3 +43,39 @@ TEST(Cp932, EncodesDecodesAndCountsBytes)
     EXPECT_EQ(cp932_byte_count(QString::fromUtf8("名前")), 4);
     EXPECT_EQ(cp932_byte_count(QString()), 0);
 }
+
+TEST(Cp932, MapsAsWindowsDoesWhereTheConverterDiffers)
+{
+    const struct {
+        char16_t unit;
+        QByteArray bytes;
+        char16_t decoded; // what the bytes read back as
+    } cases[] = {
+        {0x00A2, "\x81\x91", 0xFFE0}, // ¢ → ￠
+        {0x00A3, "\x81\x92", 0xFFE1}, // £ → ￡
+        {0x00AC, "\x81\xCA", 0xFFE2}, // ¬ → ￢
+        {0xFFE0, "\x81\x91", 0xFFE0},
+        {0xFFE1, "\x81\x92", 0xFFE1},
+        {0xFFE2, "\x81\xCA", 0xFFE2},
+        {0x007F, "\x7F", 0x007F},
+        {0x0080, "\x80", 0x0080},
+        {0x001A, "\x1A", 0x001A},
+        {0x001C, "\x1C", 0x001C},
+        {0x001B, "\x1B", 0x001B},
+        {0x2170, "\xFA\x40", 0x2170}, // ⅰ: the IBM extension's code, not the NEC one
+        {0x00F7, "\x81\x80", 0x00F7}, // ÷: 0x80 as a trail byte
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "U+" << std::hex << int(c.unit));
+        const QString text(QChar(c.unit));
+        EXPECT_EQ(encode_cp932(text), c.bytes);
+        EXPECT_EQ(cp932_byte_count(text), c.bytes.size());
+        EXPECT_EQ(decode_cp932(c.bytes), QString(QChar(c.decoded)));
+        EXPECT_EQ(reduce_to_shift_jis(text), QString(QChar(c.decoded)));
+        // Amid other text, runs on both sides come through.
+        const QString amid = QStringLiteral("a") + text + QString::fromUtf8("あ");
+        EXPECT_EQ(encode_cp932(amid), "a" + c.bytes + "\x82\xa0");
+        EXPECT_EQ(decode_cp932("a" + c.bytes + "\x82\xa0"), QStringLiteral("a") + QChar(c.decoded) + QString::fromUtf8("あ"));
+    }
+    EXPECT_EQ(cp932_byte_count(QString::fromUtf8("¢£¬名前")), 10);
+}

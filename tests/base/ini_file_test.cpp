@@ -74,3 +74,53 @@ TEST(IniFile, MissingFileIsEmptyAndDeletesWork)
     ini.eraseSection("s");
     EXPECT_FALSE(ini.sectionExists("S"));
 }
+
+TEST(IniFile, RefusesLineBreaksThatWouldPlantLinesOfTheirOwn)
+{
+    test::TempDataFolder folder;
+    const QString path = folder.file("mj.ini");
+    {
+        IniFile ini(path);
+        ini.writeString("SERVER", "HOST", "127.0.0.1");
+        ini.writeInteger("SERVER", "PORT", 9990);
+        ini.writeString("MY_ACCOUNT", "ID", "12345");
+        ASSERT_TRUE(ini.save());
+    }
+    const QByteArray original = read_all(path); // as the writer lays it out
+    const QString planted = QStringLiteral("[SERVER]\nHOST=127.0.0.9\nPORT=4444");
+    const struct {
+        const char* what;
+        QString section, key, value;
+    } cases[] = {
+        {"LF in value", "MY_ACCOUNT", "ID", "98765\n" + planted},
+        {"CR in value", "MY_ACCOUNT", "ID", "98765\r" + planted},
+        {"LF in key", "MY_ACCOUNT", "ID\n" + planted, "1"},
+        {"CR in key", "MY_ACCOUNT", "ID\r" + planted, "1"},
+        {"LF in section", "MY_ACCOUNT]\n" + planted + "\n[X", "ID", "1"},
+        {"CR in section", "MY_ACCOUNT]\r" + planted + "\r[X", "ID", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_all(path, original);
+        IniFile ini(path);
+        EXPECT_FALSE(ini.writeString(c.section, c.key, c.value));
+        EXPECT_FALSE(ini.save()); // the caller learns that not everything it wrote was kept
+        EXPECT_EQ(read_all(path), original);
+        const IniFile again(path);
+        EXPECT_EQ(again.readString("SERVER", "HOST"), QString("127.0.0.1"));
+        EXPECT_EQ(again.readString("MY_ACCOUNT", "ID"), QString("12345"));
+        EXPECT_EQ(again.sections(), QStringList({"SERVER", "MY_ACCOUNT"}));
+    }
+    // A refused write keeps the others of the same file.
+    write_all(path, original);
+    IniFile ini(path);
+    EXPECT_TRUE(ini.writeInteger("SERVER", "PORT", 9991));
+    EXPECT_FALSE(ini.writeString("MY_ACCOUNT", "ID", "1\n2"));
+    EXPECT_FALSE(ini.save());
+    const IniFile again(path);
+    EXPECT_EQ(again.readInteger("SERVER", "PORT"), 9991);
+    EXPECT_EQ(again.readString("MY_ACCOUNT", "ID"), QString("12345"));
+    IniFile clean(path);
+    EXPECT_TRUE(clean.writeString("MY_ACCOUNT", "ID", "54321"));
+    EXPECT_TRUE(clean.save());
+}
