@@ -116,6 +116,7 @@ Tform_table::Tform_table(Links links, QWidget* parent)
     bool_init_done = false;
     quietly([this] {
         build_scene_p();
+        build_effects_p();
         build_control_strip_p();
         build_size_panel_p();
         for (auto* panel : {panel_config_twitter, panel_twitter, panel_twitter_pin, panel_twitter_conf})
@@ -401,6 +402,34 @@ void Tform_table::build_scene_p()
     for (auto* p : {panel_config, panel_config_twitter, panel_twitter, panel_twitter_pin, panel_twitter_conf}) {
         p->setFillColor(QColor(10, 10, 14, 220));
         p->setVisible(false);
+    }
+}
+
+void Tform_table::build_effects_p()
+{
+    effect_tile_glow_yellow = std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9);
+    effect_tile_glow_blue = std::make_unique<vg::TvgGlowEffect>(QColor(0x72, 0x8E, 0xE1), 1.2, 0.9);
+    effect_tile_inner_glow_gray = std::make_unique<vg::TvgInnerGlowEffect>(QColor(0x09, 0x1C, 0x43), 2, 0.8);
+    // Hidden pictures the marks park on while they are not in use.
+    const auto holder = [this](const QString& name, QSize size) {
+        QPixmap pix(size);
+        pix.fill(Qt::transparent);
+        vg::TvgImage* img = picture_item(Root1, pix, 0, 0, name);
+        img->setVisible(false);
+        return img;
+    };
+    static constexpr qreal shadow_direction[4] = {45, -45, -135, 135};
+    for (int s = 0; s < 4; ++s) {
+        const QString seat = seat_suffix(s);
+        if (s != kMe) {
+            const QSize size = s == kToi ? QSize(52, 35) : QSize(35, 52);
+            img_tedasi_tmp[s] = holder(QStringLiteral("img_tedasi_%1_tmp").arg(seat), size);
+            effect_tedasi[s] = std::make_unique<vg::TvgInnerGlowEffect>(QColor(0x0F, 0x36, 0xF1), 3, 0.5);
+            effect_tedasi[s]->setParent(img_tedasi_tmp[s]);
+        }
+        img_tedasi_sutehai_tmp[s] = holder(QStringLiteral("img_tedasi_sutehai_%1_tmp").arg(seat), QSize(20, 20));
+        effect_tedasi_sutehai[s] = std::make_unique<vg::TvgShadowEffect>(6, shadow_direction[s], 0.2, 0.6);
+        effect_tedasi_sutehai[s]->setParent(img_tedasi_sutehai_tmp[s]);
     }
 }
 
@@ -774,6 +803,29 @@ void Tform_table::fill_refs_p(TableRefs& r)
     r.label_url_user = label_url_user;
     for (int i = 0; i < 3; ++i)
         r.panel_dif[i] = panel_dif[i];
+
+    SceneWindowItems& w = r.scene;
+    w.effect_tile_glow_yellow = effect_tile_glow_yellow.get();
+    w.effect_tile_glow_blue = effect_tile_glow_blue.get();
+    w.effect_tile_inner_glow_gray = effect_tile_inner_glow_gray.get();
+    for (int s = 0; s < 4; ++s) {
+        w.effect_tedasi[s] = effect_tedasi[s].get();
+        w.img_tedasi_tmp[s] = img_tedasi_tmp[s];
+        w.effect_tedasi_sutehai[s] = effect_tedasi_sutehai[s].get();
+        w.img_tedasi_sutehai_tmp[s] = img_tedasi_sutehai_tmp[s];
+        w.img_tedasi[s] = img_tedasi[s];
+        w.img_wareme_off[s] = img_wareme_off[s];
+        w.panel_seat[s] = panel_seat[s];
+        w.label_name[s] = label_name[s];
+        w.label_avg[s] = label_avg[s];
+    }
+    w.tehai_back = tehai_back;
+    w.paiselecter = paiselecter;
+    w.img_monitor_black = img_monitor_black;
+    w.panel_limit = panel_limit;
+    w.label_limit = label_limit;
+    w.UseRed5CB = UseRed5CB;
+    w.UseRed3CB = UseRed3CB;
 }
 
 void Tform_table::on_create_p()

@@ -6,6 +6,7 @@
 #include "table/table_settings.h"
 #include "table/twitter_link.h"
 #include "vg/vg_controls.h"
+#include "vg/vg_effects.h"
 #include "vg/vg_image.h"
 #include "vg/vg_stage.h"
 
@@ -189,6 +190,13 @@ public:
     vg::TvgButton *button_naki_on = nullptr, *button_naki_off = nullptr, *button_ron_on = nullptr,
                   *button_ron_off = nullptr, *button_getout2 = nullptr;
     vg::TvgCheckBox *UseRed5CB = nullptr, *UseRed3CB = nullptr;
+    // The glows and marks the scene moves between tiles, with the hidden pictures they park on.
+    std::unique_ptr<vg::TvgGlowEffect> effect_tile_glow_yellow, effect_tile_glow_blue;
+    std::unique_ptr<vg::TvgInnerGlowEffect> effect_tile_inner_glow_gray;
+    std::array<std::unique_ptr<vg::TvgInnerGlowEffect>, 4> effect_tedasi{}; // simo, toi, kami (0 unused)
+    std::array<vg::TvgImage*, 4> img_tedasi_tmp{};
+    std::array<std::unique_ptr<vg::TvgShadowEffect>, 4> effect_tedasi_sutehai{};
+    std::array<vg::TvgImage*, 4> img_tedasi_sutehai_tmp{};
     vg::TvgPanel *panel_config = nullptr, *panel_twitter_conf = nullptr, *panel_twitter_pin = nullptr,
                  *panel_config_twitter = nullptr, *panel_twitter = nullptr;
 
@@ -218,6 +226,7 @@ protected:
 
 private:
     void build_scene_p();
+    void build_effects_p();
     void build_control_strip_p();
     void build_size_panel_p();
     void register_captions_p();
