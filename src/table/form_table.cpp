@@ -1015,6 +1015,18 @@ void Tform_table::button_result_homepageClick()
 
 // ---------------------------------------------------------------- what the controller asks
 
+void Tform_table::set_name_label_p(int seat, const QString& text)
+{
+    if (in_range(seat, 4) && label_name[seat])
+        label_name[seat]->setText(text);
+}
+
+void Tform_table::focus_chat_input_p()
+{
+    if (isVisible() && edit_chat_input && edit_chat_input->isVisible())
+        edit_chat_input->setFocus();
+}
+
 bool Tform_table::sound_ok_f() const { return mj && mj->sounds.sound_ok_f(); }
 
 void Tform_table::hide_yaku_p() { set_shown(img_monitor_black, false); }

@@ -149,6 +149,17 @@ public:
     void gameoverSoundPlay_p(int i) { mj->sounds.gameoverSoundPlay_p(i); }
     void startSoundPlay2_p(int i) { mj->sounds.startSoundPlay2_p(i); }
 
+    // --- what the interpreter asks of the window (the program's interpreter host forwards here) ---
+    void set_name_label_p(int seat, const QString& text);
+    void focus_chat_input_p();
+    void start_focusTimer_p() { focusTimer.start(); }
+    // The yaku panel: its lines, kept for the panel's memo.
+    QStringList yaku_lines;
+    void clear_yaku_p();
+    void add_yaku_p(const QString& text);
+    void update_yaku_p();
+    void show_yaku_p();
+
     // --- TableWindowLink ---
     void hide_yaku_p() override;
     void clear_tweet_texts_p() override;
