@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
@@ -186,7 +187,7 @@ public:
     vg::TvgRectangle* tehai_back = nullptr;
     vg::TvgImage* paiselecter = nullptr;
     std::array<vg::TvgPanel*, 4> panel_seat{};        // panel_me .. panel_kami
-    std::array<vg::TvgLabel*, 4> label_name{}, label_avg{}, label_point{};
+    std::array<vg::TvgLabel*, 4> label_name{}, label_avg{}, label_point{}, panel_point{};
     std::array<vg::TvgPanel*, 4> panel_digit{};
     std::array<vg::TvgPanel*, 3> panel_dif{};
     vg::TvgPanel* panel_limit = nullptr;
@@ -226,8 +227,22 @@ public:
     QPushButton* button_size_ok2 = nullptr;
 
     SoundPlayer* sound_player() const { return player_; }
-    // The screen's pixel size; tests give their own.
+    // The screen's pixel size, the part of it windows may use, and the width the window frame
+    // adds to the client area; tests give their own.
     std::function<QSize()> screen_size;
+    std::function<QRect()> available_geometry;
+    std::function<int()> frame_width;
+
+    // The arrow-key shortcuts of the keyboard play.
+    QAction *rightM = nullptr, *leftM = nullptr, *upM = nullptr, *downM = nullptr;
+    void rightMClick();
+    void leftMClick();
+    void upMClick();
+    void downMClick();
+
+    // The Twitter client's completion and the delayed tweet.
+    void TwitterCallBackProc(int kind, int status);
+    void on_timer_twitter_delay_p();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -240,6 +255,9 @@ private:
     void build_effects_p();
     void build_control_strip_p();
     void build_size_panel_p();
+    void build_shortcuts_p();
+    // Keeps the window inside the available screen area.
+    void fit_to_screen_p();
     void register_captions_p();
     void place_size_panel_p();
     void layout_p();
