@@ -39,6 +39,8 @@ class TI18n;
 // the fields and operations under their own names as thin forwarders. Its own operations:
 //   mahjong_engine.cpp   creation, the resets, destruction, the action buttons' set-up
 //   engine_commands.cpp  the player's actions and game commands, and what the scene calls back
+//   deal_layout.cpp      the deal laid out on the table
+//   yaku_text.cpp, ranking.cpp  the yaku panel's text and the final ranking, shared with the replay
 //   score_digits.cpp     the score digits of the centre and the name lookups
 //   developer_hand.cpp   the developer win-hand layout (tehai_agari, all_tiles_final, tile_agari)
 //   text_log.cpp         the text game log
