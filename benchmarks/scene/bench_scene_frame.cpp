@@ -20,12 +20,49 @@ namespace {
 
 using namespace velmor;
 
+// The controller and window the benchmark leaves out: the frame never calls back.
+class NoHost final : public SceneHost {
+public:
+    void process_tile_click_p(int, int, bool, bool, bool) override {}
+    void pass_or_tumogiri_p() override {}
+    void writetumogiri_p(int) override {}
+    void writetedasi_p(int, int) override {}
+    void action_scale_to_p(int, int, int, float) override {}
+    int getTonPos_f() override { return -1; }
+    void update_round_info_p() override {}
+    void update_lamp_nokori_oya_p() override {}
+    void show_round_info_p() override {}
+    void update_tumo_info_p() override {}
+    void lamp_wareme_all_off_p() override {}
+    void set_wareme_p(int) override {}
+    void set_tiitya_p(int) override {}
+    void set_jikaze_p(int) override {}
+    void updateInfo_p() override {}
+    void updateInfo_S_p() override {}
+    void addText_p(const QString&) override {}
+    void sendText_p(const QString&) override {}
+    void hide_yaku_p() override {}
+    void sutehaiSoundPlay_p(int, int) override {}
+    void matihaiSoundPlay_p() override {}
+    void tehaiSoundPlay_p(int, int) override {}
+    void tumoHaiSoundPlay_p(int) override {}
+    void nakiSoundPlay_p(int) override {}
+    void hitSoundPlay_p() override {}
+    void tenbouSoundPlay_p(int, int) override {}
+    void ritiOkuSoundPlay_p(int) override {}
+    void openDoraSoundPlay_p() override {}
+    void uradoraSoundPlay_p(int) override {}
+    void warning1SoundPlay_p() override {}
+    void ledSoundPlay_p() override {}
+    void replay_uradoraSoundPlay_p(int) override {}
+};
+
 struct TableWith136Tiles {
     PictureStore pictures;
     QHash<QString, std::shared_ptr<vg::TvgImage>> templates;
     vg::TvgStage stage;
     TableState state;
-    SceneHost host;
+    NoHost host;
     std::unique_ptr<TTiles136Logic> scene;
     QImage frame{830, 768, QImage::Format_ARGB32_Premultiplied};
 

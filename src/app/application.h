@@ -26,6 +26,7 @@ class PictureStore;
 class SoundPlayer;
 class Tform_table;
 class TableWindowTarget;
+class InterpreterProgram;
 
 // A server address given on the command line (--server HOST[:PORT]) for one run.
 struct ServerOverride {
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<Tform_table> table_;
     std::unique_ptr<TableWindowTarget> tableTarget_;
+    std::unique_ptr<InterpreterProgram> interpreterProgram_;
     std::unique_ptr<Tform_setting> setting_;
 };
 

@@ -93,6 +93,7 @@ const QString kTableSection = QStringLiteral("TABLE");
 
 void read_table_window_settings(const IniFile& ini, TableWindowSettings& t)
 {
+    t.table_size_chosen = ini.valueExists(kTableSection, QStringLiteral("SIZE_ID"));
     t.table_size_id = ini.readInteger(kTableSection, QStringLiteral("SIZE_ID"), t.table_size_id);
     t.table_size_chat = ini.readInteger(kTableSection, QStringLiteral("SIZE_CHAT"), t.table_size_chat);
     t.table_size_width = ini.readInteger(kTableSection, QStringLiteral("WIDTH"), t.table_size_width);

@@ -5,6 +5,7 @@
 #include "app/lobby.h"
 #include "app/windows.h"
 #include "base/diagnostics.h"
+#include "base/random.h"
 #include "game/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
@@ -78,6 +79,40 @@ void TableWindowTarget::start_kansen_p(const QString& tableNumber)
         table_.mj->initMJ_p();
     }
 }
+
+bool InterpreterProgram::playingMJ() const { return form1_.clsock().playingMJ; }
+void InterpreterProgram::set_playingMJ(bool on) { form1_.clsock().playingMJ = on; }
+bool InterpreterProgram::clientStarting() const { return form1_.clsock().clientStarting; }
+void InterpreterProgram::set_clientStarting(bool on) { form1_.clsock().clientStarting = on; }
+bool InterpreterProgram::log() const { return form1_.log; }
+bool InterpreterProgram::key_select() const { return form1_.key_select; }
+
+void InterpreterProgram::stop_nextTimer_p()
+{
+    ServerConnection& c = form1_.clsock();
+    c.nextTimer.stop();
+    c.nextTimeoutTick = 0;
+}
+
+void InterpreterProgram::start_nextTimer_p()
+{
+    ServerConnection& c = form1_.clsock();
+    c.nextTimeoutTick = 0;
+    c.nextTimer.start();
+}
+
+// The announcement hooks have no effect of their own: one draws a random number, the other
+// reads its field as a number.
+void InterpreterProgram::kiti_sound_play_p() { get_random_number(1); }
+void InterpreterProgram::kiti_sound_p(const QString& s) { static_cast<void>(s.toInt()); }
+
+void InterpreterProgram::set_name_label_p(int seat, const QString& text) { table_.set_name_label_p(seat, text); }
+void InterpreterProgram::focus_chat_input_p() { table_.focus_chat_input_p(); }
+void InterpreterProgram::start_focusTimer_p() { table_.start_focusTimer_p(); }
+void InterpreterProgram::clear_yaku_p() { table_.clear_yaku_p(); }
+void InterpreterProgram::add_yaku_p(const QString& line) { table_.add_yaku_p(line); }
+void InterpreterProgram::update_yaku_p() { table_.update_yaku_p(); }
+void InterpreterProgram::show_yaku_p() { table_.show_yaku_p(); }
 
 void getOutFromTable_p(Tform1& form1, Tform_table& table)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dispatch_targets.h"
+#include "game/interpreter_host.h"
 
 namespace velmor {
 
@@ -23,6 +24,36 @@ public:
     void messageSoundPlay_p() override;
     void set_audience_p(bool audience) override;
     void start_kansen_p(const QString& tableNumber) override;
+
+private:
+    Tform1& form1_;
+    Tform_table& table_;
+};
+
+// The program as the game-message interpreter sees it: the lobby window's game flags, options,
+// watchdog and announcement hooks, and the table window's labels, focus and yaku panel.
+class InterpreterProgram final : public InterpreterHost {
+public:
+    InterpreterProgram(Tform1& form1, Tform_table& table) : form1_(form1), table_(table) {}
+
+    bool playingMJ() const override;
+    void set_playingMJ(bool on) override;
+    bool clientStarting() const override;
+    void set_clientStarting(bool on) override;
+    bool log() const override;
+    bool key_select() const override;
+    void stop_nextTimer_p() override;
+    void start_nextTimer_p() override;
+    void kiti_sound_play_p() override;
+    void kiti_sound_p(const QString& s) override;
+
+    void set_name_label_p(int seat, const QString& text) override;
+    void focus_chat_input_p() override;
+    void start_focusTimer_p() override;
+    void clear_yaku_p() override;
+    void add_yaku_p(const QString& line) override;
+    void update_yaku_p() override;
+    void show_yaku_p() override;
 
 private:
     Tform1& form1_;

@@ -1,16 +1,12 @@
 #include "game/mahjong_engine.h"
 
 #include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "game/names.h"
 #include "i18n/i18n.h"
 #include "media/tile_pictures.h"
 
 namespace velmor {
-
-namespace {
-// The name of step i of a timer chain: the chain's name for the first, then name2, name3, ...
-QString step_name(const QString& chain, int i) { return i == 0 ? chain : chain + QString::number(i + 1); }
-} // namespace
 
 TMahjongEngine::TMahjongEngine()
 {
@@ -60,8 +56,13 @@ void TMahjongEngine::init_p()
         for (TTehaiRecognizer* r : {&tr, &trS, &trT, &trK})
             r->setup_p();
 
-        tiles136 = std::make_unique<TTiles136Logic>(*this, *this);
+        tehai_agari.clear();
+        all_tiles_final.clear();
+        client = std::make_unique<TMahjongClient>(*this);
+        tiles136 = std::make_unique<TTiles136Logic>(*this, *this, live_scene_profile());
         tiles136->output = output;
+        tiles136->items = refs.scene;
+        tiles136->client = client.get();
         tiles136->img_table = refs.img_table;
         tiles136->tile_templates = tile_templates;
         tiles136->img_stick100_h = refs.img_stick_h[0];
@@ -84,7 +85,6 @@ void TMahjongEngine::init_p()
                 bring_item_to_front(refs.img_lamp_on[s][i]);
             }
 
-        client = std::make_unique<TMahjongClient>(*this);
         create_timers_p();
         setup_digit_p();
     });
@@ -92,53 +92,21 @@ void TMahjongEngine::init_p()
 
 void TMahjongEngine::create_timers_p()
 {
+    // Each component installs its own table; the controller lists them all under their names.
+    score_panels.create_timers_p();
+    win.create_timers_p();
+    stick_box.create_timers_p();
+    final_result.create_timers_p();
     timers_.clear();
-    auto add = [this](Timer& t, int interval, QString name) {
-        t.stop();
-        t.setInterval(interval);
-        TTiles136Logic::set_step_p(t, {});
-        timers_.emplace_back(std::move(name), &t);
-    };
-    add(timer_start_panel, 10000, QStringLiteral("timer_start_panel"));
-    add(timer_hide_sutehai, 3000, QStringLiteral("timer_hide_sutehai"));
-    add(timer_scale, 100, QStringLiteral("timer_scale"));
-    add(timer_scale_tehai, 100, QStringLiteral("timer_scale_tehai"));
-    add(timer_scale_tehai2, 100, QStringLiteral("timer_scale_tehai2"));
-    for (int s = 0; s < 4; ++s) {
-        const QString name = QStringLiteral("timer_scale_tenbou_") + seat_suffix(s);
-        for (int i = 0; i < 2; ++i)
-            add(timer_scale_tenbou[s][i], 100, step_name(name, i));
-    }
-    for (int i = 0; i < 10; ++i)
-        add(timer_tumo_agari[i], 100, step_name(QStringLiteral("timer_tumo_agari"), i));
-    for (int s = 0; s < 4; ++s)
-        for (int i = 0; i < 4; ++i)
-            add(timer_ron_agari[s][i], 100, step_name(QStringLiteral("timer_ron_agari_") + seat_suffix(s), i));
-    add(timer_agari_tumohai, 100, QStringLiteral("timer_agari_tumohai"));
-    add(timer_agari_tehai, 100, QStringLiteral("timer_agari_tehai"));
-    static constexpr int after_agari[10] = {800, 200, 800, 800, 800, 800, 400, 400, 400, 400};
-    for (int i = 0; i < 10; ++i)
-        add(timer_after_agari[i], after_agari[i], step_name(QStringLiteral("timer_after_agari"), i));
-    for (int i = 0; i < 5; ++i)
-        add(timer_final[i], 100, step_name(QStringLiteral("timer_final"), i));
-    add(timer_hako_open, 100, QStringLiteral("timer_hako_open"));
-    add(timer_hako_close, 100, QStringLiteral("timer_hako_close"));
-    for (int i = 0; i < 3; ++i)
-        add(timer_hako_open_n[i], 100, QStringLiteral("timer_hako_open%1").arg(i + 1));
-    for (int i = 0; i < 3; ++i)
-        add(timer_hako_close_n[i], 100, QStringLiteral("timer_hako_close%1").arg(i + 1));
-    add(timer_hako_10000_in, 200, QStringLiteral("timer_hako_10000_in"));
-    add(timer_hako_5000_in, 200, QStringLiteral("timer_hako_5000_in"));
-    add(timer_hako_1000_in, 200, QStringLiteral("timer_hako_1000_in"));
-    add(timer_hako_100_in, 200, QStringLiteral("timer_hako_100_in"));
-    for (int i = 0; i < 3; ++i)
-        add(timer_hako_1000_in_n[i], 200, QStringLiteral("timer_hako_1000_in%1").arg(i + 1));
-    add(timer_taku_mazeru, 200, QStringLiteral("timer_taku_mazeru"));
-    TTiles136Logic::set_step_p(timer_taku_mazeru, [this] { sounds.mazeruSoundPlay_p(); });
-    add(timer_tenbou, 100, QStringLiteral("timer_tenbou"));
-    add(timer_matihai, 100, QStringLiteral("timer_matihai"));
-    add(timer_uradora, 100, QStringLiteral("timer_uradora"));
-    add(timer_dora, 100, QStringLiteral("timer_dora"));
+    for (const TimerTable* t : {&score_panels.timers, &win.timers, &stick_box.timers, &final_result.timers})
+        timers_.insert(timers_.end(), t->timers().begin(), t->timers().end());
+}
+
+void TMahjongEngine::release_timers_p()
+{
+    for (TimerTable* t : {&score_panels.timers, &win.timers, &stick_box.timers, &final_result.timers})
+        t->release();
+    timers_.clear();
 }
 
 // ---------------------------------------------------------------- destruction
@@ -173,12 +141,11 @@ void TMahjongEngine::on_destroy_p()
         array_digit.clear();
     });
     quietly([this] {
-        for (auto& [name, t] : timers_) {
-            t->stop();
-            t->setOnTimer({});
-        }
-        timers_.clear();
+        tehai_agari.clear();
+        all_tiles_final.clear();
+        tile_agari.reset();
     });
+    quietly([this] { release_timers_p(); });
 }
 
 // ---------------------------------------------------------------- resets
@@ -316,7 +283,8 @@ void TMahjongEngine::initKyoku_p()
             seat.haveRed3M = seat.haveRed3P = seat.haveRed3S = false;
         }
         selectAnkan = selectKakan = false;
-        afterKan = false;
+        if (client)
+            client->afterKan = false;
         doraString.clear();
         agariString.clear();
         kyokuInfo.clear();
@@ -386,114 +354,14 @@ void TMahjongEngine::hide_buttons_p()
 
 void TMahjongEngine::all_timer_off_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("all_timer_off_p"), [this] {
         // The start panel, the discard markers and the penalty stick-box chain keep running.
-        const std::vector<const Timer*> keep = {
-            &timer_start_panel, &timer_hide_sutehai, &timer_hako_open_n[0], &timer_hako_open_n[1],
-            &timer_hako_open_n[2], &timer_hako_close_n[0], &timer_hako_close_n[1], &timer_hako_close_n[2],
-            &timer_hako_1000_in_n[0], &timer_hako_1000_in_n[1], &timer_hako_1000_in_n[2]};
-        for (auto& [name, t] : timers_)
-            if (std::find(keep.begin(), keep.end(), t) == keep.end())
-                t->stop();
+        std::vector<const Timer*> keep = stick_box.penalty_chain();
+        keep.push_back(&timer_start_panel);
+        keep.push_back(&timer_hide_sutehai);
+        for (TimerTable* t : {&score_panels.timers, &win.timers, &stick_box.timers, &final_result.timers})
+            t->stop_all_except(keep);
     });
-}
-
-void TMahjongEngine::adjust_diff_pos_p()
-{
-    quietly([this] {
-        const bool always = window && window->check_diff_always_on();
-        static constexpr QPointF ticked[3] = {{622, 576}, {622, 125}, {137, 125}};
-        static constexpr QPointF unticked[3] = {{622, 359}, {381, 125}, {137, 359}};
-        for (int i = 0; i < 3; ++i)
-            if (refs.panel_dif[i])
-                refs.panel_dif[i]->setPosition(always ? ticked[i] : unticked[i]);
-    });
-}
-
-void TMahjongEngine::set_center_for_sanma_p()
-{
-    quietly([this] {
-        if (sanma_c) {
-            if (refs.img_cover_for_sanma) {
-                refs.img_cover_for_sanma->setPosition(8, 11);
-                bring_item_to_front(refs.img_cover_for_sanma);
-                refs.img_cover_for_sanma->setVisible(true);
-            }
-            for (int i = 0; i < 2; ++i) {
-                set_shown(refs.img_lamp_on[kKami][i], false);
-                set_shown(refs.img_lamp_off[kKami][i], false);
-            }
-        } else {
-            set_shown(refs.img_cover_for_sanma, false);
-        }
-    });
-}
-
-// ---------------------------------------------------------------- what the scene calls
-
-void TMahjongEngine::writetumogiri_p(int i)
-{
-    quietly([&] { sendText_p(QStringLiteral("m%3%") + QString::number(myPos) + u'%' + QString::number(i) + u'%'); });
-}
-
-void TMahjongEngine::writetedasi_p(int i, int index_)
-{
-    quietly([&] {
-        const QString seat_and_tile = QString::number(myPos) + u'%' + QString::number(i) + u'%';
-        if (bool_utf8_mode)
-            sendText_p(QStringLiteral("m%37%") + seat_and_tile + QString::number(index_));
-        else
-            sendText_p(QStringLiteral("m%2%") + seat_and_tile);
-    });
-}
-
-int TMahjongEngine::getTonPos_f()
-{
-    const std::array<int, 4> kaze = {kaze1, kaze2, kaze3, kaze4};
-    const std::array<int, 4> pos = {pos1, pos2, pos3, pos4};
-    int result = -1;
-    for (int seat = 0; seat < (sanma_c ? 3 : 4); ++seat)
-        if (kaze[seat] == 0)
-            result = pos[seat];
-    return result;
-}
-
-void TMahjongEngine::sendText_p(const QString& t)
-{
-    if (window)
-        window->sendText_p(t);
-}
-
-void TMahjongEngine::hide_yaku_p()
-{
-    if (window)
-        window->hide_yaku_p();
-}
-
-QString TMahjongEngine::get_yaku_name_f(int yaku_id_) const
-{
-    return I18n ? velmor::get_yaku_name_f(*I18n, yaku_id_) : QString();
-}
-
-QString TMahjongEngine::get_agari_name_f(int agari_id_, int hu_, int han_) const
-{
-    return I18n ? velmor::get_agari_name_f(*I18n, agari_id_, hu_, han_) : QString();
-}
-
-QString TMahjongEngine::get_ryukyoku_name_f(int ryukyoku_id_) const
-{
-    return I18n ? velmor::get_ryukyoku_name_f(*I18n, ryukyoku_id_) : QString();
-}
-
-QString TMahjongEngine::get_dora_name_f(int dora_) const
-{
-    return I18n ? velmor::get_dora_name_f(*I18n, dora_) : QString();
-}
-
-void TMahjongEngine::replay_uradoraSoundPlay_p(int pos_)
-{
-    if (replay)
-        replay->uradoraSoundPlay_p(pos_);
 }
 
 } // namespace velmor

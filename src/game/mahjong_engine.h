@@ -2,11 +2,19 @@
 
 #include "base/diagnostics.h"
 #include "base/timer.h"
+#include "game/countdown_panel.h"
+#include "game/final_result.h"
+#include "game/lamps.h"
 #include "game/mahjong_client.h"
 #include "game/replay_link.h"
+#include "game/score_digits.h"
+#include "game/score_panels.h"
+#include "game/seat_panels.h"
 #include "game/sound_cues.h"
+#include "game/stick_box.h"
 #include "game/table_refs.h"
 #include "game/table_window_link.h"
+#include "game/win_presentation.h"
 #include "scene/scene_host.h"
 #include "scene/table_state.h"
 #include "scene/tiles136_logic.h"
@@ -23,8 +31,19 @@ namespace velmor {
 class TI18n;
 
 // The controller of the live table: the game as the server reports it (its TableState base), the
-// interpreter, the scene, the animation timers, and the commands the player's choices send. It
-// judges nothing. The scene reaches it only as TableState and SceneHost.
+// interpreter, the scene, and the commands the player's choices send. It judges nothing. The
+// scene reaches it only as TableState and SceneHost.
+//
+// Its presentation pieces are components that own their timers and steps (score panels, seat
+// panels, lamps, win presentation, stick box, final result, countdown panel); the controller keeps
+// the fields and operations under their own names as thin forwarders. Its own operations:
+//   mahjong_engine.cpp   creation, the resets, destruction, the action buttons' set-up
+//   engine_commands.cpp  the player's actions and game commands, and what the scene calls back
+//   deal_layout.cpp      the deal laid out on the table
+//   yaku_text.cpp, ranking.cpp  the yaku panel's text and the final ranking, shared with the replay
+//   score_digits.cpp     the score digits of the centre and the name lookups
+//   developer_hand.cpp   the developer win-hand layout (tehai_agari, all_tiles_final, tile_agari)
+//   text_log.cpp         the text game log
 class TMahjongEngine : public TableState, public SceneHost {
 public:
     TMahjongEngine();
@@ -48,6 +67,23 @@ public:
     std::unique_ptr<TTiles136Logic> tiles136;
     SoundCues sounds;
     QStringList temporarylog, actionlist, resultlist, sasiumaWho, sasiumaDegree, agari_list_final;
+    // The laid-out winning hand (owned), the tiles gathered for it, its winning tile.
+    std::vector<std::unique_ptr<TTileObject>> tehai_agari;
+    std::vector<TTileObject*> all_tiles_final;
+    std::unique_ptr<TTileObject> tile_agari;
+    // Season statistics of the relative seats (the seat panels show them).
+    QString siai_season_me, siai_season_simo, siai_season_toi, siai_season_kami;
+    QString rate_season_me, rate_season_simo, rate_season_toi, rate_season_kami;
+    QString heikin_jyuni_season_me, heikin_jyuni_season_simo, heikin_jyuni_season_toi, heikin_jyuni_season_kami;
+
+    // --- presentation components ---
+    ScorePanels score_panels{*this};
+    SeatPanels seat_panels{*this};
+    Lamps lamps{*this};
+    WinPresentation win{*this};
+    StickBox stick_box{*this};
+    FinalResult final_result{*this};
+    CountdownPanel countdown{*this};
 
     // --- lifecycle ---
     void on_create_p();
@@ -75,18 +111,21 @@ public:
     // --- the action buttons ---
     void setup_button_p();
     void hide_buttons_p();
-    // --- effect timers and the panels the resets touch ---
+    // --- effect timers and the panels the resets touch (forwarders to the components) ---
     void all_timer_off_p();
-    void adjust_diff_pos_p();
-    void set_center_for_sanma_p();
-    void init_scale_p() {}          // zoom state: the win presentation fills it
-    void clear_score_panel_p() {}   // the score panels' work fills these
-    void clear_result_panel_p() {}
-    void show_diff_panel_p() {}
-    void clear_diff_panel_p() {}
-    void clear_lamps_for_new_game_p() {}
-    void init_led_pos_p() {}
-    void init_panel_dif_position_p() {}
+    void adjust_diff_pos_p() { final_result.adjust_diff_pos_p(); }
+    void set_center_for_sanma_p() { final_result.set_center_for_sanma_p(); }
+    void init_scale_p() { win.init_scale_p(); }
+    void clear_score_panel_p() { score_panels.clear_score_panel_p(); }
+    void clear_result_panel_p() { score_panels.clear_result_panel_p(); }
+    void show_diff_panel_p() { score_panels.show_diff_panel_p(); }
+    void clear_diff_panel_p() { score_panels.clear_diff_panel_p(); }
+    void init_panel_dif_position_p() { score_panels.init_panel_dif_position_p(); }
+    void clear_lamps_for_new_game_p() { lamps.clear_lamps_for_new_game_p(); }
+    void init_led_pos_p() { lamps.init_led_pos_p(); }
+    void update_flag_p() { seat_panels.update_flag_p(); }
+    void show_timer_p() { countdown.show_timer_p(); }
+    void hide_timer_p() { countdown.hide_timer_p(); }
 
     // --- score digits: six glyph pictures per seat, turned to face it ---
     int digit_id = 0;        // colour of the live digits (settings window)
@@ -100,7 +139,6 @@ public:
     void update_digit_p();
     void reset_digit_p();
     void setup_digit_p();
-    void update_flag_p() {}
 
     // --- name lookups of the yaku panel (the shared lookups over this controller's text lookup;
     // empty without one) ---
@@ -111,11 +149,22 @@ public:
 
     // --- SceneHost: what the scene calls back ---
     void process_tile_click_p(int pai_number_, int index_, bool b_select_kakan_hai_, bool b_select_ankan_hai_,
-                              bool b_tumo_hai_) override {}
-    void pass_or_tumogiri_p() override {}
+                              bool b_tumo_hai_) override;
+    void pass_or_tumogiri_p() override;
     void writetumogiri_p(int i) override;
     void writetedasi_p(int i, int index_) override;
+    void action_scale_to_p(int x_, int y_, int delay_, float scale_) override { win.action_scale_to_p(x_, y_, delay_, scale_); }
     int getTonPos_f() override;
+    void update_round_info_p() override { seat_panels.update_round_info_p(); }
+    void update_lamp_nokori_oya_p() override { lamps.update_lamp_nokori_oya_p(); }
+    void show_round_info_p() override { seat_panels.show_round_info_p(); }
+    void update_tumo_info_p() override { seat_panels.update_tumo_info_p(); }
+    void lamp_wareme_all_off_p() override { lamps.lamp_wareme_all_off_p(); }
+    void set_wareme_p(int pos_) override { lamps.set_wareme_p(pos_); }
+    void set_tiitya_p(int pos_) override { lamps.set_tiitya_p(pos_); }
+    void set_jikaze_p(int kaze_) override { lamps.set_jikaze_p(kaze_); }
+    void updateInfo_p() override { seat_panels.updateInfo_p(); }
+    void updateInfo_S_p() override { seat_panels.updateInfo_S_p(); }
     void sendText_p(const QString& t) override;
     void hide_yaku_p() override;
     void sutehaiSoundPlay_p(int pos_, int hit_) override { sounds.sutehaiSoundPlay_p(pos_, hit_); }
@@ -132,27 +181,41 @@ public:
     void ledSoundPlay_p() override { sounds.ledSoundPlay_p(); }
     void replay_uradoraSoundPlay_p(int pos_) override;
 
-    // --- animation timers: one-shot steps, each switching itself off first ---
-    Timer timer_start_panel, timer_hide_sutehai;
-    Timer timer_scale, timer_scale_tehai, timer_scale_tehai2;
-    std::array<std::array<Timer, 2>, 4> timer_scale_tenbou;   // [seat][timer_scale_tenbou_<seat>, ..2]
-    std::array<Timer, 10> timer_tumo_agari;                   // timer_tumo_agari, timer_tumo_agari2 ..
-    std::array<std::array<Timer, 4>, 4> timer_ron_agari;      // [winner seat][step]
-    Timer timer_agari_tumohai, timer_agari_tehai;
-    std::array<Timer, 10> timer_after_agari;
-    std::array<Timer, 5> timer_final;
-    Timer timer_hako_open, timer_hako_close;
-    std::array<Timer, 3> timer_hako_open_n, timer_hako_close_n; // timer_hako_open1 .. 3, timer_hako_close1 .. 3
-    Timer timer_hako_10000_in, timer_hako_5000_in, timer_hako_1000_in, timer_hako_100_in;
-    std::array<Timer, 3> timer_hako_1000_in_n;                // timer_hako_1000_in1 .. 3
-    Timer timer_taku_mazeru, timer_tenbou, timer_matihai, timer_uradora, timer_dora;
-    // Every timer with its name, in creation order.
-    const std::vector<std::pair<QString, Timer*>>& timers() const { return timers_; }
+    // --- animation timers under their own names (owned by the components) ---
+    Timer& timer_start_panel = score_panels.timer_start_panel;
+    Timer& timer_hide_sutehai = score_panels.timer_hide_sutehai;
+    Timer& timer_scale = win.timer_scale;
+    Timer& timer_scale_tehai = win.timer_scale_tehai;
+    Timer& timer_scale_tehai2 = win.timer_scale_tehai2;
+    std::array<std::array<Timer, 2>, 4>& timer_scale_tenbou = stick_box.timer_scale_tenbou;
+    std::array<Timer, 10>& timer_tumo_agari = win.timer_tumo_agari;
+    std::array<std::array<Timer, 4>, 4>& timer_ron_agari = win.timer_ron_agari;
+    Timer& timer_agari_tumohai = win.timer_agari_tumohai;
+    Timer& timer_agari_tehai = win.timer_agari_tehai;
+    std::array<Timer, 10>& timer_after_agari = win.timer_after_agari;
+    std::array<Timer, 5>& timer_final = final_result.timer_final;
+    Timer& timer_hako_open = stick_box.timer_hako_open;
+    Timer& timer_hako_close = stick_box.timer_hako_close;
+    std::array<Timer, 3>& timer_hako_open_n = stick_box.timer_hako_open_n;
+    std::array<Timer, 3>& timer_hako_close_n = stick_box.timer_hako_close_n;
+    Timer& timer_hako_10000_in = stick_box.timer_hako_10000_in;
+    Timer& timer_hako_5000_in = stick_box.timer_hako_5000_in;
+    Timer& timer_hako_1000_in = stick_box.timer_hako_1000_in;
+    Timer& timer_hako_100_in = stick_box.timer_hako_100_in;
+    std::array<Timer, 3>& timer_hako_1000_in_n = stick_box.timer_hako_1000_in_n;
+    Timer& timer_taku_mazeru = final_result.timer_taku_mazeru;
+    Timer& timer_tenbou = stick_box.timer_tenbou;
+    Timer& timer_matihai = stick_box.timer_matihai;
+    Timer& timer_uradora = stick_box.timer_uradora;
+    Timer& timer_dora = stick_box.timer_dora;
+    // Every timer of the components with its name.
+    const std::vector<TimerTable::Entry>& timers() const { return timers_; }
     bool timers_created() const { return !timers_.empty(); }
 
 private:
     void create_timers_p();
-    std::vector<std::pair<QString, Timer*>> timers_;
+    void release_timers_p();
+    std::vector<TimerTable::Entry> timers_;
 };
 
 } // namespace velmor

@@ -1,8 +1,9 @@
 // The score rows of the table's centre: each seat's points as six coloured glyph pictures.
 
-#include "game/mahjong_engine.h"
+#include "game/score_digits.h"
 
-#include "base/diagnostics.h"
+#include "base/log_categories.h"
+#include "game/mahjong_engine.h"
 #include "media/picture_store.h"
 
 namespace velmor {
@@ -13,6 +14,39 @@ constexpr int kRowLength = 6;
 constexpr int kPlusGlyph = 10;
 constexpr int kMinusGlyph = 11;
 } // namespace
+
+const DigitRowProfile& live_digit_profile()
+{
+    static const DigitRowProfile p{DigitRowProfile::Overflow::KeepRightmost, QString(), false};
+    return p;
+}
+
+const DigitRowProfile& replay_digit_profile()
+{
+    static const DigitRowProfile p{DigitRowProfile::Overflow::KeepFirst, QStringLiteral("tmp_ nil"), true};
+    return p;
+}
+
+std::vector<DigitPlace> digit_row_f(int point_, bool bool_plus_, const DigitRowProfile& profile)
+{
+    const QString s = QString::number(point_);
+    const int length = static_cast<int>(s.size()) + (bool_plus_ ? 1 : 0);
+    std::vector<int> glyphs;
+    if (length < kRowLength)
+        glyphs.assign(kRowLength - length, 0);
+    if (bool_plus_)
+        glyphs.push_back(kPlusGlyph);
+    for (const QChar c : s)
+        glyphs.push_back(c == u'-' ? kMinusGlyph : c.digitValue());
+    // Places keep their index in the whole row: a longer live row shows its rightmost six at
+    // 12 .. 72, a replay row its first six at 0 .. 60.
+    const int n = static_cast<int>(glyphs.size());
+    const int first = profile.overflow == DigitRowProfile::Overflow::KeepRightmost ? std::max(0, n - kRowLength) : 0;
+    std::vector<DigitPlace> row;
+    for (int q = first; q < std::min(n, first + kRowLength); ++q)
+        row.push_back({glyphs[q], kGlyphWidth * q});
+    return row;
+}
 
 std::unique_ptr<vg::TvgImage> TMahjongEngine::get_digit_f(int number_, int type_)
 {
@@ -31,7 +65,7 @@ std::unique_ptr<vg::TvgImage> TMahjongEngine::get_digit_f(int number_, int type_
 
 void TMahjongEngine::init_digit_p(int pos_, int type_)
 {
-    quietly([&] {
+    quietly(lcGame, QStringLiteral("init_digit_p"), [&] {
         if (!in_range(pos_, kSeats))
             return;
         auto& row = array_digit_of[pos_];
@@ -51,37 +85,28 @@ void TMahjongEngine::init_digit_p(int pos_, int type_)
 
 void TMahjongEngine::set_digit_p(int pos_, int point_, int type_, bool bool_plus_)
 {
-    quietly([&] {
+    quietly(lcGame, QStringLiteral("set_digit_p"), [&] {
         if (point_ == 0) {
             init_digit_p(pos_, type_);
             return;
         }
         if (!in_range(pos_, kSeats))
             return;
-        const QString s = QString::number(point_);
-        const int length = static_cast<int>(s.size()) + (bool_plus_ ? 1 : 0);
-        // Left to right: leading zeros up to six places, the plus sign, the characters.
-        std::vector<int> glyphs;
-        if (length >= 1 && length <= 5)
-            glyphs.assign(kRowLength - length, 0);
-        if (bool_plus_)
-            glyphs.push_back(kPlusGlyph);
-        for (const QChar c : s)
-            glyphs.push_back(c == u'-' ? kMinusGlyph : c.digitValue());
         auto& row = array_digit_of[pos_];
         row.clear();
-        // The row keeps the rightmost glyph first, so its first six are the ones shown.
-        for (int q = static_cast<int>(glyphs.size()) - 1; q >= 0; --q) {
-            auto glyph = get_digit_f(glyphs[q], type_);
+        const std::vector<DigitPlace> places = digit_row_f(point_, bool_plus_, live_digit_profile());
+        // Rightmost glyph first, as the row has always been kept.
+        for (auto it = places.rbegin(); it != places.rend(); ++it) {
+            auto glyph = get_digit_f(it->glyph, type_);
             if (!glyph)
                 continue;
             glyph->setParentObject(refs.panel_digit[pos_]);
-            glyph->setPosition(kGlyphWidth * q, 0);
+            glyph->setPosition(it->x, 0);
             row.push_back(std::move(glyph));
         }
-        for (std::size_t i = 0; i < row.size() && i < kRowLength; ++i) {
-            row[i]->bringToFront();
-            row[i]->setVisible(true);
+        for (auto& glyph : row) {
+            glyph->bringToFront();
+            glyph->setVisible(true);
         }
         if (refs.panel_digit[pos_])
             refs.panel_digit[pos_]->repaint();
@@ -90,7 +115,7 @@ void TMahjongEngine::set_digit_p(int pos_, int point_, int type_, bool bool_plus
 
 void TMahjongEngine::update_digit_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("update_digit_p"), [this] {
         const int points[4] = {pointME, pointSIMO, pointTOI, pointKAMI};
         const int seats = sanma_c ? 3 : 4;
         for (int s = 0; s < seats; ++s)
@@ -101,7 +126,7 @@ void TMahjongEngine::update_digit_p()
 
 void TMahjongEngine::reset_digit_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("reset_digit_p"), [this] {
         const int seats = sanma_c ? 3 : 4;
         for (int s = 0; s < seats; ++s)
             set_digit_p(s, sanma_c ? 35000 : 25000, digit_id_replay, false);
@@ -111,7 +136,7 @@ void TMahjongEngine::reset_digit_p()
 
 void TMahjongEngine::setup_digit_p()
 {
-    guarded(output, QStringLiteral("setup_digit_p"), [this] {
+    guarded(lcGame, output, QStringLiteral("setup_digit_p"), [this] {
         static constexpr qreal angle[4] = {0, -90, 180, 90};
         for (int s = 0; s < kSeats; ++s) {
             vg::TvgObject* panel = refs.panel_digit[s];

@@ -62,3 +62,19 @@ int size_choice_enabled(int size_id, int screen_height)
 }
 
 } // namespace velmor
+
+namespace velmor {
+
+int first_start_size_id(int screen_height, int available_height, int strip_height)
+{
+    int best = size_choices().front().id;
+    for (const SizeChoice& c : size_choices()) {
+        if (size_choice_enabled(c.id, screen_height) == 0)
+            continue;
+        if (table_size_preset(c.id).height + strip_height <= available_height)
+            best = c.id;
+    }
+    return best;
+}
+
+} // namespace velmor

@@ -31,3 +31,12 @@ const std::array<SizeChoice, 18>& size_choices();
 int size_choice_enabled(int size_id, int screen_height);
 
 } // namespace velmor
+
+namespace velmor {
+
+// The size id for a first start, when the player has chosen none: the largest the size panel
+// allows for the screen height whose scene and control strip of `strip_height` fit into
+// `available_height`; the smallest offered (3) when none does.
+int first_start_size_id(int screen_height, int available_height, int strip_height);
+
+} // namespace velmor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/scene_window_items.h"
 #include "vg/vg_controls.h"
 #include "vg/vg_image.h"
 
@@ -14,6 +15,8 @@ using SceneItem = QPointer<vg::TvgObject>;
 // The table window's scene items and widgets that the controller shows, hides and places. The
 // window fills it before the controller is created; an item left empty is skipped.
 struct TableRefs {
+    // What the scene drives of the window; handed to the scene when the controller creates it.
+    SceneWindowItems scene;
     QPointer<vg::TvgImage> img_table;
     std::array<QPointer<vg::TvgImage>, 4> img_stick_h{}; // 100, 1000, 5000, 10000
     std::array<QPointer<vg::TvgImage>, 4> img_stick_v{};

@@ -104,9 +104,6 @@ struct TableState {
     bool selectAnkan = false, selectKakan = false;
     std::array<bool, 34> ankanArray{}, kakanArray{}, kuikae{};
     std::array<bool, 23> buttonArray{};
-    // The interpreter's kan and red-call flags, which the scene reads as well.
-    bool afterKan = false;
-    bool useRed = false;
     bool next_ok = false, gameover = false, bool_game_end = false;
     int interval = 3, counter = 0;
     int selected_pai = 0;

@@ -2,7 +2,11 @@
 
 #include "base/diagnostics.h"
 #include "base/timer.h"
+#include "base/timer_steps.h"
+#include "scene/interpreter_state.h"
 #include "scene/physics_world.h"
+#include "scene/scene_profile.h"
+#include "scene/scene_window_items.h"
 #include "scene/tile_object.h"
 #include "scene/tile_pictures.h"
 
@@ -24,29 +28,43 @@ class TvgImage;
 class TvgObject;
 } // namespace vg
 
-// The shared layout position record; the scene sets only X and Y of its anchors.
-struct TPointD {
-    double X = 0, Y = 0, R = 0;
-    int I = 0;
-};
-
-// The animated picture of the live table: every tile and stick sprite, the lists that say where
-// each lies, the layout anchors, the per-hand records, the physics world and the scene's timers.
-// It reads and writes the game state it is given and calls back through SceneHost; it holds no rule.
+// The animated picture of a table: every tile and stick sprite, the lists that say where each
+// lies, the layout anchors, the per-hand records, the physics world and the scene's timers. It
+// reads and writes the game state it is given and calls back through SceneHost; it holds no rule.
+// What the live and the replay table do differently is its profile.
+//
+// One class, one file per concern; each section below names the file that holds its operations:
+//   tiles136_logic.cpp     life of the scene: creation, anchors, resets, destruction, timers
+//   tiles136_pool.cpp      picture pool and the factories without physics
+//   tiles136_physics.cpp   physics world, bodies and the random placements
+//   tiles136_tiles.cpp     tile codes, the own-hand red tests, the random source
+//   tiles136_walls.cpp     walls, wall break and deal
+//   tiles136_discard.cpp   draws and discards
+//   tiles136_marks.cpp     discard marks and glows
+//   tiles136_melds.cpp     calls and meld layout (pon, kans, chii, added kan)
+//   tiles136_hand.cpp      hand rows, waiting tiles, the call-button hover raise
+//   tiles136_reveal.cpp    opening and closing hands, the winner's hand
+//   tiles136_dora.cpp      dora and uradora, dora glows
+//   tiles136_sticks.cpp    point sticks and riichi sticks
+//   tiles136_flags.cpp     country flags
+//   tiles136_countdown.cpp turn countdown and the automatic action
+//   tiles136_rotation.cpp  spectator viewpoint rotation and the rebuild from the records
 class TTiles136Logic {
 public:
     using TileList = std::vector<TTileObject*>;        // refers, never owns
     using TileStore = std::vector<std::unique_ptr<TTileObject>>;
     using StickStore = std::vector<std::unique_ptr<TStickObject>>;
+    using EffectStore = std::vector<std::unique_ptr<vg::TvgEffect>>;
     using PicturePool = std::array<std::vector<std::unique_ptr<vg::TvgImage>>, kPictureCodeCount>;
 
-    TTiles136Logic(TableState& state, SceneHost& host);
+    TTiles136Logic(TableState& state, SceneHost& host, const SceneProfile& profile = live_scene_profile());
     ~TTiles136Logic();
     TTiles136Logic(const TTiles136Logic&) = delete;
     TTiles136Logic& operator=(const TTiles136Logic&) = delete;
 
     TableState& mj;
     SceneHost& host;
+    const SceneProfile& profile;
 
     // --- links set by the controller before on_create_p ---
     DiagnosticSink output;
@@ -55,10 +73,14 @@ public:
     QPointer<vg::TvgImage> img_stick100_h, img_stick1000_h, img_stick5000_h, img_stick10000_h;
     QPointer<vg::TvgImage> img_stick100_v, img_stick1000_v, img_stick5000_v, img_stick10000_v;
     vg::TvgObject* bg = nullptr;
+    // The window's items the scene drives.
+    SceneWindowItems items;
+    // The interpreter's flags the scene reads (the kan and red-call flags); may stay unset.
+    const InterpreterState* client = nullptr;
     // Advanced once per filled picture list while the pools fill (the splash progress bar).
     std::function<void()> on_pool_progress;
 
-    // --- life of the scene ---
+    // ================================================================ tiles136_logic.cpp
     void on_create_p();
     void init_p();
     void initKyoku_p();
@@ -68,8 +90,20 @@ public:
     void time_all_off_p();
     void debug_p(const QString& t) const;
     bool created() const { return physics_ != nullptr; }
+    // Every timer with its name, in creation order.
+    const std::vector<TimerTable::Entry>& timers() const { return timers_.timers(); }
 
-    // --- picture pool and factories ---
+    // --- timers (all created stopped; seat families me, simo, toi, kami) ---
+    std::array<Timer, 4> timer_sutehai_move;
+    Timer timer_physics;
+    std::array<Timer, 4> timer_tehai_open, timer_tehai_open_tumo, timer2_tehai_open_tumo, timer_tehai_ryukyoku;
+    Timer timer_riti_oku, timer_open_dora;
+    std::array<Timer, 5> timer_uradora;
+    std::array<Timer, 4> timer_freeze;
+    Timer timer_time_out, timer_limit_start, timer_led;
+    Timer timer_select_ankan, timer_select_kakan, timer_naki_ron, timer_sute;
+
+    // ================================================================ tiles136_pool.cpp
     std::array<PicturePool, kPictureSetCount> array_of_pool{}; // me, simo, toi, kami
     void setup_pool_p();
     std::unique_ptr<vg::TvgImage> get_tile2_f(int pai_number_, int pai_type_) const;
@@ -82,7 +116,7 @@ public:
     std::unique_ptr<vg::TvgImage> get_stick_f(int number_, int type_);
     TStickObject* drawTenbou_f(int number_, int type_, double x_, double y_);
 
-    // --- physics ---
+    // ================================================================ tiles136_physics.cpp
     PhysicsWorld* physics() { return physics_.get(); }
     void prepare_box2d_p();
     // Thrown kind: heavy body, pads and the cut option.
@@ -105,89 +139,111 @@ public:
     void draw_object_p(TPhysicsObject* owner, b2Body* bb);
     void on_timer_physics();
 
-    // --- flags ---
-    void hide_flag_p(int pos_);
-
-    // --- small helpers the controller and interpreter use through the scene ---
-    int getWaremePos_f(int me1, int me2, int oya) const;
+    // ================================================================ tiles136_tiles.cpp
     static int get_random_number(int I);
     static int to_white_pai_number(int code);
+    // The own hand holds exactly one tile of the kind and it is the red one.
+    bool bool_one_red_m3_f() const;
+    bool bool_one_red_p3_f() const;
+    bool bool_one_red_s3_f() const;
+    bool bool_one_red_m5_f() const;
+    bool bool_one_red_p5_f() const;
+    bool bool_one_red_s5_f() const;
 
-    // --- stores (owning) ---
-    TileStore paiset_2d, paiset_2d_physics;
-    StickStore stick_2d_physics;
-    std::vector<std::unique_ptr<vg::TvgImage>> images; // stick pictures
-
-    // --- lists (referring) ---
+    // ================================================================ tiles136_walls.cpp
+    int getWaremePos_f(int me1, int me2, int oya) const;
     std::array<TileList, 4> tile_yama_of{};    // tile_yama, tile_yamaS, tile_yamaT, tile_yamaK
     TileList tile_tumo, tile_wanpai;
     std::array<TileList, 4> haipai_physics_of{};
-    std::array<TileList, 4> tile_tehai_of{};   // tile_tehai .. tile_tehaiK
-    std::array<TileList, 4> tile_sutehai_of{}; // tile_sutehai .. tile_sutehaiK
-    std::array<TileList, 4> naki_list_of{};    // naki_list .. naki_listK
-    std::array<TTileObject*, 5> tile_dora{}, tile_uradora{};
+    // tile_haipai_<player>_<pass>_<slot>: the dealt wall tiles by player in dealing order (1-4),
+    // dealing pass (1-4) and slot (1-4).
+    std::array<std::array<std::array<TTileObject*, 4>, 4>, 4> tile_haipai{};
     std::array<TTileObject*, 4> tile_rinsyan{};
+    bool bool_first_tumo_done = false;
+    bool haipai_done = false;
+
+    // ================================================================ tiles136_discard.cpp
+    std::array<TileList, 4> tile_sutehai_of{}; // tile_sutehai .. tile_sutehaiK
     std::array<TTileObject*, 4> tile_current_tumo_of{}; // tile_current_tumo .. K
     std::array<TTileObject*, 4> tile_current_sute_of{};
     TTileObject* tile_current_sutehai_table = nullptr;
+    std::array<TPointD, 4> sute_of{}; // discard cursors sute .. suteK
+    std::array<int, 4> tedasi_index_of{-1, -1, -1, -1};
+    std::array<bool, 4> ritiSengen_of{};
+    std::array<std::array<int, 30>, 4> sutehaiArray_of{};
+    std::array<int, 4> index_sutehaiArray_of{};
+
+    // ================================================================ tiles136_marks.cpp
+    EffectStore effect_naki_list, effect_sutehai_list;
+    std::array<std::array<bool, 30>, 4> sutehaiArrayD_of{};
+    void clear_tedasi_effects_all_p();
+    void clear_tedasi_effects_sutehai_all_p();
+    void effect_off_current_sutehai_p();
+    void effect_off_current_sutehai_ron_p();
+    void clear_effect_sutehai_count_p();
+
+    // ================================================================ tiles136_melds.cpp
+    std::array<TileList, 4> naki_list_of{};    // naki_list .. naki_listK
+    std::array<int, 4> nakiCt_of{};
+    std::array<std::array<int, 4>, 4> pon_of{};
+    std::array<std::array<bool, 4>, 4> usedRed5_of{}, usedRed3_of{};
+    std::array<std::array<int, 16>, 4> nakiArray_of{};
+    int kanAll = 0;
+    bool bool_adjust_naki_simo = false, bool_adjust_naki_toi = false;
+    bool bool_sound_off = false;
+
+    // ================================================================ tiles136_hand.cpp
+    std::array<TileList, 4> tile_tehai_of{};   // tile_tehai .. tile_tehaiK
+    QStringList matihai_list;
+    float point_matihai_loc = 0;
+    int open_pos = -1;
+
+    // ================================================================ tiles136_reveal.cpp
+    std::array<bool, 4> show_tehai_of{};
+
+    // ================================================================ tiles136_dora.cpp
+    std::array<TTileObject*, 5> tile_dora{}, tile_uradora{};
+    EffectStore effect_tehai_dora_list;
+
+    // ================================================================ tiles136_sticks.cpp
+    std::vector<std::unique_ptr<vg::TvgImage>> images; // stick pictures
     std::array<std::vector<TStickObject*>, 4> array_tenbou_of{}; // array_tenbou_me .. _kami
     std::array<TStickObject*, 4> ritibou_of{};
-    std::array<QPointer<vg::TvgImage>, 4> img_flag_of{};
+    int bou100_count = 0, bou1000_count = 0, bou5000_count = 0, bou10000_count = 0;
+    int bou100_count_shown = 0, bou1000_count_shown = 0, bou5000_count_shown = 0, bou10000_count_shown = 0;
+    void init_bou_shown_p();
+    void clear_tenbou_p(int pos_);
+    void clear_riti_p();
 
-    // --- layout anchors (table pixels) ---
+    // ================================================================ tiles136_flags.cpp
+    // Flag pictures cloned per seat, freed with the scene; the shown flag of each seat.
+    std::array<std::vector<std::unique_ptr<vg::TvgImage>>, 4> cache_flag_of{};
+    std::array<QPointer<vg::TvgImage>, 4> img_flag_of{};
+    void hide_flag_p(int pos_);
+
+    // ================================================================ tiles136_countdown.cpp
+    // (timer_limit_start, timer_time_out and timer_led; their steps come with the countdown)
+
+    // ================================================================ tiles136_rotation.cpp
+    std::array<bool, 4> wareme_of{}, daida_of{};
+    bool bool_changing_position = false, bool_effect_on = false, bool_scale_off = false;
+
+    // --- layout anchors (table pixels), from the profile ---
     static constexpr int W = 38, H = 50;
     static constexpr int WIDTH_YAMA_KUBOMI_H = 556, HEIGHT_YAMA_KUBOMI_V = 562;
-    std::array<TPointD, 4> sute_base_of{}, sute_of{}; // sute_base .. suteK_base; cursors sute .. suteK
-    std::array<TPointD, 4> haipai_of{};               // haipai .. haipaiK
+    std::array<TPointD, 4> sute_base_of{}; // sute_base .. suteK_base
+    std::array<TPointD, 4> haipai_of{};    // haipai .. haipaiK
     TPointD tehai_open, tehaiS_open, tehaiK_open;
     std::array<TPointD, 4> naki1_of{}, yama_of{}, yama_ue_of{}, yama_kubomi_of{};
     std::array<QPoint, 4> riti_loc_of{};
 
-    // --- stick stock ---
-    int bou100_count = 0, bou1000_count = 0, bou5000_count = 0, bou10000_count = 0;
-    int bou100_count_shown = 0, bou1000_count_shown = 0, bou5000_count_shown = 0, bou10000_count_shown = 0;
-
-    // --- per-hand records ---
-    QStringList matihai_list;
-    float point_matihai_loc = 0;
-    int open_pos = -1;
-    bool bool_sound_off = false;
-    std::array<int, 4> tedasi_index_of{-1, -1, -1, -1};
-    bool bool_first_tumo_done = false;
-    bool haipai_done = false;
-    std::array<int, 4> nakiCt_of{};
-    std::array<std::array<int, 4>, 4> pon_of{};
-    std::array<std::array<bool, 4>, 4> usedRed5_of{}, usedRed3_of{};
-    int kanAll = 0;
-    std::array<bool, 4> ritiSengen_of{};
-    std::array<std::array<int, 30>, 4> sutehaiArray_of{};
-    std::array<std::array<bool, 30>, 4> sutehaiArrayD_of{};
-    std::array<std::array<int, 16>, 4> nakiArray_of{};
-    std::array<int, 4> index_sutehaiArray_of{};
-    bool bool_adjust_naki_simo = false, bool_adjust_naki_toi = false;
-    // --- flags ---
-    std::array<bool, 4> wareme_of{}, show_tehai_of{}, daida_of{};
-    bool bool_changing_position = false, bool_effect_on = false, bool_scale_off = false;
-    // Glows that the per-hand reset detaches from their tiles (the window's shared glow effects).
-    std::vector<vg::TvgEffect*> detach_on_hand_start;
-
-    // --- timers (all created stopped; seat families me, simo, toi, kami) ---
-    std::array<Timer, 4> timer_sutehai_move;
-    Timer timer_physics;
-    std::array<Timer, 4> timer_tehai_open, timer_tehai_open_tumo, timer2_tehai_open_tumo, timer_tehai_ryukyoku;
-    Timer timer_riti_oku, timer_open_dora;
-    std::array<Timer, 5> timer_uradora;
-    std::array<Timer, 4> timer_freeze;
-    Timer timer_time_out, timer_limit_start, timer_led;
-    Timer timer_select_ankan, timer_select_kakan, timer_naki_ron, timer_sute;
-    // Every timer with its name, in creation order.
-    const std::vector<std::pair<QString, Timer*>>& timers() const { return timers_; }
-    // Installs the step of an animation timer: the timer switches itself off, then runs step.
-    static void set_step_p(Timer& t, std::function<void()> step);
+    // --- stores (owning) ---
+    TileStore paiset_2d, paiset_2d_physics;
+    StickStore stick_2d_physics;
 
 private:
     void create_timers_p();
-    QSizeF template_size_p(int pai_number_, int pai_type_, const vg::TvgImage* pic) const;
+    QSizeF kept_size_p(int pai_number_, int pai_type_, const vg::TvgImage* pic) const;
     // A pool picture sized for its size class; the tile sprite's fields for that picture.
     QSizeF size_tile_p(vg::TvgImage* pic, int pai_number_, int pai_type_, int pai_size_);
     void bind_tile_p(TTileObject& t, vg::TvgImage* pic, int pai_number_, int pai_type_, int where_);
@@ -200,9 +256,15 @@ private:
     vg::TvgImage* lay_stick_p(TStickObject& s, std::unique_ptr<vg::TvgImage> owned, int number_, double x_,
                               double y_);
     void release_list_p(TileList& list, const QString& name);
+    void release_store_p(TileStore& store, const QString& name, bool per_entry);
+    void release_effects_p(EffectStore& store, const QString& name);
     void clear_references_p();
+    bool one_red_f(int kind, bool have) const;
+    // Lets pending window events run, except while the scene is being destroyed.
+    void let_events_run_p() const;
     std::unique_ptr<PhysicsWorld> physics_;
-    std::vector<std::pair<QString, Timer*>> timers_;
+    bool destroying_ = false;
+    TimerTable timers_;
 };
 
 } // namespace velmor

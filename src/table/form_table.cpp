@@ -7,7 +7,9 @@
 #include "media/sound_player.h"
 #include "media/tile_pictures.h"
 #include "net/line_sender.h"
+#include "table/screen_fit.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -96,6 +98,15 @@ Tform_table::Tform_table(Links links, QWidget* parent)
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->size() : QSize();
     };
+    available_geometry = [this] {
+        // The screen's usable area; a screen size given in place of the real one is all usable.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize size = screen_size ? screen_size() : QSize();
+        if (screen && screen->size() == size)
+            return screen->availableGeometry();
+        return QRect(QPoint(0, 0), size);
+    };
+    frame_width = [this] { return std::max(0, frameGeometry().width() - width()); };
     if (!links_.replay) {
         null_replay_ = std::make_unique<NullReplayWindow>();
         links_.replay = null_replay_.get();
@@ -116,6 +127,7 @@ Tform_table::Tform_table(Links links, QWidget* parent)
     bool_init_done = false;
     quietly([this] {
         build_scene_p();
+        build_effects_p();
         build_control_strip_p();
         build_size_panel_p();
         for (auto* panel : {panel_config_twitter, panel_twitter, panel_twitter_pin, panel_twitter_conf})
@@ -130,11 +142,20 @@ Tform_table::Tform_table(Links links, QWidget* parent)
                                           links_.settings ? links_.settings->consumer_secret : QString());
             if (twit) {
                 twit->set_output([this](const QString& t) { debug_p(t); });
+                twit->set_on_finished([this](int kind, int status) { TwitterCallBackProc(kind, status); });
                 if (links_.settings)
                     twit->set_site(links_.settings->web_site);
             }
         }
         int size_id = links_.settings ? links_.settings->table_size_id : 0;
+        if (links_.settings && !links_.settings->table_size_chosen) {
+            // A first start: the largest size the screen allows, not the smallest, unreadable one.
+            const QSize screen = screen_size ? screen_size() : QSize();
+            const QRect area = available_geometry ? available_geometry() : QRect();
+            if (screen.height() > 0)
+                size_id = first_start_size_id(screen.height(), area.isValid() ? area.height() : screen.height(),
+                                              panel_control->minimumHeight());
+        }
         if (size_id < 1 || size_id > 20)
             size_id = 0;
         for (std::size_t i = 0; i < size_choices().size(); ++i)
@@ -142,10 +163,12 @@ Tform_table::Tform_table(Links links, QWidget* parent)
         setup_window_size2_p(size_id);
         if (links_.settings)
             move(links_.settings->table_x, links_.settings->table_y);
+        fit_to_screen_p();
         if (mj && links_.settings)
             mj->bool_utf8_mode = links_.settings->bool_utf8_mode;
         for (auto* mark : img_tedasi)
             set_shown(mark, false);
+        build_shortcuts_p();
     });
     quietly([this] { register_captions_p(); });
     bool_init_done = true;
@@ -237,11 +260,15 @@ void Tform_table::build_scene_p()
         label_name[s]->setOnClick([this, s] { label_name_click_p(s); });
         label_avg[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_avg_") + seat);
         label_avg[s]->setVisible(false);
-        label_point[s] = label_item(img_center_front, QStringLiteral("25000"),
+        // The design's text score panel: the digit row takes its place and hides it.
+        panel_point[s] = label_item(img_center_front, QStringLiteral("25000"),
                                     {point_at[s].x(), point_at[s].y(), 72, 20}, 11, QStringLiteral("panel_point_") + seat);
-        label_point[s]->setRotateAngle(seat_angle[s]);
-        label_point[s]->setAlignment(Qt::AlignCenter);
-        label_point[s]->setFontColor(QColor(255, 214, 80));
+        panel_point[s]->setRotateAngle(seat_angle[s]);
+        panel_point[s]->setAlignment(Qt::AlignCenter);
+        panel_point[s]->setFontColor(QColor(255, 214, 80));
+        // The seat's point label in its name panel; shown and emptied with the seat, never over
+        // the digit rows.
+        label_point[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_point_") + seat);
         panel_digit[s] = panel_item(img_center_front, {point_at[s].x(), point_at[s].y(), 72, 20},
                                     QStringLiteral("panel_digit_") + seat);
         panel_digit[s]->setFillColor(Qt::transparent);
@@ -401,6 +428,34 @@ void Tform_table::build_scene_p()
     for (auto* p : {panel_config, panel_config_twitter, panel_twitter, panel_twitter_pin, panel_twitter_conf}) {
         p->setFillColor(QColor(10, 10, 14, 220));
         p->setVisible(false);
+    }
+}
+
+void Tform_table::build_effects_p()
+{
+    effect_tile_glow_yellow = std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9);
+    effect_tile_glow_blue = std::make_unique<vg::TvgGlowEffect>(QColor(0x72, 0x8E, 0xE1), 1.2, 0.9);
+    effect_tile_inner_glow_gray = std::make_unique<vg::TvgInnerGlowEffect>(QColor(0x09, 0x1C, 0x43), 2, 0.8);
+    // Hidden pictures the marks park on while they are not in use.
+    const auto holder = [this](const QString& name, QSize size) {
+        QPixmap pix(size);
+        pix.fill(Qt::transparent);
+        vg::TvgImage* img = picture_item(Root1, pix, 0, 0, name);
+        img->setVisible(false);
+        return img;
+    };
+    static constexpr qreal shadow_direction[4] = {45, -45, -135, 135};
+    for (int s = 0; s < 4; ++s) {
+        const QString seat = seat_suffix(s);
+        if (s != kMe) {
+            const QSize size = s == kToi ? QSize(52, 35) : QSize(35, 52);
+            img_tedasi_tmp[s] = holder(QStringLiteral("img_tedasi_%1_tmp").arg(seat), size);
+            effect_tedasi[s] = std::make_unique<vg::TvgInnerGlowEffect>(QColor(0x0F, 0x36, 0xF1), 3, 0.5);
+            effect_tedasi[s]->setParent(img_tedasi_tmp[s]);
+        }
+        img_tedasi_sutehai_tmp[s] = holder(QStringLiteral("img_tedasi_sutehai_%1_tmp").arg(seat), QSize(20, 20));
+        effect_tedasi_sutehai[s] = std::make_unique<vg::TvgShadowEffect>(6, shadow_direction[s], 0.2, 0.6);
+        effect_tedasi_sutehai[s]->setParent(img_tedasi_sutehai_tmp[s]);
     }
 }
 
@@ -576,7 +631,7 @@ void Tform_table::setup_window_size2_p(int size_id)
         const QSize screen = screen_size ? screen_size() : QSize();
         if (screen.width() <= 0)
             return;
-        window_size_pad = std::max(0, frameGeometry().width() - width());
+        window_size_pad = frame_width ? frame_width() : 0;
         const int frame_h = std::max(0, frameGeometry().height() - height());
         const int chat = std::max(panel_control->height(), panel_control->minimumHeight());
         const TableSizePreset preset = table_size_preset(size_id);
@@ -584,8 +639,9 @@ void Tform_table::setup_window_size2_p(int size_id)
         table_size_h = preset.height;
         vgScene1->setRootScale(preset.scale);
         vgScene1->setFixedSize(preset.width, preset.height);
-        setMinimumWidth(preset.width + window_size_pad);
-        setMaximumWidth(preset.width + window_size_pad);
+        // The width limits are the client area's: the frame comes on top of them.
+        setMinimumWidth(preset.width);
+        setMaximumWidth(preset.width);
         resize(preset.width, preset.height + chat);
         layout_p();
         if (links_.settings) {
@@ -600,7 +656,33 @@ void Tform_table::setup_window_size2_p(int size_id)
         }
         if (y() + height() + frame_h > screen.height())
             move(x(), 0);
+        fit_to_screen_p();
     });
+}
+
+void Tform_table::fit_to_screen_p()
+{
+    const QRect area = available_geometry ? available_geometry() : QRect();
+    const QRect frame = frameGeometry();
+    const QRect fitted = fit_into_available(frame, area);
+    if (fitted.topLeft() != frame.topLeft())
+        move(pos() + (fitted.topLeft() - frame.topLeft()));
+}
+
+void Tform_table::build_shortcuts_p()
+{
+    const auto shortcut = [this](QAction*& action, const char* name, Qt::Key key, void (Tform_table::*handler)()) {
+        action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    shortcut(rightM, "rightM", Qt::Key_Right, &Tform_table::rightMClick);
+    shortcut(leftM, "leftM", Qt::Key_Left, &Tform_table::leftMClick);
+    shortcut(upM, "upM", Qt::Key_Up, &Tform_table::upMClick);
+    shortcut(downM, "downM", Qt::Key_Down, &Tform_table::downMClick);
 }
 
 void Tform_table::button_sizeClick()
@@ -734,7 +816,7 @@ void Tform_table::fill_refs_p(TableRefs& r)
         r.img_chat_ng[i] = img_chat_ng[i];
         r.panel_seat[i] = panel_seat[i];
         r.label_point[i] = label_point[i];
-        r.panel_point[i] = label_point[i];
+        r.panel_point[i] = panel_point[i];
         r.panel_digit[i] = panel_digit[i];
         for (int w = 0; w < 4; ++w)
             r.img_seat[i][w] = img_seat[i][w];
@@ -774,6 +856,29 @@ void Tform_table::fill_refs_p(TableRefs& r)
     r.label_url_user = label_url_user;
     for (int i = 0; i < 3; ++i)
         r.panel_dif[i] = panel_dif[i];
+
+    SceneWindowItems& w = r.scene;
+    w.effect_tile_glow_yellow = effect_tile_glow_yellow.get();
+    w.effect_tile_glow_blue = effect_tile_glow_blue.get();
+    w.effect_tile_inner_glow_gray = effect_tile_inner_glow_gray.get();
+    for (int s = 0; s < 4; ++s) {
+        w.effect_tedasi[s] = effect_tedasi[s].get();
+        w.img_tedasi_tmp[s] = img_tedasi_tmp[s];
+        w.effect_tedasi_sutehai[s] = effect_tedasi_sutehai[s].get();
+        w.img_tedasi_sutehai_tmp[s] = img_tedasi_sutehai_tmp[s];
+        w.img_tedasi[s] = img_tedasi[s];
+        w.img_wareme_off[s] = img_wareme_off[s];
+        w.panel_seat[s] = panel_seat[s];
+        w.label_name[s] = label_name[s];
+        w.label_avg[s] = label_avg[s];
+    }
+    w.tehai_back = tehai_back;
+    w.paiselecter = paiselecter;
+    w.img_monitor_black = img_monitor_black;
+    w.panel_limit = panel_limit;
+    w.label_limit = label_limit;
+    w.UseRed5CB = UseRed5CB;
+    w.UseRed3CB = UseRed3CB;
 }
 
 void Tform_table::on_create_p()
@@ -794,6 +899,7 @@ void Tform_table::on_create_p()
         mj->audience = false;
         timer_twitter_delay.stop();
         timer_twitter_delay.setInterval(1000);
+        timer_twitter_delay.setOnTimer([this] { on_timer_twitter_delay_p(); });
     });
 }
 
@@ -962,6 +1068,18 @@ void Tform_table::button_result_homepageClick()
 }
 
 // ---------------------------------------------------------------- what the controller asks
+
+void Tform_table::set_name_label_p(int seat, const QString& text)
+{
+    if (in_range(seat, 4) && label_name[seat])
+        label_name[seat]->setText(text);
+}
+
+void Tform_table::focus_chat_input_p()
+{
+    if (isVisible() && edit_chat_input && edit_chat_input->isVisible())
+        edit_chat_input->setFocus();
+}
 
 bool Tform_table::sound_ok_f() const { return mj && mj->sounds.sound_ok_f(); }
 

@@ -6,6 +6,7 @@
 #include "table/table_settings.h"
 #include "table/twitter_link.h"
 #include "vg/vg_controls.h"
+#include "vg/vg_effects.h"
 #include "vg/vg_image.h"
 #include "vg/vg_stage.h"
 
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
@@ -148,6 +150,17 @@ public:
     void gameoverSoundPlay_p(int i) { mj->sounds.gameoverSoundPlay_p(i); }
     void startSoundPlay2_p(int i) { mj->sounds.startSoundPlay2_p(i); }
 
+    // --- what the interpreter asks of the window (the program's interpreter host forwards here) ---
+    void set_name_label_p(int seat, const QString& text);
+    void focus_chat_input_p();
+    void start_focusTimer_p() { focusTimer.start(); }
+    // The yaku panel: its lines, kept for the panel's memo.
+    QStringList yaku_lines;
+    void clear_yaku_p();
+    void add_yaku_p(const QString& text);
+    void update_yaku_p();
+    void show_yaku_p();
+
     // --- TableWindowLink ---
     void hide_yaku_p() override;
     void clear_tweet_texts_p() override;
@@ -174,7 +187,7 @@ public:
     vg::TvgRectangle* tehai_back = nullptr;
     vg::TvgImage* paiselecter = nullptr;
     std::array<vg::TvgPanel*, 4> panel_seat{};        // panel_me .. panel_kami
-    std::array<vg::TvgLabel*, 4> label_name{}, label_avg{}, label_point{};
+    std::array<vg::TvgLabel*, 4> label_name{}, label_avg{}, label_point{}, panel_point{};
     std::array<vg::TvgPanel*, 4> panel_digit{};
     std::array<vg::TvgPanel*, 3> panel_dif{};
     vg::TvgPanel* panel_limit = nullptr;
@@ -189,6 +202,13 @@ public:
     vg::TvgButton *button_naki_on = nullptr, *button_naki_off = nullptr, *button_ron_on = nullptr,
                   *button_ron_off = nullptr, *button_getout2 = nullptr;
     vg::TvgCheckBox *UseRed5CB = nullptr, *UseRed3CB = nullptr;
+    // The glows and marks the scene moves between tiles, with the hidden pictures they park on.
+    std::unique_ptr<vg::TvgGlowEffect> effect_tile_glow_yellow, effect_tile_glow_blue;
+    std::unique_ptr<vg::TvgInnerGlowEffect> effect_tile_inner_glow_gray;
+    std::array<std::unique_ptr<vg::TvgInnerGlowEffect>, 4> effect_tedasi{}; // simo, toi, kami (0 unused)
+    std::array<vg::TvgImage*, 4> img_tedasi_tmp{};
+    std::array<std::unique_ptr<vg::TvgShadowEffect>, 4> effect_tedasi_sutehai{};
+    std::array<vg::TvgImage*, 4> img_tedasi_sutehai_tmp{};
     vg::TvgPanel *panel_config = nullptr, *panel_twitter_conf = nullptr, *panel_twitter_pin = nullptr,
                  *panel_config_twitter = nullptr, *panel_twitter = nullptr;
 
@@ -207,8 +227,22 @@ public:
     QPushButton* button_size_ok2 = nullptr;
 
     SoundPlayer* sound_player() const { return player_; }
-    // The screen's pixel size; tests give their own.
+    // The screen's pixel size, the part of it windows may use, and the width the window frame
+    // adds to the client area; tests give their own.
     std::function<QSize()> screen_size;
+    std::function<QRect()> available_geometry;
+    std::function<int()> frame_width;
+
+    // The arrow-key shortcuts of the keyboard play.
+    QAction *rightM = nullptr, *leftM = nullptr, *upM = nullptr, *downM = nullptr;
+    void rightMClick();
+    void leftMClick();
+    void upMClick();
+    void downMClick();
+
+    // The Twitter client's completion and the delayed tweet.
+    void TwitterCallBackProc(int kind, int status);
+    void on_timer_twitter_delay_p();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -218,8 +252,12 @@ protected:
 
 private:
     void build_scene_p();
+    void build_effects_p();
     void build_control_strip_p();
     void build_size_panel_p();
+    void build_shortcuts_p();
+    // Keeps the window inside the available screen area.
+    void fit_to_screen_p();
     void register_captions_p();
     void place_size_panel_p();
     void layout_p();

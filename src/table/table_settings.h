@@ -9,6 +9,8 @@ namespace velmor {
 // into the window.
 struct TableWindowSettings {
     int table_size_id = 0;
+    // A size was saved by an earlier run; a first start picks one for the screen.
+    bool table_size_chosen = false;
     int table_size_chat = 70;
     int table_size_width = 0;
     int table_size_height = 0;

@@ -126,7 +126,7 @@ TEST(EngineLifecycle, OneShotTimersActOnce)
 {
     EngineFixture f;
     int steps = 0;
-    TTiles136Logic::set_step_p(f.mj->timer_after_agari[1], [&] { ++steps; });
+    set_step(f.mj->timer_after_agari[1], Firing::OneShot, [&] { ++steps; });
     f.mj->timer_after_agari[1].start();
     f.clock.advance(1000);
     EXPECT_EQ(steps, 1);

@@ -67,7 +67,7 @@ private:
     std::vector<std::shared_ptr<vg::TvgImage>> sticks_h_, sticks_v_;
 };
 
-// A host that records what the scene asks of the controller and the window.
+// A host that records what the scene asks of the controller and the window, by operation name.
 class RecordingHost : public SceneHost {
 public:
     QStringList calls;
@@ -76,6 +76,39 @@ public:
         calls << QStringLiteral("click %1 %2 %3 %4 %5").arg(pai).arg(index).arg(kakan).arg(ankan).arg(tumo);
     }
     void pass_or_tumogiri_p() override { calls << QStringLiteral("pass_or_tumogiri"); }
+    void writetumogiri_p(int i) override { calls << QStringLiteral("writetumogiri %1").arg(i); }
+    void writetedasi_p(int i, int index) override { calls << QStringLiteral("writetedasi %1 %2").arg(i).arg(index); }
+    void action_scale_to_p(int x, int y, int delay, float scale) override
+    {
+        calls << QStringLiteral("action_scale_to %1 %2 %3 %4").arg(x).arg(y).arg(delay).arg(scale);
+    }
+    int getTonPos_f() override { return -1; }
+    void update_round_info_p() override { calls << QStringLiteral("update_round_info"); }
+    void update_lamp_nokori_oya_p() override { calls << QStringLiteral("update_lamp_nokori_oya"); }
+    void show_round_info_p() override { calls << QStringLiteral("show_round_info"); }
+    void update_tumo_info_p() override { calls << QStringLiteral("update_tumo_info"); }
+    void lamp_wareme_all_off_p() override { calls << QStringLiteral("lamp_wareme_all_off"); }
+    void set_wareme_p(int pos) override { calls << QStringLiteral("set_wareme %1").arg(pos); }
+    void set_tiitya_p(int pos) override { calls << QStringLiteral("set_tiitya %1").arg(pos); }
+    void set_jikaze_p(int kaze) override { calls << QStringLiteral("set_jikaze %1").arg(kaze); }
+    void updateInfo_p() override { calls << QStringLiteral("updateInfo"); }
+    void updateInfo_S_p() override { calls << QStringLiteral("updateInfo_S"); }
+    void addText_p(const QString& t) override { calls << QStringLiteral("addText ") + t; }
+    void sendText_p(const QString& t) override { calls << QStringLiteral("sendText ") + t; }
+    void hide_yaku_p() override { calls << QStringLiteral("hide_yaku"); }
+    void sutehaiSoundPlay_p(int, int hit) override { calls << QStringLiteral("sound sutehai %1").arg(hit); }
+    void matihaiSoundPlay_p() override { calls << QStringLiteral("sound matihai"); }
+    void tehaiSoundPlay_p(int, int n) override { calls << QStringLiteral("sound tehai %1").arg(n); }
+    void tumoHaiSoundPlay_p(int) override { calls << QStringLiteral("sound tumo"); }
+    void nakiSoundPlay_p(int) override { calls << QStringLiteral("sound naki"); }
+    void hitSoundPlay_p() override { calls << QStringLiteral("sound hit"); }
+    void tenbouSoundPlay_p(int, int n) override { calls << QStringLiteral("sound tenbou %1").arg(n); }
+    void ritiOkuSoundPlay_p(int) override { calls << QStringLiteral("sound riti_oku"); }
+    void openDoraSoundPlay_p() override { calls << QStringLiteral("sound dora"); }
+    void uradoraSoundPlay_p(int) override { calls << QStringLiteral("sound uradora"); }
+    void warning1SoundPlay_p() override { calls << QStringLiteral("sound warning1"); }
+    void ledSoundPlay_p() override { calls << QStringLiteral("sound led"); }
+    void replay_uradoraSoundPlay_p(int) override { calls << QStringLiteral("sound replay_uradora"); }
 };
 
 // A created scene on a virtual clock, with a table picture in a graphics scene.
@@ -89,13 +122,13 @@ struct SceneFixture {
     QStringList diagnostics;
     std::unique_ptr<TTiles136Logic> scene;
 
-    SceneFixture()
+    explicit SceneFixture(const SceneProfile& profile = live_scene_profile())
     {
         QPixmap felt(8, 8);
         felt.fill(Qt::darkGreen);
         table = new vg::TvgImage(felt, graphics.root());
         table->setSize(830, 768);
-        scene = std::make_unique<TTiles136Logic>(state, host);
+        scene = std::make_unique<TTiles136Logic>(state, host, profile);
         scene->output = [this](const QString& t) { diagnostics << t; };
         scene->img_table = table;
         scene->tile_templates = templates.lookup();

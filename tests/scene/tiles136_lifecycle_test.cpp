@@ -123,7 +123,7 @@ TEST(SceneLifecycle, DestructionAfterAFailedInitialisation)
 {
     velmor::test::VirtualClockScope clock;
     TableState state;
-    SceneHost host;
+    velmor::test::RecordingHost host;
     QStringList lines;
     int asked = 0;
     {
@@ -153,7 +153,7 @@ TEST(SceneLifecycle, PoolFillingAdvancesTheSplashOncePerList)
     velmor::test::VirtualClockScope clock;
     velmor::test::TestTemplates templates;
     TableState state;
-    SceneHost host;
+    velmor::test::RecordingHost host;
     TTiles136Logic scene(state, host);
     scene.tile_templates = templates.lookup();
     int steps = 0;
@@ -166,7 +166,7 @@ TEST(SceneLifecycle, DiagnosticsWithoutOutputDoNothing)
 {
     velmor::test::VirtualClockScope clock;
     TableState state;
-    SceneHost host;
+    velmor::test::RecordingHost host;
     TTiles136Logic scene(state, host);
     scene.debug_p("nobody listens");
     scene.on_create_p(); // no templates, no table picture: still a scene

@@ -66,10 +66,10 @@ TEST(ScoreDigits, SetupTurnsTheRowsAndRematchShowsTheStartingPoints)
     // Created with the controller: zero rows in place of the point panels, turned to their seats.
     EXPECT_EQ(glyphs_of(shown_glyphs(mj, kToi)), (std::vector<int>{0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(w.panel_digit[kSimo]->isVisible());
-    EXPECT_FALSE(w.label_point[kSimo]->isVisible());
+    EXPECT_FALSE(w.panel_point[kSimo]->isVisible());
     EXPECT_EQ(w.panel_digit[kSimo]->rotateAngle(), -90);
     EXPECT_EQ(w.panel_digit[kToi]->rotateAngle(), 180);
-    EXPECT_EQ(w.panel_digit[kKami]->position(), w.label_point[kKami]->position());
+    EXPECT_EQ(w.panel_digit[kKami]->position(), w.panel_point[kKami]->position());
 
     mj.sanma_c = true;
     mj.digit_id_replay = 4;
@@ -88,6 +88,35 @@ TEST(ScoreDigits, SetupTurnsTheRowsAndRematchShowsTheStartingPoints)
     EXPECT_EQ(mj.get_digit_f(0, 6), nullptr);
     mj.set_digit_p(4, 100, 0, false);
     mj.set_digit_p(-1, 100, 0, false);
+}
+
+// The four digit rows lie apart, and after a new game nothing else that shows stands over them.
+TEST(ScoreDigits, TheFourRowsLieApartAndNothingCoversThem)
+{
+    TableFixture f;
+    auto& w = *f.window;
+    w.mj->initMJ_p();
+    w.mj->pointME = 24000, w.mj->pointSIMO = 33700, w.mj->pointTOI = 18300, w.mj->pointKAMI = 24000;
+    w.mj->update_digit_p();
+    std::array<QRectF, 4> rows;
+    for (int s = 0; s < 4; ++s) {
+        ASSERT_TRUE(w.panel_digit[s]->isVisible());
+        rows[s] = w.panel_digit[s]->sceneBoundingRect();
+        for (const auto& g : w.mj->array_digit_of[s])
+            EXPECT_TRUE(rows[s].contains(g->sceneBoundingRect())) << "seat " << s;
+    }
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_FALSE(rows[a].intersects(rows[b])) << a << " and " << b;
+    // No shown text of the centre lies over a row.
+    for (QGraphicsItem* item : w.img_center_front->childItems()) {
+        auto* label = dynamic_cast<vg::TvgLabel*>(item);
+        if (!label || !label->isVisible() || label->text().isEmpty())
+            continue;
+        for (int s = 0; s < 4; ++s)
+            EXPECT_FALSE(label->sceneBoundingRect().intersects(rows[s]))
+                << label->objectName().toStdString() << " over row " << s;
+    }
 }
 
 } // namespace

@@ -46,6 +46,7 @@ struct TableFixture {
     explicit TableFixture(LineSender* sender = nullptr, int size_id = 11)
     {
         settings.table_size_id = size_id;
+        settings.table_size_chosen = true;
         settings.web_site = QStringLiteral("http://127.0.0.1:8080");
         Tform_table::Links links;
         links.sender = sender ? sender : &recorder;

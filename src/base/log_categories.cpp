@@ -1,0 +1,25 @@
+#include "base/log_categories.h"
+
+Q_LOGGING_CATEGORY(lcScene, "velmor.scene", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcGame, "velmor.game", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTable, "velmor.table", QtWarningMsg)
+
+namespace velmor {
+
+QString current_failure_text()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown");
+    }
+}
+
+void log_failure(LogCategory category, const QString& step)
+{
+    qCDebug(category).noquote() << step << "failed:" << current_failure_text();
+}
+
+} // namespace velmor

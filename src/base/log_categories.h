@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/diagnostics.h"
+
+#include <QLoggingCategory>
+#include <QString>
+
+#include <exception>
+
+// Where the steps that fail quietly (or only into a window's memo) report as well, for whoever
+// needs to see them: off by default, switched on with QT_LOGGING_RULES="velmor.*.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(lcScene) // velmor.scene: the table scenes
+Q_DECLARE_LOGGING_CATEGORY(lcGame)  // velmor.game: the interpreters and controllers
+Q_DECLARE_LOGGING_CATEGORY(lcTable) // velmor.table: the table windows
+
+namespace velmor {
+
+// One of the categories above.
+using LogCategory = const QLoggingCategory& (*)();
+
+// The text of the failure being handled ("unknown" for one that is no std::exception).
+QString current_failure_text();
+
+// Writes "<step> failed: <what>" to the category.
+void log_failure(LogCategory category, const QString& step);
+
+// `quietly` for a named step: the failure still ends the step without a word to the user, and
+// goes to the category.
+template <typename Body>
+bool quietly(LogCategory category, const QString& step, Body&& body) noexcept
+{
+    try {
+        body();
+        return true;
+    } catch (...) {
+        try {
+            log_failure(category, step);
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+// `guarded` that also writes to the category: "error <name>" goes to the sink as before.
+template <typename Body>
+bool guarded(LogCategory category, const DiagnosticSink& sink, const QString& name, Body&& body) noexcept
+{
+    try {
+        body();
+        return true;
+    } catch (...) {
+        try {
+            log_failure(category, name);
+            if (sink)
+                sink(error_line(name));
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+} // namespace velmor

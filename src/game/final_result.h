@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/timer.h"
+#include "base/timer_steps.h"
+
+#include <array>
+
+namespace velmor {
+
+class TMahjongEngine;
+
+// The final result sequence at the end of a game and the table-effect housekeeping around it:
+// the shuffle sound, the difference panels' places and the centre for three players.
+class FinalResult {
+public:
+    explicit FinalResult(TMahjongEngine& mj) : mj(mj) {}
+    TMahjongEngine& mj;
+
+    std::array<Timer, 5> timer_final;
+    Timer timer_taku_mazeru;
+    TimerTable timers;
+    void create_timers_p();
+
+    void adjust_diff_pos_p();
+    void set_center_for_sanma_p();
+};
+
+} // namespace velmor

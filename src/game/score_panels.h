@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/timer.h"
+#include "base/timer_steps.h"
+
+namespace velmor {
+
+class TMahjongEngine;
+
+// The score, result, difference and start panels of the table's centre, with the timers that
+// hide the start panels and the discard markers.
+class ScorePanels {
+public:
+    explicit ScorePanels(TMahjongEngine& mj) : mj(mj) {}
+    TMahjongEngine& mj;
+
+    Timer timer_start_panel, timer_hide_sutehai;
+    TimerTable timers;
+    void create_timers_p();
+
+    void clear_score_panel_p();
+    void clear_result_panel_p();
+    void show_diff_panel_p();
+    void clear_diff_panel_p();
+    void init_panel_dif_position_p();
+};
+
+} // namespace velmor

@@ -1,0 +1,71 @@
+#include "scene/scene_profile.h"
+
+namespace velmor {
+
+namespace {
+constexpr int W = 38, H = 50;
+
+SceneAnchors table_anchors(double haipaiS_x)
+{
+    SceneAnchors a;
+    a.sute_base = {TPointD{332, 450}, TPointD{502, 406}, TPointD{461, 230}, TPointD{279, 287}};
+    a.haipai = {TPointD{31, 703}, TPointD{haipaiS_x, 610}, TPointD{686, 30}, TPointD{30, 30}};
+    a.tehai_open = {31, 670};
+    a.tehaiS_open = {749, 610};
+    a.tehaiK_open = {30, 30};
+    // A meld is three upright tiles and one sideways: 3 W + H wide.
+    a.naki1 = {TPointD{762.0 - (3 * W + H), 738.0 - H}, TPointD{755, 30}, TPointD{H + 10.0, 30}, TPointD{31, 525}};
+    a.yama = {TPointD{688, 609}, TPointD{680, 79}, TPointD{105, 84}, TPointD{107, 616}};
+    a.yama_ue = {TPointD{685, 606}, TPointD{677, 82}, TPointD{108, 87}, TPointD{110, 613}};
+    a.yama_kubomi = {TPointD{135, 601}, TPointD{698, 83}, TPointD{137, 83}, TPointD{89, 83}};
+    // The riichi sticks lie just inside each discard area.
+    a.riti_loc = {QPoint(376, static_cast<int>(a.sute_base[0].Y) - 18),
+                  QPoint(static_cast<int>(a.sute_base[1].X) - 18, 327),
+                  QPoint(376, static_cast<int>(a.sute_base[2].Y) + 55),
+                  QPoint(static_cast<int>(a.sute_base[3].X) + 55, 324)};
+    return a;
+}
+} // namespace
+
+const SceneProfile& live_scene_profile()
+{
+    static const SceneProfile profile{
+        .anchors = table_anchors(771),
+        .tile_jitter = {0.5, 0.1},
+        .stick_jitter = {2.0, 0.05},
+        .reset_frees_tiles = true,
+        .timer_spared_by_stop = {},
+        .kept_size = KeptSize::Template,
+        .texts = {.no_picture = QStringLiteral("img_ nil"),
+                  .draw_failed = QStringLiteral("error at draw pai_number_=%1"),
+                  .invisible_failed = QStringLiteral("error drawPai_invisible_f  pai_number_=%1"),
+                  .invisible_no_picture = true},
+        .bool_replay = false,
+    };
+    return profile;
+}
+
+const SceneProfile& replay_scene_profile()
+{
+    static const SceneProfile profile{
+        .anchors = table_anchors(776),
+        .tile_jitter = {0.3, 0.05},
+        .stick_jitter = {2.0, 0.05},
+        .reset_frees_tiles = false,
+        .timer_spared_by_stop = QStringLiteral("timer_led"),
+        .kept_size = KeptSize::LastUse,
+        .texts = {.no_picture = QStringLiteral("drawPai_f img_ nil  pai_number_=%1"),
+                  .draw_failed = QStringLiteral("error drawPai_f  pai_number_=%1"),
+                  .invisible_failed = QStringLiteral("drawPai_invisible_f Exception class name =  pai_number_=%1"),
+                  .invisible_no_picture = false},
+        .bool_replay = true,
+    };
+    return profile;
+}
+
+QString factory_text(const QString& text, int code)
+{
+    return text.contains(QLatin1String("%1")) ? text.arg(code) : text;
+}
+
+} // namespace velmor

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <array>
+
+namespace velmor {
+
+// The shared layout position record; the scenes set only X and Y of their anchors.
+struct TPointD {
+    double X = 0, Y = 0, R = 0;
+    int I = 0;
+};
+
+// The table's layout anchors in table pixels (830 x 768), per relative seat me, simo, toi, kami.
+struct SceneAnchors {
+    std::array<TPointD, 4> sute_base;  // sute_base .. suteK_base
+    std::array<TPointD, 4> haipai;     // haipai .. haipaiK
+    TPointD tehai_open, tehaiS_open, tehaiK_open;
+    std::array<TPointD, 4> naki1;      // naki1 .. nakiK1
+    std::array<TPointD, 4> yama, yama_ue, yama_kubomi;
+    std::array<QPoint, 4> riti_loc;    // riti_loc_me .. riti_loc_kami
+};
+
+// How far a laid sprite may land from its place: an offset of up to `offset` pixels on each axis
+// and a turn of up to `angle` radians either way.
+struct PlacementJitter {
+    double offset;
+    double angle;
+};
+
+// What a factory leaves as the size of a picture whose size class keeps it.
+enum class KeptSize {
+    Template, // the template's own size, whatever an earlier use made of the picture
+    LastUse   // whatever size the pooled picture last had
+};
+
+// The diagnostic lines of the tile factories; "%1" stands for the picture code where a text
+// names it.
+struct FactoryTexts {
+    QString no_picture;           // the visible factory found no picture
+    QString draw_failed;          // placing the visible tile failed
+    QString invisible_failed;     // placing the hidden tile failed
+    bool invisible_no_picture;    // whether the hidden factory reports a missing picture too
+};
+
+// What the live and the replay scene do differently, as data: the scene core is written once and
+// takes one of these.
+struct SceneProfile {
+    SceneAnchors anchors;
+    PlacementJitter tile_jitter;
+    PlacementJitter stick_jitter;
+    // The scene reset frees the tile objects with their stores, or keeps them (released, their
+    // pictures back in the pool) until the scene is destroyed.
+    bool reset_frees_tiles;
+    // The timer that stopping all timers leaves running (its own step stops it); empty for none.
+    QString timer_spared_by_stop;
+    KeptSize kept_size;
+    FactoryTexts texts;
+    // Every tile the scene makes ignores the mouse.
+    bool bool_replay;
+};
+
+// The live table's scene.
+const SceneProfile& live_scene_profile();
+// The replay viewer's scene: the same table seen by a spectator who never plays.
+const SceneProfile& replay_scene_profile();
+
+// Fills the text of a factory line: "%1" becomes the code; a text without it is kept as it is.
+QString factory_text(const QString& text, int code);
+
+} // namespace velmor

@@ -1,0 +1,77 @@
+// Discard marks and glows: the hand-slot glows, the hand-discard arrows and shadows, the glows
+// on the current discard and on called discards.
+
+#include "scene/tiles136_logic.h"
+
+#include "base/log_categories.h"
+#include "scene/table_state.h"
+#include "vg/vg_effects.h"
+#include "vg/vg_image.h"
+
+namespace velmor {
+
+namespace {
+// Parks an effect on its hidden holder, where it is not seen.
+void park(vg::TvgEffect* effect, vg::TvgImage* holder)
+{
+    if (effect)
+        effect->setParent(holder);
+}
+} // namespace
+
+void TTiles136Logic::clear_tedasi_effects_all_p()
+{
+    guarded(lcScene, output, QStringLiteral("clear_tedasi_effects_all_p"), [this] {
+        for (int s = kSimo; s <= kKami; ++s)
+            park(items.effect_tedasi[s], items.img_tedasi_tmp[s]);
+    });
+}
+
+void TTiles136Logic::clear_tedasi_effects_sutehai_all_p()
+{
+    guarded(lcScene, output, QStringLiteral("clear_tedasi_effects_sutehai_all_p"), [this] {
+        for (int s = 0; s < 4; ++s)
+            park(items.effect_tedasi_sutehai[s], items.img_tedasi_sutehai_tmp[s]);
+    });
+}
+
+void TTiles136Logic::effect_off_current_sutehai_p()
+{
+    quietly(lcScene, QStringLiteral("effect_off_current_sutehai_p"), [this] {
+        vg::TvgEffect* glow = items.effect_tile_glow_yellow;
+        if (!glow || !glow->parent())
+            return;
+        glow->setParent(nullptr);
+        if (tile_current_sutehai_table && tile_current_sutehai_table->pai_image_2d)
+            tile_current_sutehai_table->pai_image_2d->repaint();
+    });
+}
+
+void TTiles136Logic::effect_off_current_sutehai_ron_p()
+{
+    quietly(lcScene, QStringLiteral("effect_off_current_sutehai_ron_p"), [this] {
+        vg::TvgEffect* glow = items.effect_tile_glow_blue;
+        if (!glow || !glow->parent())
+            return;
+        glow->setParent(nullptr);
+        if (tile_current_sutehai_table && tile_current_sutehai_table->pai_image_2d)
+            tile_current_sutehai_table->pai_image_2d->repaint();
+    });
+}
+
+void TTiles136Logic::clear_effect_sutehai_count_p()
+{
+    guarded(lcScene, output, QStringLiteral("clear_effect_sutehai_count_p"), [this] {
+        for (auto& effect : effect_sutehai_list)
+            if (effect)
+                effect->setParent(nullptr);
+        effect_sutehai_list.clear();
+        const int seats = mj.sanma_c ? 3 : 4;
+        for (int s = 0; s < seats; ++s)
+            for (TTileObject* t : tile_sutehai_of[s])
+                if (t)
+                    t->b_glow_on = false;
+    });
+}
+
+} // namespace velmor

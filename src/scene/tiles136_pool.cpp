@@ -1,0 +1,225 @@
+// The picture pool and the factories that lay a tile or a stick without a body.
+
+#include "scene/tiles136_logic.h"
+
+#include "base/log_categories.h"
+#include "scene/scene_host.h"
+#include "scene/table_state.h"
+#include "vg/vg_image.h"
+
+namespace velmor {
+
+QSizeF TTiles136Logic::kept_size_p(int pai_number_, int pai_type_, const vg::TvgImage* pic) const
+{
+    if (profile.kept_size == KeptSize::Template) {
+        // A reused picture may carry an earlier caller's size: "kept" means the template's own.
+        const vg::TvgImage* tmpl =
+            tile_templates ? tile_templates(tile_template_name(pai_number_, pai_type_)) : nullptr;
+        if (tmpl)
+            return {tmpl->width(), tmpl->height()};
+    }
+    return pic ? QSizeF(pic->width(), pic->height()) : QSizeF();
+}
+
+std::unique_ptr<vg::TvgImage> TTiles136Logic::get_tile2_f(int pai_number_, int pai_type_) const
+{
+    const QString name = tile_template_name(pai_number_, pai_type_);
+    if (name.isEmpty() || !tile_templates)
+        return nullptr;
+    const vg::TvgImage* tmpl = tile_templates(name);
+    if (!tmpl)
+        return nullptr;
+    auto copy = tmpl->clone();
+    copy->pai_number = pai_number_;
+    return copy;
+}
+
+void TTiles136Logic::setup_pool_p()
+{
+    quietly(lcScene, QStringLiteral("setup_pool_p"), [this] {
+        for (int set = 0; set < kPictureSetCount; ++set) {
+            for (int code = 0; code < kPictureCodeCount; ++code) {
+                auto& list = array_of_pool[set][code];
+                quietly(lcScene, QStringLiteral("setup_pool_p %1/%2").arg(set).arg(code), [&] {
+                    for (int n = 0; n < 2; ++n) {
+                        auto pic = get_tile2_f(code, set);
+                        if (!pic)
+                            break;
+                        pic->setVisible(false);
+                        list.push_back(std::move(pic));
+                        let_events_run_p();
+                    }
+                });
+                if (on_pool_progress)
+                    on_pool_progress();
+            }
+        }
+    });
+}
+
+vg::TvgImage* TTiles136Logic::get_tile_f(int pai_number_, int pai_type_)
+{
+    vg::TvgImage* result = nullptr;
+    quietly(lcScene, QStringLiteral("get_tile_f"), [&] {
+        if (!valid_picture_code(pai_number_) || !valid_picture_set(pai_type_))
+            return;
+        auto& list = array_of_pool[pai_type_][pai_number_];
+        for (auto& pic : list) {
+            if (pic && !pic->bool_in_use && pic->pai_number == pai_number_) {
+                pic->bool_in_use = true;
+                result = pic.get();
+                return;
+            }
+        }
+        auto pic = get_tile2_f(pai_number_, pai_type_);
+        if (!pic)
+            return;
+        pic->bool_in_use = true;
+        list.push_back(std::move(pic));
+        result = list.back().get();
+    });
+    return result;
+}
+
+void TTiles136Logic::init_pool_p()
+{
+    guarded(lcScene, output, QStringLiteral("init_pool_p"), [this] {
+        for (auto& pool : array_of_pool)
+            for (auto& list : pool)
+                quietly(lcScene, QStringLiteral("init_pool_p list"), [&list] {
+                    for (auto& pic : list)
+                        if (pic) {
+                            pic->bool_in_use = false;
+                            pic->setRotateAngle(0);
+                        }
+                });
+        let_events_run_p();
+    });
+}
+
+void TTiles136Logic::clear_pool_p()
+{
+    for (auto& pool : array_of_pool)
+        for (auto& list : pool)
+            quietly(lcScene, QStringLiteral("clear_pool_p"), [&list] { list.clear(); });
+}
+
+void TTiles136Logic::bind_tile_p(TTileObject& t, vg::TvgImage* pic, int pai_number_, int pai_type_, int where_)
+{
+    t.state = &mj;
+    t.host = &host;
+    t.table = img_table;
+    t.pai_Integer = pai_number_;
+    t.pai_image_2d = pic;
+    t.where = where_;
+    t.active = true;
+    t.pai_type = pai_type_;
+}
+
+QSizeF TTiles136Logic::size_tile_p(vg::TvgImage* pic, int pai_number_, int pai_type_, int pai_size_)
+{
+    const QSizeF size = tile_factory_size(pai_number_, pai_type_, pai_size_, kept_size_p(pai_number_, pai_type_, pic));
+    pic->setSize(size.width(), size.height());
+    return size;
+}
+
+TTileObject* TTiles136Logic::draw_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
+                                         int pai_size_, bool visible_)
+{
+    vg::TvgImage* pic = get_tile_f(pai_number_, pai_type_);
+    if (!pic) {
+        if (visible_ || profile.texts.invisible_no_picture)
+            debug_p(factory_text(profile.texts.no_picture, pai_number_));
+        return nullptr;
+    }
+    auto tile = std::make_unique<TTileObject>();
+    TTileObject* t = tile.get();
+    size_tile_p(pic, pai_number_, pai_type_, pai_size_);
+    try {
+        pic->setParentObject(img_table);
+        bind_tile_p(*t, pic, pai_number_, pai_type_, where_);
+        t->on_create_p();
+        // Set after the creation step, which clears it: a replay tile ignores the mouse.
+        t->bool_replay = profile.bool_replay;
+        pic->setPosition(x_, y_);
+        pic->setVisible(visible_);
+        if (visible_)
+            pic->bringToFront();
+    } catch (...) {
+        log_failure(lcScene, visible_ ? QStringLiteral("drawPai_f") : QStringLiteral("drawPai_invisible_f"));
+        if (visible_) {
+            debug_p(factory_text(profile.texts.draw_failed, pai_number_));
+        } else {
+            // A hidden tile that could not be made is given back rather than kept half-built.
+            debug_p(factory_text(profile.texts.invisible_failed, pai_number_));
+            t->hide_p();
+            return nullptr;
+        }
+    }
+    paiset_2d.push_back(std::move(tile));
+    return t;
+}
+
+TTileObject* TTiles136Logic::drawPai_f(int pai_number_, int pai_type_, int where_, double x_, double y_,
+                                       int pai_size_)
+{
+    return draw_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, true);
+}
+
+TTileObject* TTiles136Logic::drawPai_invisible_f(int pai_number_, int pai_type_, int where_, double x_,
+                                                 double y_, int pai_size_)
+{
+    return draw_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, false);
+}
+
+std::unique_ptr<vg::TvgImage> TTiles136Logic::get_stick_f(int number_, int type_)
+{
+    const bool h = type_ == 0;
+    vg::TvgImage* tmpl = nullptr;
+    switch (number_) {
+    case 100: tmpl = h ? img_stick100_h : img_stick100_v; break;
+    case 1000: tmpl = h ? img_stick1000_h : img_stick1000_v; break;
+    case 5000: tmpl = h ? img_stick5000_h : img_stick5000_v; break;
+    case 10000: tmpl = h ? img_stick10000_h : img_stick10000_v; break;
+    default: return nullptr;
+    }
+    return tmpl ? tmpl->clone() : nullptr;
+}
+
+vg::TvgImage* TTiles136Logic::lay_stick_p(TStickObject& s, std::unique_ptr<vg::TvgImage> owned, int number_,
+                                          double x_, double y_)
+{
+    vg::TvgImage* pic = owned.get();
+    pic->setParentObject(img_table);
+    images.push_back(std::move(owned));
+    s.table = img_table;
+    s.image_2d = pic;
+    s.stick_number = number_;
+    s.active = true;
+    pic->setPosition(x_, y_);
+    return pic;
+}
+
+TStickObject* TTiles136Logic::drawTenbou_f(int number_, int type_, double x_, double y_)
+{
+    auto owned = get_stick_f(number_, type_);
+    if (!owned)
+        return nullptr;
+    auto stick = std::make_unique<TStickObject>();
+    TStickObject* s = stick.get();
+    try {
+        vg::TvgImage* pic = lay_stick_p(*s, std::move(owned), number_, x_, y_);
+        s->stick_type = type_;
+        pic->setVisible(true);
+        stick_2d_physics.push_back(std::move(stick));
+    } catch (...) {
+        log_failure(lcScene, QStringLiteral("drawTenbou_f"));
+        debug_p(QStringLiteral("error drawTenbou_f"));
+        // A stick that did not reach its store is freed here: never hand out a pointer to it.
+        if (stick)
+            return nullptr;
+    }
+    return s;
+}
+
+} // namespace velmor

@@ -1,0 +1,89 @@
+#include "game/interpreter_host.h"
+#include "game/mahjong_client.h"
+#include "game/mahjong_engine.h"
+
+#include "virtual_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+using namespace velmor;
+
+namespace {
+
+// A host that implements every operation but one: the kind of omission the interpreter's host
+// must not allow to pass unseen.
+class HostWithoutYakuUpdate : public InterpreterHost {
+public:
+    bool playingMJ() const override { return false; }
+    void set_playingMJ(bool) override {}
+    bool clientStarting() const override { return false; }
+    void set_clientStarting(bool) override {}
+    bool log() const override { return false; }
+    bool key_select() const override { return false; }
+    void stop_nextTimer_p() override {}
+    void start_nextTimer_p() override {}
+    void kiti_sound_play_p() override {}
+    void kiti_sound_p(const QString&) override {}
+    void set_name_label_p(int, const QString&) override {}
+    void focus_chat_input_p() override {}
+    void start_focusTimer_p() override {}
+    void clear_yaku_p() override {}
+    void add_yaku_p(const QString&) override {}
+    void show_yaku_p() override {}
+    // update_yaku_p left out
+};
+
+class FullHost : public HostWithoutYakuUpdate {
+public:
+    void update_yaku_p() override {}
+};
+
+TEST(InterpreterHost, AnOperationLeftUnimplementedLeavesAHostThatCannotBeBuilt)
+{
+    // An omitted operation is no silent default: the host stays abstract and no program can make one.
+    EXPECT_TRUE(std::is_abstract_v<HostWithoutYakuUpdate>);
+    EXPECT_FALSE(std::is_constructible_v<HostWithoutYakuUpdate>);
+    EXPECT_TRUE(std::is_constructible_v<FullHost>);
+    EXPECT_TRUE(std::is_abstract_v<SceneHost>) << "the scene's callbacks are held to the same rule";
+}
+
+TEST(Interpreter, HandResetClearsTheHandsResultsAndKeepsTheGameLongFlags)
+{
+    test::VirtualClockScope clock;
+    TMahjongEngine mj;
+    mj.on_create_p();
+    TMahjongClient& c = *mj.client;
+    c.bool_round_started = c.afterTyonbo = c.afterTumo = c.afterRon = true;
+    c.yaku_type = 3, c.agari_hu = 30, c.agari_han = 4, c.dora_count = 2;
+    c.bool_ryukyoku_kyuhai = c.bool_ryukyoku_ron_agari_tyonbo = true;
+    c.bool_yaku_array[54] = true;
+    c.bool_yaku_mode_latest = c.bool_rank1 = c.afterRiti = c.useRed = c.recovering = c.sync = true;
+    c.afterKan = true;
+    mj.initKyoku_p();
+    EXPECT_FALSE(c.bool_round_started || c.afterTyonbo || c.afterTumo || c.afterRon);
+    EXPECT_EQ(c.yaku_type, -1);
+    EXPECT_EQ(c.agari_hu, -1);
+    EXPECT_EQ(c.agari_han, -1);
+    EXPECT_EQ(c.dora_count, 0);
+    EXPECT_FALSE(c.bool_ryukyoku_kyuhai || c.bool_ryukyoku_ron_agari_tyonbo || c.bool_yaku_array[54]);
+    EXPECT_TRUE(c.bool_yaku_mode_latest && c.bool_rank1 && c.afterRiti && c.useRed && c.recovering && c.sync);
+    // The controller's own hand reset clears the kan flag the scene reads through the interpreter.
+    EXPECT_FALSE(c.afterKan);
+    EXPECT_EQ(mj.tiles136->client, &c);
+}
+
+TEST(FieldReader, AMissingOrBadFieldIsCountedAndEndsTheHandling)
+{
+    FieldReader fields;
+    const QStringList line = {"m", "1", "2", "x"};
+    EXPECT_EQ(fields.number(line, 2, "tumo"), 2);
+    EXPECT_EQ(fields.text(line, 3, "tumo"), "x");
+    EXPECT_THROW(fields.number(line, 4, "tumo"), MessageFieldError);
+    EXPECT_THROW(fields.number(line, 3, "tumo"), MessageFieldError);
+    EXPECT_THROW(fields.text(line, -1, "tumo"), MessageFieldError);
+    EXPECT_EQ(fields.missing(), 3);
+}
+
+} // namespace

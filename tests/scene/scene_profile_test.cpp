@@ -1,0 +1,225 @@
+#include "scene_fixture.h"
+
+#include "base/random.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velmor;
+using velmor::test::SceneFixture;
+
+namespace {
+
+// The largest offset and turn of many tiles laid at one point by the random placement.
+struct Spread {
+    double offset = 0, angle = 0;
+};
+Spread spread_of_random_tiles(TTiles136Logic& scene)
+{
+    seed_random(7);
+    Spread s;
+    for (int i = 0; i < 300; ++i) {
+        TTileObject* t = scene.add_tile_with_physics_random(i % 34, 0, where::kDiscard, 400, 300, 3);
+        s.offset = std::max({s.offset, std::abs(t->pai_image_2d->positionX() - 400),
+                             std::abs(t->pai_image_2d->positionY() - 300)});
+        s.angle = std::max(s.angle, std::abs(static_cast<double>(t->mybody->GetAngle())));
+        t->hide_p();
+    }
+    return s;
+}
+
+TEST(SceneProfile, TheReplayTableDiffersOnlyWhereItsProfileSays)
+{
+    SceneFixture live;
+    SceneFixture replay(replay_scene_profile());
+
+    // Anchors: only the right-hand seat's hand row starts elsewhere.
+    EXPECT_EQ(live.scene->haipai_of[1].X, 771);
+    EXPECT_EQ(replay.scene->haipai_of[1].X, 776);
+    EXPECT_EQ(replay.scene->haipai_of[1].Y, live.scene->haipai_of[1].Y);
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(replay.scene->sute_base_of[s].X, live.scene->sute_base_of[s].X);
+        EXPECT_EQ(replay.scene->naki1_of[s].Y, live.scene->naki1_of[s].Y);
+        EXPECT_EQ(replay.scene->riti_loc_of[s], live.scene->riti_loc_of[s]);
+    }
+
+    // Jitter: live tiles land within 0.7 px (0.5, or 0.7 one time in twenty) turned up to 0.1 rad,
+    // replay tiles within 0.5 px turned up to 0.05 rad.
+    const Spread l = spread_of_random_tiles(*live.scene);
+    const Spread r = spread_of_random_tiles(*replay.scene);
+    EXPECT_LE(l.offset, 0.7);
+    EXPECT_GT(l.offset, 0.5);
+    EXPECT_LE(l.angle, 0.1);
+    EXPECT_GT(l.angle, 0.05);
+    EXPECT_LE(r.offset, 0.5);
+    EXPECT_GT(r.offset, 0.3);
+    EXPECT_LE(r.angle, 0.05);
+
+    // Stopping all timers spares the replay's display tick.
+    for (auto* f : {&live, &replay}) {
+        for (const auto& [name, t] : f->scene->timers())
+            t->start();
+        f->scene->time_all_off_p();
+    }
+    EXPECT_FALSE(live.scene->timer_led.enabled());
+    EXPECT_TRUE(replay.scene->timer_led.enabled());
+    EXPECT_FALSE(replay.scene->timer_time_out.enabled());
+    replay.scene->timer_led.stop();
+
+    // The replay's tiles ignore the mouse and its factory texts name the code.
+    TTileObject* hand = replay.scene->drawPai_f(3, 0, where::kHandMe, 31, 684, 5);
+    EXPECT_TRUE(hand->bool_replay);
+    EXPECT_FALSE(live.scene->drawPai_f(3, 0, where::kHandMe, 31, 684, 5)->bool_replay);
+    replay.state.canSute = true;
+    emit hand->pai_image_2d->mousePressed(Qt::LeftButton, {}, {});
+    EXPECT_TRUE(replay.host.calls.isEmpty());
+    EXPECT_EQ(live.scene->drawPai_f(48, 0, 9, 0, 0, 2), nullptr);
+    EXPECT_EQ(replay.scene->drawPai_f(48, 0, 9, 0, 0, 2), nullptr);
+    EXPECT_EQ(live.diagnostics, QStringList{"img_ nil"});
+    EXPECT_EQ(replay.diagnostics, QStringList{"drawPai_f img_ nil  pai_number_=48"});
+
+    // A size class that keeps the size: the template's own (live) or the picture's last (replay).
+    for (auto* f : {&live, &replay}) {
+        f->scene->init_pool_p();
+        f->scene->clear_all_p();
+        for (int i = 0; i < 2; ++i) // both pooled pictures of the code get a size of their own
+            f->scene->drawPai_f(42, 0, 9, 0, 0, 2);
+        f->scene->clear_all_p();
+    }
+    const auto size_of = [](TTileObject* t) { return QSizeF(t->pai_image_2d->width(), t->pai_image_2d->height()); };
+    EXPECT_EQ(size_of(live.scene->drawPai_f(42, 0, 9, 0, 0, 4)), QSizeF(52, 68)); // the test template
+    EXPECT_EQ(size_of(replay.scene->drawPai_f(42, 0, 9, 0, 0, 4)), QSizeF(38, 27));
+
+    // The scene reset frees the live tile objects; the replay keeps them, released, to the end.
+    const std::size_t kept_before = replay.scene->paiset_2d_physics.size();
+    for (auto* f : {&live, &replay}) {
+        f->scene->drawPai_f(5, 0, 9, 10, 10, 2);
+        f->scene->add_tile_with_physics(6, 0, 9, 10, 10, 2, 0, 0, 0, 0);
+        f->scene->clear_all_p();
+    }
+    EXPECT_TRUE(live.scene->paiset_2d.empty());
+    EXPECT_TRUE(live.scene->paiset_2d_physics.empty());
+    ASSERT_FALSE(replay.scene->paiset_2d.empty());
+    ASSERT_EQ(replay.scene->paiset_2d_physics.size(), kept_before + 1);
+    for (const auto& t : replay.scene->paiset_2d)
+        EXPECT_EQ(t->pai_image_2d, nullptr);
+    EXPECT_EQ(replay.scene->paiset_2d_physics.back()->mybody, nullptr);
+    EXPECT_EQ(replay.scene->physics()->dynamic_body_count(), 0);
+    EXPECT_TRUE(replay.table->childItems().isEmpty());
+}
+
+TEST(SceneLifecycle, TheCountdownAndTheDisplayTickRepeatTheOthersActOnce)
+{
+    SceneFixture f;
+    f.scene->timer_time_out.start();
+    f.scene->timer_led.start();
+    f.scene->timer_limit_start.start();
+    f.scene->timer_riti_oku.start();
+    f.clock.advance(3500);
+    EXPECT_TRUE(f.scene->timer_time_out.enabled());
+    EXPECT_TRUE(f.scene->timer_led.enabled());
+    EXPECT_FALSE(f.scene->timer_limit_start.enabled());
+    EXPECT_FALSE(f.scene->timer_riti_oku.enabled());
+}
+
+TEST(SceneLifecycle, SceneResetParksTheMarksAndFreesTheEffectStores)
+{
+    SceneFixture f;
+    vg::TvgGlowEffect yellow, blue(QColor("#FF728EE1"));
+    vg::TvgInnerGlowEffect gray(QColor("#FF091C43")), tedasi(QColor("#FF0F36F1"), 3, 0.5);
+    vg::TvgShadowEffect shadow;
+    QPixmap pix(4, 4);
+    vg::TvgImage holder(pix), shadow_holder(pix);
+    auto& items = f.scene->items;
+    items.effect_tile_glow_yellow = &yellow;
+    items.effect_tile_glow_blue = &blue;
+    items.effect_tile_inner_glow_gray = &gray;
+    items.effect_tedasi[kToi] = &tedasi;
+    items.img_tedasi_tmp[kToi] = &holder;
+    items.effect_tedasi_sutehai[kMe] = &shadow;
+    items.img_tedasi_sutehai_tmp[kMe] = &shadow_holder;
+
+    TTileObject* discard = f.scene->drawPai_f(7, 0, where::kDiscard, 340, 450, 3);
+    TTileObject* hand = f.scene->drawPai_f(8, 2, where::kHandMe + 2, 300, 30, 3);
+    f.scene->tile_current_sutehai_table = discard;
+    f.scene->tile_sutehai_of[0].push_back(discard);
+    blue.setParent(discard->pai_image_2d);
+    tedasi.setParent(hand->pai_image_2d);
+    shadow.setParent(discard->pai_image_2d);
+    f.scene->effect_naki_list.push_back(gray.clone());
+    f.scene->effect_naki_list.back()->setParent(discard->pai_image_2d);
+    f.scene->effect_tehai_dora_list.push_back(blue.clone());
+    f.scene->effect_tehai_dora_list.back()->setParent(hand->pai_image_2d);
+    f.scene->effect_sutehai_list.push_back(yellow.clone());
+    discard->b_glow_on = true;
+    f.scene->bou1000_count_shown = 3;
+    f.scene->ritibou_of[2] = f.scene->drawTenbou_f(1000, 0, 376, 285);
+
+    f.scene->clear_all_p();
+
+    EXPECT_EQ(blue.parent(), nullptr);
+    EXPECT_EQ(tedasi.parent(), &holder);
+    EXPECT_EQ(shadow.parent(), &shadow_holder);
+    EXPECT_TRUE(f.scene->effect_naki_list.empty());
+    EXPECT_TRUE(f.scene->effect_tehai_dora_list.empty());
+    EXPECT_TRUE(f.scene->effect_sutehai_list.empty());
+    EXPECT_EQ(f.scene->bou1000_count_shown, 0);
+    EXPECT_EQ(f.scene->ritibou_of[2], nullptr);
+    EXPECT_TRUE(f.scene->stick_2d_physics.empty());
+    EXPECT_TRUE(f.diagnostics.isEmpty()) << f.diagnostics.join('|').toStdString();
+}
+
+TEST(SceneTiles, OwnHandRedTestsNeedTheOnlyTileOfTheKindToBeRed)
+{
+    SceneFixture f;
+    struct Case {
+        int kind;
+        int count;
+        bool have;
+        bool expected;
+    };
+    using Test = bool (TTiles136Logic::*)() const;
+    struct Kind {
+        Test test;
+        int kind;
+        bool TableState::RedHoldings::*flag;
+    };
+    const Kind kinds[] = {{&TTiles136Logic::bool_one_red_m3_f, 2, &TableState::RedHoldings::haveRed3M},
+                          {&TTiles136Logic::bool_one_red_p3_f, 11, &TableState::RedHoldings::haveRed3P},
+                          {&TTiles136Logic::bool_one_red_s3_f, 20, &TableState::RedHoldings::haveRed3S},
+                          {&TTiles136Logic::bool_one_red_m5_f, 4, &TableState::RedHoldings::haveRed5M},
+                          {&TTiles136Logic::bool_one_red_p5_f, 13, &TableState::RedHoldings::haveRed5P},
+                          {&TTiles136Logic::bool_one_red_s5_f, 22, &TableState::RedHoldings::haveRed5S}};
+    const Case cases[] = {{0, 1, true, true}, {0, 2, true, false}, {0, 1, false, false}, {0, 0, true, false}};
+    for (const Kind& k : kinds) {
+        for (const Case& c : cases) {
+            f.state.red = {};
+            f.state.red[kMe].*k.flag = c.have;
+            f.state.red[kSimo].*k.flag = true; // another seat's red tile does not count
+            f.state.tr.tehai.assign(13, 33);
+            for (int i = 0; i < c.count; ++i)
+                f.state.tr.tehai[i] = k.kind;
+            f.state.tr.sort_p();
+            EXPECT_EQ((f.scene.get()->*k.test)(), c.expected) << "kind " << k.kind << " count " << c.count;
+        }
+    }
+}
+
+TEST(SceneLifecycle, DestructionRunsNoPendingEvent)
+{
+    bool ran = false;
+    {
+        SceneFixture f;
+        f.scene->drawPai_f(5, 0, where::kDiscard, 340, 450, 2);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
+        f.scene.reset();
+        EXPECT_FALSE(ran) << "the teardown ran the event loop";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
+}
+
+} // namespace
