@@ -26,6 +26,7 @@ class PictureStore;
 class SoundPlayer;
 class Tform_table;
 class TableWindowTarget;
+class TwitterWiring;
 
 // A server address given on the command line (--server HOST[:PORT]) for one run.
 struct ServerOverride {
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<Tform_table> table_;
     std::unique_ptr<TableWindowTarget> tableTarget_;
     std::unique_ptr<Tform_setting> setting_;
+    std::unique_ptr<TwitterWiring> twitter_;
 };
 
 } // namespace velmor
