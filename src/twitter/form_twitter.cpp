@@ -129,8 +129,12 @@ Tform_twitter::Tform_twitter(TI18n& i18n, TwitterHost& host, QWidget* parent)
 
     label_not_configured = new QLabel(this);
     label_not_configured->setObjectName(QStringLiteral("label_not_configured"));
-    label_not_configured->setGeometry(30, 82, 467, 22);
+    label_not_configured->setGeometry(30, 77, 482, 30);
     label_not_configured->setTextFormat(Qt::PlainText);
+    label_not_configured->setWordWrap(true);
+    QFont small = label_not_configured->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    label_not_configured->setFont(small);
     label_not_configured->setStyleSheet(QStringLiteral("color: #b00000;"));
     label_not_configured->hide();
 
