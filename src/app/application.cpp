@@ -12,6 +12,7 @@
 #include "app/records_wiring.h"
 #include "app/secret_store.h"
 #include "app/table_wiring.h"
+#include "app/twitter_wiring.h"
 #include "app/windows.h"
 #include "base/url_opener.h"
 #include "i18n/i18n.h"
@@ -118,6 +119,7 @@ bool Application::start()
         setting_ = std::make_unique<Tform_setting>(lookup, form1_.get());
         setting_->on_applied = [this] { applySettingsToTable(); };
         applySettingsToTable();
+        twitter_ = std::make_unique<TwitterWiring>(lookup, *secrets_, *form1_, *login_, *table_);
         splash.reset();
     } catch (...) {
         destroyWindows();
@@ -143,6 +145,7 @@ void Application::createTableWindow()
     links.i18n = i18n_.get();
     links.sound_player = sounds_.get();
     links.pictures = pictures_.get();
+    links.twitter_factory = twitter_client_factory(f.twitter_api);
     links.get_out_from_table = [this] {
         if (form1_ && table_)
             getOutFromTable_p(*form1_, *table_);
@@ -191,6 +194,7 @@ void Application::applySettingsToTable()
 
 void Application::destroyWindows()
 {
+    twitter_.reset();
     setting_.reset();
     if (form1_)
         form1_->dispatcher().setTableTarget(nullptr);

@@ -27,6 +27,7 @@ class SoundPlayer;
 class Tform_table;
 class TableWindowTarget;
 class InterpreterProgram;
+class TwitterWiring;
 
 // A server address given on the command line (--server HOST[:PORT]) for one run.
 struct ServerOverride {
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<TableWindowTarget> tableTarget_;
     std::unique_ptr<InterpreterProgram> interpreterProgram_;
     std::unique_ptr<Tform_setting> setting_;
+    std::unique_ptr<TwitterWiring> twitter_;
 };
 
 } // namespace velmor

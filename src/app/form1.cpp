@@ -134,6 +134,10 @@ void Tform1::readIni()
 
     const QString sv = QStringLiteral("SERVER");
     table_settings.web_site = ini.readString(sv, QStringLiteral("WEB"));
+    twitter_api = ini.readString(sv, QStringLiteral("TWITTER_API"));
+    // The application's Twitter credentials; posting stays off while either is empty.
+    table_settings.consumer_key = ini.readString(QStringLiteral("API"), QStringLiteral("TWITTER_CONSUMER_KEY"));
+    table_settings.consumer_secret = ini.readString(QStringLiteral("API"), QStringLiteral("TWITTER_CONSUMER_SECRET"));
     const QString host = ini.readString(sv, QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
     const int port = ini.readInteger(sv, QStringLiteral("PORT"), 9990);
     clsock_.setServer(host.isEmpty() ? QStringLiteral("127.0.0.1") : host,

@@ -85,6 +85,8 @@ public:
     // The live table window's size and position (section "TABLE", written at exit) and the
     // service's site (section "SERVER", key "WEB"): read here, handed to the table window.
     TableWindowSettings table_settings;
+    // The Twitter API's base address (mj.ini SERVER TWITTER_API).
+    QString twitter_api;
 
     QPlainTextEdit* output = nullptr;
     QLabel* yoyakuL = nullptr;
