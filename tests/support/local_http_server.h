@@ -20,6 +20,7 @@ public:
         QByteArray body;
         int delayMs = 0;     // real milliseconds before answering
         bool refuse = false; // close the connection without answering
+        int cutAfter = -1;   // announce the whole body, send only this many bytes of it, close
     };
     struct Request {
         QByteArray method;
