@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -116,8 +115,8 @@ void Tform_download::build_ui()
     ListView_all->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView_all->setShowGrid(true);
     ListView_all->setWordWrap(false);
-    // The folders are long; their ends name the round and the time.
-    ListView_all->setTextElideMode(Qt::ElideMiddle);
+    // The folders are long; their ends name the round, the file and the time.
+    ListView_all->setTextElideMode(Qt::ElideLeft);
     ListView_all->setSortingEnabled(false);
     ListView_all->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView_all->verticalHeader()->hide();

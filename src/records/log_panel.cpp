@@ -788,17 +788,15 @@ void Tform_log::ensure_dir_download_p()
 {
     // A folder that cannot be made shows when its file cannot be written.
     QStringList folders = {QStringLiteral("data"), QLatin1String(kTilesFolder), QLatin1String(kPasswordFolder)};
-    const std::pair<const char*, std::pair<const QString*, const QString*>> rounds[] = {
-        {kTilesFolder, {&log_id_download_tiles, &kyoku_id_download_tiles}},
-        {kPasswordFolder, {&log_id_download_password, &kyoku_id_download_password}},
+    auto addRound = [&folders](const char* kind, const QString& log_id, const QString& kyoku_id) {
+        if (log_id.isEmpty())
+            return;
+        folders << QLatin1String(kind) + u'/' + log_id;
+        if (!kyoku_id.isEmpty())
+            folders << QLatin1String(kind) + u'/' + log_id + u'/' + kyoku_id;
     };
-    for (const auto& [kind, ids] : rounds) {
-        if (ids.first->isEmpty())
-            continue;
-        folders << QLatin1String(kind) + u'/' + *ids.first;
-        if (!ids.second->isEmpty())
-            folders << QLatin1String(kind) + u'/' + *ids.first + u'/' + *ids.second;
-    }
+    addRound(kTilesFolder, log_id_download_tiles, kyoku_id_download_tiles);
+    addRound(kPasswordFolder, log_id_download_password, kyoku_id_download_password);
     for (const QString& folder : folders)
         ensure_data_subfolder(folder);
 }

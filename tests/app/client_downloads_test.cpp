@@ -6,6 +6,7 @@
 #include "records_test_util.h"
 
 #include "base/data_folder.h"
+#include "app/lobby.h"
 #include "base/ini_file.h"
 #include "records/download_panel.h"
 #include "records/log_panel.h"
@@ -93,6 +94,9 @@ TEST_F(ClientDownloadsTest, AnnouncedRoundFilesAreStoredStampedAndListed)
     list->hide();
     form_table()->findChild<QToolButton*>("button_key")->click();
     EXPECT_TRUE(list->isVisible());
+    // A game starting hides it with the other secondary windows.
+    lobby()->closeAll();
+    EXPECT_FALSE(list->isVisible());
 }
 
 TEST_F(ClientDownloadsTest, HostileIdsMakeNoRequestWriteNothingAndTheClientGoesOn)
