@@ -20,6 +20,7 @@
 #include "game/mahjong_engine.h"
 #include "media/picture_store.h"
 #include "media/sound_player.h"
+#include "records/download_panel.h"
 #include "records/log_panel.h"
 #include "table/form_table.h"
 
@@ -64,6 +65,18 @@ std::optional<ServerOverride> parse_server_argument(const QStringList& arguments
     return result;
 }
 
+namespace {
+
+void show_download_list()
+{
+    if (Tform_download* d = form_download()) {
+        d->show();
+        d->raise();
+    }
+}
+
+} // namespace
+
 Application::Application(StartupOptions options) : options_(std::move(options)) {}
 
 Application::~Application() { destroyWindows(); }
@@ -103,7 +116,11 @@ bool Application::start()
         log_ = std::make_unique<Tform_log>(lookup);
         logTarget_ = std::make_unique<LogBrowserTarget>(*log_);
         form1_->dispatcher().setRecordsTarget(logTarget_.get());
-        // The download list is created here.
+        log_->download_host = form1_->table_settings.web_site;
+        download_ = std::make_unique<Tform_download>(lookup);
+        downloadTarget_ = std::make_unique<DownloadListTarget>(*download_);
+        form1_->dispatcher().setDownloadTarget(downloadTarget_.get());
+        QObject::connect(log_.get(), &Tform_log::downloadListRequested, download_.get(), [] { show_download_list(); });
 
         std::unique_ptr<Tform_splash> splash;
         if (options_.showSplash) {
@@ -162,6 +179,7 @@ void Application::createTableWindow()
             l->raise();
         }
     };
+    links.show_download_list = [] { show_download_list(); };
     links.pool_progress = [] {
         if (Tform_splash* s = form_splash())
             s->step_p();
@@ -205,6 +223,10 @@ void Application::destroyWindows()
     table_.reset();
     sounds_.reset();
     pictures_.reset();
+    if (form1_)
+        form1_->dispatcher().setDownloadTarget(nullptr);
+    downloadTarget_.reset();
+    download_.reset();
     if (form1_)
         form1_->dispatcher().setRecordsTarget(nullptr);
     logTarget_.reset();

@@ -22,6 +22,8 @@ class Tform_setting;
 class Tform_splash;
 class Tform_log;
 class LogBrowserTarget;
+class Tform_download;
+class DownloadListTarget;
 class PictureStore;
 class SoundPlayer;
 class Tform_table;
@@ -81,6 +83,8 @@ private:
     std::unique_ptr<Tform_quit> quit_;
     std::unique_ptr<Tform_log> log_;
     std::unique_ptr<LogBrowserTarget> logTarget_;
+    std::unique_ptr<Tform_download> download_;
+    std::unique_ptr<DownloadListTarget> downloadTarget_;
     std::unique_ptr<PictureStore> pictures_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<Tform_table> table_;

@@ -17,6 +17,7 @@
 #include "base/numbers.h"
 #include "base/split.h"
 #include "i18n/i18n.h"
+#include "records/download_panel.h"
 #include "records/log_panel.h"
 
 #include <QDateTime>
@@ -521,6 +522,8 @@ void TLobby::closeAll()
         close_for_taisen = false;
         if (Tform_log* log = form_log())
             log->hide();
+        if (Tform_download* list = form_download())
+            list->hide();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "base/url_opener.h"
 #include "base/ini_file.h"
 #include "i18n/i18n.h"
+#include "records/download_panel.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -222,6 +223,16 @@ Tform_log::Tform_log(TI18n& i18n, bool persistSizes, QWidget* parent)
 {
     g_form_log = this;
     open_folder = [](const QString& path) { UrlOpener::current().open(QUrl::fromLocalFile(path)); };
+    downloads_.on_stored = [this](const RoundFileRequest& r) {
+        if (r.kind == RoundFileRequest::Kind::Tiles)
+            HttpCli_tilesDocEnd(r);
+        else
+            HttpCli_passwordDocEnd(r);
+    };
+    downloads_.on_failed = [this](const RoundFileRequest& r, const QString& reason) {
+        debug_p(QStringLiteral("download failed, nothing stored: ") + r.url.toString() + QStringLiteral(" (") +
+                reason + u')');
+    };
     status_timer.setOnTimer([this] {
         status_timer.stop();
         status_panels[2]->clear();
@@ -338,10 +349,11 @@ void Tform_log::build_ui()
     QAction* openPassword = PopupMenu_round->addAction(QString());
     openTiles->setObjectName(QStringLiteral("m_open_tiles_folder"));
     openPassword->setObjectName(QStringLiteral("m_open_password_folder"));
-    // The folders of downloaded round files come with the downloads; until then nothing opens.
-    openTiles->setEnabled(false);
-    openPassword->setEnabled(false);
+    connect(openTiles, &QAction::triggered, this, [this] { m_open_tiles_folderClick(); });
+    connect(openPassword, &QAction::triggered, this, [this] { m_open_password_folderClick(); });
     connect(ListView2, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (const QModelIndex at = ListView2->indexAt(pos); at.isValid())
+            ListView2->selectRow(at.row());
         if (!rounds_.empty())
             PopupMenu_round->popup(ListView2->viewport()->mapToGlobal(pos));
     });
@@ -658,6 +670,193 @@ void Tform_log::select_round_p(int index)
     current_round_index = index;
     if (on_round_selected)
         on_round_selected(index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Round files
+
+namespace {
+
+const char* const kTilesFolder = "data/tiles_data";
+const char* const kPasswordFolder = "data/tiles_password";
+
+} // namespace
+
+std::optional<QString> Tform_log::round_folder(const char* kind, const QString& log_id, const QString& kyoku_id)
+{
+    if (!is_decimal_id(log_id) || !is_decimal_id(kyoku_id))
+        return std::nullopt;
+    const auto folder = safe_data_path(QLatin1String(kind) + u'/' + log_id + u'/' + kyoku_id);
+    if (!folder)
+        return std::nullopt;
+    return *folder + u'/';
+}
+
+QUrl Tform_log::download_url(const QString& pathAndQuery) const
+{
+    QString base = download_host.trimmed();
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    const QUrl url(base + pathAndQuery);
+    if (base.isEmpty() || !url.isValid() ||
+        (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return {};
+    return url;
+}
+
+void Tform_log::start_download_tiles_data_p(const QString& log_id_, const QString& kyoku_id_, const QString& filename_)
+{
+    start_round_file(RoundFileRequest::Kind::Tiles, log_id_, kyoku_id_, filename_);
+}
+
+void Tform_log::start_download_tiles_password_p(const QString& log_id_, const QString& kyoku_id_,
+                                                const QString& filename_)
+{
+    start_round_file(RoundFileRequest::Kind::Password, log_id_, kyoku_id_, filename_);
+}
+
+void Tform_log::start_round_file(RoundFileRequest::Kind kind, const QString& log_id_, const QString& kyoku_id_,
+                                 const QString& filename_)
+{
+    quietly([&] {
+        const bool tiles = kind == RoundFileRequest::Kind::Tiles;
+        const char* name = tiles ? "start_download_tiles_data_p" : "start_download_tiles_password_p";
+        // The ids name folders and go into the request: nothing is made or sent for others.
+        const auto folder = round_folder(tiles ? kTilesFolder : kPasswordFolder, log_id_, kyoku_id_);
+        if (!folder) {
+            debug_p(QLatin1String(name) + QStringLiteral(" ignored round ids that are not 1-18 digits: ") +
+                    log_id_.left(40) + u'/' + kyoku_id_.left(40));
+            return;
+        }
+        const QUrl url = download_url((tiles ? QStringLiteral("/download_tiles.php?id=")
+                                             : QStringLiteral("/download_password.php?id=")) + kyoku_id_);
+        if (url.isEmpty()) {
+            debug_p(QLatin1String(name) + QStringLiteral(": no download host (mj.ini SERVER WEB)"));
+            return;
+        }
+        if (tiles) {
+            log_id_download_tiles = log_id_;
+            kyoku_id_download_tiles = kyoku_id_;
+            zip_folder_path = *folder;
+            filename_download_tiles = zip_folder_path + filename_;
+            path_tiles_download = zip_folder_path;
+            ensure_dir_download_p();
+            start_download_p(url.toString(), filename_download_tiles, filename_);
+        } else {
+            log_id_download_password = log_id_;
+            kyoku_id_download_password = kyoku_id_;
+            password_folder_path = *folder;
+            filename_download_password = password_folder_path + filename_;
+            path_password_download = password_folder_path;
+            ensure_dir_download_p();
+            start_download2_p(url.toString(), filename_download_password, filename_);
+        }
+    });
+}
+
+void Tform_log::start_download_p(const QString& url_, const QString& path_, const QString& filename_)
+{
+    filename_url_to_download = url_;
+    filename_path_to_download = path_;
+    filename_to_download = filename_;
+    start_request({RoundFileRequest::Kind::Tiles, log_id_download_tiles, kyoku_id_download_tiles,
+                   path_tiles_download, path_, QUrl(url_)});
+}
+
+void Tform_log::start_download2_p(const QString& url_, const QString& path_, const QString& filename_)
+{
+    filename_url_to_download2 = url_;
+    filename_path_to_download2 = path_;
+    filename_to_download2 = filename_;
+    debug_p(QStringLiteral("start_download2_p"));
+    debug_p(QStringLiteral("filename_url_to_download2=") + url_);
+    debug_p(QStringLiteral("filename_path_to_download2=") + path_);
+    debug_p(QStringLiteral("filename_to_download2=") + filename_);
+    start_request({RoundFileRequest::Kind::Password, log_id_download_password, kyoku_id_download_password,
+                   path_password_download, path_, QUrl(url_)});
+}
+
+void Tform_log::start_request(RoundFileRequest request)
+{
+    QString error;
+    if (!downloads_.start(request, &error))
+        debug_p(QStringLiteral("download not started, nothing stored: ") + request.file + QStringLiteral(" (") +
+                error + u')');
+}
+
+void Tform_log::ensure_dir_download_p()
+{
+    // A folder that cannot be made shows when its file cannot be written.
+    QStringList folders = {QStringLiteral("data"), QLatin1String(kTilesFolder), QLatin1String(kPasswordFolder)};
+    auto addRound = [&folders](const char* kind, const QString& log_id, const QString& kyoku_id) {
+        if (log_id.isEmpty())
+            return;
+        folders << QLatin1String(kind) + u'/' + log_id;
+        if (!kyoku_id.isEmpty())
+            folders << QLatin1String(kind) + u'/' + log_id + u'/' + kyoku_id;
+    };
+    addRound(kTilesFolder, log_id_download_tiles, kyoku_id_download_tiles);
+    addRound(kPasswordFolder, log_id_download_password, kyoku_id_download_password);
+    for (const QString& folder : folders)
+        ensure_data_subfolder(folder);
+}
+
+void Tform_log::HttpCli_tilesDocEnd(const RoundFileRequest& request)
+{
+    if (Tform_download* d = form_download())
+        d->after_download_tiles_p(request.log_id, request.kyoku_id, request.folder);
+}
+
+void Tform_log::HttpCli_passwordDocEnd(const RoundFileRequest& request)
+{
+    if (Tform_download* d = form_download())
+        d->after_download_password_p(request.log_id, request.kyoku_id, request.folder);
+}
+
+void Tform_log::open_tiles_folder_p(const QString& log_id_, const QString& kyoku_id_)
+{
+    open_round_folder(kTilesFolder, log_id_, kyoku_id_);
+}
+
+void Tform_log::open_password_folder_p(const QString& log_id_, const QString& kyoku_id_)
+{
+    open_round_folder(kPasswordFolder, log_id_, kyoku_id_);
+}
+
+void Tform_log::open_round_folder(const char* kind, const QString& log_id_, const QString& kyoku_id_)
+{
+    quietly([&] {
+        auto folder = round_folder(kind, log_id_, kyoku_id_);
+        if (folder)
+            folder->chop(1);
+        if (folder && QFileInfo(*folder).isDir()) {
+            if (open_folder)
+                open_folder(*folder);
+            return;
+        }
+        status_p(tr()(QStringLiteral("APP_MSG_FOLDER_NOT_FOUND")), 3000);
+    });
+}
+
+const TRoundData* Tform_log::selected_round() const
+{
+    const auto rows = ListView2->selectionModel()->selectedRows();
+    const int row = rows.isEmpty() ? -1 : rows.first().row();
+    if (row < 0 || row >= static_cast<int>(rounds_.size()))
+        return nullptr;
+    return rounds_[static_cast<std::size_t>(row)].get();
+}
+
+void Tform_log::m_open_tiles_folderClick()
+{
+    if (const TRoundData* r = selected_round())
+        open_tiles_folder_p(QString::number(r->log_id), QString::number(r->kyoku_id));
+}
+
+void Tform_log::m_open_password_folderClick()
+{
+    if (const TRoundData* r = selected_round())
+        open_password_folder_p(QString::number(r->log_id), QString::number(r->kyoku_id));
 }
 
 // ---------------------------------------------------------------------------------------------

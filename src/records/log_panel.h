@@ -4,6 +4,7 @@
 #include "records/record_db.h"
 #include "records/record_lists.h"
 #include "records/record_opener.h"
+#include "records/round_downloads.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -85,6 +87,24 @@ public:
     void select_round_p(int index);
     std::function<void(int)> on_round_selected;
 
+    // --- Round files ---
+    // Where round files are fetched from: the service's web-site base URL (mj.ini SERVER WEB).
+    QString download_host;
+    // The server's "2027" and "2028": the round's folder is made and its file fetched into it.
+    void start_download_tiles_data_p(const QString& log_id_, const QString& kyoku_id_, const QString& filename_);
+    void start_download_tiles_password_p(const QString& log_id_, const QString& kyoku_id_, const QString& filename_);
+    // One request into the file path_, for the ids and folder the starter has just set.
+    void start_download_p(const QString& url_, const QString& path_, const QString& filename_);
+    void start_download2_p(const QString& url_, const QString& path_, const QString& filename_);
+    // Creates the missing download folders, the latest round's of each kind among them.
+    void ensure_dir_download_p();
+    void open_tiles_folder_p(const QString& log_id_, const QString& kyoku_id_);
+    void open_password_folder_p(const QString& log_id_, const QString& kyoku_id_);
+    // The round list's menu: the selected round's folders.
+    void m_open_tiles_folderClick();
+    void m_open_password_folderClick();
+    const RoundFileDownloader& downloads() const { return downloads_; }
+
     // --- Status bar and diagnostics ---
     void update_status_bar_p();
     void status_p(const QString& text, int milliseconds);
@@ -113,12 +133,19 @@ public:
     bool bool_init_done = false;
     // The ids of the round files under way (set by the server's "2027" and "2028").
     QString log_id_tiles, kyoku_id_tiles, log_id_password, kyoku_id_password;
+    // The ids given to the starters (digits only, or empty), and the folders and files they made.
+    QString log_id_download_tiles, kyoku_id_download_tiles, log_id_download_password, kyoku_id_download_password;
+    QString zip_folder_path, filename_download_tiles, path_tiles_download;
+    QString password_folder_path, filename_download_password, path_password_download;
+    QString filename_url_to_download, filename_path_to_download, filename_to_download;
+    QString filename_url_to_download2, filename_path_to_download2, filename_to_download2;
     LogPanelSizes sizes;
 
     // Widgets, for the window's own handlers and for tests.
     QTreeWidget* TreeView_menu = nullptr;
     QTableView* list_view(int list) const { return views_.at(static_cast<std::size_t>(list)); }
     QTableView* ListView2 = nullptr;
+    QMenu* PopupMenu_round = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     std::array<QLabel*, 3> status_panels{};
     // The selected row of a list view, or -1.
@@ -149,6 +176,20 @@ private:
     TextLookup tr() const;
     // Where the window's parts put their diagnostic lines: debug_p.
     DiagnosticSink debug_sink();
+    // The round's folder under the data folder, with its trailing "/"; nothing for ids that are
+    // not 1-18 digits.
+    static std::optional<QString> round_folder(const char* kind, const QString& log_id, const QString& kyoku_id);
+    // The download host's URL for that path and query; an invalid URL when no host is set.
+    QUrl download_url(const QString& pathAndQuery) const;
+    void start_round_file(RoundFileRequest::Kind kind, const QString& log_id_, const QString& kyoku_id_,
+                          const QString& filename_);
+    void start_request(RoundFileRequest request);
+    void open_round_folder(const char* kind, const QString& log_id_, const QString& kyoku_id_);
+    // The selected round of the round list, or nullptr.
+    const TRoundData* selected_round() const;
+    // A round file is complete: its arrival goes to the download list.
+    void HttpCli_tilesDocEnd(const RoundFileRequest& request);
+    void HttpCli_passwordDocEnd(const RoundFileRequest& request);
 
     TI18n& i18n_;
     bool persistSizes_;
@@ -169,7 +210,8 @@ private:
     QToolButton* button_update = nullptr;
     QToolButton* button_key = nullptr;
     QToolButton* button_close = nullptr;
-    QMenu* PopupMenu_round = nullptr;
+    // Last, so that it cancels its downloads before the window's parts go.
+    RoundFileDownloader downloads_;
 };
 
 // The log browser, while it exists.

@@ -1,3 +1,4 @@
+#include "records/download_data.h"
 #include "records/log_mj_01.h"
 #include "records/record_db.h"
 #include "records/xml_siai.h"
@@ -7,6 +8,7 @@
 #include "temp_data_folder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +33,19 @@ void list_elements(QStringList& out, const char* title, std::span<const ElementB
         out << QStringLiteral("%1 %2").arg(QLatin1String(b.name), QLatin1String(kind_name(b.kind)));
 }
 
-// What stored files and records depend on, one item per line: the schema of a fresh record
-// database and the element tables of both record readers.
+void list_schema(QStringList& out, const QString& path)
+{
+    out << QStringLiteral("# %1: sqlite_master of a fresh file, in creation order").arg(QFileInfo(path).fileName());
+    auto file = sql::Database::open(path);
+    auto st = file->prepare(QStringLiteral("select type, name, tbl_name, sql from sqlite_master order by rowid"));
+    while (st.next()) {
+        out << QStringLiteral("## %1 %2 on %3").arg(st.text(0), st.text(1), st.text(2));
+        out << st.text(3).split(u'\n');
+    }
+}
+
+// What stored files and records depend on, one item per line: the schemas of a fresh record
+// database and timestamp database, and the element tables of both record readers.
 QStringList stored_formats()
 {
     QStringList out;
@@ -40,17 +53,15 @@ QStringList stored_formats()
     RecordDatabase db(folder.file("velmor.db"), {});
     if (!db.ensure_db_p())
         return {QStringLiteral("velmor.db could not be created")};
-    out << QStringLiteral("# velmor.db: sqlite_master of a fresh file, in creation order");
-    auto file = sql::Database::open(db.path());
-    auto st = file->prepare(QStringLiteral("select type, name, tbl_name, sql from sqlite_master order by rowid"));
-    while (st.next()) {
-        out << QStringLiteral("## %1 %2 on %3").arg(st.text(0), st.text(1), st.text(2));
-        out << st.text(3).split(u'\n');
-    }
+    list_schema(out, db.path());
     out << QStringLiteral("# record elements: name and type, in document order");
     list_elements(out, "log_mj_01 header", log_mj_01::header_bindings());
     list_elements(out, "log_mj_01 round (xml_siai reads rounds through it too)", log_mj_01::round_bindings());
     list_elements(out, "xml_siai header", xml_siai::header_bindings());
+    TimestampDatabase timestamps(folder.file("timestamps.db"), {});
+    if (!timestamps.ensure_db_p())
+        return {QStringLiteral("timestamps.db could not be created")};
+    list_schema(out, timestamps.path());
     return out;
 }
 

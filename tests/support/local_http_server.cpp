@@ -85,7 +85,7 @@ void LocalHttpServer::onNewConnection()
                     out += name + ": " + value + "\r\n";
                 out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
                 out += "Connection: close\r\n\r\n";
-                out += response.body;
+                out += response.cutAfter >= 0 ? response.body.left(response.cutAfter) : response.body;
                 guard->write(out);
                 guard->disconnectFromHost();
             };

@@ -16,10 +16,11 @@ class LocalHttpServer : public QObject {
 public:
     struct Response {
         int status = 200;
-        QList<QPair<QByteArray, QByteArray>> headers;
-        QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers{};
+        QByteArray body{};
         int delayMs = 0;     // real milliseconds before answering
         bool refuse = false; // close the connection without answering
+        int cutAfter = -1;   // announce the whole body, send only this many bytes of it, close
     };
     struct Request {
         QByteArray method;

@@ -1,0 +1,355 @@
+#include "records/download_panel.h"
+
+#include "base/data_folder.h"
+#include "base/url_opener.h"
+#include "i18n/i18n.h"
+#include "records/log_panel.h"
+
+#include <QAbstractTableModel>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTimeZone>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velmor {
+
+namespace {
+
+Tform_download* g_form_download = nullptr;
+
+// The diagnostics memo is never shown: its latest lines are enough.
+constexpr int kMemoLines = 1000;
+constexpr qsizetype kMemoLineChars = 500;
+
+} // namespace
+
+Tform_download* form_download() { return g_form_download; }
+
+// The rows are asked for their texts only when drawn.
+class DownloadListModel : public QAbstractTableModel {
+public:
+    DownloadListModel(const std::vector<TDownloadData>& rows, QObject* parent)
+        : QAbstractTableModel(parent), rows_(rows), headers_(3)
+    {
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= rowCount())
+            return {};
+        const TDownloadData& d = rows_[static_cast<std::size_t>(index.row())];
+        switch (index.column()) {
+        case 0: return d.tiles_str;
+        case 1: return d.round_start_date;
+        case 2: return d.password_str;
+        default: return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headers_.size())
+            return headers_[section];
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+    void set_header(int section, const QString& text)
+    {
+        headers_[section] = text;
+        emit headerDataChanged(Qt::Horizontal, section, section);
+    }
+    void reset(const std::function<void()>& change)
+    {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+
+private:
+    const std::vector<TDownloadData>& rows_;
+    QStringList headers_;
+};
+
+Tform_download::Tform_download(TI18n& i18n, QWidget* parent)
+    : QWidget(parent, Qt::Window), i18n_(i18n), db_(data_path(QStringLiteral("timestamps.db")), debug_sink())
+{
+    g_form_download = this;
+    open_folder = [](const QString& path) { UrlOpener::current().open(QUrl::fromLocalFile(path)); };
+    build_ui();
+    register_captions();
+    guarded(debug_sink(), QStringLiteral("on_create_p"), [this] { ensure_db_p(); });
+    show_db_status_p();
+}
+
+Tform_download::~Tform_download()
+{
+    if (g_form_download == this)
+        g_form_download = nullptr;
+}
+
+void Tform_download::build_ui()
+{
+    resize(652, 329);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    model_ = new DownloadListModel(data_list_, this);
+    ListView_all = new QTableView(this);
+    ListView_all->setObjectName(QStringLiteral("ListView_all"));
+    ListView_all->setModel(model_);
+    ListView_all->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView_all->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView_all->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView_all->setShowGrid(true);
+    ListView_all->setWordWrap(false);
+    // The folders are long; their ends name the round, the file and the time.
+    ListView_all->setTextElideMode(Qt::ElideLeft);
+    ListView_all->setSortingEnabled(false);
+    ListView_all->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListView_all->verticalHeader()->hide();
+    ListView_all->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView_all->verticalHeader()->setDefaultSectionSize(ListView_all->fontMetrics().height() + 6);
+    QHeaderView* header = ListView_all->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    ListView_all->setColumnWidth(1, 150);
+    connect(ListView_all, &QTableView::doubleClicked, this, [this] { ListView_allDblClick(); });
+
+    PopupMenu_all = new QMenu(this);
+    QAction* m_delete = PopupMenu_all->addAction(QString());
+    m_delete->setObjectName(QStringLiteral("m_delete"));
+    connect(ListView_all, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        PopupMenu_all->popup(ListView_all->viewport()->mapToGlobal(pos));
+    });
+    outer->addWidget(ListView_all, 1);
+
+    auto* panel_control = new QWidget(this);
+    panel_control->setFixedHeight(41);
+    auto* row = new QHBoxLayout(panel_control);
+    row->setContentsMargins(4, 5, 4, 4);
+    row->setSpacing(4);
+    auto makeButton = [&](QStyle::StandardPixmap icon, const char* name) {
+        auto* b = new QToolButton(panel_control);
+        b->setObjectName(QLatin1String(name));
+        b->setFixedSize(32, 32);
+        b->setIcon(style()->standardIcon(icon));
+        b->setIconSize(QSize(22, 22));
+        b->setAutoRaise(true);
+        return b;
+    };
+    button_update = makeButton(QStyle::SP_BrowserReload, "button_update");
+    button_haihu = makeButton(QStyle::SP_FileDialogListView, "button_haihu");
+    button_close = makeButton(QStyle::SP_DialogCloseButton, "button_close");
+    row->addWidget(button_update);
+    row->addWidget(button_haihu);
+    row->addStretch(1);
+    row->addWidget(button_close);
+    connect(button_update, &QToolButton::clicked, this, [this] { load_db_p(); });
+    connect(button_haihu, &QToolButton::clicked, this, [] {
+        if (Tform_log* log = form_log()) {
+            log->show();
+            log->raise();
+        }
+    });
+    connect(button_close, &QToolButton::clicked, this, [this] { hide(); });
+    outer->addWidget(panel_control);
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    static const int kPanelWidths[3] = {500, 80, 300};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(status);
+        label->setTextFormat(Qt::PlainText);
+        label->setMinimumWidth(kPanelWidths[i] / 4);
+        label->setMaximumWidth(kPanelWidths[i]);
+        label->installEventFilter(this);
+        status_panels[i] = label;
+        if (i == 2) {
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            status->addPermanentWidget(label);
+        } else {
+            status->addWidget(label, i == 0 ? 1 : 0);
+        }
+    }
+    status->installEventFilter(this);
+    outer->addWidget(status);
+
+    // Diagnostics go to a memo the player never sees.
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    Memo1->setMaximumBlockCount(kMemoLines);
+    Memo1->hide();
+}
+
+void Tform_download::register_captions()
+{
+    static const char* const kColumns[3] = {"COLUMN_TILES_DATA", "COLUMN_ROUND_START", "COLUMN_PASSWORD"};
+    for (int c = 0; c < 3; ++c)
+        i18n_.register_caption(this, QLatin1String(kColumns[c]), [this, c](const QString& t) { model_->set_header(c, t); });
+    i18n_.register_text(PopupMenu_all->actions().at(0), QStringLiteral("MENU_DELETE_DATA"));
+}
+
+DiagnosticSink Tform_download::debug_sink()
+{
+    return [this](const QString& line) { debug_p(line); };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Row writers
+
+void Tform_download::before_round_start_p(const QString& log_id, const QString& kyoku_id)
+{
+    const QString who = QStringLiteral("before_round_start_p");
+    guarded(debug_sink(), who, [&] {
+        // Only ids that can name a row are remembered: a round start never goes to a broken one.
+        const bool numbers = is_decimal_id(log_id) && is_decimal_id(kyoku_id);
+        current_log_id = numbers ? log_id : QString();
+        current_kyoku_id = numbers ? kyoku_id : QString();
+        if (log_id.isEmpty() || kyoku_id.isEmpty())
+            return;
+        db_.insert_round(log_id, kyoku_id, who);
+        load_db_p();
+    });
+}
+
+void Tform_download::after_round_start_p()
+{
+    const QString who = QStringLiteral("after_round_start_p");
+    guarded(debug_sink(), who, [&] {
+        if (current_log_id.isEmpty() || current_kyoku_id.isEmpty())
+            return;
+        db_.stamp_round_start(current_log_id, current_kyoku_id, who);
+        load_db_p();
+    });
+}
+
+void Tform_download::after_download_tiles_p(const QString& log_id, const QString& kyoku_id, const QString& folder)
+{
+    const QString who = QStringLiteral("after_download_tiles_p");
+    guarded(debug_sink(), who, [&] {
+        if (log_id.isEmpty() || kyoku_id.isEmpty())
+            return;
+        db_.stamp_tiles(log_id, kyoku_id, folder, who);
+        load_db_p();
+    });
+}
+
+void Tform_download::after_download_password_p(const QString& log_id, const QString& kyoku_id, const QString& folder)
+{
+    const QString who = QStringLiteral("after_download_password_p");
+    guarded(debug_sink(), who, [&] {
+        if (log_id.isEmpty() || kyoku_id.isEmpty())
+            return;
+        db_.stamp_password(log_id, kyoku_id, folder, who);
+        load_db_p();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database and list
+
+void Tform_download::ensure_db_p() { db_.ensure_db_p(); }
+
+void Tform_download::load_db_p()
+{
+    guarded(debug_sink(), QStringLiteral("load_db_p"), [this] {
+        ensure_db_p();
+        const int hours = utc_offset_hours_f();
+        const auto rows = db_.read_rows();
+        if (!rows)
+            return; // a database that cannot be read leaves the list as it was
+        model_->reset([&] {
+            data_list_.clear();
+            data_list_.reserve(rows->size());
+            // Newest first.
+            for (auto it = rows->rbegin(); it != rows->rend(); ++it) {
+                const auto& r = *it;
+                TDownloadData d;
+                d.on_create_p();
+                d.log_id = r[TimestampDatabase::LogId];
+                d.kyoku_id = r[TimestampDatabase::KyokuId];
+                d.path_tiles = r[TimestampDatabase::PathTiles];
+                d.path_password = r[TimestampDatabase::PathPassword];
+                d.file_tiles = r[TimestampDatabase::FileTiles];
+                d.file_password = r[TimestampDatabase::FilePassword];
+                d.tiles_date = to_local_datetime_f(r[TimestampDatabase::TilesDate], hours);
+                d.password_date = to_local_datetime_f(r[TimestampDatabase::PasswordDate], hours);
+                d.round_start_date = to_local_datetime_f(r[TimestampDatabase::RoundStartDate], hours);
+                d.update_p();
+                data_list_.push_back(std::move(d));
+            }
+        });
+    });
+}
+
+QString Tform_download::to_local_datetime_f(const QString& text, int hours)
+{
+    if (const auto local = local_datetime_text(text, hours))
+        return *local;
+    debug_p(QStringLiteral("to_local_datetime_f: not a time: ") + text);
+    return text;
+}
+
+int Tform_download::utc_offset_hours_f()
+{
+    return utc_offset_hours(QTimeZone::systemTimeZone(), QDateTime::currentDateTimeUtc());
+}
+
+void Tform_download::show_db_status_p()
+{
+    status_panels[0]->setText(QDir::toNativeSeparators(db_.path()));
+    const qint64 size = Tform_log::FileSize(db_.path());
+    if (size >= 0)
+        status_panels[1]->setText(Tform_log::FormatByteSize(size));
+}
+
+void Tform_download::debug_p(const QString& text)
+{
+    Memo1->appendPlainText(text.size() <= kMemoLineChars ? text : text.left(kMemoLineChars) + QStringLiteral("..."));
+    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+}
+
+void Tform_download::ListView_allDblClick()
+{
+    quietly([this] {
+        const auto rows = ListView_all->selectionModel()->selectedRows();
+        if (rows.isEmpty() || !open_folder)
+            return;
+        const int row = rows.first().row();
+        if (row < 0 || row >= static_cast<int>(data_list_.size()))
+            return;
+        const TDownloadData& d = data_list_[static_cast<std::size_t>(row)];
+        if (d.path_tiles.size() > 2)
+            open_folder(d.path_tiles);
+        if (d.path_password.size() > 2)
+            open_folder(d.path_password);
+    });
+}
+
+bool Tform_download::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && open_folder) {
+        open_folder(data_folder());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace velmor

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "records/download_data.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTableView;
+class QToolButton;
+
+namespace velmor {
+
+class TI18n;
+class DownloadListModel;
+
+// The download list: one row per announced round, newest first, with where and when its tiles and
+// password files arrived and when the round started, kept in timestamps.db. One instance for the
+// whole run, reached through form_download().
+class Tform_download : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tform_download(TI18n& i18n, QWidget* parent = nullptr);
+    ~Tform_download() override;
+
+    // --- Row writers; each reloads the list ---
+    // The server's "2027": remembers the round for its start and adds its row.
+    void before_round_start_p(const QString& log_id, const QString& kyoku_id);
+    // The first discard of the remembered round at the table: its start time.
+    void after_round_start_p();
+    // A round file has arrived in that folder (with its trailing "/").
+    void after_download_tiles_p(const QString& log_id, const QString& kyoku_id, const QString& folder);
+    void after_download_password_p(const QString& log_id, const QString& kyoku_id, const QString& folder);
+
+    void ensure_db_p();
+    void load_db_p();
+    // A stored UTC time in local time; a text that is no time goes to the memo and comes back as it is.
+    QString to_local_datetime_f(const QString& text, int hours);
+    static int utc_offset_hours_f();
+    void show_db_status_p();
+    void debug_p(const QString& text);
+    // Opens the selected row's folders in the file browser.
+    void ListView_allDblClick();
+
+    // Opens a folder in the file browser; tests replace it.
+    std::function<void(const QString&)> open_folder;
+
+    const std::vector<TDownloadData>& data_list() const { return data_list_; }
+    TimestampDatabase& database() { return db_; }
+    // The ids of the latest "2027", for the round's start.
+    QString current_log_id, current_kyoku_id;
+
+    QTableView* ListView_all = nullptr;
+    QMenu* PopupMenu_all = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    std::array<QLabel*, 3> status_panels{};
+    QToolButton* button_update = nullptr;
+    QToolButton* button_haihu = nullptr;
+    QToolButton* button_close = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_ui();
+    void register_captions();
+    DiagnosticSink debug_sink();
+
+    TI18n& i18n_;
+    TimestampDatabase db_;
+    std::vector<TDownloadData> data_list_;
+    DownloadListModel* model_ = nullptr;
+};
+
+// The download list, while it exists.
+Tform_download* form_download();
+
+} // namespace velmor

@@ -1,0 +1,135 @@
+#include "records/round_downloads.h"
+
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace velmor {
+
+namespace {
+
+// A reply belongs to the manager; the transfer lets go of it by cancelling it and having the
+// event loop delete it, since it may be inside one of its own signals.
+struct LetGoOfReply {
+    void operator()(QNetworkReply* reply) const
+    {
+        reply->abort();
+        reply->deleteLater();
+    }
+};
+
+QNetworkRequest round_file_request(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mozilla/4.0 (compatible; ICS)"));
+    request.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+    request.setRawHeader("Connection", "Keep-Alive");
+    request.setRawHeader("Pragma", "no-cache");
+    // The file is kept exactly as the host sends it, never unpacked on the way.
+    request.setRawHeader("Accept-Encoding", "identity");
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    return request;
+}
+
+} // namespace
+
+struct RoundFileDownloader::Transfer {
+    explicit Transfer(const RoundFileRequest& r) : request(r), file(r.file) {}
+    RoundFileRequest request;
+    QSaveFile file;
+    std::unique_ptr<QNetworkReply, LetGoOfReply> reply;
+    qint64 bytes = 0;
+};
+
+RoundFileDownloader::RoundFileDownloader(qint64 maxBodyBytes, QObject* parent)
+    : QObject(parent), maxBodyBytes_(maxBodyBytes)
+{
+    network_.setProxy(QNetworkProxy::NoProxy);
+}
+
+RoundFileDownloader::~RoundFileDownloader()
+{
+    for (const auto& t : transfers_)
+        disconnect(t->reply.get(), nullptr, this, nullptr);
+    transfers_.clear();
+}
+
+bool RoundFileDownloader::start(const RoundFileRequest& request, QString* error)
+{
+    auto t = std::make_unique<Transfer>(request);
+    if (!t->file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = t->file.errorString();
+        return false;
+    }
+    t->reply.reset(network_.get(round_file_request(request.url)));
+    Transfer* raw = t.get();
+    connect(raw->reply.get(), &QNetworkReply::readyRead, this, [this, raw] { (void)received(raw); });
+    connect(raw->reply.get(), &QNetworkReply::finished, this, [this, raw] { finished(raw); });
+    transfers_.push_back(std::move(t));
+    return true;
+}
+
+bool RoundFileDownloader::received(Transfer* t)
+{
+    const QByteArray data = t->reply->readAll();
+    t->bytes += data.size();
+    if (t->bytes > maxBodyBytes_) {
+        fail(t, QStringLiteral("the body is larger than %1 bytes").arg(maxBodyBytes_));
+        return false;
+    }
+    if (t->file.write(data) != data.size()) {
+        fail(t, t->file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void RoundFileDownloader::finished(Transfer* t)
+{
+    QNetworkReply& reply = *t->reply;
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply.error() != QNetworkReply::NoError) {
+        fail(t, reply.errorString());
+        return;
+    }
+    if (status < 200 || status > 299) {
+        fail(t, QStringLiteral("HTTP status %1").arg(status));
+        return;
+    }
+    if (reply.bytesAvailable() > 0 && !received(t))
+        return;
+    if (!t->file.commit()) {
+        fail(t, t->file.errorString());
+        return;
+    }
+    const auto done = take(t);
+    if (on_stored)
+        on_stored(done->request);
+}
+
+std::unique_ptr<RoundFileDownloader::Transfer> RoundFileDownloader::take(Transfer* t)
+{
+    const auto it = std::find_if(transfers_.begin(), transfers_.end(), [t](const auto& p) { return p.get() == t; });
+    std::unique_ptr<Transfer> taken = std::move(*it);
+    transfers_.erase(it);
+    disconnect(taken->reply.get(), nullptr, this, nullptr);
+    return taken;
+}
+
+void RoundFileDownloader::fail(Transfer* t, const QString& reason)
+{
+    // The temporary file goes with the transfer; the target keeps whatever it held before.
+    const auto done = take(t);
+    done->file.cancelWriting();
+    if (on_failed)
+        on_failed(done->request, reason);
+}
+
+} // namespace velmor
