@@ -20,6 +20,7 @@
 #include "media/picture_store.h"
 #include "media/sound_player.h"
 #include "records/log_panel.h"
+#include "scene/template_store.h"
 #include "table/form_table.h"
 
 #include <QApplication>
@@ -132,6 +133,7 @@ bool Application::start()
 void Application::createTableWindow()
 {
     pictures_ = std::make_unique<PictureStore>();
+    templates_ = std::make_unique<TemplateStore>(*pictures_);
     sounds_ = std::make_unique<SoundPlayer>();
     Tform1& f = *form1_;
     // The keyboard choice follows with the other settings (applySettingsToTable).
@@ -143,6 +145,7 @@ void Application::createTableWindow()
     links.i18n = i18n_.get();
     links.sound_player = sounds_.get();
     links.pictures = pictures_.get();
+    links.templates = templates_.get();
     links.get_out_from_table = [this] {
         if (form1_ && table_)
             getOutFromTable_p(*form1_, *table_);
@@ -200,6 +203,7 @@ void Application::destroyWindows()
     tableTarget_.reset();
     table_.reset();
     sounds_.reset();
+    templates_.reset();
     pictures_.reset();
     if (form1_)
         form1_->dispatcher().setRecordsTarget(nullptr);

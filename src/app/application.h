@@ -23,6 +23,7 @@ class Tform_splash;
 class Tform_log;
 class LogBrowserTarget;
 class PictureStore;
+class TemplateStore;
 class SoundPlayer;
 class Tform_table;
 class TableWindowTarget;
@@ -60,6 +61,8 @@ public:
 
     TI18n& i18n() { return *i18n_; }
     SecretStore& secrets() { return *secrets_; }
+    // The templates the table windows clone; valid after start().
+    const TemplateStore& templates() const { return *templates_; }
 
 private:
     void createTableWindow();
@@ -81,6 +84,8 @@ private:
     std::unique_ptr<Tform_log> log_;
     std::unique_ptr<LogBrowserTarget> logTarget_;
     std::unique_ptr<PictureStore> pictures_;
+    // The table templates, held where the replay window will hold them: made before the live table.
+    std::unique_ptr<TemplateStore> templates_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<Tform_table> table_;
     std::unique_ptr<TableWindowTarget> tableTarget_;

@@ -7,6 +7,7 @@
 #include "media/sound_player.h"
 #include "media/tile_pictures.h"
 #include "net/line_sender.h"
+#include "scene/template_store.h"
 #include "table/screen_fit.h"
 
 #include <QAction>
@@ -115,6 +116,11 @@ Tform_table::Tform_table(Links links, QWidget* parent)
     if (!pictures_) {
         own_pictures_ = std::make_unique<PictureStore>();
         pictures_ = own_pictures_.get();
+    }
+    templates_ = links_.templates;
+    if (!templates_) {
+        own_templates_ = std::make_unique<TemplateStore>(*pictures_);
+        templates_ = own_templates_.get();
     }
     player_ = links_.sound_player;
     if (!player_) {
@@ -890,7 +896,7 @@ void Tform_table::on_create_p()
         mj->window = this;
         mj->replay = links_.replay;
         mj->sounds.player = player_;
-        mj->tile_templates = [this](const QString& name) { return tile_template_p(name); };
+        mj->tile_templates = templates_->lookup();
         mj->bg = Root1;
         mj->on_pool_progress = links_.pool_progress;
         mj->on_create_p();
@@ -922,23 +928,6 @@ void Tform_table::on_destroy_p()
 QPixmap Tform_table::picture_p(const QString& name) const
 {
     return pictures_ ? pictures_->picture(name) : QPixmap();
-}
-
-const vg::TvgImage* Tform_table::tile_template_p(const QString& name)
-{
-    // The replay window holds the tile templates; until it exists the picture store serves them.
-    if (links_.replay)
-        if (const vg::TvgImage* t = links_.replay->template_picture(name))
-            return t;
-    auto it = tile_templates_.find(name);
-    if (it != tile_templates_.end())
-        return it->get();
-    if (!pictures_ || !pictures_->contains(name))
-        return nullptr;
-    auto tmpl = std::make_shared<vg::TvgImage>(pictures_->picture(name));
-    tmpl->setVisible(false);
-    tile_templates_.insert(name, tmpl);
-    return tmpl.get();
 }
 
 // ---------------------------------------------------------------- send paths and chat

@@ -47,6 +47,32 @@ TEST(TableWindow, CreationWiresTheControllerAndTheAccessor)
     EXPECT_EQ(form_table(), nullptr);
 }
 
+// The live table clones the templates of the store it is given: the scene's pool, the tiles it
+// lays and the score rows show the store's pictures, and no template is made besides the store's.
+TEST(TableWindow, SpritesAndScoreRowsAreClonesOfTheTemplateStore)
+{
+    const TemplateStore store(test::shared_pictures());
+    const int templates = store.count();
+    TableFixture f(nullptr, 11, &store);
+    auto& mj = *f.window->mj;
+    for (const char* n : {"img_m1_me", "img_digit_5_red"}) {
+        const QString name = QString::fromLatin1(n);
+        EXPECT_EQ(mj.tile_templates(name), store.find(name));
+        EXPECT_EQ(mj.tiles136->tile_templates(name), store.find(name));
+    }
+    for (int set = 0; set < kPictureSetCount; ++set)
+        for (int code = 0; code < kPictureCodeCount; ++code)
+            for (const auto& pic : mj.tiles136->array_of_pool[set][code])
+                ASSERT_EQ(pic->picture().cacheKey(), store.tile(code, set)->picture().cacheKey()) << code << "/" << set;
+    TTileObject* t = mj.tiles136->drawPai_f(13, 3, where::kDiscard, 300, 300, 2);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pai_image_2d->picture().cacheKey(), store.tile(13, 3)->picture().cacheKey());
+    mj.set_digit_p(kToi, -800, 2, false);
+    for (const auto& glyph : mj.array_digit_of[kToi])
+        EXPECT_EQ(glyph->picture().cacheKey(), store.digit(glyph->pai_number, 2)->picture().cacheKey());
+    EXPECT_EQ(store.count(), templates);
+}
+
 struct SizeCase {
     int stored_id;
     QSize scene;
