@@ -160,7 +160,7 @@ Tform_table::Tform_table(Links links, QWidget* parent)
             const QRect area = available_geometry ? available_geometry() : QRect();
             if (screen.height() > 0)
                 size_id = first_start_size_id(screen.height(), area.isValid() ? area.height() : screen.height(),
-                                              panel_control->minimumHeight());
+                                              panel_control->minimumHeight(), live_size_panel_profile());
         }
         if (size_id < 1 || size_id > 20)
             size_id = 0;
@@ -696,7 +696,7 @@ void Tform_table::button_sizeClick()
     quietly([this] {
         const int H = screen_size ? screen_size().height() : 0;
         for (std::size_t i = 0; i < size_choices().size(); ++i) {
-            const int state = size_choice_enabled(size_choices()[i].id, H);
+            const int state = size_choice_enabled(size_choices()[i].id, H, live_size_panel_profile());
             if (state >= 0)
                 size_radio[i]->setEnabled(state == 1);
         }
