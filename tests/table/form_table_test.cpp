@@ -1,5 +1,6 @@
 #include "table_fixture.h"
 
+#include "game/names.h"
 #include "game/size_presets.h"
 #include "i18n/i18n.h"
 #include "media/sound_request.h"
@@ -231,6 +232,47 @@ TEST(TableWindow, YakuSeparator)
     TableFixture f;
     EXPECT_EQ(f.window->get_bs_f(), "");
     EXPECT_EQ(f.window->get_bs_f(), "& ");
+}
+
+TEST(TableWindow, YakuPanelFillsTheMemoAndTheHandsTexts)
+{
+    TI18n i18n;
+    i18n.set_language(1);
+    test::VirtualClockScope clock;
+    TableWindowSettings settings;
+    SoundPlayer player{std::make_unique<test::NoAudioDevice>(), QString()};
+    Tform_table::Links links;
+    links.i18n = &i18n;
+    links.settings = &settings;
+    links.sound_player = &player;
+    links.pictures = &test::shared_pictures();
+    Tform_table w(std::move(links));
+    auto& mj = *w.mj;
+    auto& c = *mj.client;
+    const auto tr = [&i18n](const char* key) { return i18n.translate_f(QString::fromLatin1(key)); };
+
+    w.yaku_lines = QStringList{"kept"};
+    w.update_yaku_p(); // results not given by id yet: nothing changes
+    EXPECT_EQ(w.yaku_lines, QStringList{"kept"});
+
+    c.bool_yaku_mode_latest = true;
+    c.bool_yaku_array[1] = c.bool_yaku_array[0] = true;
+    c.dora_count = 1;
+    c.yaku_type = 3, c.agari_hu = 30, c.agari_han = 3;
+    w.update_yaku_p();
+    const QString dora = tr("DORA") + QStringLiteral("×1");
+    EXPECT_EQ(w.yaku_lines, (QStringList{tr("YAKU_1"), tr("YAKU_0"), dora}));
+    const QString list = u' ' + tr("YAKU_1") + u' ' + tr("TAG_BS") + tr("YAKU_0") + u' ' + tr("TAG_BS") + dora;
+    EXPECT_EQ(mj.yakuString, list);
+    EXPECT_EQ(mj.agariString, get_agari_name_f(i18n, 3, 30, 3));
+    EXPECT_EQ(w.yaku_text, (list + QStringLiteral(" [") + mj.agariString + u']').trimmed());
+    EXPECT_EQ(w.get_bs_f(), tr("TAG_BS"));
+
+    c.bool_ryukyoku_kan4 = true;
+    w.update_yaku_p();
+    EXPECT_EQ(w.yaku_lines, QStringList{tr("DRAW_6")});
+    EXPECT_EQ(mj.yakuInfo, tr("DRAW_6"));
+    EXPECT_EQ(mj.yakuString, list); // a draw leaves the win's texts
 }
 
 TEST(TableWindow, NewGameResetsTheWindowParts)
