@@ -42,7 +42,7 @@ struct SeatMap {
     // pos1 .. pos4: the relative seat of each server seat, -1 for one nobody placed.
     std::array<int, 4> pos{-1, -1, -1, -1};
     // The seats placed, in the order the refresh fills them: the own seat (each seat whose name is
-    // the front name, a later one over an earlier), then the others by wind.
+    // the front name, a later one over an earlier), then simo, toi and kami by their winds.
     std::vector<SeatPlace> places;
     int jikaze = 0;
     // The own wind is one of the table's (0-3, 0-2 with three players): the first dealer, the seat

@@ -14,8 +14,8 @@ class PictureStore;
 // The hidden template pictures that the table scenes and the score rows clone: the 188 tile
 // templates img_<face>_<seat>, the eight point sticks img_stick<value>_<h|v> and the 78 score
 // digits img_digit_<glyph>_<colour>. All of them are made once, when the store is built from the
-// picture store; a lookup never makes one. The replay window owns the store, and the live table
-// takes its tile and digit templates from it.
+// picture store; a lookup never makes one. Whoever owns the replay window holds the store (it is
+// made before the live table window), and the live table takes its tile and digit templates from it.
 class TemplateStore {
 public:
     explicit TemplateStore(const PictureStore& pictures);
