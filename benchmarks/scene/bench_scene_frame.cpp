@@ -4,11 +4,11 @@
 #include "media/picture_store.h"
 #include "scene/scene_host.h"
 #include "scene/table_state.h"
+#include "scene/template_store.h"
 #include "scene/tiles136_logic.h"
 #include "vg/vg_image.h"
 #include "vg/vg_stage.h"
 
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -59,7 +59,7 @@ public:
 
 struct TableWith136Tiles {
     PictureStore pictures;
-    QHash<QString, std::shared_ptr<vg::TvgImage>> templates;
+    TemplateStore templates{pictures};
     vg::TvgStage stage;
     TableState state;
     NoHost host;
@@ -73,15 +73,7 @@ struct TableWith136Tiles {
         table->setSize(830, 768);
         scene = std::make_unique<TTiles136Logic>(state, host);
         scene->img_table = table;
-        scene->tile_templates = [this](const QString& name) -> const vg::TvgImage* {
-            auto it = templates.find(name);
-            if (it == templates.end()) {
-                if (!pictures.contains(name))
-                    return nullptr;
-                it = templates.insert(name, std::make_shared<vg::TvgImage>(pictures.picture(name)));
-            }
-            return it->get();
-        };
+        scene->tile_templates = templates.lookup();
         scene->on_create_p();
         seed_random(136);
         // Every tile of the set thrown across the table, each of the four orientations.

@@ -22,6 +22,7 @@
 #include "media/sound_player.h"
 #include "records/download_panel.h"
 #include "records/log_panel.h"
+#include "scene/template_store.h"
 #include "table/form_table.h"
 
 #include <QApplication>
@@ -151,6 +152,7 @@ bool Application::start()
 void Application::createTableWindow()
 {
     pictures_ = std::make_unique<PictureStore>();
+    templates_ = std::make_unique<TemplateStore>(*pictures_);
     sounds_ = std::make_unique<SoundPlayer>();
     Tform1& f = *form1_;
     // The keyboard choice follows with the other settings (applySettingsToTable).
@@ -163,6 +165,7 @@ void Application::createTableWindow()
     links.sound_player = sounds_.get();
     links.pictures = pictures_.get();
     links.twitter_factory = twitter_client_factory(f.twitter_api);
+    links.templates = templates_.get();
     links.get_out_from_table = [this] {
         if (form1_ && table_)
             getOutFromTable_p(*form1_, *table_);
@@ -222,6 +225,7 @@ void Application::destroyWindows()
     tableTarget_.reset();
     table_.reset();
     sounds_.reset();
+    templates_.reset();
     pictures_.reset();
     if (form1_)
         form1_->dispatcher().setDownloadTarget(nullptr);

@@ -25,6 +25,7 @@ class LogBrowserTarget;
 class Tform_download;
 class DownloadListTarget;
 class PictureStore;
+class TemplateStore;
 class SoundPlayer;
 class Tform_table;
 class TableWindowTarget;
@@ -63,6 +64,8 @@ public:
 
     TI18n& i18n() { return *i18n_; }
     SecretStore& secrets() { return *secrets_; }
+    // The templates the table windows clone; valid after start().
+    const TemplateStore& templates() const { return *templates_; }
 
 private:
     void createTableWindow();
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<Tform_download> download_;
     std::unique_ptr<DownloadListTarget> downloadTarget_;
     std::unique_ptr<PictureStore> pictures_;
+    // The table templates, held where the replay window will hold them: made before the live table.
+    std::unique_ptr<TemplateStore> templates_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<Tform_table> table_;
     std::unique_ptr<TableWindowTarget> tableTarget_;

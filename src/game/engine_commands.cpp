@@ -3,6 +3,7 @@
 #include "game/mahjong_engine.h"
 
 #include "game/names.h"
+#include "game/seat_mapping.h"
 #include "i18n/i18n.h"
 
 namespace velmor {
@@ -32,13 +33,7 @@ void TMahjongEngine::writetedasi_p(int i, int index_)
 
 int TMahjongEngine::getTonPos_f()
 {
-    const std::array<int, 4> kaze = {kaze1, kaze2, kaze3, kaze4};
-    const std::array<int, 4> pos = {pos1, pos2, pos3, pos4};
-    int result = -1;
-    for (int seat = 0; seat < (sanma_c ? 3 : 4); ++seat)
-        if (kaze[seat] == 0)
-            result = pos[seat];
-    return result;
+    return wind_pos_f({kaze1, kaze2, kaze3, kaze4}, {pos1, pos2, pos3, pos4}, 0, sanma_c);
 }
 
 void TMahjongEngine::sendText_p(const QString& t)

@@ -65,7 +65,7 @@ public:
     // --- owned ---
     std::unique_ptr<TMahjongClient> client;
     std::unique_ptr<TTiles136Logic> tiles136;
-    SoundCues sounds;
+    SoundCues sounds{live_sound_profile()};
     QStringList temporarylog, actionlist, resultlist, sasiumaWho, sasiumaDegree, agari_list_final;
     // The laid-out winning hand (owned), the tiles gathered for it, its winning tile.
     std::vector<std::unique_ptr<TTileObject>> tehai_agari;

@@ -33,43 +33,43 @@ const std::array<SizeChoice, 18>& size_choices()
     return choices;
 }
 
-int size_choice_enabled(int size_id, int screen_height)
+const SizePanelProfile& live_size_panel_profile()
+{
+    static const SizePanelProfile p{{{{600, 6}, {700, 8}, {800, 10}, {900, 15}, {1000, 16}, {1100, 17}, {1200, 20}}}};
+    return p;
+}
+
+const SizePanelProfile& replay_size_panel_profile()
+{
+    static const SizePanelProfile p{{{{600, 6}, {700, 7}, {800, 10}, {900, 15}, {1000, 16}, {1100, 17}, {1200, 20}}}};
+    return p;
+}
+
+int size_choice_enabled(int size_id, int screen_height, const SizePanelProfile& profile)
 {
     if (screen_height <= 0 || screen_height >= 1200)
         return -1;
     // "8 S", "7 S" and "6 S" are never disabled; "5 S" (id 6) only by nothing.
     if (size_id <= 5)
         return -1;
+    const auto& bands = profile.bands;
     if (size_id == 6)
-        return screen_height < 600 ? 1 : -1;
-    // The largest id enabled for the screen height (ids 7.. above it are disabled).
-    int last;
-    if (screen_height < 600)
-        last = 6;
-    else if (screen_height < 700)
-        last = 8;
-    else if (screen_height < 800)
-        last = 10;
-    else if (screen_height < 900)
-        last = 15;
-    else if (screen_height < 1000)
-        last = 16;
-    else if (screen_height < 1100)
-        last = 17;
-    else
-        last = 20;
-    return size_id <= last ? 1 : 0;
+        return screen_height < bands.front().below_height ? 1 : -1;
+    for (const auto& band : bands)
+        if (screen_height < band.below_height)
+            return size_id <= band.last_id ? 1 : 0;
+    return -1;
 }
 
 } // namespace velmor
 
 namespace velmor {
 
-int first_start_size_id(int screen_height, int available_height, int strip_height)
+int first_start_size_id(int screen_height, int available_height, int strip_height, const SizePanelProfile& profile)
 {
     int best = size_choices().front().id;
     for (const SizeChoice& c : size_choices()) {
-        if (size_choice_enabled(c.id, screen_height) == 0)
+        if (size_choice_enabled(c.id, screen_height, profile) == 0)
             continue;
         if (table_size_preset(c.id).height + strip_height <= available_height)
             best = c.id;

@@ -25,10 +25,26 @@ struct SizeChoice {
 };
 const std::array<SizeChoice, 18>& size_choices();
 
-// Whether the size panel enables the choice of that id for a screen `screen_height` pixels high;
-// nullopt-like -1 when the screen height leaves every radio as it is (0 or less, 1200 or more).
-// Returns 1 enabled, 0 disabled, -1 unchanged.
-int size_choice_enabled(int size_id, int screen_height);
+// What the live and the replay size panels do differently. The presets, the offered ids and their
+// texts are the same for both; the screen-height rule differs in one band (a screen 600-699 high
+// offers up to "3 S" on the live table, up to "4 S" on the replay).
+struct SizePanelProfile {
+    // The largest id enabled on a screen below `below_height`, bands from the lowest up.
+    struct Band {
+        int below_height;
+        int last_id;
+    };
+    std::array<Band, 7> bands;
+};
+
+const SizePanelProfile& live_size_panel_profile();
+const SizePanelProfile& replay_size_panel_profile();
+
+// Whether the size panel enables the choice of that id for a screen `screen_height` pixels high:
+// 1 enabled, 0 disabled, -1 unchanged (ids up to "6 S", "5 S" except on the lowest screens, and
+// every id when the height is 0 or less or 1200 or more).
+int size_choice_enabled(int size_id, int screen_height,
+                        const SizePanelProfile& profile = live_size_panel_profile());
 
 } // namespace velmor
 
@@ -37,6 +53,7 @@ namespace velmor {
 // The size id for a first start, when the player has chosen none: the largest the size panel
 // allows for the screen height whose scene and control strip of `strip_height` fit into
 // `available_height`; the smallest offered (3) when none does.
-int first_start_size_id(int screen_height, int available_height, int strip_height);
+int first_start_size_id(int screen_height, int available_height, int strip_height,
+                        const SizePanelProfile& profile = live_size_panel_profile());
 
 } // namespace velmor

@@ -7,6 +7,18 @@
 
 namespace velmor {
 
+const SoundProfile& live_sound_profile()
+{
+    static const SoundProfile p{.message_gated = false, .gameover_fallback = true};
+    return p;
+}
+
+const SoundProfile& replay_sound_profile()
+{
+    static const SoundProfile p{.message_gated = true, .gameover_fallback = false};
+    return p;
+}
+
 QString good_cue_name(int i)
 {
     switch (i) {
@@ -23,9 +35,11 @@ QString win_cue_name(int i)
     return i >= 1 && i <= 6 ? QStringLiteral("play_win%1").arg(i) : QString();
 }
 
-QString gameover_cue_name(int i)
+QString gameover_cue_name(int i, const SoundProfile& profile)
 {
-    return QStringLiteral("play_gameover%1").arg(i >= 1 && i <= 4 ? i : 2);
+    if (i >= 1 && i <= 4)
+        return QStringLiteral("play_gameover%1").arg(i);
+    return profile.gameover_fallback ? QStringLiteral("play_gameover2") : QString();
 }
 
 QString start2_cue_name(int i)
@@ -66,7 +80,7 @@ void SoundCues::chonboSoundPlay_p() { play_set_(true, SetCue::Chonbo); }
 void SoundCues::getpaiSoundPlay_p() { play_set_(true, SetCue::Getpai); }
 void SoundCues::endSoundPlay_p() { play_set_(true, SetCue::End); }
 void SoundCues::startSoundPlay_p() { play_set_(false, SetCue::Start); }
-void SoundCues::messageSoundPlay_p() { play_set_(false, SetCue::Message); }
+void SoundCues::messageSoundPlay_p() { play_set_(profile.message_gated, SetCue::Message); }
 
 void SoundCues::paiSoundPlay_p() { play_(true, QStringLiteral("play_drop_pai")); }
 void SoundCues::sutehaiSoundPlay_p(int, int hit_) { play_(true, QStringLiteral("play_sutehai_hit"), hit_); }
@@ -91,7 +105,7 @@ void SoundCues::downSoundPlay_p() { play_(true, QStringLiteral("play_down1")); }
 
 void SoundCues::goodSoundPlay_p(int i) { play_(true, good_cue_name(i)); }
 void SoundCues::winSoundPlay_p(int i) { play_(true, win_cue_name(i)); }
-void SoundCues::gameoverSoundPlay_p(int i) { play_(true, gameover_cue_name(i)); }
+void SoundCues::gameoverSoundPlay_p(int i) { play_(true, gameover_cue_name(i, profile)); }
 void SoundCues::startSoundPlay2_p(int i) { play_(false, start2_cue_name(i)); }
 
 } // namespace velmor

@@ -12,16 +12,30 @@ namespace velmor {
 
 class SoundPlayer;
 
+// What the live and the replay table's cues do differently.
+struct SoundProfile {
+    // The message cue waits for the gate (the replay's) or always plays (the live table's).
+    bool message_gated;
+    // A game-over number outside 1-4 plays play_gameover2 (live) or nothing (replay).
+    bool gameover_fallback;
+};
+
+const SoundProfile& live_sound_profile();
+const SoundProfile& replay_sound_profile();
+
 // Numbered cues; empty where the cue plays nothing.
-QString good_cue_name(int i);     // 1; 2 or 3; 4
-QString win_cue_name(int i);      // 1-6
-QString gameover_cue_name(int i); // 1-4, else play_gameover2
-QString start2_cue_name(int i);   // 1-5
+QString good_cue_name(int i);                                 // 1; 2 or 3; 4
+QString win_cue_name(int i);                                  // 1-6
+QString gameover_cue_name(int i, const SoundProfile& profile); // 1-4, else as the profile says
+QString start2_cue_name(int i);                               // 1-5
 
 // The table's named cues. Each builds its request and passes it to the player unless its gate is
 // closed; a missing player or a failing call is silence, never an error.
 class SoundCues {
 public:
+    explicit SoundCues(const SoundProfile& profile = live_sound_profile()) : profile(profile) {}
+
+    const SoundProfile& profile;
     QPointer<SoundPlayer> player;
     // The gate: true when gated cues may sound.
     std::function<bool()> sound_ok;
@@ -30,7 +44,7 @@ public:
 
     bool sound_ok_f() const;
 
-    // Sound-set cues (gated except start and message).
+    // Sound-set cues (gated except start, and message as the profile says).
     void tumoSoundPlay_p();
     void ponSoundPlay_p();
     void tiSoundPlay_p();

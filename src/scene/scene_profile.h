@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -56,6 +57,12 @@ struct SceneProfile {
     bool reset_frees_tiles;
     // The timer that stopping all timers leaves running (its own step stops it); empty for none.
     QString timer_spared_by_stop;
+    // The timers of the core that this scene does not have: they are never installed and never
+    // fire.
+    QStringList timers_left_out;
+    // A released tile or stick picture leaves the table picture (false) or stays on it as a hidden
+    // child (true).
+    bool released_pictures_stay;
     KeptSize kept_size;
     FactoryTexts texts;
     // Every tile the scene makes ignores the mouse.

@@ -10,10 +10,11 @@
 namespace velmor {
 
 namespace {
-// Takes a picture off the table picture it was laid on; a picture under another parent keeps it.
-void take_off_table(vg::TvgImage* pic, vg::TvgObject* table)
+// Takes a picture off the table picture it was laid on, unless the scene keeps released pictures
+// there; a picture under another parent keeps it.
+void take_off_table(vg::TvgImage* pic, vg::TvgObject* table, bool keep)
 {
-    if (pic->parentObject() && pic->parentObject() == table)
+    if (!keep && pic->parentObject() && pic->parentObject() == table)
         pic->setParentObject(nullptr);
 }
 } // namespace
@@ -77,7 +78,7 @@ void TTileObject::hide_p()
         pic->setRotateAngle(0);
         pic->bool_in_use = false;
         disconnect_mouse();
-        take_off_table(pic, table);
+        take_off_table(pic, table, keep_on_table);
         pai_image_2d = nullptr;
     });
 }
@@ -183,7 +184,7 @@ void TStickObject::hide_p()
         }
         if (image_2d) {
             image_2d->setVisible(false);
-            take_off_table(image_2d, table);
+            take_off_table(image_2d, table, keep_on_table);
             image_2d = nullptr;
         }
     });

@@ -13,8 +13,8 @@ namespace vg {
 class TvgImage;
 }
 
-// Finds a template picture by name (the tile templates img_<face>_<seat>, the window's stick
-// templates); nullptr when there is none. The scene only clones what it returns.
+// Finds a template picture by name (the template store's tiles img_<face>_<seat> and digits
+// img_digit_<glyph>_<colour>); nullptr when there is none. Its users only clone what it returns.
 using TemplateLookup = std::function<const vg::TvgImage*(const QString& name)>;
 
 // The size a tile factory gives a picture of that code, set and size class, or `kept` where the

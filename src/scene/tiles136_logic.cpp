@@ -84,6 +84,13 @@ void TTiles136Logic::create_timers_p()
     rows.push_back({&timer_select_kakan, "timer_select_kakan", 1000});
     rows.push_back({&timer_naki_ron, "timer_naki_ron", 1000});
     rows.push_back({&timer_sute, "timer_sute", 1000});
+    std::erase_if(rows, [this](const TimerStep& row) {
+        if (!profile.timers_left_out.contains(row.name))
+            return false;
+        row.timer->stop();
+        row.timer->setInterval(0);
+        return true;
+    });
     timers_.install(std::move(rows));
 }
 

@@ -109,6 +109,7 @@ void TTiles136Logic::bind_tile_p(TTileObject& t, vg::TvgImage* pic, int pai_numb
     t.state = &mj;
     t.host = &host;
     t.table = img_table;
+    t.keep_on_table = profile.released_pictures_stay;
     t.pai_Integer = pai_number_;
     t.pai_image_2d = pic;
     t.where = where_;
@@ -193,6 +194,7 @@ vg::TvgImage* TTiles136Logic::lay_stick_p(TStickObject& s, std::unique_ptr<vg::T
     pic->setParentObject(img_table);
     images.push_back(std::move(owned));
     s.table = img_table;
+    s.keep_on_table = profile.released_pictures_stay;
     s.image_2d = pic;
     s.stick_number = number_;
     s.active = true;

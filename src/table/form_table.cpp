@@ -7,6 +7,7 @@
 #include "media/sound_player.h"
 #include "media/tile_pictures.h"
 #include "net/line_sender.h"
+#include "scene/template_store.h"
 #include "table/screen_fit.h"
 
 #include <QAction>
@@ -116,6 +117,11 @@ Tform_table::Tform_table(Links links, QWidget* parent)
         own_pictures_ = std::make_unique<PictureStore>();
         pictures_ = own_pictures_.get();
     }
+    templates_ = links_.templates;
+    if (!templates_) {
+        own_templates_ = std::make_unique<TemplateStore>(*pictures_);
+        templates_ = own_templates_.get();
+    }
     player_ = links_.sound_player;
     if (!player_) {
         own_player_ = std::make_unique<SoundPlayer>();
@@ -154,7 +160,7 @@ Tform_table::Tform_table(Links links, QWidget* parent)
             const QRect area = available_geometry ? available_geometry() : QRect();
             if (screen.height() > 0)
                 size_id = first_start_size_id(screen.height(), area.isValid() ? area.height() : screen.height(),
-                                              panel_control->minimumHeight());
+                                              panel_control->minimumHeight(), live_size_panel_profile());
         }
         if (size_id < 1 || size_id > 20)
             size_id = 0;
@@ -690,7 +696,7 @@ void Tform_table::button_sizeClick()
     quietly([this] {
         const int H = screen_size ? screen_size().height() : 0;
         for (std::size_t i = 0; i < size_choices().size(); ++i) {
-            const int state = size_choice_enabled(size_choices()[i].id, H);
+            const int state = size_choice_enabled(size_choices()[i].id, H, live_size_panel_profile());
             if (state >= 0)
                 size_radio[i]->setEnabled(state == 1);
         }
@@ -890,7 +896,7 @@ void Tform_table::on_create_p()
         mj->window = this;
         mj->replay = links_.replay;
         mj->sounds.player = player_;
-        mj->tile_templates = [this](const QString& name) { return tile_template_p(name); };
+        mj->tile_templates = templates_->lookup();
         mj->bg = Root1;
         mj->on_pool_progress = links_.pool_progress;
         mj->on_create_p();
@@ -922,23 +928,6 @@ void Tform_table::on_destroy_p()
 QPixmap Tform_table::picture_p(const QString& name) const
 {
     return pictures_ ? pictures_->picture(name) : QPixmap();
-}
-
-const vg::TvgImage* Tform_table::tile_template_p(const QString& name)
-{
-    // The replay window holds the tile templates; until it exists the picture store serves them.
-    if (links_.replay)
-        if (const vg::TvgImage* t = links_.replay->template_picture(name))
-            return t;
-    auto it = tile_templates_.find(name);
-    if (it != tile_templates_.end())
-        return it->get();
-    if (!pictures_ || !pictures_->contains(name))
-        return nullptr;
-    auto tmpl = std::make_shared<vg::TvgImage>(pictures_->picture(name));
-    tmpl->setVisible(false);
-    tile_templates_.insert(name, tmpl);
-    return tmpl.get();
 }
 
 // ---------------------------------------------------------------- send paths and chat

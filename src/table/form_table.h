@@ -10,7 +10,6 @@
 #include "vg/vg_image.h"
 #include "vg/vg_stage.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -31,6 +30,7 @@ namespace velmor {
 class LineSender;
 class PictureStore;
 class SoundPlayer;
+class TemplateStore;
 class TI18n;
 class Tform_table;
 
@@ -64,6 +64,9 @@ public:
         std::function<void()> show_download_list;
         // The program's pictures (null: the window builds its own store).
         const PictureStore* pictures = nullptr;
+        // The tile and digit templates the table clones, held by the replay window's owner (null:
+        // the window builds its own from the pictures).
+        const TemplateStore* templates = nullptr;
         // Called once per filled picture list while the scene fills its pools (the splash bar).
         std::function<void()> pool_progress;
     };
@@ -263,8 +266,6 @@ private:
     void layout_p();
     void fill_refs_p(TableRefs& refs);
     QPixmap picture_p(const QString& name) const;
-    // The template of a tile picture as a scene image, made once from the store's picture.
-    const vg::TvgImage* tile_template_p(const QString& name);
 
     Links links_;
     std::unique_ptr<vg::TvgStage> stage_;
@@ -273,7 +274,8 @@ private:
     std::unique_ptr<NullReplayWindow> null_replay_;
     std::unique_ptr<PictureStore> own_pictures_;
     const PictureStore* pictures_ = nullptr;
-    QHash<QString, std::shared_ptr<vg::TvgImage>> tile_templates_;
+    std::unique_ptr<TemplateStore> own_templates_;
+    const TemplateStore* templates_ = nullptr;
 };
 
 } // namespace velmor

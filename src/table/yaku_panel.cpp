@@ -4,6 +4,8 @@
 #include "table/form_table.h"
 
 #include "base/log_categories.h"
+#include "game/yaku_text.h"
+#include "i18n/i18n.h"
 
 namespace velmor {
 
@@ -19,9 +21,28 @@ void Tform_table::add_yaku_p(const QString& text)
 
 void Tform_table::update_yaku_p()
 {
-    // The rebuild from the interpreter's results comes with the yaku panel's text builder; until
-    // then a call says so instead of passing unseen.
-    qCWarning(lcTable) << "update_yaku_p: the yaku panel's text builder is not built yet";
+    quietly(lcTable, QStringLiteral("update_yaku_p"), [this] {
+        if (!mj || !mj->client)
+            return;
+        const TextLookup names = mj->I18n ? text_lookup(*mj->I18n) : TextLookup();
+        const std::optional<YakuPanelText> text = yaku_panel_text_f(*mj->client, mj->sanma_c, names);
+        if (!text)
+            return;
+        clear_yaku_p();
+        for (const QString& line : text->lines)
+            add_yaku_p(line);
+        if (text->draw) {
+            mj->yakuInfo = text->lines.front();
+            return;
+        }
+        if (!text->win)
+            return;
+        // The list began with no separator; every later name had one.
+        bool_tag_added = true;
+        mj->yakuString = text->list;
+        mj->agariString = text->win_name;
+        yaku_text = text->summary().trimmed();
+    });
 }
 
 void Tform_table::show_yaku_p()

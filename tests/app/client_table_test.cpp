@@ -3,6 +3,7 @@
 #include "client_fixture.h"
 
 #include "game/mahjong_engine.h"
+#include "scene/template_store.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 
@@ -31,6 +32,16 @@ TEST_F(ClientTest, WatchingATableStopsThePhysicsAndResetsTheControllerForIt)
     EXPECT_EQ(table->mj->log_id, 0);
     EXPECT_TRUE(table->memo_table->toPlainText().isEmpty());
     EXPECT_TRUE(table->edit_chat_input->text().isEmpty());
+}
+
+// The program makes the template store before the live table, which clones from it.
+TEST_F(ClientTest, TheLiveTableClonesTheProgramsTemplates)
+{
+    Tform_table* table = form_table();
+    ASSERT_TRUE(table && table->mj && table->mj->tiles136);
+    const TemplateStore& store = app->templates();
+    EXPECT_EQ(table->mj->tile_templates(QStringLiteral("img_digit_0_yellow")), store.digit(0, 0));
+    EXPECT_EQ(table->mj->tiles136->tile_templates(QStringLiteral("img_ura_kami")), store.tile(34, 3));
 }
 
 } // namespace velmor::test

@@ -137,6 +137,43 @@ TEST(SoundCues, GatesOfTheTable)
     }
 }
 
+// The replay's cues are the live ones but where its profile says: its message cue waits for the
+// gate, and a game-over number outside 1-4 plays nothing.
+TEST(SoundCues, TheReplayProfilesDifferences)
+{
+    const auto message = [](SoundCues& s) { s.messageSoundPlay_p(); };
+    const auto start = [](SoundCues& s) { s.startSoundPlay_p(); };
+    const auto gameover = [](int i) { return [i](SoundCues& s) { s.gameoverSoundPlay_p(i); }; };
+    struct Case {
+        const char* name;
+        const SoundProfile& profile;
+        bool gate_open;
+        std::function<void(SoundCues&)> play;
+        QString heard;
+    };
+    const SoundProfile& live = live_sound_profile();
+    const SoundProfile& replay = replay_sound_profile();
+    const Case cases[] = {
+        {"live message, gate shut", live, false, message, req("play_tr1_message")},
+        {"replay message, gate shut", replay, false, message, {}},
+        {"replay message, gate open", replay, true, message, req("play_tr1_message")},
+        {"replay start, gate shut", replay, false, start, req("play_sound1_start")},
+        {"live game over 7", live, true, gameover(7), req("play_gameover2")},
+        {"replay game over 7", replay, true, gameover(7), {}},
+        {"replay game over 0", replay, true, gameover(0), {}},
+        {"replay game over 3", replay, true, gameover(3), req("play_gameover3")},
+        {"replay game over 3, gate shut", replay, false, gameover(3), {}},
+    };
+    for (const auto& c : cases) {
+        RecordingPlayer player;
+        SoundCues sounds(c.profile);
+        sounds.player = &player;
+        sounds.sound_ok = [&c] { return c.gate_open; };
+        c.play(sounds);
+        EXPECT_EQ(player.requests(), c.heard.isEmpty() ? QStringList{} : QStringList{c.heard}) << c.name;
+    }
+}
+
 TEST(SoundCues, MissingOrFailingPlayerIsSilence)
 {
     SoundCues sounds;

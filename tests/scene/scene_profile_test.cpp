@@ -108,7 +108,59 @@ TEST(SceneProfile, TheReplayTableDiffersOnlyWhereItsProfileSays)
         EXPECT_EQ(t->pai_image_2d, nullptr);
     EXPECT_EQ(replay.scene->paiset_2d_physics.back()->mybody, nullptr);
     EXPECT_EQ(replay.scene->physics()->dynamic_body_count(), 0);
-    EXPECT_TRUE(replay.table->childItems().isEmpty());
+    // Released pictures leave the live table; on the replay's they stay, hidden and free.
+    EXPECT_TRUE(live.table->childItems().isEmpty());
+    ASSERT_FALSE(replay.table->childItems().isEmpty());
+    for (QGraphicsItem* child : replay.table->childItems()) {
+        EXPECT_FALSE(child->isVisible());
+        if (auto* pic = dynamic_cast<vg::TvgImage*>(child)) {
+            EXPECT_FALSE(pic->bool_in_use);
+        }
+    }
+}
+
+TEST(SceneProfile, AReleasedReplayPictureStaysAHiddenChildOfTheTable)
+{
+    SceneFixture live;
+    SceneFixture replay(replay_scene_profile());
+    for (auto* f : {&live, &replay}) {
+        TTileObject* tile = f->scene->drawPai_f(12, 1, where::kDiscard, 500, 400, 2);
+        TStickObject* stick = f->scene->drawTenbou_f(1000, 0, 376, 432);
+        QPointer<vg::TvgImage> tile_pic = tile->pai_image_2d;
+        QPointer<vg::TvgImage> stick_pic = stick->image_2d;
+        tile->hide_p();
+        stick->hide_p();
+        vg::TvgObject* const stays = f == &replay ? f->table : nullptr;
+        EXPECT_EQ(tile_pic->parentObject(), stays);
+        EXPECT_EQ(stick_pic->parentObject(), stays);
+        EXPECT_FALSE(tile_pic->isVisible());
+        EXPECT_FALSE(tile_pic->bool_in_use);
+        EXPECT_EQ(tile->pai_image_2d, nullptr);
+        EXPECT_EQ(stick->image_2d, nullptr);
+        // The pool hands the picture out again, back on the table.
+        TTileObject* again = f->scene->drawPai_f(12, 1, where::kDiscard, 10, 10, 2);
+        EXPECT_EQ(again->pai_image_2d, tile_pic.data());
+        EXPECT_TRUE(tile_pic->isVisible());
+        EXPECT_EQ(tile_pic->parentObject(), f->table);
+    }
+}
+
+TEST(SceneProfile, TheReplaySceneHasEveryTimerButTheCountdownsStartDelay)
+{
+    SceneFixture live;
+    SceneFixture replay(replay_scene_profile());
+    QStringList live_names, replay_names;
+    for (const auto& [name, t] : live.scene->timers())
+        live_names << name;
+    for (const auto& [name, t] : replay.scene->timers())
+        replay_names << name;
+    EXPECT_EQ(live_names.size(), 39);
+    EXPECT_EQ(replay_names.size(), 38);
+    live_names.removeOne(QStringLiteral("timer_limit_start"));
+    EXPECT_EQ(replay_names, live_names);
+    // The timer it lacks never fires.
+    EXPECT_EQ(replay.scene->timer_limit_start.interval(), 0);
+    EXPECT_EQ(live.scene->timer_limit_start.interval(), 3000);
 }
 
 TEST(SceneLifecycle, TheCountdownAndTheDisplayTickRepeatTheOthersActOnce)

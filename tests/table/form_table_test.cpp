@@ -1,5 +1,6 @@
 #include "table_fixture.h"
 
+#include "game/names.h"
 #include "game/size_presets.h"
 #include "i18n/i18n.h"
 #include "media/sound_request.h"
@@ -45,6 +46,32 @@ TEST(TableWindow, CreationWiresTheControllerAndTheAccessor)
         EXPECT_TRUE(f.window->memo_table->isReadOnly());
     }
     EXPECT_EQ(form_table(), nullptr);
+}
+
+// The live table clones the templates of the store it is given: the scene's pool, the tiles it
+// lays and the score rows show the store's pictures, and no template is made besides the store's.
+TEST(TableWindow, SpritesAndScoreRowsAreClonesOfTheTemplateStore)
+{
+    const TemplateStore store(test::shared_pictures());
+    const int templates = store.count();
+    TableFixture f(nullptr, 11, &store);
+    auto& mj = *f.window->mj;
+    for (const char* n : {"img_m1_me", "img_digit_5_red"}) {
+        const QString name = QString::fromLatin1(n);
+        EXPECT_EQ(mj.tile_templates(name), store.find(name));
+        EXPECT_EQ(mj.tiles136->tile_templates(name), store.find(name));
+    }
+    for (int set = 0; set < kPictureSetCount; ++set)
+        for (int code = 0; code < kPictureCodeCount; ++code)
+            for (const auto& pic : mj.tiles136->array_of_pool[set][code])
+                ASSERT_EQ(pic->picture().cacheKey(), store.tile(code, set)->picture().cacheKey()) << code << "/" << set;
+    TTileObject* t = mj.tiles136->drawPai_f(13, 3, where::kDiscard, 300, 300, 2);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pai_image_2d->picture().cacheKey(), store.tile(13, 3)->picture().cacheKey());
+    mj.set_digit_p(kToi, -800, 2, false);
+    for (const auto& glyph : mj.array_digit_of[kToi])
+        EXPECT_EQ(glyph->picture().cacheKey(), store.digit(glyph->pai_number, 2)->picture().cacheKey());
+    EXPECT_EQ(store.count(), templates);
 }
 
 struct SizeCase {
@@ -205,6 +232,47 @@ TEST(TableWindow, YakuSeparator)
     TableFixture f;
     EXPECT_EQ(f.window->get_bs_f(), "");
     EXPECT_EQ(f.window->get_bs_f(), "& ");
+}
+
+TEST(TableWindow, YakuPanelFillsTheMemoAndTheHandsTexts)
+{
+    TI18n i18n;
+    i18n.set_language(1);
+    test::VirtualClockScope clock;
+    TableWindowSettings settings;
+    SoundPlayer player{std::make_unique<test::NoAudioDevice>(), QString()};
+    Tform_table::Links links;
+    links.i18n = &i18n;
+    links.settings = &settings;
+    links.sound_player = &player;
+    links.pictures = &test::shared_pictures();
+    Tform_table w(std::move(links));
+    auto& mj = *w.mj;
+    auto& c = *mj.client;
+    const auto tr = [&i18n](const char* key) { return i18n.translate_f(QString::fromLatin1(key)); };
+
+    w.yaku_lines = QStringList{"kept"};
+    w.update_yaku_p(); // results not given by id yet: nothing changes
+    EXPECT_EQ(w.yaku_lines, QStringList{"kept"});
+
+    c.bool_yaku_mode_latest = true;
+    c.bool_yaku_array[1] = c.bool_yaku_array[0] = true;
+    c.dora_count = 1;
+    c.yaku_type = 3, c.agari_hu = 30, c.agari_han = 3;
+    w.update_yaku_p();
+    const QString dora = tr("DORA") + QStringLiteral("×1");
+    EXPECT_EQ(w.yaku_lines, (QStringList{tr("YAKU_1"), tr("YAKU_0"), dora}));
+    const QString list = u' ' + tr("YAKU_1") + u' ' + tr("TAG_BS") + tr("YAKU_0") + u' ' + tr("TAG_BS") + dora;
+    EXPECT_EQ(mj.yakuString, list);
+    EXPECT_EQ(mj.agariString, get_agari_name_f(i18n, 3, 30, 3));
+    EXPECT_EQ(w.yaku_text, (list + QStringLiteral(" [") + mj.agariString + u']').trimmed());
+    EXPECT_EQ(w.get_bs_f(), tr("TAG_BS"));
+
+    c.bool_ryukyoku_kan4 = true;
+    w.update_yaku_p();
+    EXPECT_EQ(w.yaku_lines, QStringList{tr("DRAW_6")});
+    EXPECT_EQ(mj.yakuInfo, tr("DRAW_6"));
+    EXPECT_EQ(mj.yakuString, list); // a draw leaves the win's texts
 }
 
 TEST(TableWindow, NewGameResetsTheWindowParts)

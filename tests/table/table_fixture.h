@@ -3,6 +3,7 @@
 #include "media/picture_store.h"
 #include "media/sound_player.h"
 #include "net/line_sender.h"
+#include "scene/template_store.h"
 #include "table/form_table.h"
 #include "virtual_clock.h"
 
@@ -43,7 +44,8 @@ struct TableFixture {
     QStringList opened;
     std::unique_ptr<Tform_table> window;
 
-    explicit TableFixture(LineSender* sender = nullptr, int size_id = 11)
+    // Without templates the window makes its own from the shared pictures.
+    explicit TableFixture(LineSender* sender = nullptr, int size_id = 11, const TemplateStore* templates = nullptr)
     {
         settings.table_size_id = size_id;
         settings.table_size_chosen = true;
@@ -53,6 +55,7 @@ struct TableFixture {
         links.settings = &settings;
         links.sound_player = &player;
         links.pictures = &shared_pictures();
+        links.templates = templates;
         links.show_quit_dialog = [this](QWidget*) { ++quit_dialogs; };
         links.get_out_from_table = [this] { ++left_tables; };
         links.enable_show_timer = [this] { ++show_timers; };
