@@ -31,12 +31,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace velmor {
@@ -79,15 +81,17 @@ QString replace_ci(QString text, const QString& placeholder, const QString& valu
     return text.replace(placeholder, value, Qt::CaseInsensitive);
 }
 
-// "count(percent%)" of a count in a base; "0(0%)" for a base of 0.
+// "count(percent%)" of a count in a base; "0(0%)" for a base of 0. "inf" and "nan" parse as numbers
+// but are none: they count as texts that are no number. A share too large to hold is clamped by
+// round_half_even.
 QString count_share(const QString& count, const QString& base)
 {
     bool okC = false, okB = false;
     const double c = count.trimmed().toDouble(&okC);
     const double b = base.trimmed().toDouble(&okB);
-    if (!okB || b == 0)
+    if (!okB || !std::isfinite(b) || b == 0)
         return QStringLiteral("0(0%)");
-    if (!okC)
+    if (!okC || !std::isfinite(c))
         return count;
     return count + u'(' + QString::number(round_half_even(c * 100.0 / b)) + QStringLiteral("%)");
 }
