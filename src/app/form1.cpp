@@ -3,6 +3,8 @@
 #include "app/form_login.h"
 #include "app/form_quit.h"
 #include "app/form_setting.h"
+#include "app/lobby.h"
+#include "app/lobby_limits.h"
 #include "app/machine_id.h"
 #include "app/signin_commands.h"
 #include "app/windows.h"
@@ -291,7 +293,7 @@ void Tform1::request_table_list_p(int rule_id_)
 
 void Tform1::addText_p(const QString& text)
 {
-    output->appendPlainText(text);
+    output->appendPlainText(chat_line(text));
     output->moveCursor(QTextCursor::End);
     output->verticalScrollBar()->setValue(output->verticalScrollBar()->maximum());
 }

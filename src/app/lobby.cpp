@@ -7,6 +7,7 @@
 #include "app/form_ad.h"
 #include "app/form_setting.h"
 #include "app/lobby_dialogs.h"
+#include "app/lobby_limits.h"
 #include "app/update_check.h"
 #include "app/updater_dialog.h"
 #include "app/user_info_dialog.h"
@@ -104,6 +105,19 @@ void colour_item(QListWidgetItem* item)
         item->setBackground(kPlayingColour);
     else if (t.contains(QStringLiteral("受付")))
         item->setBackground(kAcceptingColour);
+}
+
+// The table list box holds these entries, in order. They are added in one insertion: an item that
+// is given its list before its text makes the list search all its items for it.
+void fill_table_list(QListWidget* list, const QStringList& entries)
+{
+    QStringList shown = cut_list(entries, lobby_limits::kTables, "table list");
+    for (QString& entry : shown)
+        entry = cut_text(entry, lobby_limits::kListEntry, "table-list entry");
+    list->clear();
+    list->addItems(shown);
+    for (int i = 0; i < list->count(); ++i)
+        colour_item(list->item(i));
 }
 
 QTreeWidget* record_list(QWidget* parent, TI18n& i18n, std::initializer_list<const char*> heads, const char* name)
@@ -540,10 +554,13 @@ void TLobby::reset_table_flags_p()
 
 void TLobby::addChatLine(const QString& line)
 {
-    if (tyudan)
-        chatMem.append(line);
-    else
+    if (!tyudan) {
         form_.addText_p(line);
+        return;
+    }
+    if (chatMem.size() >= lobby_limits::kHeldChatLines)
+        chatMem.removeFirst();
+    chatMem.append(chat_line(line));
 }
 
 void TLobby::addToVisibleChats(const QString& line)
@@ -556,7 +573,7 @@ void TLobby::addToVisibleChats(const QString& line)
 
 TableTarget& TLobby::table() const { return form_.dispatcher().table(); }
 
-void TLobby::tableChat(const QString& line) { table().debug_p(line); }
+void TLobby::tableChat(const QString& line) { table().debug_p(chat_line(line)); }
 
 bool TLobby::tableVisible() const { return table().visible_f(); }
 
@@ -683,7 +700,7 @@ void TLobby::hd_system_message_p(const QStringList& f)
 
 void TLobby::hd_reserved_p(const QStringList& f)
 {
-    tableN = field(f, 1);
+    tableN = cut_text(field(f, 1), lobby_limits::kValue, "table number");
     quietly([this] { tableN_Integer = to_int(tableN); });
     form_.clsock().tyakuseki = true;
     quietly([this] {
@@ -708,12 +725,13 @@ void TLobby::hd_cancel_failed_p() { form_.status_p(tr_("APP_MSG_CANCEL_SEAT_FAIL
 
 void TLobby::hd_table_number_p(const QStringList& f)
 {
-    tableN = field(f, 1);
+    tableN = cut_text(field(f, 1), lobby_limits::kValue, "table number");
     quietly([this] { tableN_Integer = to_int(tableN); });
 }
 
-void TLobby::hdKansen_p(const QString& tableNumber)
+void TLobby::hdKansen_p(const QString& number)
 {
+    const QString tableNumber = cut_text(number, lobby_limits::kValue, "table number");
     quietly([&] {
         searchD->close();
         memberD->close();
@@ -736,10 +754,11 @@ void TLobby::hd_kansen_failed_p()
 void TLobby::hdMember_p(const QStringList& f)
 {
     try {
-        const QString table = field(f, 1);
-        const QString state = field(f, 2);
-        const QString round = field(f, 3);
-        const QString honba = field(f, 4);
+        const auto value = [&f](int n) { return cut_text(field(f, n), lobby_limits::kValue, "member-list field"); };
+        const QString table = value(1);
+        const QString state = value(2);
+        const QString round = value(3);
+        const QString honba = value(4);
         QList<MemberSeat> seats;
         for (int i = 5; i < f.size() && seats.size() < 4; ++i)
             seats.append(parse_member_seat(f[i]));
@@ -776,7 +795,7 @@ void TLobby::hd_rule_id_p(const QStringList& f)
 
 void TLobby::hd_name_changed_p(const QStringList& f)
 {
-    form_.name = field(f, 1);
+    form_.name = cut_text(field(f, 1), lobby_limits::kName, "own name");
     table().set_myname_p(form_.name);
 }
 
@@ -834,9 +853,12 @@ void TLobby::hd_table_info_p(const QStringList& f)
         return;
     }
     list->clear();
-    const QStringList records = split_fields(f[4], u'$');
+    const QStringList records = cut_list(split_fields(f[4], u'$'), lobby_limits::kTables, "table records");
     static const int acceptingFields[] = {0, 22, 17, 18, 19, 20};
     static const int playingFields[] = {26, 27, 28, 29, 30, 31, 32, 33};
+    QList<QTreeWidgetItem*> items;
+    // The rows go in together, so that the list and its tab's count change once.
+    const auto addRows = qScopeGuard([&] { list->addTopLevelItems(items); });
     for (const QString& record : records) {
         const QStringList r = split_fields(record, u'#');
         if (r.size() <= 1)
@@ -844,13 +866,14 @@ void TLobby::hd_table_info_p(const QStringList& f)
         QStringList columns;
         if (accepting)
             for (int i : acceptingFields)
-                columns << field(r, i);
+                columns << cut_text(field(r, i), lobby_limits::kName, "table-record field");
         else
             for (int i : playingFields)
-                columns << field(r, i);
-        auto* item = new QTreeWidgetItem(list, columns);
+                columns << cut_text(field(r, i), lobby_limits::kName, "table-record field");
+        auto* item = new QTreeWidgetItem(columns);
         for (int c = 1; c < columns.size(); ++c)
             item->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+        items << item;
     }
 }
 
@@ -863,11 +886,7 @@ void TLobby::hd_table_info2_p(const QStringList& f)
         rule_id = rule;
         level_id = level;
         const int previous = listBox->currentRow();
-        listBox->clear();
-        for (int i = 1; i <= n - 3; ++i) {
-            auto* item = new QListWidgetItem(f[i], listBox);
-            colour_item(item);
-        }
+        fill_table_list(listBox, f.mid(1, n - 3));
         if (previous >= 0 && previous < listBox->count())
             listBox->setCurrentRow(previous);
     } catch (...) {
@@ -877,9 +896,7 @@ void TLobby::hd_table_info2_p(const QStringList& f)
 
 void TLobby::hd_table_group_p(int group, const QStringList& f)
 {
-    listBox->clear();
-    for (int i = 1; i < f.size(); ++i)
-        colour_item(new QListWidgetItem(f[i], listBox));
+    fill_table_list(listBox, f.mid(1));
     listNum = group;
 }
 
@@ -1069,8 +1086,8 @@ void TLobby::hd_data100_p(const QString& code, const QStringList& f)
         form_.addText_p(n == 1 ? QStringLiteral("TIP100_INFO error") : QStringLiteral("RATE100_INFO error"));
         return;
     }
-    data100D->name_L[n]->setText(f[1]);
-    *series[n] = f.mid(2);
+    data100D->name_L[n]->setText(cut_text(f[1], lobby_limits::kName, "chart name"));
+    *series[n] = cut_list(f.mid(2), lobby_limits::kChartPoints, "chart values");
     if (n != 3)
         return;
     update_data100_p();

@@ -2,6 +2,7 @@
 
 #include "app/captioned.h"
 #include "app/dialog_frame.h"
+#include "app/lobby_limits.h"
 #include "i18n/i18n.h"
 
 #include <QChart>
@@ -193,8 +194,9 @@ QWidget* TuserInfoD::handsTab(int group)
 
 void TuserInfoD::set_p(const QString& name, const QString& text)
 {
+    // A label shows a figure or, the longest, a handle name.
     if (QLabel* l = labels_.value(name))
-        l->setText(text);
+        l->setText(cut_text(text, lobby_limits::kName, "statistics value"));
 }
 
 QString TuserInfoD::text(const QString& name) const
