@@ -176,8 +176,9 @@ TEST_F(LobbyTest, TheServerSetsTheCountry)
         deliver(QString::fromLatin1(line));
         const int expected = QLatin1String(line) == QLatin1String("20018") ? 7 : id; // no field: nothing
         EXPECT_EQ(form_setting()->country_id, expected) << line;
-        if (expected != 7)
+        if (expected != 7) {
             EXPECT_EQ(form_setting()->country_cb->currentIndex(), expected) << line;
+        }
     }
 }
 
