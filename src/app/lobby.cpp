@@ -586,16 +586,24 @@ void TLobby::messageSound()
 
 void TLobby::hd_user_num_p(const QStringList& f)
 {
-    const QString connected = field(f, 1);
-    const QString inLobby = field(f, 2);
-    if (!captionTaken_) {
-        // From now on the caption carries the counts; a language change must not put the plain title back.
-        i18n_.unregister(&form_);
-        captionTaken_ = true;
+    const QString connected = cut_text(field(f, 1), lobby_limits::kValue, "user count");
+    const QString inLobby = cut_text(field(f, 2), lobby_limits::kValue, "user count");
+    userCounts_ = {connected, inLobby, QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))};
+    if (captionTaken_) {
+        showCountsCaption();
+        return;
     }
-    form_.setWindowTitle(form_.name + QStringLiteral(" - ") + tr_("APP_LABEL_LOBBY") + QStringLiteral("  ") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")) +
-                         QStringLiteral("  ") + inLobby + u'/' + connected + QStringLiteral(" (") +
+    // From now on the caption carries the counts and follows the language in that form.
+    i18n_.unregister(&form_);
+    i18n_.register_caption(this, QStringLiteral("APP_LABEL_LOBBY"), [this](const QString&) { showCountsCaption(); });
+    captionTaken_ = true;
+}
+
+void TLobby::showCountsCaption()
+{
+    const UserCounts& c = userCounts_;
+    form_.setWindowTitle(form_.name + QStringLiteral(" - ") + tr_("APP_LABEL_LOBBY") + QStringLiteral("  ") + c.time +
+                         QStringLiteral("  ") + c.inLobby + u'/' + c.connected + QStringLiteral(" (") +
                          tr_("GAME_MSG_LOBBY_PLAYER_NUM") + u'/' + tr_("GAME_MSG_CONNECTED_PLAYER_NUM") + u')');
 }
 

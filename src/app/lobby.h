@@ -215,11 +215,16 @@ private:
     void messageSound();
     QString tr_(const char* key) const;
     void startUpdateCheck();
+    // The caption with the user counts of the last "23", in the current language.
+    void showCountsCaption();
 
     Tform1& form_;
     TI18n& i18n_;
     int selectedRule_ = -1;
     bool captionTaken_ = false;
+    struct UserCounts {
+        QString connected, inLobby, time;
+    } userCounts_;
     bool updateChecked_ = false;
     std::unique_ptr<QNetworkAccessManager> network_;
     std::unique_ptr<UpdateCheck> updateCheck_;

@@ -176,19 +176,27 @@ TEST_F(LobbyTest, LimitAndRefusalNoticesGoWhereTheyBelong)
     EXPECT_EQ(table.chat, QStringList{text("APP_MEG_LIMIT_TIP_MINUS")});
 }
 
-TEST_F(LobbyTest, UserCountsMakeTheCaption)
+TEST_F(LobbyTest, UserCountsMakeTheCaptionInTheCurrentLanguage)
 {
+    // The caption in the language now, with the counts of "23%12%34" and the time it arrived.
+    const auto caption = [this](const QString& time) {
+        return QStringLiteral("Taro - %1  %2  34/12 (%3/%4)")
+            .arg(text("APP_LABEL_LOBBY"), time, text("GAME_MSG_LOBBY_PLAYER_NUM"), text("GAME_MSG_CONNECTED_PLAYER_NUM"));
+    };
     deliver(QStringLiteral("23%12%34"));
-    const QString pattern = QStringLiteral("^Taro - %1  \\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}  34/12 \\(%2/%3\\)$")
-                                .arg(QRegularExpression::escape(text("APP_LABEL_LOBBY")),
-                                     QRegularExpression::escape(text("GAME_MSG_LOBBY_PLAYER_NUM")),
-                                     QRegularExpression::escape(text("GAME_MSG_CONNECTED_PLAYER_NUM")));
-    EXPECT_TRUE(QRegularExpression(pattern).match(form1()->windowTitle()).hasMatch()) << form1()->windowTitle().toStdString();
     const QString before = form1()->windowTitle();
+    const QRegularExpression time(QStringLiteral("\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}"));
+    const QString arrived = time.match(before).captured();
+    ASSERT_FALSE(arrived.isEmpty()) << before.toStdString();
+    EXPECT_EQ(before, caption(arrived));
     deliver(QStringLiteral("23%12"));
     EXPECT_EQ(form1()->windowTitle(), before);
-    // A language change does not put the plain title back over the counts.
+    // A language change re-captions the counts; it neither keeps the old language nor puts the
+    // plain title back.
     app->i18n().set_language(1);
+    EXPECT_NE(form1()->windowTitle(), before);
+    EXPECT_EQ(form1()->windowTitle(), caption(arrived));
+    app->i18n().set_language(0);
     EXPECT_EQ(form1()->windowTitle(), before);
 }
 
