@@ -19,6 +19,7 @@
 #include "base/split.h"
 #include "i18n/i18n.h"
 #include "records/log_panel.h"
+#include "table/form_table.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -539,6 +540,8 @@ void TLobby::closeAll()
         close_for_taisen = false;
         if (Tform_log* log = form_log())
             log->hide();
+        if (Tform_table* t = form_table())
+            t->hide();
     });
 }
 

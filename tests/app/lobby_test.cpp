@@ -3,6 +3,7 @@
 #include "app/form_ad.h"
 #include "app/lobby_dialogs.h"
 #include "records/log_panel.h"
+#include "table/form_table.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -378,6 +379,8 @@ TEST_F(LobbyTest, SpectatingAcceptedClosesDialogsAndHandsTheTableOn)
 TEST_F(LobbyTest, TheRecordButtonShowsTheLogBrowserAndCloseAllHidesEverySecondaryWindow)
 {
     ASSERT_NE(form_log(), nullptr);
+    ASSERT_NE(form_table(), nullptr);
+    form_table()->show();
     lob().haihuB->click();
     EXPECT_TRUE(form_log()->isVisible());
     lob().searchB->click();
@@ -385,6 +388,7 @@ TEST_F(LobbyTest, TheRecordButtonShowsTheLogBrowserAndCloseAllHidesEverySecondar
     ASSERT_TRUE(lob().memberD->isVisible());
     lob().closeAll();
     EXPECT_FALSE(form_log()->isVisible());
+    EXPECT_FALSE(form_table()->isVisible());
     EXPECT_FALSE(lob().searchD->isVisible());
     EXPECT_FALSE(lob().memberD->isVisible());
     EXPECT_FALSE(lob().close_for_taisen);
