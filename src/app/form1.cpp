@@ -277,6 +277,17 @@ void Tform1::requestUserNum_p() { sendText_p(QStringLiteral("23")); }
 
 void Tform1::requestList_p()
 {
+    // The rule the player is looking at; before any is chosen, the last list asked for.
+    const TLobby* l = lobby();
+    const int rule = l ? l->selected_rule_f() : -1;
+    if (rule >= 0)
+        request_table_list_p(rule);
+    else
+        requestLastTableList();
+}
+
+void Tform1::requestLastTableList()
+{
     request_table_list_p(form_setting() ? form_setting()->last_table_list_requested : 0);
 }
 

@@ -380,12 +380,15 @@ void TLobby::writeRuleTree() const
 
 // Lobby actions.
 
-void TLobby::get_table_list_p()
+int TLobby::selected_rule_f() const
 {
     const QTreeWidgetItem* item = TreeView_rule->currentItem();
-    if (!item)
-        return;
-    const int id = item->data(0, Qt::UserRole).toInt();
+    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+void TLobby::get_table_list_p()
+{
+    const int id = selected_rule_f();
     if (id < 0)
         return;
     selectedRule_ = id;

@@ -126,6 +126,8 @@ public:
     void closeAll();
     // The table number of the selected table-list row (empty when none is selected).
     QString selected_table_f() const;
+    // The rule id of the rule tree's current item; -1 when it is none or a group.
+    int selected_rule_f() const;
     // Shows the updater offer; kept for tests.
     UpdateCheck* updateCheck() const { return updateCheck_.get(); }
 

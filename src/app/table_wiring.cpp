@@ -118,7 +118,7 @@ void getOutFromTable_p(Tform1& form1, Tform_table& table)
         }
         form1.sendText_p(QStringLiteral("56"));
         form1.requestUserNum_p();
-        form1.request_table_list_p(setting ? setting->last_table_list_requested : 0);
+        form1.requestLastTableList();
     });
 }
 

@@ -254,6 +254,32 @@ TEST_F(LobbyTest, RuleAndLevelChoicesRequestTheirListsAndListsShowColouredRows)
     EXPECT_EQ(lob().listBox->count(), 0);
 }
 
+TEST_F(LobbyTest, ListRefreshesAskForTheRuleSelectedInTheTree)
+{
+    const auto click = [this](int group, int child) {
+        QTreeWidgetItem* item = lob().TreeView_rule->topLevelItem(group)->child(child);
+        lob().TreeView_rule->setCurrentItem(item);
+        emit lob().TreeView_rule->itemClicked(item, 0);
+    };
+    click(1, 5); // rule 106, kept as the last list asked for
+    click(2, 3); // rule 204, a three-player rule, which is not kept
+    ASSERT_TRUE(waitSent(2));
+    EXPECT_EQ(sent(), (QStringList{"20043%106%0", "20043%204%0"}));
+    EXPECT_EQ(form_setting()->last_table_list_requested, 106);
+
+    const std::pair<const char*, std::function<void()>> refreshes[] = {
+        {"reserved", [this] { deliver(QStringLiteral("39%17")); }},
+        {"cancelled", [this] { deliver(QStringLiteral("41")); }},
+        {"refresh button", [this] { lob().refreshB->click(); }},
+    };
+    for (const auto& [what, refresh] : refreshes) {
+        server.clearReceived();
+        refresh();
+        ASSERT_TRUE(waitSent(1)) << what;
+        EXPECT_EQ(sent(), QStringList{"20043%204%0"}) << what;
+    }
+}
+
 TEST_F(LobbyTest, AcceptingAndPlayingRecordsFillTheirLists)
 {
     // An accepting record shows fields 0, 22 and 17-20; an in-play record fields 26-33.
