@@ -63,6 +63,12 @@ void TableWindowTarget::set_audience_p(bool audience)
         table_.mj->audience = audience;
 }
 
+void TableWindowTarget::set_rule_id_p(int rule_id)
+{
+    if (table_.mj)
+        table_.mj->rule_id = rule_id;
+}
+
 void TableWindowTarget::start_kansen_p(const QString& tableNumber)
 {
     if (table_.mj && table_.mj->tiles136)

@@ -33,4 +33,34 @@ TEST_F(ClientTest, WatchingATableStopsThePhysicsAndResetsTheControllerForIt)
     EXPECT_TRUE(table->edit_chat_input->text().isEmpty());
 }
 
+TEST_F(ClientTest, LobbyCodesReachTheLiveTableThroughTheRealWiring)
+{
+    signIn();
+    Tform_table* table = form_table();
+    ASSERT_TRUE(table && table->mj);
+    TMahjongEngine& mj = *table->mj;
+    table->show();
+    mj.audience = true;
+    const auto deliver = [this](const QString& line) {
+        server.clearReceived();
+        server.send(line);
+        server.send(QStringLiteral("p"));
+        ASSERT_TRUE(server.waitForLine(QStringLiteral("p")));
+    };
+
+    deliver(QStringLiteral("20038%204"));
+    EXPECT_EQ(mj.rule_id, 204);
+    deliver(QStringLiteral("20038%x")); // no number: unchanged
+    EXPECT_EQ(mj.rule_id, 204);
+    deliver(QStringLiteral("95%Jiro"));
+    EXPECT_EQ(mj.myname, QStringLiteral("Jiro"));
+    deliver(QStringLiteral("39%17"));
+    EXPECT_FALSE(mj.audience);
+    // The table chat of the shown table window.
+    deliver(QStringLiteral("20055%10.0.0.1"));
+    deliver(QStringLiteral("61%お知らせ"));
+    EXPECT_EQ(table->memo_table->toPlainText().split(u'\n').mid(0, 2),
+              (QStringList{text("MSG_IP_INFO") + QStringLiteral(" [10.0.0.1]"), QStringLiteral("お知らせ")}));
+}
+
 } // namespace velmor::test
