@@ -72,6 +72,10 @@ constexpr Row kNewRateRows4[] = {
 };
 constexpr Row kNewRateRows3[] = {{"new_rate", "STAT_NEW_RATE"}};
 
+// Ticks of the charts' game axis (every tenth of it) and of the rate and chip axes.
+constexpr int kGameTicks = 11;
+constexpr int kFigureTicks = 5;
+
 void bold(QLabel* l, double scale = 1.0)
 {
     QFont f = l->font();
@@ -240,10 +244,11 @@ Tdata100D::Tdata100D(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n
         chart->addSeries(dots);
         auto* ax = new QValueAxis(chart);
         ax->setLabelFormat(QStringLiteral("%d"));
-        ax->setRange(1, 100);
-        ax->setTickCount(11);
+        ax->setRange(0, 100);
+        ax->setTickCount(kGameTicks);
         auto* ay = new QValueAxis(chart);
         ay->setLabelFormat(n >= 2 ? QStringLiteral("%.1f") : QStringLiteral("%d"));
+        ay->setTickCount(kFigureTicks);
         chart->addAxis(ax, Qt::AlignBottom);
         chart->addAxis(ay, Qt::AlignLeft);
         for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(series), static_cast<QAbstractSeries*>(dots)}) {
@@ -264,6 +269,11 @@ Tdata100D::Tdata100D(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n
     }
     lay_out_with_close_button(*this, i18n, tabs);
     resize(720, 460);
+    // The pages behind the first tab are laid out only when first shown, and a chart whose axes
+    // change before it has ever had a size measures their labels at none: they stay elided ("…")
+    // when it is shown. Each chart starts at about its page's size; its view fits it when shown.
+    for (QChartView* view : views_)
+        view->chart()->resize(QSizeF(680, 340));
 }
 
 void Tdata100D::draw_p(int n, const QStringList& values)
@@ -283,7 +293,9 @@ void Tdata100D::draw_p(int n, const QStringList& values)
         static_cast<QXYSeries*>(s)->replace(pts);
     auto* ax = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
     auto* ay = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    ax->setRange(1, std::max<qsizetype>(10, pts.size()));
+    // Game numbers from 0 to a multiple of ten, so that every tick falls on a whole game.
+    const qsizetype games = std::max<qsizetype>(10, values.size());
+    ax->setRange(0, double((games + 9) / 10 * 10));
     if (n < 2) {
         if (pts.isEmpty()) {
             ay->setRange(0, 1);
@@ -291,6 +303,9 @@ void Tdata100D::draw_p(int n, const QStringList& values)
             const auto [lo, hi] = std::minmax_element(pts.begin(), pts.end(),
                                                       [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
             const double span = std::max(1.0, hi->y() - lo->y());
+            // Nice numbers change the tick count: every drawing starts from the same one, so that the
+            // same values give the same axis.
+            ay->setTickCount(kFigureTicks);
             ay->setRange(lo->y() - span * 0.1, hi->y() + span * 0.1);
             ay->applyNiceNumbers();
         }
