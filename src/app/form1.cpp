@@ -86,6 +86,12 @@ Tform1::~Tform1()
     // A connected client says "59" before it goes.
     disconnect_p();
     writeIni();
+    // The lobby in the central area calls the dispatcher as it goes: it goes first, while this
+    // window and its members still stand, not with the children after them.
+    delete takeCentralWidget();
+    centralArea_ = nullptr;
+    output = nullptr;
+    yoyakuL = nullptr;
     detail::set_form1(nullptr);
 }
 

@@ -168,6 +168,9 @@ TLobby::TLobby(Tform1& form, QWidget* parent)
 
 TLobby::~TLobby()
 {
+    // The lists empty themselves after this body, when the members the tab counts use are gone.
+    for (const QTreeWidget* list : {listAccepting, listPlaying})
+        disconnect(list->model(), nullptr, this, nullptr);
     writeRuleTree();
     // The offer dialog refers to the check, which goes with this object.
     delete updaterD;
