@@ -123,6 +123,19 @@ QLabel* TuserInfoD::value(const QString& name, QWidget* parent)
     return l;
 }
 
+namespace {
+// A tab's content that scrolls when the dialog is shorter than its rows, so that the dialog fits
+// small screens.
+QScrollArea* scrolling(QWidget* inner)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(inner);
+    return scroll;
+}
+} // namespace
+
 QWidget* TuserInfoD::resultsTab(int group)
 {
     const QString x = QString::fromLatin1(kUserInfoGroups[group]);
@@ -160,15 +173,12 @@ QWidget* TuserInfoD::resultsTab(int group)
             addRow(r);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(0, 1);
-    return tab;
+    return scrolling(tab);
 }
 
 QWidget* TuserInfoD::handsTab(int group)
 {
     const QString x = QString::fromLatin1(kUserInfoGroups[group]);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget;
     auto* grid = new QGridLayout(inner);
     grid->setContentsMargins(16, 12, 16, 12);
@@ -192,8 +202,7 @@ QWidget* TuserInfoD::handsTab(int group)
     grid->setColumnStretch(3, 1);
     grid->setColumnMinimumWidth(2, 150);
     grid->setRowStretch(2 + (kHandCount + 2) / 2, 1);
-    scroll->setWidget(inner);
-    return scroll;
+    return scrolling(inner);
 }
 
 void TuserInfoD::set_p(const QString& name, const QString& text)
