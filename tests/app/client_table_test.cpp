@@ -3,6 +3,7 @@
 #include "client_fixture.h"
 
 #include "game/mahjong_engine.h"
+#include "media/sound_player.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 
@@ -61,6 +62,10 @@ TEST_F(ClientTest, LobbyCodesReachTheLiveTableThroughTheRealWiring)
     deliver(QStringLiteral("61%お知らせ"));
     EXPECT_EQ(table->memo_table->toPlainText().split(u'\n').mid(0, 2),
               (QStringList{text("MSG_IP_INFO") + QStringLiteral(" [10.0.0.1]"), QStringLiteral("お知らせ")}));
+    // The message sound of the table window's sound set.
+    table->sound_player()->clearRequests();
+    deliver(QStringLiteral("65%運営%お知らせ"));
+    EXPECT_EQ(table->sound_player()->requests().size(), 1);
 }
 
 } // namespace velmor::test
