@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Runs the client under Xvfb against a scripted server and saves PNGs of its windows, in Japanese
 # and in English: the login window (empty and filled in), the attention and new-login dialogs, the
-# settings window and the lobby after signing in.
-# Usage: tools/screenshot.sh [output folder]   (default: build/screenshots)
+# settings window, the lobby after signing in, the statistics dialog and the charts.
+# Usage: tools/screenshot.sh [output folder] [screen size]
+#   (defaults: build/screenshots, 1280x900; e.g. tools/screenshot.sh /tmp/shots 1366x768)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="$(realpath -m "${1:-build/screenshots}")"
+size="${2:-1280x900}"
+if ! [[ "$size" =~ ^[0-9]+x[0-9]+$ ]]; then
+  echo "screen size must be WIDTHxHEIGHT, not $size" >&2
+  exit 2
+fi
 mkdir -p "$out"
 [ -x build/src/app/velmor ] || ./scripts/build.sh
 
@@ -29,7 +35,7 @@ capture_run() {
   local port; port="$(head -1 "$data/port")"
 
   VELMOR_DATA_DIR="$data" OUT="$out" LANG_NAME="$lang_name" PORT="$port" \
-    xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
+    xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
       shot() { [ -n "$1" ] && import -window "$1" "$OUT/$2-$LANG_NAME.png" && echo "  $2-$LANG_NAME.png"; }
       # The newest visible top-level window other than the given one.
       other_window() { for w in $(xdotool search --onlyvisible --name .); do [ "$w" != "$1" ] && echo "$w"; done | tail -1; }
@@ -72,6 +78,22 @@ capture_run() {
       lobby=$(other_window "$login")
       xdotool mousemove --window "$lobby" 300 300
       shot "$lobby" lobby
+      # The scripted server answers the chat lines "stats" and "charts" with a statistics page
+      # and the charts; the chat input sits just above the status bar.
+      chat() {
+        eval "$(xdotool getwindowgeometry --shell "$lobby")"
+        xdotool mousemove --window "$lobby" 200 $((HEIGHT - 36)) click 1
+        xdotool type --delay 20 "$1"
+        xdotool key Return
+        sleep 1.5
+      }
+      chat stats
+      shot "$(other_window "$lobby")" statistics
+      # The statistics stay open under the charts.
+      chat charts
+      shot "$(other_window "$lobby")" charts
+      # The whole screen, to see that every window fits it.
+      import -window root "$OUT/screen-$LANG_NAME.png" && echo "  screen-$LANG_NAME.png"
       kill "$client" 2>/dev/null
       wait "$client" 2>/dev/null
       true

@@ -1,15 +1,101 @@
 #!/usr/bin/env python3
-"""A scripted game server on 127.0.0.1 for screenshots: it greets, accepts any sign-in and answers
-the lobby's first requests. Prints the port it listens on, then serves one client at a time."""
+"""A scripted game server on 127.0.0.1 for screenshots and for trying the client by hand: it greets,
+accepts any sign-in, answers the lobby's first requests (user counts, table lists) and, for the lobby
+chat lines "stats" and "charts" (or the search dialog's requests), sends a statistics page and the
+last-hundred-games charts. Prints the port it listens on, then serves one client at a time."""
 import socket
 import sys
 
 NAME = sys.argv[1] if len(sys.argv) > 1 else "Taro"
 
-REPLIES = {
-    "a": ["11%1"],
-    "23": ["23%2026/12/27 15:30%Lobby 1%1234%567"],
-}
+
+def record(fields, values):
+    """A table record of `fields` "#"-separated fields with the given values at their positions."""
+    r = ["-"] * fields
+    for position, value in values.items():
+        r[position] = value
+    return "#".join(r)
+
+
+def accepting(table, rule, names):
+    # The lobby shows fields 0 (table), 22 (rule) and 17 to 20 (the four seats).
+    seats = (names + ["-"] * 4)[:4]
+    return record(23, {0: table, 22: rule, 17: seats[0], 18: seats[1], 19: seats[2], 20: seats[3]})
+
+
+def playing(table, rule, names, round_, spectators):
+    # The lobby shows fields 26 to 33: table, rule, four seats, round, spectators.
+    values = [table, rule] + names + [round_, spectators]
+    return record(34, {26 + i: v for i, v in enumerate(values)})
+
+
+def table_lists(rule, level):
+    """The replies to the table-list request of a rule and level."""
+    entries = [
+        "No.12  受付中  東南戦-赤5  (3/4)  太郎・花子・Kenji",
+        "No.13  対戦中  東2局 1本場  yuki・Mao・次郎・Lee",
+        "No.14  受付中  東南戦-赤5  (1/4)  さくら",
+        "No.15  対戦中  南1局  ryo・Anna・健太・Sora",
+        "No.16  受付中  (0/4)",
+    ]
+    # The entries, then the rule id and the level as the last two fields.
+    return [
+        "%".join(["20043"] + entries + [rule, level]),
+        "20008%x%1%x%" + "$".join([accepting("12", "東南戦-赤5", ["太郎", "花子", "Kenji"]),
+                                   accepting("14", "東南戦-赤5", ["さくら"])]),
+        "20008%x%0%x%" + "$".join([playing("13", "東南戦-赤5", ["yuki", "Mao", "次郎", "Lee"], "東2局", "3"),
+                                   playing("15", "東南戦-赤5", ["ryo", "Anna", "健太", "Sora"], "南1局", "0")]),
+    ]
+
+
+def statistics(name):
+    """A statistics page ("105", fields 1 to 574) and the newest rates ("608") of a player."""
+    f = [str((i * 37) % 900 + 10) for i in range(575)]
+    f[0] = "105"
+    f[1] = "+3,250"
+    for i in (43, 44, 45, 46):
+        f[i] = str(100000 + i * 977)  # playing times in seconds
+    for i in (51, 52, 53, 54):
+        f[i] = str(1500 + i * 7)  # average game times
+    f[573] = "1712.45"
+    f[574] = name
+    rates = ["608"] + [str(i * 3) for i in range(1, 45)]
+    return ["%".join(rates), "%".join(f)]
+
+
+def charts(name):
+    """The four series of the last hundred games ("687" to "690")."""
+    rate, rank, r = [], [], 1600.0
+    for i in range(100):
+        r += ((i * 53) % 17 - 7) * 1.7
+        rate.append("%.1f" % r)
+        rank.append("%.2f" % (2.2 + ((i * 31) % 11 - 5) * 0.05))
+    return [
+        "%".join(["687", name] + rate),
+        "688%" + name + "%100%80%130%60%190%220%160",
+        "%".join(["689", name] + rank),
+        "690%" + name + "%2.1%2.0%1.9%2.05",
+    ]
+
+
+def replies(line):
+    if line == "a":
+        return ["11%1"]
+    if line.startswith("20001%") or line.startswith("20005%"):
+        return ["12%1%" + NAME, "21%" + NAME + "%こんにちは"]
+    if line == "23":
+        # Field 1: players connected; field 2: players in the lobby.
+        return ["23%1234%567"]
+    parts = line.split("%")
+    if parts[0] == "20043" and len(parts) == 3:
+        return table_lists(parts[1], parts[2])
+    if line == "21%form1%stats" or parts[0] == "105":
+        return statistics(parts[1] if parts[0] == "105" else "花子")
+    if line == "21%form1%charts" or parts[0] == "687":
+        return charts(parts[1] if parts[0] == "687" else "花子")
+    if parts[0] == "21" and len(parts) == 3:
+        return ["21%" + NAME + "%" + parts[2]]
+    return []
 
 
 def lines_of(conn):
@@ -34,21 +120,17 @@ def main():
     server.bind(("127.0.0.1", 0))
     server.listen(1)
     print(server.getsockname()[1], flush=True)
-    greeted = set()
     while True:
         conn, _ = server.accept()
         with conn:
+            greeted = False
             for line in lines_of(conn):
-                if line == "a" and id(conn) in greeted:
+                if line == "a" and greeted:
                     continue  # keep-alive
-                if line == "a":
-                    greeted.add(id(conn))
-                if line.startswith("20001%") or line.startswith("20005%"):
-                    send(conn, "12%1%" + NAME)
-                    send(conn, "21%" + NAME + "%こんにちは")
-                elif line == "59":
+                greeted = greeted or line == "a"
+                if line == "59":
                     break
-                for reply in REPLIES.get(line, []):
+                for reply in replies(line):
                     send(conn, reply)
 
 

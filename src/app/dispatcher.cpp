@@ -207,7 +207,7 @@ void Dispatcher::enterLobby_p(const QString& name)
     table().set_myname_p(name);
     form_.clsock().connected = true;
     form_.requestUserNum_p();
-    form_.requestList_p();
+    form_.requestLastTableList();
 }
 
 void Dispatcher::refuse_p(const char* key, int ms)

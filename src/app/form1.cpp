@@ -3,6 +3,8 @@
 #include "app/form_login.h"
 #include "app/form_quit.h"
 #include "app/form_setting.h"
+#include "app/lobby.h"
+#include "app/lobby_limits.h"
 #include "app/machine_id.h"
 #include "app/signin_commands.h"
 #include "app/windows.h"
@@ -84,6 +86,12 @@ Tform1::~Tform1()
     // A connected client says "59" before it goes.
     disconnect_p();
     writeIni();
+    // The lobby in the central area calls the dispatcher as it goes: it goes first, while this
+    // window and its members still stand, not with the children after them.
+    delete takeCentralWidget();
+    centralArea_ = nullptr;
+    output = nullptr;
+    yoyakuL = nullptr;
     detail::set_form1(nullptr);
 }
 
@@ -280,6 +288,17 @@ void Tform1::requestUserNum_p() { sendText_p(QStringLiteral("23")); }
 
 void Tform1::requestList_p()
 {
+    // The rule the player is looking at; before any is chosen, the last list asked for.
+    const TLobby* l = lobby();
+    const int rule = l ? l->selected_rule_f() : -1;
+    if (rule >= 0)
+        request_table_list_p(rule);
+    else
+        requestLastTableList();
+}
+
+void Tform1::requestLastTableList()
+{
     request_table_list_p(form_setting() ? form_setting()->last_table_list_requested : 0);
 }
 
@@ -296,7 +315,7 @@ void Tform1::request_table_list_p(int rule_id_)
 
 void Tform1::addText_p(const QString& text)
 {
-    output->appendPlainText(text);
+    output->appendPlainText(chat_line(text));
     output->moveCursor(QTextCursor::End);
     output->verticalScrollBar()->setValue(output->verticalScrollBar()->maximum());
 }

@@ -49,7 +49,10 @@ public:
     void login_p(const QString& id, const QString& pass);
     void newlogin_p(const QString& name_, const QString& password_);
     void requestUserNum_p();
+    // The table list of the rule selected in the lobby's rule tree.
     void requestList_p();
+    // The table list of the settings' last_table_list_requested (sign-in, leaving a table).
+    void requestLastTableList();
     void request_table_list_p(int rule_id_);
 
     // Chat and status bar.

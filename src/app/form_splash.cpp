@@ -2,12 +2,15 @@
 
 #include "app/dialog_frame.h"
 #include "app/windows.h"
+#include "media/tile_pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProgressBar>
 
 namespace velmor {
+
+const int kStartupSteps = kPictureSetCount * kPictureCodeCount;
 
 Tform_splash::Tform_splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
@@ -17,7 +20,7 @@ Tform_splash::Tform_splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(9, height() - 17 - 9, 382, 17);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setRange(0, kStartupSteps);
     ProgressBar1->setValue(1);
     centre_on_screen(this);
     detail::set_form_splash(this);

@@ -6,6 +6,10 @@ class QProgressBar;
 
 namespace velmor {
 
+// The steps of the start-up that the splash bar shows: the live table scene fills one picture list
+// of its pools per step.
+extern const int kStartupSteps;
+
 // Shown while the windows are created; the scenes advance its bar while they fill their pools.
 class Tform_splash : public QWidget {
     Q_OBJECT

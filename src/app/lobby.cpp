@@ -7,6 +7,7 @@
 #include "app/form_ad.h"
 #include "app/form_setting.h"
 #include "app/lobby_dialogs.h"
+#include "app/lobby_limits.h"
 #include "app/update_check.h"
 #include "app/updater_dialog.h"
 #include "app/user_info_dialog.h"
@@ -19,6 +20,7 @@
 #include "i18n/i18n.h"
 #include "records/download_panel.h"
 #include "records/log_panel.h"
+#include "table/form_table.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -32,12 +34,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace velmor {
@@ -80,15 +84,17 @@ QString replace_ci(QString text, const QString& placeholder, const QString& valu
     return text.replace(placeholder, value, Qt::CaseInsensitive);
 }
 
-// "count(percent%)" of a count in a base; "0(0%)" for a base of 0.
+// "count(percent%)" of a count in a base; "0(0%)" for a base of 0. "inf" and "nan" parse as numbers
+// but are none: they count as texts that are no number. A share too large to hold is clamped by
+// round_half_even.
 QString count_share(const QString& count, const QString& base)
 {
     bool okC = false, okB = false;
     const double c = count.trimmed().toDouble(&okC);
     const double b = base.trimmed().toDouble(&okB);
-    if (!okB || b == 0)
+    if (!okB || !std::isfinite(b) || b == 0)
         return QStringLiteral("0(0%)");
-    if (!okC)
+    if (!okC || !std::isfinite(c))
         return count;
     return count + u'(' + QString::number(round_half_even(c * 100.0 / b)) + QStringLiteral("%)");
 }
@@ -101,6 +107,19 @@ void colour_item(QListWidgetItem* item)
         item->setBackground(kPlayingColour);
     else if (t.contains(QStringLiteral("受付")))
         item->setBackground(kAcceptingColour);
+}
+
+// The table list box holds these entries, in order. They are added in one insertion: an item that
+// is given its list before its text makes the list search all its items for it.
+void fill_table_list(QListWidget* list, const QStringList& entries)
+{
+    QStringList shown = cut_list(entries, lobby_limits::kTables, "table list");
+    for (QString& entry : shown)
+        entry = cut_text(entry, lobby_limits::kListEntry, "table-list entry");
+    list->clear();
+    list->addItems(shown);
+    for (int i = 0; i < list->count(); ++i)
+        colour_item(list->item(i));
 }
 
 QTreeWidget* record_list(QWidget* parent, TI18n& i18n, std::initializer_list<const char*> heads, const char* name)
@@ -150,6 +169,9 @@ TLobby::TLobby(Tform1& form, QWidget* parent)
 
 TLobby::~TLobby()
 {
+    // The lists empty themselves after this body, when the members the tab counts use are gone.
+    for (const QTreeWidget* list : {listAccepting, listPlaying})
+        disconnect(list->model(), nullptr, this, nullptr);
     writeRuleTree();
     // The offer dialog refers to the check, which goes with this object.
     delete updaterD;
@@ -362,12 +384,15 @@ void TLobby::writeRuleTree() const
 
 // Lobby actions.
 
-void TLobby::get_table_list_p()
+int TLobby::selected_rule_f() const
 {
     const QTreeWidgetItem* item = TreeView_rule->currentItem();
-    if (!item)
-        return;
-    const int id = item->data(0, Qt::UserRole).toInt();
+    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+void TLobby::get_table_list_p()
+{
+    const int id = selected_rule_f();
     if (id < 0)
         return;
     selectedRule_ = id;
@@ -524,6 +549,8 @@ void TLobby::closeAll()
             log->hide();
         if (Tform_download* list = form_download())
             list->hide();
+        if (Tform_table* t = form_table())
+            t->hide();
     });
 }
 
@@ -539,10 +566,13 @@ void TLobby::reset_table_flags_p()
 
 void TLobby::addChatLine(const QString& line)
 {
-    if (tyudan)
-        chatMem.append(line);
-    else
+    if (!tyudan) {
         form_.addText_p(line);
+        return;
+    }
+    if (chatMem.size() >= lobby_limits::kHeldChatLines)
+        chatMem.removeFirst();
+    chatMem.append(chat_line(line));
 }
 
 void TLobby::addToVisibleChats(const QString& line)
@@ -555,7 +585,7 @@ void TLobby::addToVisibleChats(const QString& line)
 
 TableTarget& TLobby::table() const { return form_.dispatcher().table(); }
 
-void TLobby::tableChat(const QString& line) { table().debug_p(line); }
+void TLobby::tableChat(const QString& line) { table().debug_p(chat_line(line)); }
 
 bool TLobby::tableVisible() const { return table().visible_f(); }
 
@@ -568,16 +598,24 @@ void TLobby::messageSound()
 
 void TLobby::hd_user_num_p(const QStringList& f)
 {
-    const QString connected = field(f, 1);
-    const QString inLobby = field(f, 2);
-    if (!captionTaken_) {
-        // From now on the caption carries the counts; a language change must not put the plain title back.
-        i18n_.unregister(&form_);
-        captionTaken_ = true;
+    const QString connected = cut_text(field(f, 1), lobby_limits::kValue, "user count");
+    const QString inLobby = cut_text(field(f, 2), lobby_limits::kValue, "user count");
+    userCounts_ = {connected, inLobby, QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))};
+    if (captionTaken_) {
+        showCountsCaption();
+        return;
     }
-    form_.setWindowTitle(form_.name + QStringLiteral(" - ") + tr_("APP_LABEL_LOBBY") + QStringLiteral("  ") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")) +
-                         QStringLiteral("  ") + inLobby + u'/' + connected + QStringLiteral(" (") +
+    // From now on the caption carries the counts and follows the language in that form.
+    i18n_.unregister(&form_);
+    i18n_.register_caption(this, QStringLiteral("APP_LABEL_LOBBY"), [this](const QString&) { showCountsCaption(); });
+    captionTaken_ = true;
+}
+
+void TLobby::showCountsCaption()
+{
+    const UserCounts& c = userCounts_;
+    form_.setWindowTitle(form_.name + QStringLiteral(" - ") + tr_("APP_LABEL_LOBBY") + QStringLiteral("  ") + c.time +
+                         QStringLiteral("  ") + c.inLobby + u'/' + c.connected + QStringLiteral(" (") +
                          tr_("GAME_MSG_LOBBY_PLAYER_NUM") + u'/' + tr_("GAME_MSG_CONNECTED_PLAYER_NUM") + u')');
 }
 
@@ -682,7 +720,7 @@ void TLobby::hd_system_message_p(const QStringList& f)
 
 void TLobby::hd_reserved_p(const QStringList& f)
 {
-    tableN = field(f, 1);
+    tableN = cut_text(field(f, 1), lobby_limits::kValue, "table number");
     quietly([this] { tableN_Integer = to_int(tableN); });
     form_.clsock().tyakuseki = true;
     quietly([this] {
@@ -707,12 +745,13 @@ void TLobby::hd_cancel_failed_p() { form_.status_p(tr_("APP_MSG_CANCEL_SEAT_FAIL
 
 void TLobby::hd_table_number_p(const QStringList& f)
 {
-    tableN = field(f, 1);
+    tableN = cut_text(field(f, 1), lobby_limits::kValue, "table number");
     quietly([this] { tableN_Integer = to_int(tableN); });
 }
 
-void TLobby::hdKansen_p(const QString& tableNumber)
+void TLobby::hdKansen_p(const QString& number)
 {
+    const QString tableNumber = cut_text(number, lobby_limits::kValue, "table number");
     quietly([&] {
         searchD->close();
         memberD->close();
@@ -735,10 +774,11 @@ void TLobby::hd_kansen_failed_p()
 void TLobby::hdMember_p(const QStringList& f)
 {
     try {
-        const QString table = field(f, 1);
-        const QString state = field(f, 2);
-        const QString round = field(f, 3);
-        const QString honba = field(f, 4);
+        const auto value = [&f](int n) { return cut_text(field(f, n), lobby_limits::kValue, "member-list field"); };
+        const QString table = value(1);
+        const QString state = value(2);
+        const QString round = value(3);
+        const QString honba = value(4);
         QList<MemberSeat> seats;
         for (int i = 5; i < f.size() && seats.size() < 4; ++i)
             seats.append(parse_member_seat(f[i]));
@@ -775,7 +815,7 @@ void TLobby::hd_rule_id_p(const QStringList& f)
 
 void TLobby::hd_name_changed_p(const QStringList& f)
 {
-    form_.name = field(f, 1);
+    form_.name = cut_text(field(f, 1), lobby_limits::kName, "own name");
     table().set_myname_p(form_.name);
 }
 
@@ -833,9 +873,12 @@ void TLobby::hd_table_info_p(const QStringList& f)
         return;
     }
     list->clear();
-    const QStringList records = split_fields(f[4], u'$');
+    const QStringList records = cut_list(split_fields(f[4], u'$'), lobby_limits::kTables, "table records");
     static const int acceptingFields[] = {0, 22, 17, 18, 19, 20};
     static const int playingFields[] = {26, 27, 28, 29, 30, 31, 32, 33};
+    QList<QTreeWidgetItem*> items;
+    // The rows go in together, so that the list and its tab's count change once.
+    const auto addRows = qScopeGuard([&] { list->addTopLevelItems(items); });
     for (const QString& record : records) {
         const QStringList r = split_fields(record, u'#');
         if (r.size() <= 1)
@@ -843,13 +886,14 @@ void TLobby::hd_table_info_p(const QStringList& f)
         QStringList columns;
         if (accepting)
             for (int i : acceptingFields)
-                columns << field(r, i);
+                columns << cut_text(field(r, i), lobby_limits::kName, "table-record field");
         else
             for (int i : playingFields)
-                columns << field(r, i);
-        auto* item = new QTreeWidgetItem(list, columns);
+                columns << cut_text(field(r, i), lobby_limits::kName, "table-record field");
+        auto* item = new QTreeWidgetItem(columns);
         for (int c = 1; c < columns.size(); ++c)
             item->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+        items << item;
     }
 }
 
@@ -862,11 +906,7 @@ void TLobby::hd_table_info2_p(const QStringList& f)
         rule_id = rule;
         level_id = level;
         const int previous = listBox->currentRow();
-        listBox->clear();
-        for (int i = 1; i <= n - 3; ++i) {
-            auto* item = new QListWidgetItem(f[i], listBox);
-            colour_item(item);
-        }
+        fill_table_list(listBox, f.mid(1, n - 3));
         if (previous >= 0 && previous < listBox->count())
             listBox->setCurrentRow(previous);
     } catch (...) {
@@ -876,9 +916,7 @@ void TLobby::hd_table_info2_p(const QStringList& f)
 
 void TLobby::hd_table_group_p(int group, const QStringList& f)
 {
-    listBox->clear();
-    for (int i = 1; i < f.size(); ++i)
-        colour_item(new QListWidgetItem(f[i], listBox));
+    fill_table_list(listBox, f.mid(1));
     listNum = group;
 }
 
@@ -1068,8 +1106,8 @@ void TLobby::hd_data100_p(const QString& code, const QStringList& f)
         form_.addText_p(n == 1 ? QStringLiteral("TIP100_INFO error") : QStringLiteral("RATE100_INFO error"));
         return;
     }
-    data100D->name_L[n]->setText(f[1]);
-    *series[n] = f.mid(2);
+    data100D->name_L[n]->setText(cut_text(f[1], lobby_limits::kName, "chart name"));
+    *series[n] = cut_list(f.mid(2), lobby_limits::kChartPoints, "chart values");
     if (n != 3)
         return;
     update_data100_p();

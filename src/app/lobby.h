@@ -126,6 +126,8 @@ public:
     void closeAll();
     // The table number of the selected table-list row (empty when none is selected).
     QString selected_table_f() const;
+    // The rule id of the rule tree's current item; -1 when it is none or a group.
+    int selected_rule_f() const;
     // Shows the updater offer; kept for tests.
     UpdateCheck* updateCheck() const { return updateCheck_.get(); }
 
@@ -215,11 +217,16 @@ private:
     void messageSound();
     QString tr_(const char* key) const;
     void startUpdateCheck();
+    // The caption with the user counts of the last "23", in the current language.
+    void showCountsCaption();
 
     Tform1& form_;
     TI18n& i18n_;
     int selectedRule_ = -1;
     bool captionTaken_ = false;
+    struct UserCounts {
+        QString connected, inLobby, time;
+    } userCounts_;
     bool updateChecked_ = false;
     std::unique_ptr<QNetworkAccessManager> network_;
     std::unique_ptr<UpdateCheck> updateCheck_;

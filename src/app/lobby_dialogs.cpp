@@ -3,6 +3,7 @@
 #include "app/captioned.h"
 #include "app/dialog_frame.h"
 #include "app/form_newlogin.h"
+#include "app/lobby_limits.h"
 #include "i18n/i18n.h"
 
 #include <QFormLayout>
@@ -41,12 +42,13 @@ MemberSeat parse_member_seat(const QString& field)
     if (emptySeat.match(field).hasMatch())
         return seat;
     const QStringList parts = field.split(u'/');
+    const auto value = [&parts](int n) { return cut_text(parts.value(n), lobby_limits::kValue, "member figure"); };
     seat.empty = false;
-    seat.name = parts.value(0);
-    seat.rate = parts.value(1);
-    seat.chips = parts.value(2);
-    seat.rank = parts.value(3);
-    seat.points = parts.value(4);
+    seat.name = cut_text(parts.value(0), lobby_limits::kName, "member name");
+    seat.rate = value(1);
+    seat.chips = value(2);
+    seat.rank = value(3);
+    seat.points = value(4);
     return seat;
 }
 

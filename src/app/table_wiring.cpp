@@ -64,6 +64,12 @@ void TableWindowTarget::set_audience_p(bool audience)
         table_.mj->audience = audience;
 }
 
+void TableWindowTarget::set_rule_id_p(int rule_id)
+{
+    if (table_.mj)
+        table_.mj->rule_id = rule_id;
+}
+
 void TableWindowTarget::start_kansen_p(const QString& tableNumber)
 {
     if (table_.mj && table_.mj->tiles136)
@@ -153,7 +159,7 @@ void getOutFromTable_p(Tform1& form1, Tform_table& table)
         }
         form1.sendText_p(QStringLiteral("56"));
         form1.requestUserNum_p();
-        form1.request_table_list_p(setting ? setting->last_table_list_requested : 0);
+        form1.requestLastTableList();
     });
 }
 

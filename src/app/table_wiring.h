@@ -23,6 +23,7 @@ public:
     bool visible_f() const override;
     void messageSoundPlay_p() override;
     void set_audience_p(bool audience) override;
+    void set_rule_id_p(int rule_id) override;
     void start_kansen_p(const QString& tableNumber) override;
 
 private:

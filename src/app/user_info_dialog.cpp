@@ -2,6 +2,7 @@
 
 #include "app/captioned.h"
 #include "app/dialog_frame.h"
+#include "app/lobby_limits.h"
 #include "i18n/i18n.h"
 
 #include <QChart>
@@ -71,6 +72,10 @@ constexpr Row kNewRateRows4[] = {
 };
 constexpr Row kNewRateRows3[] = {{"new_rate", "STAT_NEW_RATE"}};
 
+// Ticks of the charts' game axis (every tenth of it) and of the rate and chip axes.
+constexpr int kGameTicks = 11;
+constexpr int kFigureTicks = 5;
+
 void bold(QLabel* l, double scale = 1.0)
 {
     QFont f = l->font();
@@ -118,6 +123,19 @@ QLabel* TuserInfoD::value(const QString& name, QWidget* parent)
     return l;
 }
 
+namespace {
+// A tab's content that scrolls when the dialog is shorter than its rows, so that the dialog fits
+// small screens.
+QScrollArea* scrolling(QWidget* inner)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(inner);
+    return scroll;
+}
+} // namespace
+
 QWidget* TuserInfoD::resultsTab(int group)
 {
     const QString x = QString::fromLatin1(kUserInfoGroups[group]);
@@ -155,15 +173,12 @@ QWidget* TuserInfoD::resultsTab(int group)
             addRow(r);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(0, 1);
-    return tab;
+    return scrolling(tab);
 }
 
 QWidget* TuserInfoD::handsTab(int group)
 {
     const QString x = QString::fromLatin1(kUserInfoGroups[group]);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget;
     auto* grid = new QGridLayout(inner);
     grid->setContentsMargins(16, 12, 16, 12);
@@ -187,14 +202,14 @@ QWidget* TuserInfoD::handsTab(int group)
     grid->setColumnStretch(3, 1);
     grid->setColumnMinimumWidth(2, 150);
     grid->setRowStretch(2 + (kHandCount + 2) / 2, 1);
-    scroll->setWidget(inner);
-    return scroll;
+    return scrolling(inner);
 }
 
 void TuserInfoD::set_p(const QString& name, const QString& text)
 {
+    // A label shows a figure or, the longest, a handle name.
     if (QLabel* l = labels_.value(name))
-        l->setText(text);
+        l->setText(cut_text(text, lobby_limits::kName, "statistics value"));
 }
 
 QString TuserInfoD::text(const QString& name) const
@@ -238,10 +253,11 @@ Tdata100D::Tdata100D(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n
         chart->addSeries(dots);
         auto* ax = new QValueAxis(chart);
         ax->setLabelFormat(QStringLiteral("%d"));
-        ax->setRange(1, 100);
-        ax->setTickCount(11);
+        ax->setRange(0, 100);
+        ax->setTickCount(kGameTicks);
         auto* ay = new QValueAxis(chart);
         ay->setLabelFormat(n >= 2 ? QStringLiteral("%.1f") : QStringLiteral("%d"));
+        ay->setTickCount(kFigureTicks);
         chart->addAxis(ax, Qt::AlignBottom);
         chart->addAxis(ay, Qt::AlignLeft);
         for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(series), static_cast<QAbstractSeries*>(dots)}) {
@@ -262,6 +278,11 @@ Tdata100D::Tdata100D(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n
     }
     lay_out_with_close_button(*this, i18n, tabs);
     resize(720, 460);
+    // The pages behind the first tab are laid out only when first shown, and a chart whose axes
+    // change before it has ever had a size measures their labels at none: they stay elided ("…")
+    // when it is shown. Each chart starts at about its page's size; its view fits it when shown.
+    for (QChartView* view : views_)
+        view->chart()->resize(QSizeF(680, 340));
 }
 
 void Tdata100D::draw_p(int n, const QStringList& values)
@@ -281,7 +302,9 @@ void Tdata100D::draw_p(int n, const QStringList& values)
         static_cast<QXYSeries*>(s)->replace(pts);
     auto* ax = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
     auto* ay = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    ax->setRange(1, std::max<qsizetype>(10, pts.size()));
+    // Game numbers from 0 to a multiple of ten, so that every tick falls on a whole game.
+    const qsizetype games = std::max<qsizetype>(10, values.size());
+    ax->setRange(0, double((games + 9) / 10 * 10));
     if (n < 2) {
         if (pts.isEmpty()) {
             ay->setRange(0, 1);
@@ -289,6 +312,9 @@ void Tdata100D::draw_p(int n, const QStringList& values)
             const auto [lo, hi] = std::minmax_element(pts.begin(), pts.end(),
                                                       [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
             const double span = std::max(1.0, hi->y() - lo->y());
+            // Nice numbers change the tick count: every drawing starts from the same one, so that the
+            // same values give the same axis.
+            ay->setTickCount(kFigureTicks);
             ay->setRange(lo->y() - span * 0.1, hi->y() + span * 0.1);
             ay->applyNiceNumbers();
         }

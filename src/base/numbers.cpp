@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velmor {
 
@@ -16,7 +17,19 @@ QString IntToStrF(long long value)
     return negative ? u'-' + digits : digits;
 }
 
-long long round_half_even(double value) { return static_cast<long long>(std::nearbyint(value)); }
+long long round_half_even(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // 2^63 is exact as a double; LLONG_MAX is not, so the bounds are compared against it.
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    const double rounded = std::nearbyint(value);
+    if (rounded >= kTwoTo63)
+        return std::numeric_limits<long long>::max();
+    if (rounded <= -kTwoTo63)
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(rounded);
+}
 
 int positive_mod(int a, int n)
 {

@@ -5,6 +5,7 @@
 #include "base/diagnostics.h"
 #include "base/url_opener.h"
 #include "base/ini_file.h"
+#include "base/screen_fit.h"
 #include "i18n/i18n.h"
 #include "records/download_panel.h"
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -250,6 +252,9 @@ Tform_log::Tform_log(TI18n& i18n, bool persistSizes, QWidget* parent)
     sizes.menu_width = std::max(sizes.menu_width, 50);
     sizes.round_width = std::max(sizes.round_width, 50);
     resize(sizes.log_panel_width, sizes.log_panel_height);
+    // A size saved on a larger screen is shrunk to fit this one.
+    if (const QScreen* s = screen())
+        resize(fit_to_screen(QRect(QPoint(), size()), s->availableGeometry(), kUsualFrame).size());
     splitter_->setSizes({sizes.menu_width, sizes.list_width, sizes.round_width});
     register_captions();
     bool_init_done = true;

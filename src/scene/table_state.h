@@ -56,6 +56,7 @@ struct TableState {
     int kaze_me = 0, kaze_simo = 1, kaze_toi = 2, kaze_kami = 3, jikaze = 0;
     QString frontName, myname, tableNum, tableN;
     bool audience = false;
+    int rule_id = 0; // the rule of the joined table ("20038")
 
     // --- players per server seat ---
     std::array<QString, 4> name{};       // name1 .. name4

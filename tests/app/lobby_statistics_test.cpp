@@ -3,7 +3,13 @@
 #include "app/lobby_dialogs.h"
 #include "app/user_info_dialog.h"
 
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QValueAxis>
 #include <QTabWidget>
 
 namespace velmor::test {
@@ -122,6 +128,78 @@ TEST_F(StatisticsTest, HundredGameSeriesDrawTheChartsWhenTheLastArrives)
         EXPECT_EQ(chat(), QStringList{QString::fromLatin1(message)}) << code;
     }
     EXPECT_EQ(lobby()->jyuni100_y_sl, (QStringList{"1", "4", "2"}));
+}
+
+TEST_F(StatisticsTest, SharesOfFiguresThatAreNoFiniteNumberAreDefined)
+{
+    // One hand count and its block's base (the four-player block: base at field 357, the first
+    // count at 358).
+    struct Case {
+        const char* count;
+        const char* base;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"5", "20", "5(25%)"},
+        {"1e308", "20", "1e308(9223372036854775807%)"},
+        {"-1e308", "20", "-1e308(-9223372036854775808%)"},
+        {"inf", "20", "inf"},
+        {"nan", "20", "nan"},
+        {"5", "inf", "0(0%)"},
+        {"5", "nan", "0(0%)"},
+        {"5", "1e-300", "5(9223372036854775807%)"},
+    };
+    for (const Case& c : cases) {
+        deliver(user_data_line(575, {{357, c.base}, {358, c.count}}));
+        EXPECT_EQ(label("yaku1_L"), QString::fromLatin1(c.shown)) << c.count << " of " << c.base;
+    }
+}
+
+TEST_F(StatisticsTest, EveryChartShowsItsAxisLabelsWholeTheFirstTimeAndTheSameEveryTime)
+{
+    // A rate that climbs from 1573 to 1760 over a hundred games.
+    QStringList rate{"687", "Hanako"};
+    double r = 1600;
+    for (int i = 0; i < 100; ++i) {
+        r += ((i * 53) % 17 - 7) * 1.7;
+        rate << QString::number(r, 'f', 1);
+    }
+    const QStringList lines = {rate.join(u'%'), "688%Hanako%100%80%130", "689%Hanako%1%4%2", "690%Hanako%3%2"};
+    deliver(lines);
+    Tdata100D& d = *lobby()->data100D;
+    ASSERT_TRUE(d.isVisible());
+    const auto view = [&d](int n) { return d.tabs->widget(n)->findChild<QChartView*>(); };
+    const auto axis = [&](int n, Qt::Orientation o) {
+        return static_cast<QValueAxis*>(view(n)->chart()->axes(o).value(0));
+    };
+    const auto labels = [&](int n) {
+        QStringList texts;
+        for (QGraphicsItem* item : view(n)->scene()->items())
+            if (const auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && !t->toPlainText().isEmpty())
+                texts << t->toPlainText();
+        return texts;
+    };
+    for (int n = 0; n < 4; ++n) {
+        d.tabs->setCurrentIndex(n);
+        QCoreApplication::processEvents();
+        const QStringList shown = labels(n);
+        EXPECT_FALSE(shown.isEmpty()) << n;
+        for (const QString& t : shown)
+            EXPECT_FALSE(t.contains(QStringLiteral("...")) || t.contains(QChar(0x2026))) << n << ": " << t.toStdString();
+    }
+    EXPECT_TRUE(labels(1).contains(QStringLiteral("100")));
+    // The game axis runs from 0 to a multiple of ten: every tick is a whole game.
+    EXPECT_EQ(axis(0, Qt::Horizontal)->min(), 0);
+    EXPECT_EQ(axis(0, Qt::Horizontal)->max(), 100);
+    EXPECT_EQ(axis(1, Qt::Horizontal)->max(), 10);
+
+    const qreal min = axis(0, Qt::Vertical)->min(), max = axis(0, Qt::Vertical)->max();
+    const int ticks = axis(0, Qt::Vertical)->tickCount();
+    d.close();
+    deliver(lines);
+    EXPECT_EQ(axis(0, Qt::Vertical)->min(), min);
+    EXPECT_EQ(axis(0, Qt::Vertical)->max(), max);
+    EXPECT_EQ(axis(0, Qt::Vertical)->tickCount(), ticks);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/form_ad.h"
 #include "app/lobby_dialogs.h"
 #include "records/log_panel.h"
+#include "table/form_table.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -176,19 +177,27 @@ TEST_F(LobbyTest, LimitAndRefusalNoticesGoWhereTheyBelong)
     EXPECT_EQ(table.chat, QStringList{text("APP_MEG_LIMIT_TIP_MINUS")});
 }
 
-TEST_F(LobbyTest, UserCountsMakeTheCaption)
+TEST_F(LobbyTest, UserCountsMakeTheCaptionInTheCurrentLanguage)
 {
+    // The caption in the language now, with the counts of "23%12%34" and the time it arrived.
+    const auto caption = [this](const QString& time) {
+        return QStringLiteral("Taro - %1  %2  34/12 (%3/%4)")
+            .arg(text("APP_LABEL_LOBBY"), time, text("GAME_MSG_LOBBY_PLAYER_NUM"), text("GAME_MSG_CONNECTED_PLAYER_NUM"));
+    };
     deliver(QStringLiteral("23%12%34"));
-    const QString pattern = QStringLiteral("^Taro - %1  \\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}  34/12 \\(%2/%3\\)$")
-                                .arg(QRegularExpression::escape(text("APP_LABEL_LOBBY")),
-                                     QRegularExpression::escape(text("GAME_MSG_LOBBY_PLAYER_NUM")),
-                                     QRegularExpression::escape(text("GAME_MSG_CONNECTED_PLAYER_NUM")));
-    EXPECT_TRUE(QRegularExpression(pattern).match(form1()->windowTitle()).hasMatch()) << form1()->windowTitle().toStdString();
     const QString before = form1()->windowTitle();
+    const QRegularExpression time(QStringLiteral("\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}"));
+    const QString arrived = time.match(before).captured();
+    ASSERT_FALSE(arrived.isEmpty()) << before.toStdString();
+    EXPECT_EQ(before, caption(arrived));
     deliver(QStringLiteral("23%12"));
     EXPECT_EQ(form1()->windowTitle(), before);
-    // A language change does not put the plain title back over the counts.
+    // A language change re-captions the counts; it neither keeps the old language nor puts the
+    // plain title back.
     app->i18n().set_language(1);
+    EXPECT_NE(form1()->windowTitle(), before);
+    EXPECT_EQ(form1()->windowTitle(), caption(arrived));
+    app->i18n().set_language(0);
     EXPECT_EQ(form1()->windowTitle(), before);
 }
 
@@ -243,6 +252,32 @@ TEST_F(LobbyTest, RuleAndLevelChoicesRequestTheirListsAndListsShowColouredRows)
     deliver(QStringLiteral("1_"));
     EXPECT_EQ(lob().listNum, 1);
     EXPECT_EQ(lob().listBox->count(), 0);
+}
+
+TEST_F(LobbyTest, ListRefreshesAskForTheRuleSelectedInTheTree)
+{
+    const auto click = [this](int group, int child) {
+        QTreeWidgetItem* item = lob().TreeView_rule->topLevelItem(group)->child(child);
+        lob().TreeView_rule->setCurrentItem(item);
+        emit lob().TreeView_rule->itemClicked(item, 0);
+    };
+    click(1, 5); // rule 106, kept as the last list asked for
+    click(2, 3); // rule 204, a three-player rule, which is not kept
+    ASSERT_TRUE(waitSent(2));
+    EXPECT_EQ(sent(), (QStringList{"20043%106%0", "20043%204%0"}));
+    EXPECT_EQ(form_setting()->last_table_list_requested, 106);
+
+    const std::pair<const char*, std::function<void()>> refreshes[] = {
+        {"reserved", [this] { deliver(QStringLiteral("39%17")); }},
+        {"cancelled", [this] { deliver(QStringLiteral("41")); }},
+        {"refresh button", [this] { lob().refreshB->click(); }},
+    };
+    for (const auto& [what, refresh] : refreshes) {
+        server.clearReceived();
+        refresh();
+        ASSERT_TRUE(waitSent(1)) << what;
+        EXPECT_EQ(sent(), QStringList{"20043%204%0"}) << what;
+    }
 }
 
 TEST_F(LobbyTest, AcceptingAndPlayingRecordsFillTheirLists)
@@ -370,6 +405,8 @@ TEST_F(LobbyTest, SpectatingAcceptedClosesDialogsAndHandsTheTableOn)
 TEST_F(LobbyTest, TheRecordButtonShowsTheLogBrowserAndCloseAllHidesEverySecondaryWindow)
 {
     ASSERT_NE(form_log(), nullptr);
+    ASSERT_NE(form_table(), nullptr);
+    form_table()->show();
     lob().haihuB->click();
     EXPECT_TRUE(form_log()->isVisible());
     lob().searchB->click();
@@ -377,6 +414,7 @@ TEST_F(LobbyTest, TheRecordButtonShowsTheLogBrowserAndCloseAllHidesEverySecondar
     ASSERT_TRUE(lob().memberD->isVisible());
     lob().closeAll();
     EXPECT_FALSE(form_log()->isVisible());
+    EXPECT_FALSE(form_table()->isVisible());
     EXPECT_FALSE(lob().searchD->isVisible());
     EXPECT_FALSE(lob().memberD->isVisible());
     EXPECT_FALSE(lob().close_for_taisen);

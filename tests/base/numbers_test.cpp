@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 
 #include <climits>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,23 @@ TEST(RoundHalfEven, HalfwayGoesToTheEvenNeighbour)
     const std::pair<double, long long> cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
         {2.4999, 2}, {2.5001, 3}, {33.5, 34}, {34.5, 34},
+    };
+    for (const auto& [value, rounded] : cases)
+        EXPECT_EQ(round_half_even(value), rounded) << value;
+}
+
+TEST(RoundHalfEven, ValuesBeyondTheRangeAreClampedAndNaNIsZero)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, long long> cases[] = {
+        {1e308, LLONG_MAX},
+        {-1e308, LLONG_MIN},
+        {inf, LLONG_MAX},
+        {-inf, LLONG_MIN},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {9223372036854775808.0, LLONG_MAX},  // 2^63: one past the largest
+        {-9223372036854775808.0, LLONG_MIN}, // -2^63: the smallest itself
+        {9223372036854774784.0, 9223372036854774784LL}, // the largest double below 2^63
     };
     for (const auto& [value, rounded] : cases)
         EXPECT_EQ(round_half_even(value), rounded) << value;

@@ -1,0 +1,146 @@
+// The program's start and end as a whole: the splash bar, where the windows open, and the order
+// in which they go.
+#include "lobby_fixture.h"
+
+#include "app/form_splash.h"
+#include "app/user_info_dialog.h"
+#include "base/ini_file.h"
+#include "records/log_panel.h"
+#include "table/form_table.h"
+
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace velmor::test {
+namespace {
+
+// The splash bar as it stands once the live table window, whose scene advances it, is complete:
+// the last state seen while both exist.
+class SplashWatch : public QObject {
+public:
+    SplashWatch() { qApp->installEventFilter(this); }
+    ~SplashWatch() override { qApp->removeEventFilter(this); }
+    int steps = -1, value = -1, maximum = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        if (const Tform_splash* s = form_splash(); s && form_table()) {
+            steps = s->progress;
+            value = s->ProgressBar1->value();
+            maximum = s->ProgressBar1->maximum();
+        }
+        return false;
+    }
+};
+
+TEST(Startup, TheSplashBarFillsExactlyWithTheLastStep)
+{
+    TempDataFolder data;
+    VirtualClockScope clock;
+    StartupOptions options;
+    options.instancePort = 0;
+    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
+    options.showSplash = true;
+    SplashWatch watch;
+    Application app(std::move(options));
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(form_splash(), nullptr);
+    EXPECT_GT(watch.steps, 100);
+    EXPECT_EQ(watch.maximum, watch.steps);
+    EXPECT_EQ(watch.value, watch.maximum);
+}
+
+class StartupTest : public LobbyTest {
+protected:
+    static QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+};
+
+TEST_F(StartupTest, EveryWindowOpensInsideTheScreen)
+{
+    // The offscreen screen is smaller than the lobby's first size.
+    ASSERT_LT(screenArea().width(), 1100);
+    for (QWidget* w : {static_cast<QWidget*>(login()), static_cast<QWidget*>(form1())})
+        EXPECT_TRUE(screenArea().contains(w->frameGeometry())) << w->objectName().toStdString();
+
+    // Dialogs centred over a lobby that the player has moved down to the right stay on the screen.
+    form1()->move(screenArea().center());
+    QStringList stats{QStringLiteral("105")};
+    for (int i = 1; i < 575; ++i)
+        stats << QString::number(i);
+    deliver({stats.join(u'%'), "687%Hanako%1%2", "688%Hanako%1", "689%Hanako%1", "690%Hanako%1"});
+    lobby()->settingB->click();
+    lobby()->haihuB->click();
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"statistics", lobby()->userInfoD}, {"charts", lobby()->data100D}, {"settings", form_setting()},
+        {"log browser", form_log()},
+    };
+    for (const auto& [what, w] : windows) {
+        EXPECT_TRUE(w->isVisible()) << what;
+        const QRect g = w->frameGeometry();
+        EXPECT_TRUE(screenArea().contains(g)) << what << " at " << g.x() << "," << g.y() << " " << g.width() << "×" << g.height();
+    }
+}
+
+TEST_F(StartupTest, EveryWindowCanShrinkToALaptopScreen)
+{
+    // 1366 × 768 less a panel of 28 and the frame of a window.
+    const QSize laptop(1366 - 8, 768 - 28 - 36);
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"login", login()},        {"lobby", form1()},          {"statistics", lobby()->userInfoD},
+        {"charts", lobby()->data100D}, {"settings", form_setting()}, {"log browser", form_log()},
+    };
+    for (const auto& [what, w] : windows) {
+        const QSize smallest = w->minimumSizeHint().expandedTo(w->minimumSize());
+        EXPECT_TRUE(laptop.expandedTo(smallest) == laptop) << what << " " << smallest.width() << "×" << smallest.height();
+    }
+}
+
+TEST_F(ClientTest, TheLogBrowserRestoresASavedSizeOnlyAsFarAsTheScreenHolds)
+{
+    const auto restart = [this](int width, int height) {
+        app.reset();
+        IniFile ini(data.file(QStringLiteral("mj.ini")));
+        ini.writeInteger(QStringLiteral("LOG_PANEL"), QStringLiteral("Width"), width);
+        ini.writeInteger(QStringLiteral("LOG_PANEL"), QStringLiteral("Height"), height);
+        ini.save();
+        startClient();
+    };
+    restart(640, 420);
+    EXPECT_EQ(form_log()->size(), QSize(640, 420));
+    restart(3000, 2000);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(form_log()->width(), area.width());
+    EXPECT_LE(form_log()->height(), area.height() - 32);
+}
+
+TEST_F(ClientTest, ShutdownTakesTheLobbyAwayWhileItsWindowStands)
+{
+    signIn();
+    // Rows in both table lists, which empty themselves as the lobby goes.
+    const QString record = QStringList(34, QStringLiteral("x")).join(u'#');
+    server.send(QStringLiteral("20008%x%1%x%") + record);
+    server.send(QStringLiteral("20008%x%0%x%") + record);
+    ASSERT_TRUE(FakeGameServer::waitUntil([] { return lobby()->listPlaying->topLevelItemCount() == 1; }));
+    const LobbyTarget* target = lobby();
+    bool windowStood = false;
+    bool targetGone = false;
+    QObject::connect(lobby(), &QObject::destroyed, [&] {
+        windowStood = form1() != nullptr;
+        targetGone = windowStood && &form1()->dispatcher().lobby() != target;
+    });
+    server.clearReceived();
+    app.reset();
+    EXPECT_TRUE(windowStood);
+    EXPECT_TRUE(targetGone);
+    for (const void* window : {static_cast<const void*>(lobby()), static_cast<const void*>(form1()),
+                               static_cast<const void*>(form_table()), static_cast<const void*>(form_log()),
+                               static_cast<const void*>(login()), static_cast<const void*>(form_setting())})
+        EXPECT_EQ(window, nullptr);
+    EXPECT_TRUE(server.waitForLine(QStringLiteral("59")));
+}
+
+} // namespace
+} // namespace velmor::test
