@@ -8,7 +8,7 @@
 #include "media/tile_pictures.h"
 #include "net/line_sender.h"
 #include "scene/template_store.h"
-#include "table/screen_fit.h"
+#include "base/screen_fit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -669,10 +669,14 @@ void Tform_table::setup_window_size2_p(int size_id)
 void Tform_table::fit_to_screen_p()
 {
     const QRect area = available_geometry ? available_geometry() : QRect();
+    const QRect client = geometry();
     const QRect frame = frameGeometry();
-    const QRect fitted = fit_into_available(frame, area);
-    if (fitted.topLeft() != frame.topLeft())
-        move(pos() + (fitted.topLeft() - frame.topLeft()));
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    // Only moved: the size is the preset's, which the screen-height rule already keeps on screen.
+    const QRect fitted = fit_to_screen(client, area, margins);
+    if (fitted.topLeft() != client.topLeft())
+        move(pos() + (fitted.topLeft() - client.topLeft()));
 }
 
 void Tform_table::build_shortcuts_p()

@@ -1,7 +1,6 @@
 #include "table_fixture.h"
 
 #include "game/size_presets.h"
-#include "table/screen_fit.h"
 #include "table/twitter_link.h"
 
 #include <QAction>
@@ -61,9 +60,6 @@ TEST(TableSize, TheWindowKeepsTheScenesWidthUnderAFrameAndFitsTheScreen)
     // Moved back inside the available area.
     EXPECT_LE(w.frameGeometry().right(), 1365);
     EXPECT_LE(w.frameGeometry().bottom(), 727);
-
-    EXPECT_EQ(fit_into_available(QRect(-20, 50, 100, 100), QRect(0, 0, 800, 600)), QRect(0, 50, 100, 100));
-    EXPECT_EQ(fit_into_available(QRect(10, 10, 900, 700), QRect(0, 0, 800, 600)), QRect(0, 0, 900, 700));
 }
 
 TEST(TableWindow, DestructionRunsNoPendingEvent)
