@@ -274,6 +274,8 @@ void Tform_table::build_scene_p()
         // The seat's point label in its name panel; shown and emptied with the seat, never over
         // the digit rows.
         label_point[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_point_") + seat);
+        // The digit row shows the points: the label keeps their text without lying over the lamps.
+        label_point[s]->setFontColor(Qt::transparent);
         panel_digit[s] = panel_item(img_center_front, {point_at[s].x(), point_at[s].y(), 72, 20},
                                     QStringLiteral("panel_digit_") + seat);
         panel_digit[s]->setFillColor(Qt::transparent);

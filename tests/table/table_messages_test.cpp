@@ -5,8 +5,11 @@
 #include "table_fixture.h"
 
 #include "game/interpreter_host.h"
+#include "i18n/i18n.h"
 #include "scene/tiles136_logic.h"
 
+#include <QDir>
+#include <QImage>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -50,6 +53,7 @@ public:
 
 struct InterpreterOnTable : test::TableFixture {
     FakeProgram program;
+    TI18n i18n;
     TMahjongClient& client() { return *window->mj->client; }
     TMahjongEngine& mj() { return *window->mj; }
     TTiles136Logic& scene() { return *window->mj->tiles136; }
@@ -58,6 +62,7 @@ struct InterpreterOnTable : test::TableFixture {
     {
         client().program = &program;
         client().pump = [] {};
+        mj().I18n = &i18n;
         mj().frontName = mj().myname = QStringLiteral("Taro");
     }
     void line(const QString& l) { client().process_p(l.split(u'%', Qt::SkipEmptyParts), QStringLiteral("8%") + l); }
@@ -199,6 +204,27 @@ TEST(TableMessages, TheDealsRecoveryLinesAreLaidWithoutConfirmationsAndTheEndSho
     EXPECT_TRUE(t.mj().timer_start_panel.enabled());
     t.clock.advance(10000);
     EXPECT_FALSE(t.window->panel_start[kMe]->isVisible()) << "the start panels hide after ten seconds";
+}
+
+} // namespace
+
+namespace {
+
+// Writes build/deal_four.png and build/deal_three.png: a freshly dealt table from the seated
+// player's view, for a person to look at (run under Xvfb for the real window system).
+TEST(TableScreenshot, FreshlyDealtFourAndThreePlayerTables)
+{
+    for (const bool sanma : {false, true}) {
+        InterpreterOnTable t;
+        t.settings.check_diff_always_on = true;
+        t.lines(test::deal_script(sanma).lines());
+        t.window->show();
+        QApplication::processEvents();
+        const QImage shot = t.window->grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        const QString name = sanma ? QStringLiteral("deal_three.png") : QStringLiteral("deal_four.png");
+        EXPECT_TRUE(shot.save(QDir(QStringLiteral(VELMOR_BUILD_DIR)).filePath(name)));
+    }
 }
 
 } // namespace
