@@ -368,6 +368,7 @@ void TMahjongClient::hd_buttons_p(const QStringList& sl)
         mj.buttonArray[static_cast<std::size_t>(index)] = true;
     }
     mj.buttonArray[13] = false;
+    mj.show_buttons_p(mj.buttonArray);
     if (mj.buttonArray[10]) {
         mj.canPass = true;
         mj.counter = mj.interval;

@@ -176,7 +176,7 @@ TEST(TableMessages, HostileAndBrokenLinesAreRefusedWithTheirDiagnosticAndTheNext
     }
 }
 
-TEST(TableMessages, AnOfferWithPassStartsTheCountdownAndNextStartsTheWatchdog)
+TEST(TableMessages, AnOfferShowsItsButtonsAndPassStartsTheCountdown)
 {
     InterpreterOnTable t;
     t.lines(test::deal_script(false).lines());
@@ -187,6 +187,17 @@ TEST(TableMessages, AnOfferWithPassStartsTheCountdownAndNextStartsTheWatchdog)
     EXPECT_TRUE(t.mj().canPass);
     EXPECT_EQ(t.mj().counter, t.mj().interval);
     EXPECT_TRUE(t.scene().timer_limit_start.enabled());
+    // Two buttons share the row's middle: pon first, then pass.
+    EXPECT_TRUE(t.window->action_button[0]->isVisible() && t.window->action_button[10]->isVisible());
+    EXPECT_EQ(t.window->action_button[0]->positionX(), 274);
+    EXPECT_EQ(t.window->action_button[10]->positionX(), 419);
+    EXPECT_FALSE(t.window->action_button[13] && t.window->action_button[13]->isVisible());
+
+    t.line(QStringLiteral("3%0%2%0%0"));
+    EXPECT_FALSE(t.window->action_button[0]->isVisible()) << "a hand start hides the offer";
+    t.line(QStringLiteral("1%11"));
+    EXPECT_EQ(t.window->action_button[11]->positionX(), (828 - 135) / 2);
+    EXPECT_TRUE(t.mj().next_ok);
 }
 
 TEST(TableMessages, TheDealsRecoveryLinesAreLaidWithoutConfirmationsAndTheEndShowsTheTable)
