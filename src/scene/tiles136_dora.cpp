@@ -106,4 +106,96 @@ void TTiles136Logic::effect_tehai_kandora_p(int pos_)
     });
 }
 
+void TTiles136Logic::showDora_p(int pos_, bool ryukyoku)
+{
+    if (!ryukyoku)
+        lay_final_dora_p(pos_, false);
+}
+
+void TTiles136Logic::showUradora_p(int pos_, bool ryukyoku)
+{
+    if (!ryukyoku)
+        lay_final_dora_p(pos_, true);
+}
+
+void TTiles136Logic::lay_final_dora_p(int pos_, bool with_uradora)
+{
+    guarded(lcScene, output, QStringLiteral("at showUradora2_p"), [&] {
+        clear_yama_p();
+        const int k = kanAll;
+        const int w = 33 * (k + 1) + 8 * k;
+        const int h = (150 - w) / 2;
+        uradora_pos = pos_;
+        // A row of k + 1 steps of 41 in a band of 150 at the winner's left-hand corner; the
+        // uradora row lies 56 nearer the winner.
+        QPointF first, step, ura;
+        switch (pos_) {
+        case 0: first = {yama_kubomi_of[3].X + 50 + h, sute_base_of[0].Y + 100}, step = {41, 0}, ura = {0, 56}; break;
+        case 1: first = {sute_base_of[1].X + 144, yama_kubomi_of[0].Y - h}, step = {0, -41}, ura = {56, 0}; break;
+        case 2: first = {yama_kubomi_of[1].X - h - 33, sute_base_of[2].Y - 92}, step = {-41, 0}, ura = {0, -56}; break;
+        case 3: first = {sute_base_of[3].X - 138, yama_kubomi_of[2].Y + h}, step = {0, 41}, ura = {-56, 0}; break;
+        default: return;
+        }
+        for (int n = 0; n < 5; ++n) {
+            const QPointF at = first + step * n;
+            final_dora_pos_[n].X = at.x(), final_dora_pos_[n].Y = at.y();
+            final_uradora_pos_[n].X = at.x() + ura.x(), final_uradora_pos_[n].Y = at.y() + ura.y();
+        }
+        if (!in_range(k, 5))
+            return;
+        for (int n = 0; n <= k; ++n)
+            tile_dora[n] = add_tile_with_physics_random(mj.dora[n], pos_, where::kDeadWallUpper + n,
+                                                        final_dora_pos_[n].X, final_dora_pos_[n].Y, 2);
+        if (with_uradora) {
+            for (int n = 0; n <= k; ++n)
+                tile_uradora[n] = add_tile_with_physics_random(kBackFace, pos_, where::kDeadWallUpper + 5 + n,
+                                                               final_uradora_pos_[n].X, final_uradora_pos_[n].Y, 2);
+            for (int n = 0; n <= k; ++n)
+                timer_uradora[n].start();
+        } else {
+            for (int n = 0; n <= k; ++n)
+                host.uradoraSoundPlay_p(pos_);
+        }
+        if (items.img_monitor_black)
+            items.img_monitor_black->setVisible(true);
+    });
+}
+
+void TTiles136Logic::on_timer_uradora(int n)
+{
+    if (!in_range(n, 5))
+        return;
+    if (tile_uradora[n]) {
+        tile_uradora[n]->hide_p();
+        tile_uradora[n] = nullptr;
+    }
+    host.uradoraSoundPlay_p(uradora_pos);
+    tile_uradora[n] = add_tile_with_physics_random(mj.uradora[n], uradora_pos, where::kDeadWallUpper + 5,
+                                                   final_uradora_pos_[n].X, final_uradora_pos_[n].Y, 2);
+    let_events_run_p();
+}
+
+void TTiles136Logic::clear_yama_p()
+{
+    guarded(lcScene, output, QStringLiteral("at clear_yama_p"), [this] {
+        for (auto& tile : paiset_2d)
+            if (tile && (tile->is_yama_ue() || tile->is_yama_sita()))
+                tile->hide_p();
+    });
+}
+
+void TTiles136Logic::clear_dora_uradora_p()
+{
+    quietly(lcScene, QStringLiteral("clear_dora_uradora_p"), [this] {
+        if (!in_range(kanAll, 5))
+            return;
+        for (int n = 0; n <= kanAll; ++n) {
+            if (tile_dora[n])
+                tile_dora[n]->hide_p();
+            if (tile_uradora[n])
+                tile_uradora[n]->hide_p();
+        }
+    });
+}
+
 } // namespace velmor

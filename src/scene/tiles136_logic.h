@@ -246,6 +246,16 @@ public:
     int getDoraFromDorahyouji_f(int I) const;
     bool bool_kandora_f(int pos_, int index_) const;
     void effect_tehai_kandora_p(int pos_);
+    // The end-of-hand rows in the winner's corner: the dora indicators face up, with the uradora
+    // beneath them turned up one after another; nothing when ryukyoku.
+    void showDora_p(int pos_, bool ryukyoku);
+    void showUradora_p(int pos_, bool ryukyoku);
+    void clear_yama_p();
+    void clear_dora_uradora_p();
+    // Uradora indicator n (0-4) turned up.
+    void on_timer_uradora(int n);
+    std::array<TPointD, 5> final_dora_pos_{}, final_uradora_pos_{};
+    int uradora_pos = 0;
     // Called after the deal, each discard and each draw; they mark nothing.
     void effect_tehai_dora_p(int /*pos_*/) {}
     void effect_on_current_dora_p() {}
@@ -296,6 +306,7 @@ public:
 private:
     void create_timers_p();
     void draw_yama_wall_p(int seat, bool sanma);
+    void lay_final_dora_p(int pos_, bool with_uradora);
     void deal_p(int oya_, int dice1_, int dice2_, bool sanma);
     QSizeF kept_size_p(int pai_number_, int pai_type_, const vg::TvgImage* pic) const;
     // A pool picture sized for its size class; the tile sprite's fields for that picture.

@@ -195,3 +195,46 @@ TEST(Dora, TheDoraFollowsItsIndicatorAndTheKanDoraGlowsOnceInTheHands)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Dora, AWonHandLaysTheIndicatorsInTheWinnersCornerAndTurnsTheUradoraOneByOne)
+{
+    {
+        DealtScene f(false, 3, 4);
+        f.host.calls.clear();
+        f.scene->showDora_p(kMe, false);
+        for (const auto& wall : f.scene->tile_yama_of)
+            for (const TTileObject* t : wall)
+                EXPECT_FALSE(t->pai_image_2d) << "the walls vanish";
+        EXPECT_EQ(f.scene->final_dora_pos_[0].X, 197);
+        EXPECT_EQ(f.scene->final_dora_pos_[0].Y, 550);
+        ASSERT_TRUE(f.scene->tile_dora[0]);
+        EXPECT_EQ(f.scene->tile_dora[0]->pai_Integer, 5);
+        EXPECT_NEAR(f.scene->tile_dora[0]->pai_image_2d->position().x(), 197, 1);
+        EXPECT_EQ(f.host.calls.count("sound uradora"), 1);
+    }
+    DealtScene f(false, 3, 4);
+    f.state.uradora = {7, 8, 9, 10, 11};
+    f.scene->kanAll = 2;
+    f.host.calls.clear();
+    f.scene->showUradora_p(kSimo, false);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(f.scene->final_dora_pos_[n].X, 646);
+        EXPECT_EQ(f.scene->final_dora_pos_[n].Y, 584 - 41 * n);
+        EXPECT_EQ(f.scene->final_uradora_pos_[n].X, 702);
+        EXPECT_EQ(f.scene->tile_uradora[n]->pai_Integer, kBackFace);
+    }
+    f.clock.advance(100);
+    EXPECT_EQ(f.scene->tile_uradora[0]->pai_Integer, 7);
+    EXPECT_EQ(f.scene->tile_uradora[1]->pai_Integer, kBackFace);
+    f.clock.advance(400);
+    EXPECT_EQ(f.scene->tile_uradora[2]->pai_Integer, 9);
+    EXPECT_EQ(f.host.calls.count("sound uradora"), 3);
+    // A drawn hand changes nothing.
+    DealtScene g(false, 3, 4);
+    g.scene->showDora_p(kMe, true);
+    EXPECT_TRUE(g.scene->tile_yama_of[kToi].front()->pai_image_2d);
+}
+
+} // namespace
