@@ -238,3 +238,18 @@ TEST(Dora, AWonHandLaysTheIndicatorsInTheWinnersCornerAndTurnsTheUradoraOneByOne
 }
 
 } // namespace
+
+namespace {
+
+TEST(Deal, DiceThatFitNoWallStillDealFromTheDefaultBreak)
+{
+    for (const auto& [d1, d2] : {std::pair{99, 99}, std::pair{-7, 1}, std::pair{0, 0}}) {
+        DealtScene f(false, d1, d2);
+        EXPECT_EQ(f.state.wareme_pos, 1);
+        EXPECT_EQ(f.scene->tile_tumo.size(), 69u) << d1 << d2;
+        EXPECT_EQ(f.scene->tile_wanpai.size(), 14u);
+        EXPECT_EQ(f.scene->tile_tehai_of[kMe].size(), 13u);
+    }
+}
+
+} // namespace
