@@ -138,6 +138,8 @@ public:
     int level_id = 0;
     int listNum = 0;
     bool sanma_c = false;
+    // The table's rule flags as the table's rule message set them (sanma_c is the third).
+    std::array<bool, 8> table_rules{};
     int kansenNinzu = 0;
     bool close_for_taisen = false;
     int counter_change_name = 0;

@@ -26,7 +26,31 @@ public:
     void set_rule_id_p(int rule_id) override;
     void start_kansen_p(const QString& tableNumber) override;
 
+    void process_p(QStringList& sl, const QString& s) override;
+    void hdSitDown_p(const QStringList& f) override;
+    void hdBackToTable_p(const QStringList& f) override;
+    void hdRecoverStart_p() override;
+    void hdRecoverEnd_p() override;
+    void hdSeatLine_p(const QStringList& f) override;
+    void hdRoundLine_p(const QStringList& f) override;
+    void hdDeal_p(const QStringList& f) override;
+    void hdWatchStart_p() override;
+    void hdTableChat_p(const QStringList& f) override;
+    void hdViewerIn_p(const QStringList& f) override;
+    void hdNextPressed_p(const QStringList& f) override;
+    void hdPlayerLeaving_p(const QStringList& f) override;
+    void hdTableNotice_p(const QString& code, const QStringList& f) override;
+    void hdOutOfTable_p() override;
+    void hdSetupError_p() override;
+    void hdMJError_p() override;
+
 private:
+    // The table window's tile selector follows keyboard play while playing.
+    void tile_selector_p();
+    // Own name, table number and the own rate, games and chips of a seat or comeback line.
+    void take_seat_p(const QString& table, const QStringList& f, int rate, int siai, int chips);
+    void lobby_chat_p(const QString& text);
+    QString tr(const char* key) const;
     Tform1& form1_;
     Tform_table& table_;
 };
@@ -47,7 +71,11 @@ public:
     void start_nextTimer_p() override;
     void kiti_sound_play_p() override;
     void kiti_sound_p(const QString& s) override;
+    bool sanma_c() const override;
+    void set_table_rules_p(const std::array<bool, 8>& flags) override;
+    bool kyositu_taku() const override;
 
+    void show_table_window_p(bool with_focus) override;
     void set_name_label_p(int seat, const QString& text) override;
     void focus_chat_input_p() override;
     void start_focusTimer_p() override;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace velmor {
 
 // What the game-message interpreter reaches of the program outside its table: the lobby window's
@@ -26,11 +28,19 @@ public:
     // The next-hand watchdog `nextTimer`: stopped with its tick count at 0, or started from 0.
     virtual void stop_nextTimer_p() = 0;
     virtual void start_nextTimer_p() = 0;
+    // The table is a three-player table (`sanma_c`); the table's eight rule flags, set together.
+    virtual bool sanma_c() const = 0;
+    virtual void set_table_rules_p(const std::array<bool, 8>& flags) = 0;
+    // The table shows the other players' hands (`kyositu_taku`).
+    virtual bool kyositu_taku() const = 0;
     // The riichi announcement hooks of move "54".
     virtual void kiti_sound_play_p() = 0;
     virtual void kiti_sound_p(const QString& s) = 0;
 
     // --- the table window ---
+    // A game shows: the lobby closes its dialogs and hides, the table window shows, its focus
+    // timer starts when asked and its taskbar timer when the taskbar is to be hidden.
+    virtual void show_table_window_p(bool with_focus) = 0;
     // The name label of relative seat 0-3 (a seat outside is ignored).
     virtual void set_name_label_p(int seat, const QString& text) = 0;
     // The chat input takes the keyboard focus when the window and the input are visible.

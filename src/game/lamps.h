@@ -1,8 +1,17 @@
 #pragma once
 
+#include <QPointF>
+
+#include <array>
+
 namespace velmor {
 
 class TMahjongEngine;
+
+// Table-picture places of the first-dealer marker's East side and of the double-score marker
+// beside it, by relative seat.
+inline constexpr std::array<QPointF, 4> kTiityaAt{{{792, 740}, {796, 4}, {-1, -2}, {-3, 735}}};
+inline constexpr std::array<QPointF, 4> kDoubleBesideTiityaAt{{{758, 740}, {796, 38}, {32, -2}, {-3, 700}}};
 
 // The turn, wind, dealer and wall-break indicators of the table's centre and walls.
 class Lamps {
@@ -11,12 +20,28 @@ public:
     TMahjongEngine& mj;
 
     void init_led_pos_p();
+    void set_kaze_p(int seat, int kaze_);
     void set_jikaze_p(int kaze_);
     void set_tiitya_p(int pos_);
     void update_lamp_nokori_oya_p();
+    void clear_lamp_nokori_oya_p();
     void set_wareme_p(int pos_);
     void lamp_wareme_all_off_p();
+    // Records the wall-break seat from the dice.
+    void set_wareme_dice_p(int me1_, int me2_);
+    // The table join's reset of the lamps.
     void clear_lamps_for_new_game_p();
+    // Relative seat (getTonPos_f ..) and server seat (getTonSeat_f ..) of the wind's holder; -1
+    // when none.
+    int getPos_f(int wind) const;
+    int getSeat_f(int wind) const;
+
+    // Remaining-dealer counts of the four seats for the round, hand and first dealer; nothing
+    // when they are out of range.
+    static bool nokori_oya_counts(int ba, int kyoku, int deoya, bool sanma, std::array<int, 4>& counts);
+
+private:
+    void show_lamps_p(int seat, int count);
 };
 
 } // namespace velmor

@@ -1,6 +1,124 @@
 #include "game/mahjong_client.h"
 
+#include "base/log_categories.h"
+#include "game/interpreter_host.h"
+#include "game/mahjong_engine.h"
+
+#include <QCoreApplication>
+
 namespace velmor {
+
+using C = TMahjongClient;
+
+const std::vector<C::Row>& TMahjongClient::table_rows()
+{
+    static const std::vector<Row> rows = {
+        {"151", nullptr},
+        {"158", nullptr},
+        {"155", &C::hd_tedasi_status_p},
+        {"2", &C::hd_seat_info_p},
+        {"55", nullptr},
+        {"58", &C::hd_siai_p},
+        {"59", &C::hd_siai_p},
+        {"60", nullptr},
+        {"61", nullptr},
+        {"65", nullptr},
+        {"66", nullptr},
+        {"3", &C::hd_round_start_p},
+        {"4", &C::hd_haipai_p},
+        {"156", nullptr},
+        {"53", &C::hd_dice_p},
+        {"56", nullptr},
+        {"57", nullptr},
+        {"11", &C::hd_next_hand_p},
+        {"14", nullptr},
+        {"15", nullptr},
+        {"16", nullptr},
+        {"17", nullptr},
+        {"30", &C::hd_auto_pass_p},
+        {"31", &C::hd_auto_pass_p},
+        {"32", &C::hd_auto_pass_p},
+        {"33", &C::hd_auto_pass_p},
+        {"45", nullptr},
+        {"46", nullptr},
+        {"1", &C::hd_buttons_p},
+        {"35", &C::hd_red5_choice_p},
+        {"36", &C::hd_red5_choice_p},
+        {"20", &C::hd_kan_candidates_p},
+        {"21", &C::hd_kan_candidates_p},
+        {"40", &C::dead_p},
+        {"41", &C::hd_recover_start_p},
+        {"42", &C::hd_recover_end_p},
+        {"r", &C::hd_rules_p},
+        {"s", nullptr},
+        {"38", &C::hd_wareme_dice_p},
+        {"37", &C::hd_start_dice_p},
+        {"47", &C::hdKansen_info_p},
+        {"48", &C::hdKansen_info_S_p},
+        {"49", &C::hdKansen_info2_p},
+        {"50", &C::hdKansen_info2_S_p},
+        {"62", &C::hd_open_hand_p},
+        {"63", &C::hd_open_hand_p},
+        {"51", &C::hd_spectator_hand_p},
+        {"52", &C::hd_spectator_hand_p},
+    };
+    return rows;
+}
+
+const std::vector<C::Row>& TMahjongClient::move_rows()
+{
+    // The moves' handlings arrive with the play of a hand; until then each known code changes
+    // nothing.
+    static const std::vector<Row> rows = {
+        {"157", nullptr}, {"40", &C::dead_p}, {"41", nullptr}, {"81", nullptr}, {"82", nullptr},
+        {"83", nullptr},  {"79", nullptr},    {"80", nullptr}, {"141", nullptr}, {"142", nullptr},
+        {"143", nullptr}, {"144", nullptr},   {"146", nullptr}, {"147", nullptr}, {"37", nullptr},
+        {"1", nullptr},   {"2", nullptr},     {"3", nullptr},  {"5", nullptr},   {"4", nullptr},
+        {"6", nullptr},   {"7", nullptr},     {"8", nullptr},  {"9", nullptr},   {"54", nullptr},
+        {"10", nullptr},  {"11", nullptr},    {"23", nullptr}, {"24", nullptr},  {"21", nullptr},
+        {"20", nullptr},  {"22", nullptr},    {"12", nullptr}, {"13", nullptr},  {"29", nullptr},
+        {"16", nullptr},  {"17", nullptr},    {"18", nullptr}, {"19", nullptr},
+    };
+    return rows;
+}
+
+TMahjongClient::TMahjongClient(TMahjongEngine& mj_)
+    : mj(mj_), pump([] { QCoreApplication::processEvents(); })
+{
+    // The first row of a code wins, as the comparison in table order does.
+    for (const Row& r : table_rows())
+        if (!table_index_.contains(QLatin1String(r.code)))
+            table_index_.insert(QLatin1String(r.code), r.handler);
+    for (const Row& r : move_rows())
+        if (!move_index_.contains(QLatin1String(r.code)))
+            move_index_.insert(QLatin1String(r.code), r.handler);
+}
+
+void TMahjongClient::process_p(const QStringList& sl, const QString& s)
+{
+    skip_pump_ = false;
+    if (!sl.isEmpty()) {
+        const QString& code = sl.first();
+        if (code == QLatin1String("m")) {
+            // "m" alone is dropped without a word.
+            if (sl.size() >= 2) {
+                const auto it = move_index_.constFind(sl[1]);
+                if (it != move_index_.constEnd() && it.value())
+                    quietly(lcGame, QStringLiteral("move ") + sl[1], [&] { (this->*it.value())(sl); });
+            }
+        } else {
+            const auto it = table_index_.constFind(code);
+            if (it == table_index_.constEnd()) {
+                qCDebug(lcGame).noquote() << "unknown table code" << code;
+                mj.debug_p(QStringLiteral("error client=") + s);
+            } else if (it.value()) {
+                quietly(lcGame, QStringLiteral("table ") + code, [&] { (this->*it.value())(sl); });
+            }
+        }
+    }
+    if (!skip_pump_ && pump)
+        pump();
+}
 
 void TMahjongClient::initKyoku_p()
 {

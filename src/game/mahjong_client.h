@@ -3,7 +3,11 @@
 #include "game/field_reader.h"
 #include "scene/interpreter_state.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace velmor {
 
@@ -12,7 +16,7 @@ class TMahjongEngine;
 
 // The game-message interpreter of the live table: its fields (InterpreterState, which the
 // controller, the window's sound gate and the scene read), the program it reaches through one
-// interface, and the per-hand reset. The message handlers join it later, one file per group:
+// interface, the two dispatch tables and the per-hand reset. The handlers live one file per group:
 //   mahjong_client.cpp           dispatch, the per-hand reset
 //   client_table_messages.cpp    table-state messages (seats, hand start, deal, rules, buttons)
 //   client_moves.cpp             move and result messages, the combined point handlers
@@ -21,16 +25,82 @@ class TMahjongEngine;
 //   client_info.cpp              substitute, turn and information handlers
 class TMahjongClient : public InterpreterState {
 public:
-    explicit TMahjongClient(TMahjongEngine& mj) : mj(mj) {}
+    using Handler = void (TMahjongClient::*)(const QStringList& sl);
+    // One row of a dispatch table: the code and its handling (nullptr: the code is known and
+    // changes nothing).
+    struct Row {
+        const char* code;
+        Handler handler;
+    };
+    // The table codes and the move codes, in the order they are compared.
+    static const std::vector<Row>& table_rows();
+    static const std::vector<Row>& move_rows();
+
+    explicit TMahjongClient(TMahjongEngine& mj);
 
     TMahjongEngine& mj;
     // The lobby and table windows as the interpreter sees them; set by the program at start-up.
     InterpreterHost* program = nullptr;
     // Fields of the line being handled; missing ones are logged and counted.
     FieldReader fields;
+    // Lets the window messages run at the end of a line (the event loop by default).
+    std::function<void()> pump;
 
+    // One "m" line, or an "8" line without its "8": sl the split fields, s the line as received.
+    void process_p(const QStringList& sl, const QString& s);
     // Per-hand reset of the interpreter's own state.
     void initKyoku_p();
+
+    // --- table-state messages (client_table_messages.cpp) ---
+    void hd_tedasi_status_p(const QStringList& sl);  // "155"
+    void hd_seat_info_p(const QStringList& sl);      // "2"
+    void hd_siai_p(const QStringList& sl);           // "58", "59"
+    void hd_round_start_p(const QStringList& sl);    // "3"
+    void hd_haipai_p(const QStringList& sl);         // "4"
+    void hd_dice_p(const QStringList& sl);           // "53"
+    void hd_next_hand_p(const QStringList& sl);      // "11"
+    void hd_auto_pass_p(const QStringList& sl);      // "30" .. "33"
+    void hd_buttons_p(const QStringList& sl);        // "1"
+    void hd_red5_choice_p(const QStringList& sl);    // "35", "36"
+    void hd_kan_candidates_p(const QStringList& sl); // "20", "21"
+    void hd_recover_start_p(const QStringList& sl);  // "41"
+    void hd_recover_end_p(const QStringList& sl);    // "42"
+    void hd_rules_p(const QStringList& sl);          // "r"
+    void hd_wareme_dice_p(const QStringList& sl);    // "38"
+    void hd_start_dice_p(const QStringList& sl);     // "37"
+    void hdKansen_info_p(const QStringList& slist);  // "47"
+    void hdKansen_info_S_p(const QStringList& slist); // "48"
+    void hdKansen_info2_p(const QStringList&) {}     // "49"
+    void hdKansen_info2_S_p(const QStringList&) {}   // "50"
+    void hd_open_hand_p(const QStringList& sl);      // "62", "63"
+    void hd_spectator_hand_p(const QStringList& sl); // "51", "52"
+
+    // --- substitute and information handlers (client_info.cpp) ---
+    void dead_p(const QStringList& list);
+    void recovery_p(const QStringList& list);
+
+    // The seat line (names, points, ratings, winds, then the optional groups) of a table of that
+    // size; a failure of the first part writes `diagnostic` into the sink.
+    void read_seat_line_p(const QStringList& sl, bool sanma, const std::function<void(const QString&)>& sink,
+                          const QString& diagnostic);
+    // The dealt hand of a server seat, and the ten indicators; each taken whole or refused.
+    void read_hand_p(const QStringList& sl, int seat);
+    void read_indicators_p(const QStringList& sl, bool sanma);
+
+    // The main window's three-player flag (the seat, games-played and deal layouts follow it).
+    bool sanma_f() const;
+
+private:
+    void send_p(const QString& t);
+    void debug_line_p(const QString& t);
+    void show_table_first_time_p(bool with_focus);
+    // The table was shown by the first deal or the end of a recovery.
+    void game_shown_p();
+    void yaku_list_p(const QStringList& slist, int first_yaku, const char* diagnostic);
+    void set_substitute_p(const QStringList& list, bool on);
+    // "62": the line ends without the message loop.
+    bool skip_pump_ = false;
+    QHash<QString, Handler> table_index_, move_index_;
 };
 
 } // namespace velmor

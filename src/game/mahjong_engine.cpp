@@ -6,6 +6,8 @@
 #include "i18n/i18n.h"
 #include "media/tile_pictures.h"
 
+#include <cmath>
+
 namespace velmor {
 
 TMahjongEngine::TMahjongEngine()
@@ -349,6 +351,48 @@ void TMahjongEngine::hide_buttons_p()
         set_shown(refs.UseRed3CB, false);
         for (auto& b : refs.action_button)
             set_shown(b, false);
+    });
+}
+
+void TMahjongEngine::show_buttons_p(const std::array<bool, 23>& values)
+{
+    if (bool_animating_agari)
+        return;
+    guarded(output, QStringLiteral("show_buttons_p"), [&] {
+        const double w = values[19] || values[20] ? 180 : 135;
+        if (values[8] && I18n)
+            set_item_text(refs.action_button[8], I18n->translate_f(myTumoTurn ? QStringLiteral("LABEL_TSUMO")
+                                                                               : QStringLiteral("LABEL_RON")));
+        int n = 0;
+        for (bool v : values)
+            n += v ? 1 : 0;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (values[i])
+                bring_item_to_front(refs.action_button[i]);
+        constexpr int kRow = 828, kGap = 10;
+        std::vector<int> order;
+        double x = 0;
+        if (n == 1) {
+            x = (kRow - static_cast<int>(w)) / 2;
+            if (riti && values[8] && tiles136)
+                x = std::trunc(tr.count * 53 + tiles136->haipai_of[kMe].X + 6 + 26 - w);
+            order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 20, 18, 19};
+        } else if (n == 2) {
+            x = kRow / 2 - (2 * static_cast<int>(w) + kGap) / 2;
+            order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 12};
+        } else if (n >= 3 && n <= 7) {
+            x = kRow / 2 - (n * static_cast<int>(w) + (n - 1) * kGap) / 2;
+            order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        }
+        for (int i : order) {
+            if (!values[static_cast<std::size_t>(i)] || !refs.action_button[i])
+                continue;
+            set_item_width(refs.action_button[i], w);
+            refs.action_button[i]->setPositionX(x);
+            refs.action_button[i]->setVisible(true);
+            if (n >= 2)
+                x += w + kGap;
+        }
     });
 }
 

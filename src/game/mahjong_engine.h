@@ -111,6 +111,8 @@ public:
     // --- the action buttons ---
     void setup_button_p();
     void hide_buttons_p();
+    // Shows and places the offered buttons in their row; hides none.
+    void show_buttons_p(const std::array<bool, 23>& values);
     // --- effect timers and the panels the resets touch (forwarders to the components) ---
     void all_timer_off_p();
     void adjust_diff_pos_p() { final_result.adjust_diff_pos_p(); }
@@ -123,6 +125,13 @@ public:
     void init_panel_dif_position_p() { score_panels.init_panel_dif_position_p(); }
     void clear_lamps_for_new_game_p() { lamps.clear_lamps_for_new_game_p(); }
     void init_led_pos_p() { lamps.init_led_pos_p(); }
+    void set_wareme_dice_p(int me1_, int me2_) { lamps.set_wareme_dice_p(me1_, me2_); }
+    void wareme_all_off_p() { lamps.lamp_wareme_all_off_p(); }
+    void next_all_off_p() {}
+    // The deal laid out: hand counters, red flags, walls and hands (deal_layout.cpp).
+    void setHaipai_p();
+    void check_tehai_p();
+    void show_start_panel_p(bool bool_auto_hide_) { score_panels.show_start_panel_p(bool_auto_hide_); }
     void update_flag_p() { seat_panels.update_flag_p(); }
     void show_timer_p() { countdown.show_timer_p(); }
     void hide_timer_p() { countdown.hide_timer_p(); }

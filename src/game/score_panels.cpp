@@ -1,8 +1,8 @@
-// The score, result, difference and start panels. The panels' contents come with their work; the
-// resets call these steps already.
+// The score, result, difference and start panels.
 
 #include "game/score_panels.h"
 
+#include "base/log_categories.h"
 #include "game/mahjong_engine.h"
 
 namespace velmor {
@@ -11,15 +11,68 @@ void ScorePanels::create_timers_p()
 {
     timers.release();
     timers.install({
-        {&timer_start_panel, "timer_start_panel", 10000}, // hides the four start panels
+        {&timer_start_panel, "timer_start_panel", 10000, Firing::OneShot, [this] { on_timer_hide_start_panel_p(); }},
         {&timer_hide_sutehai, "timer_hide_sutehai", 3000}, // hides the markers on all discards
     });
 }
 
-void ScorePanels::clear_score_panel_p() {}
-void ScorePanels::clear_result_panel_p() {}
-void ScorePanels::show_diff_panel_p() {}
-void ScorePanels::clear_diff_panel_p() {}
-void ScorePanels::init_panel_dif_position_p() {}
+void ScorePanels::clear_score_panel_p()
+{
+    for (auto& panel : mj.refs.panel_score)
+        set_shown(panel, false);
+}
+
+void ScorePanels::clear_result_panel_p()
+{
+    for (auto& panel : mj.refs.panel_start)
+        set_shown(panel, false);
+}
+
+void ScorePanels::show_start_panel_p(bool bool_auto_hide_)
+{
+    auto& r = mj.refs;
+    for (auto& face : r.img_face_start)
+        set_shown(face, true);
+    const int n = mj.sanma_c ? 3 : 4;
+    for (int s = 0; s < n; ++s)
+        set_item_text(r.label_name_start[s], mj.player_name_of(s));
+    for (int s = 0; s < n; ++s) {
+        bring_item_to_front(r.panel_start[s]);
+        set_shown(r.panel_start[s], true);
+    }
+    if (bool_auto_hide_)
+        timer_start_panel.start();
+}
+
+void ScorePanels::on_timer_hide_start_panel_p() { clear_result_panel_p(); }
+
+void ScorePanels::show_diff_panel_p()
+{
+    const bool always = mj.window && mj.window->check_diff_always_on();
+    if (!always) {
+        clear_diff_panel_p();
+        return;
+    }
+    auto& dif = mj.refs.panel_dif;
+    set_shown(dif[0], true);
+    set_shown(dif[1], true);
+    set_shown(dif[2], !mj.sanma_c);
+    for (int i : {2, 0, 1, 2})
+        bring_item_to_front(dif[static_cast<std::size_t>(i)]);
+}
+
+void ScorePanels::clear_diff_panel_p()
+{
+    for (auto& panel : mj.refs.panel_dif)
+        set_shown(panel, false);
+}
+
+void ScorePanels::init_panel_dif_position_p()
+{
+    static constexpr QPointF kAt[3] = {{602, 576}, {602, 134}, {160, 134}};
+    for (int i = 0; i < 3; ++i)
+        if (mj.refs.panel_dif[i])
+            mj.refs.panel_dif[i]->setPosition(kAt[i]);
+}
 
 } // namespace velmor

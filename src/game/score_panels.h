@@ -20,6 +20,9 @@ public:
 
     void clear_score_panel_p();
     void clear_result_panel_p();
+    // The start panels with the players' names; hidden 10 s later when asked.
+    void show_start_panel_p(bool bool_auto_hide_);
+    void on_timer_hide_start_panel_p();
     void show_diff_panel_p();
     void clear_diff_panel_p();
     void init_panel_dif_position_p();

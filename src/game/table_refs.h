@@ -40,6 +40,13 @@ struct TableRefs {
     SceneItem label_name_final, label_point_final, label_url_log, label_url_user;
     std::array<SceneItem, 3> panel_dif{}; // simo, toi, kami
     std::array<SceneItem, 4> panel_digit{}, panel_point{};
+
+    // Seat panels, wall-break marks and the score and start panels, by relative seat.
+    std::array<SceneItem, 4> label_rate{}, label_tip{};
+    std::array<SceneItem, 4> img_wareme_on{}, img_double{};
+    std::array<SceneItem, 4> panel_score{}, label_score{};
+    std::array<SceneItem, 4> panel_start{}, label_name_start{}, img_face_start{};
+    std::array<SceneItem, 3> label_diff{}; // simo, toi, kami
 };
 
 // Null-safe steps over scene items.

@@ -15,6 +15,8 @@ public:
     // Commands that go out as they are.
     virtual void sendText_normal_p(const QString& t) {}
     virtual void hide_yaku_p() {}
+    // The window's caption.
+    virtual void set_caption_p(const QString& text) {}
     // The tweet texts of the last game are emptied.
     virtual void clear_tweet_texts_p() {}
     // The tweet retry count := 0.

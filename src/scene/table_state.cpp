@@ -35,6 +35,37 @@ int TableState::country_of(int seat) const
     }
 }
 
+int* TableState::pos_of(int server_seat)
+{
+    switch (server_seat) {
+    case 0: return &pos1;
+    case 1: return &pos2;
+    case 2: return &pos3;
+    case 3: return &pos4;
+    default: return nullptr;
+    }
+}
+
+int* TableState::kaze_of(int server_seat)
+{
+    switch (server_seat) {
+    case 0: return &kaze1;
+    case 1: return &kaze2;
+    case 2: return &kaze3;
+    case 3: return &kaze4;
+    default: return nullptr;
+    }
+}
+
+int TableState::relative_seat_f(const QString& server_seat) const
+{
+    const std::array<int, 4> pos = {pos1, pos2, pos3, pos4};
+    for (int i = 0; i < 4; ++i)
+        if (server_seat == QString::number(i))
+            return pos[static_cast<std::size_t>(i)];
+    return -1;
+}
+
 bool* TableState::riti_of(int seat)
 {
     switch (seat) {

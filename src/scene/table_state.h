@@ -48,15 +48,22 @@ struct TableState {
     bool red3_c = false; // read by the scene; nothing sets it
     bool boo_mahjong = false;
     int taku_rule = 0, taku_mode = 0;
+    int rule_id = 0; // the table's rule number (RULE_<id>)
 
     // --- seats and table ---
     int myPos = 0, simoPos = 1, toiPos = 2, kamiPos = 3;
     int pos1 = 0, pos2 = 1, pos3 = 2, pos4 = 3; // relative seat of server seats 0-3, -1 not placed
     int kaze1 = 0, kaze2 = 1, kaze3 = 2, kaze4 = 3;
+    // pos1 .. pos4 and kaze1 .. kaze4 by server seat 0-3; nullptr outside.
+    int* pos_of(int server_seat);
+    int* kaze_of(int server_seat);
+    // The relative seat of a server seat given as text: "0" .. "3" map through pos1 .. pos4,
+    // anything else is -1.
+    int relative_seat_f(const QString& server_seat) const;
     int kaze_me = 0, kaze_simo = 1, kaze_toi = 2, kaze_kami = 3, jikaze = 0;
     QString frontName, myname, tableNum, tableN;
+    int myrate = 0, mysiai = 0; // own rate and game count
     bool audience = false;
-    int rule_id = 0; // the rule of the joined table ("20038")
 
     // --- players per server seat ---
     std::array<QString, 4> name{};       // name1 .. name4
@@ -66,6 +73,8 @@ struct TableState {
     std::array<int, 4> country{102, 102, 102, 102};
     std::array<bool, 4> chat_ok{}, daida{};
     std::array<int, 4> degree{};
+    std::array<QString, 4> siai{};       // siai1 .. siai4: games played
+    std::array<std::array<int, 13>, 4> haipai{}; // haipai1 .. haipai4: the dealt hands
     // --- players per relative seat ---
     QString player_name, player_nameS, player_nameT, player_nameK;
     int pointME = 0, pointSIMO = 0, pointTOI = 0, pointKAMI = 0;
@@ -75,6 +84,11 @@ struct TableState {
     QString rate_me, rate_simo, rate_toi, rate_kami;
     QString heikin_jyuni_me, heikin_jyuni_simo, heikin_jyuni_toi, heikin_jyuni_kami;
     QString myD;
+    // Hand-discard display per relative seat: the mode and what it shows.
+    std::array<int, 4> tedasi_status_of{};            // tedasi_status_me .. _kami
+    std::array<bool, 4> show_tedasi_mark_of{}, show_tedasi_index_of{};
+    std::array<bool, 4> show_tedasi_index_each_of{}; // simo, toi, kami (index 0 unused)
+    std::array<bool, 4> tedasi_index_visible_of{};   // simo, toi, kami (index 0 unused)
     QString player_name_of(int seat) const;
     int country_of(int seat) const; // -1 outside 0-3
 
@@ -107,6 +121,7 @@ struct TableState {
     std::array<bool, 23> buttonArray{};
     bool next_ok = false, gameover = false, bool_game_end = false;
     int interval = 3, counter = 0;
+    int counter_cb_change = 0;
     int selected_pai = 0;
     int nextTimeoutTick = 0;
     bool bool_time_max_used = false;

@@ -72,9 +72,10 @@ void TTiles136Logic::create_timers_p()
     seats(timer2_tehai_open_tumo, "timer2_tehai_open_tumo", 200);
     seats(timer_tehai_ryukyoku, "timer_tehai_ryukyoku", 200);
     rows.push_back({&timer_riti_oku, "timer_riti_oku", 1200});
-    rows.push_back({&timer_open_dora, "timer_open_dora", 800});
+    rows.push_back({&timer_open_dora, "timer_open_dora", 800, Firing::OneShot, [this] { on_timer_open_dora(); }});
     for (int i = 0; i < 5; ++i)
-        rows.push_back({&timer_uradora[i], QStringLiteral("timer_uradora%1").arg(i + 1), 100 + 200 * i});
+        rows.push_back({&timer_uradora[i], QStringLiteral("timer_uradora%1").arg(i + 1), 100 + 200 * i,
+                        Firing::OneShot, [this, i] { on_timer_uradora(i); }});
     seats(timer_freeze, "timer_freeze", 500);
     // The countdown tick and the display tick fire until their own steps stop them.
     rows.push_back({&timer_time_out, "timer_time_out", 1000, Firing::Repeating});

@@ -151,7 +151,29 @@ public:
     bool bool_one_red_s5_f() const;
 
     // ================================================================ tiles136_walls.cpp
+    // The hand start: the scene reset, the walls, the deal, the round information and the
+    // wall-break lamp.
+    void start_p();
+    void draw_yama_p();
+    void draw_yama_sanma_p();
+    void draw_yama_me_p() { draw_yama_wall_p(0, false); }
+    void draw_yama_simo_p() { draw_yama_wall_p(1, false); }
+    void draw_yama_toi_p() { draw_yama_wall_p(2, false); }
+    void draw_yama_kami_p() { draw_yama_wall_p(3, false); }
+    void draw_yama_me_sanma_p() { draw_yama_wall_p(0, true); }
+    void draw_yama_simo_sanma_p() { draw_yama_wall_p(1, true); }
+    void draw_yama_toi_sanma_p() { draw_yama_wall_p(2, true); }
+    void haipai_p(int oya_, int dice1_, int dice2_);
+    void haipai_sanma_p(int oya_, int dice1_, int dice2_);
     int getWaremePos_f(int me1, int me2, int oya) const;
+    int getWaremeSimoPos_f() const;
+    int getWaremeToiPos_f() const;
+    int getWaremeKamiPos_f() const;
+    // Takes the drawn tile out of the wall picture: the live wall's head, or a replacement tile.
+    void get_tumo_p(bool bool_rinsyan_);
+    int oya = 0;
+    std::array<int, 5> wanpai_index_dora_{}, wanpai_index_uradora_{};
+    std::array<int, 4> wanpai_index_rinsyan_{};
     std::array<TileList, 4> tile_yama_of{};    // tile_yama, tile_yamaS, tile_yamaT, tile_yamaK
     TileList tile_tumo, tile_wanpai;
     std::array<TileList, 4> haipai_physics_of{};
@@ -176,6 +198,9 @@ public:
     // ================================================================ tiles136_marks.cpp
     EffectStore effect_naki_list, effect_sutehai_list;
     std::array<std::array<bool, 30>, 4> sutehaiArrayD_of{};
+    // The hand-slot glow of simo, toi or kami parked, or put on the hand tile at index_.
+    void clear_tedasi_effect_p(int pos_);
+    void tedasi_effect_on_p(int pos_, int index_);
     void clear_tedasi_effects_all_p();
     void clear_tedasi_effects_sutehai_all_p();
     void effect_off_current_sutehai_p();
@@ -194,6 +219,15 @@ public:
 
     // ================================================================ tiles136_hand.cpp
     std::array<TileList, 4> tile_tehai_of{};   // tile_tehai .. tile_tehaiK
+    // Rebuilds a seat's hand row from its hand counter; the flag asks the other seats to mark the
+    // tile at their last discard position.
+    void tehai_of_p(int pos_, bool bool_can_show_index_);
+    void tehai_p(bool bool_can_show_index_) { tehai_of_p(0, bool_can_show_index_); }
+    void tehaiS_p(bool bool_can_show_index_) { tehai_of_p(1, bool_can_show_index_); }
+    void tehaiT_p(bool bool_can_show_index_) { tehai_of_p(2, bool_can_show_index_); }
+    void tehaiK_p(bool bool_can_show_index_) { tehai_of_p(3, bool_can_show_index_); }
+    // Slides the shown hand's waiting tiles towards the table centre.
+    void show_matihai_p();
     QStringList matihai_list;
     float point_matihai_loc = 0;
     int open_pos = -1;
@@ -204,6 +238,28 @@ public:
     // ================================================================ tiles136_dora.cpp
     std::array<TTileObject*, 5> tile_dora{}, tile_uradora{};
     EffectStore effect_tehai_dora_list;
+    // Turns up indicator kanAll + 1 where it lies in the dead wall.
+    void open_dora_p();
+    void on_timer_open_dora();
+    // After a kan: the new indicator turned up and its dora marked in the hands.
+    void showKandora_p();
+    int getDoraFromDorahyouji_f(int I) const;
+    bool bool_kandora_f(int pos_, int index_) const;
+    void effect_tehai_kandora_p(int pos_);
+    // The end-of-hand rows in the winner's corner: the dora indicators face up, with the uradora
+    // beneath them turned up one after another; nothing when ryukyoku.
+    void showDora_p(int pos_, bool ryukyoku);
+    void showUradora_p(int pos_, bool ryukyoku);
+    void clear_yama_p();
+    void clear_dora_uradora_p();
+    // Uradora indicator n (0-4) turned up.
+    void on_timer_uradora(int n);
+    std::array<TPointD, 5> final_dora_pos_{}, final_uradora_pos_{};
+    int uradora_pos = 0;
+    // Called after the deal, each discard and each draw; they mark nothing.
+    void effect_tehai_dora_p(int /*pos_*/) {}
+    void effect_on_current_dora_p() {}
+    void effect_off_current_dora_p() {}
 
     // ================================================================ tiles136_sticks.cpp
     std::vector<std::unique_ptr<vg::TvgImage>> images; // stick pictures
@@ -219,7 +275,13 @@ public:
     // Flag pictures cloned per seat, freed with the scene; the shown flag of each seat.
     std::array<std::vector<std::unique_ptr<vg::TvgImage>>, 4> cache_flag_of{};
     std::array<QPointer<vg::TvgImage>, 4> img_flag_of{};
+    void show_flag_p(int pos_);
     void hide_flag_p(int pos_);
+    // The seat's cached flag of a country, cloned on first use; nullptr for an unknown id.
+    vg::TvgImage* get_flag_f(int pos_, int id_);
+    // A fresh clone of the country's flag template; nullptr outside 0-231.
+    std::unique_ptr<vg::TvgImage> get_flag2_f(int id_) const;
+    void setup_flag_p();
 
     // ================================================================ tiles136_countdown.cpp
     // (timer_limit_start, timer_time_out and timer_led; their steps come with the countdown)
@@ -243,6 +305,9 @@ public:
 
 private:
     void create_timers_p();
+    void draw_yama_wall_p(int seat, bool sanma);
+    void lay_final_dora_p(int pos_, bool with_uradora);
+    void deal_p(int oya_, int dice1_, int dice2_, bool sanma);
     QSizeF kept_size_p(int pai_number_, int pai_type_, const vg::TvgImage* pic) const;
     // A pool picture sized for its size class; the tile sprite's fields for that picture.
     QSizeF size_tile_p(vg::TvgImage* pic, int pai_number_, int pai_type_, int pai_size_);

@@ -74,4 +74,20 @@ void TTiles136Logic::clear_effect_sutehai_count_p()
     });
 }
 
+void TTiles136Logic::clear_tedasi_effect_p(int pos_)
+{
+    if (pos_ >= kSimo && pos_ <= kKami)
+        park(items.effect_tedasi[pos_], items.img_tedasi_tmp[pos_]);
+}
+
+void TTiles136Logic::tedasi_effect_on_p(int pos_, int index_)
+{
+    if (pos_ < kSimo || pos_ > kKami || !items.effect_tedasi[pos_])
+        return;
+    const TileList& row = tile_tehai_of[pos_];
+    if (index_ < 0 || index_ >= static_cast<int>(row.size()) || !row[index_] || !row[index_]->pai_image_2d)
+        return;
+    items.effect_tedasi[pos_]->setParent(row[index_]->pai_image_2d);
+}
+
 } // namespace velmor

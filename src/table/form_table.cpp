@@ -266,6 +266,11 @@ void Tform_table::build_scene_p()
         label_name[s]->setOnClick([this, s] { label_name_click_p(s); });
         label_avg[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_avg_") + seat);
         label_avg[s]->setVisible(false);
+        // Rate and chips are kept with the panel for its hint; the digit row shows the points.
+        label_rate[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_rate_") + seat);
+        label_rate[s]->setVisible(false);
+        label_tip[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_tip_") + seat);
+        label_tip[s]->setVisible(false);
         // The design's text score panel: the digit row takes its place and hides it.
         panel_point[s] = label_item(img_center_front, QStringLiteral("25000"),
                                     {point_at[s].x(), point_at[s].y(), 72, 20}, 11, QStringLiteral("panel_point_") + seat);
@@ -275,6 +280,8 @@ void Tform_table::build_scene_p()
         // The seat's point label in its name panel; shown and emptied with the seat, never over
         // the digit rows.
         label_point[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_point_") + seat);
+        // The digit row shows the points: the label keeps their text without lying over the lamps.
+        label_point[s]->setFontColor(Qt::transparent);
         panel_digit[s] = panel_item(img_center_front, {point_at[s].x(), point_at[s].y(), 72, 20},
                                     QStringLiteral("panel_digit_") + seat);
         panel_digit[s]->setFillColor(Qt::transparent);
@@ -331,6 +338,35 @@ void Tform_table::build_scene_p()
         img_wareme_on[s]->setVisible(false);
     }
 
+    // The double-score markers of the wall-break rule, at the seats' first-dealer corners.
+    for (int s = 0; s < 4; ++s) {
+        const QString name = QStringLiteral("img_double_") + seat_suffix(s);
+        img_double[s] = picture_item(Root1, picture_p(name), 0, 0, name);
+        img_double[s]->setVisible(false);
+    }
+
+    // Score panels by the centre and start panels by each seat's hand.
+    static const QPointF score_at[4] = {{380, 430}, {450, 360}, {380, 290}, {310, 360}};
+    static const QPointF start_at[4] = {{337, 625}, {590, 380}, {337, 125}, {84, 380}};
+    for (int s = 0; s < 4; ++s) {
+        const QString seat = seat_suffix(s);
+        panel_score[s] = panel_item(Root1, {score_at[s].x(), score_at[s].y(), 70, 22}, QStringLiteral("panel_score_") + seat);
+        panel_score[s]->setFillColor(QColor(0, 0, 0, 170));
+        label_score[s] = label_item(panel_score[s], QString(), {0, 0, 70, 22}, 10, QStringLiteral("label_score_") + seat);
+        label_score[s]->setAlignment(Qt::AlignCenter);
+        panel_score[s]->setVisible(false);
+        panel_start[s] = panel_item(Root1, {start_at[s].x(), start_at[s].y(), 156, 25}, QStringLiteral("panel_start_") + seat);
+        panel_start[s]->setFillColor(QColor(0, 0, 0, 170));
+        panel_start[s]->setCornerRadius(4);
+        img_face_start[s] = picture_item(panel_start[s], picture_p(QStringLiteral("img_face_start_") + seat), 3, 2,
+                                         QStringLiteral("img_face_start_") + seat);
+        img_face_start[s]->setSize(21, 21);
+        label_name_start[s] = label_item(panel_start[s], QString(), {28, 0, 124, 25}, 11,
+                                         QStringLiteral("label_name_start_") + seat);
+        label_name_start[s]->setAlignment(Qt::AlignCenter);
+        panel_start[s]->setVisible(false);
+    }
+
     // The stick templates (hidden): the scene clones them.
     for (int i = 0; i < 4; ++i) {
         static constexpr int values[4] = {100, 1000, 5000, 10000};
@@ -372,6 +408,9 @@ void Tform_table::build_scene_p()
         panel_dif[i] = panel_item(Root1, {dif_at[i].x(), dif_at[i].y(), 72, 44}, QLatin1String(dif_names[i]));
         panel_dif[i]->setFillColor(QColor(0, 0, 0, 150));
         panel_dif[i]->setVisible(false);
+        label_diff[i] = label_item(panel_dif[i], QString(), {0, 0, 72, 22}, 11, QStringLiteral("label_diff_") +
+                                                                                     QLatin1String(dif_names[i] + 10));
+        label_diff[i]->setAlignment(Qt::AlignCenter);
     }
     panel_message = panel_item(Root1, {215, 330, 400, 90}, QStringLiteral("panel_message"));
     panel_message->setFillColor(QColor(0, 0, 0, 190));
@@ -828,6 +867,15 @@ void Tform_table::fill_refs_p(TableRefs& r)
         r.label_point[i] = label_point[i];
         r.panel_point[i] = panel_point[i];
         r.panel_digit[i] = panel_digit[i];
+        r.label_rate[i] = label_rate[i];
+        r.label_tip[i] = label_tip[i];
+        r.img_wareme_on[i] = img_wareme_on[i];
+        r.img_double[i] = img_double[i];
+        r.panel_score[i] = panel_score[i];
+        r.label_score[i] = label_score[i];
+        r.panel_start[i] = panel_start[i];
+        r.label_name_start[i] = label_name_start[i];
+        r.img_face_start[i] = img_face_start[i];
         for (int w = 0; w < 4; ++w)
             r.img_seat[i][w] = img_seat[i][w];
         for (int k = 0; k < 2; ++k) {
@@ -864,8 +912,10 @@ void Tform_table::fill_refs_p(TableRefs& r)
     r.label_point_final = label_point_final;
     r.label_url_log = label_url_log;
     r.label_url_user = label_url_user;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         r.panel_dif[i] = panel_dif[i];
+        r.label_diff[i] = label_diff[i];
+    }
 
     SceneWindowItems& w = r.scene;
     w.effect_tile_glow_yellow = effect_tile_glow_yellow.get();

@@ -166,6 +166,7 @@ public:
 
     // --- TableWindowLink ---
     void hide_yaku_p() override;
+    void set_caption_p(const QString& text) override { setWindowTitle(text); }
     void clear_tweet_texts_p() override;
     void reset_tweet_retry_p() override { count_try_resend_tweet = 0; }
     void reset_tools_for_new_game_p() override;
@@ -191,6 +192,12 @@ public:
     vg::TvgImage* paiselecter = nullptr;
     std::array<vg::TvgPanel*, 4> panel_seat{};        // panel_me .. panel_kami
     std::array<vg::TvgLabel*, 4> label_name{}, label_avg{}, label_point{}, panel_point{};
+    std::array<vg::TvgLabel*, 4> label_rate{}, label_tip{};
+    std::array<vg::TvgImage*, 4> img_double{};
+    std::array<vg::TvgPanel*, 4> panel_score{}, panel_start{};
+    std::array<vg::TvgLabel*, 4> label_score{}, label_name_start{};
+    std::array<vg::TvgImage*, 4> img_face_start{};
+    std::array<vg::TvgLabel*, 3> label_diff{};
     std::array<vg::TvgPanel*, 4> panel_digit{};
     std::array<vg::TvgPanel*, 3> panel_dif{};
     vg::TvgPanel* panel_limit = nullptr;

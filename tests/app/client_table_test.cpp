@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace velmor::test {
 
 TEST_F(ClientTest, WatchingATableStopsThePhysicsAndResetsTheControllerForIt)
@@ -77,6 +79,68 @@ TEST_F(ClientTest, LobbyCodesReachTheLiveTableThroughTheRealWiring)
     table->sound_player()->clearRequests();
     deliver(QStringLiteral("65%運営%お知らせ"));
     EXPECT_EQ(table->sound_player()->requests().size(), 1);
+}
+
+} // namespace velmor::test
+
+namespace velmor::test {
+
+namespace {
+// Sends the lines and a keep-alive, and waits for its answer: every line before it was handled.
+void play(FakeGameServer& server, const QStringList& lines)
+{
+    for (const QString& l : lines)
+        server.send(l);
+    const auto count = server.received().count(QStringLiteral("p"));
+    server.send(QStringLiteral("p"));
+    ASSERT_TRUE(FakeGameServer::waitUntil([&] { return server.received().count(QStringLiteral("p")) > count; }));
+}
+} // namespace
+
+TEST_F(ClientTest, AComebackLineOfAnotherLengthSendsNothingAndSaysSo)
+{
+    signIn();
+    for (const char* line : {"5%1500%300%200", "5%1500%300%200%12%x"}) {
+        server.clearReceived();
+        form1()->output->clear();
+        play(server, {QString::fromLatin1(line)});
+        EXPECT_EQ(server.received(), QStringList{"p"}) << line;
+        EXPECT_TRUE(form1()->output->toPlainText().contains("VELMOR_SERVER count error")) << line;
+    }
+}
+
+TEST_F(ClientTest, TableChatDirectMessagesWaitAndTheLaterOneWins)
+{
+    signIn();
+    Tform_table* table = form_table();
+    play(server, {QStringLiteral("22%Hana%再戦希望"), QStringLiteral("22%＜直接メッセージ＞Ken%one"),
+                  QStringLiteral("22%＜直接メッセージ＞Ken%two")});
+    EXPECT_EQ(table->memo_table->toPlainText(), "Hana > " + text("APP_LABEL_REMATCH"));
+    clock.advance(400);
+    const QStringList memo = table->memo_table->toPlainText().split('\n');
+    ASSERT_EQ(memo.size(), 2);
+    EXPECT_EQ(memo[1], text("APP_LABEL_DIRECT_MESSAGE") + "Ken > two");
+}
+
+TEST_F(ClientTest, ALeavingPlayerIsNotedAndLeavingTheTableEmptiesBothChatsAndAsksForTheLobby)
+{
+    signIn();
+    Tform_table* table = form_table();
+    table->label_name[kToi]->setText("Ken");
+    play(server, {QStringLiteral("26%Ken")});
+    EXPECT_EQ(table->memo_table->toPlainText(), "Ken-" + text("GAME_MSG_PLAYER_LEAVING_TABLE"));
+    EXPECT_TRUE(table->label_name[kToi]->text().isEmpty());
+
+    form1()->output->appendPlainText("lobby line");
+    server.clearReceived();
+    play(server, {QStringLiteral("37")});
+    EXPECT_TRUE(table->memo_table->toPlainText().isEmpty());
+    EXPECT_TRUE(form1()->output->toPlainText().isEmpty());
+    EXPECT_TRUE(server.received().contains("56"));
+    EXPECT_TRUE(server.received().contains("23"));
+    EXPECT_TRUE(std::any_of(server.received().begin(), server.received().end(),
+                            [](const QString& l) { return l.startsWith("20043%"); }));
+    EXPECT_FALSE(table->isVisible());
 }
 
 } // namespace velmor::test

@@ -26,6 +26,10 @@ public:
     void start_nextTimer_p() override {}
     void kiti_sound_play_p() override {}
     void kiti_sound_p(const QString&) override {}
+    bool sanma_c() const override { return false; }
+    void set_table_rules_p(const std::array<bool, 8>&) override {}
+    bool kyositu_taku() const override { return false; }
+    void show_table_window_p(bool) override {}
     void set_name_label_p(int, const QString&) override {}
     void focus_chat_input_p() override {}
     void start_focusTimer_p() override {}

@@ -1,0 +1,134 @@
+// The lines of a hand's start, and of a long recovery (a game replayed up to its last hand,
+// about a thousand lines), through the live table's interpreter into the real table window and
+// its scene: what a player who sits down or comes back waits for.
+#include "deal_lines.h"
+
+#include "game/interpreter_host.h"
+#include "game/mahjong_engine.h"
+#include "media/picture_store.h"
+#include "media/sound_player.h"
+#include "net/line_sender.h"
+#include "table/form_table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace velmor;
+
+class NoSender final : public LineSender {
+public:
+    void sendText_p(const QString&) override {}
+};
+
+class NoSound final : public SoundOutput {
+public:
+    bool available() override { return false; }
+    void play(const QString&, double) override {}
+};
+
+class Program final : public InterpreterHost {
+public:
+    bool sanma = false, playing = false;
+    bool playingMJ() const override { return playing; }
+    void set_playingMJ(bool on) override { playing = on; }
+    bool clientStarting() const override { return false; }
+    void set_clientStarting(bool) override {}
+    bool log() const override { return false; }
+    bool key_select() const override { return false; }
+    void stop_nextTimer_p() override {}
+    void start_nextTimer_p() override {}
+    void kiti_sound_play_p() override {}
+    void kiti_sound_p(const QString&) override {}
+    bool sanma_c() const override { return sanma; }
+    void set_table_rules_p(const std::array<bool, 8>& flags) override { sanma = flags[2]; }
+    bool kyositu_taku() const override { return false; }
+    void show_table_window_p(bool) override {}
+    void set_name_label_p(int, const QString&) override {}
+    void focus_chat_input_p() override {}
+    void start_focusTimer_p() override {}
+    void clear_yaku_p() override {}
+    void add_yaku_p(const QString&) override {}
+    void update_yaku_p() override {}
+    void show_yaku_p() override {}
+};
+
+struct Table {
+    PictureStore pictures;
+    SoundPlayer player{std::make_unique<NoSound>(), QString()};
+    TableWindowSettings settings;
+    NoSender sender;
+    Program program;
+    std::unique_ptr<Tform_table> window;
+
+    Table()
+    {
+        settings.table_size_chosen = true;
+        settings.table_size_id = 11;
+        Tform_table::Links links;
+        links.sender = &sender;
+        links.settings = &settings;
+        links.sound_player = &player;
+        links.pictures = &pictures;
+        window = std::make_unique<Tform_table>(std::move(links));
+        window->mj->client->program = &program;
+        window->mj->myname = window->mj->frontName = QStringLiteral("Taro");
+    }
+    void play(const QList<QStringList>& lines)
+    {
+        TMahjongClient& c = *window->mj->client;
+        for (const QStringList& l : lines)
+            c.process_p(l, QString());
+    }
+};
+
+QList<QStringList> split(const QStringList& lines)
+{
+    QList<QStringList> out;
+    for (const QString& l : lines)
+        out << l.split(u'%', Qt::SkipEmptyParts);
+    return out;
+}
+
+// Rules, seats, then every hand of an East-South game up to South 4: its dice, start and deal,
+// 120 draws and discards and the next-hand request; wrapped in the recovery's start and end.
+QStringList long_recovery()
+{
+    const test::DealScript deal = test::deal_script(false);
+    const QStringList start = deal.lines();
+    QStringList lines{QStringLiteral("41"), start[0], start[1]};
+    for (int hand = 0; hand < 8; ++hand) {
+        lines << QStringLiteral("53%%1%%2").arg(1 + hand % 6).arg(1 + (hand + 2) % 6);
+        lines << QStringLiteral("3%%1%%2%%0%%0").arg(hand / 4).arg(hand % 4 + 1);
+        lines << start[4];
+        for (int m = 0; m < 120; ++m)
+            lines << QStringLiteral("m%%1%%2%%3").arg(m % 2 ? 2 : 1).arg((m / 2) % 4).arg(m % 34);
+        lines << QStringLiteral("11");
+    }
+    lines << QStringLiteral("42%0%Taro");
+    return lines;
+}
+
+void BM_HandStart(benchmark::State& state)
+{
+    Table table;
+    const auto lines = split(test::deal_script(false).lines());
+    for (auto _ : state)
+        table.play(lines);
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_HandStart)->Unit(benchmark::kMillisecond);
+
+void BM_LongRecovery(benchmark::State& state)
+{
+    Table table;
+    const auto lines = split(long_recovery());
+    for (auto _ : state)
+        table.play(lines);
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_LongRecovery)->Unit(benchmark::kMillisecond);
+
+} // namespace
