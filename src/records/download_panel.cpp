@@ -4,6 +4,7 @@
 #include "base/url_opener.h"
 #include "i18n/i18n.h"
 #include "records/log_panel.h"
+#include "records/tool_row.h"
 
 #include <QAbstractTableModel>
 #include <QDir>
@@ -140,27 +141,11 @@ void Tform_download::build_ui()
     });
     outer->addWidget(ListView_all, 1);
 
-    auto* panel_control = new QWidget(this);
-    panel_control->setFixedHeight(41);
-    auto* row = new QHBoxLayout(panel_control);
-    row->setContentsMargins(4, 5, 4, 4);
-    row->setSpacing(4);
-    auto makeButton = [&](QStyle::StandardPixmap icon, const char* name) {
-        auto* b = new QToolButton(panel_control);
-        b->setObjectName(QLatin1String(name));
-        b->setFixedSize(32, 32);
-        b->setIcon(style()->standardIcon(icon));
-        b->setIconSize(QSize(22, 22));
-        b->setAutoRaise(true);
-        return b;
-    };
-    button_update = makeButton(QStyle::SP_BrowserReload, "button_update");
-    button_haihu = makeButton(QStyle::SP_FileDialogListView, "button_haihu");
-    button_close = makeButton(QStyle::SP_DialogCloseButton, "button_close");
-    row->addWidget(button_update);
-    row->addWidget(button_haihu);
-    row->addStretch(1);
-    row->addWidget(button_close);
+    QWidget* panel_control = make_tool_row(this,
+                                           {{{QStyle::SP_BrowserReload, "button_update"},
+                                             {QStyle::SP_FileDialogListView, "button_haihu"},
+                                             {QStyle::SP_DialogCloseButton, "button_close"}}},
+                                           {&button_update, &button_haihu, &button_close}, 5);
     connect(button_update, &QToolButton::clicked, this, [this] { load_db_p(); });
     connect(button_haihu, &QToolButton::clicked, this, [] {
         if (Tform_log* log = form_log()) {

@@ -8,6 +8,7 @@
 #include "base/screen_fit.h"
 #include "i18n/i18n.h"
 #include "records/download_panel.h"
+#include "records/tool_row.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -373,27 +374,11 @@ void Tform_log::build_ui()
     outer->addWidget(splitter_, 1);
 
     // Button row.
-    auto* panel_control = new QWidget(this);
-    panel_control->setFixedHeight(41);
-    auto* row = new QHBoxLayout(panel_control);
-    row->setContentsMargins(4, 4, 4, 4);
-    row->setSpacing(4);
-    auto makeButton = [&](QStyle::StandardPixmap icon, const char* name) {
-        auto* b = new QToolButton(panel_control);
-        b->setObjectName(QLatin1String(name));
-        b->setFixedSize(32, 32);
-        b->setIcon(style()->standardIcon(icon));
-        b->setIconSize(QSize(22, 22));
-        b->setAutoRaise(true);
-        return b;
-    };
-    button_update = makeButton(QStyle::SP_BrowserReload, "button_update");
-    button_key = makeButton(QStyle::SP_FileDialogDetailedView, "button_key");
-    button_close = makeButton(QStyle::SP_DialogCloseButton, "button_close");
-    row->addWidget(button_update);
-    row->addWidget(button_key);
-    row->addStretch(1);
-    row->addWidget(button_close);
+    QWidget* panel_control = make_tool_row(this,
+                                           {{{QStyle::SP_BrowserReload, "button_update"},
+                                             {QStyle::SP_FileDialogDetailedView, "button_key"},
+                                             {QStyle::SP_DialogCloseButton, "button_close"}}},
+                                           {&button_update, &button_key, &button_close}, 4);
     connect(button_update, &QToolButton::clicked, this, [this] { load_db_p(); });
     connect(button_key, &QToolButton::clicked, this, [this] { emit downloadListRequested(); });
     connect(button_close, &QToolButton::clicked, this, [this] { hide(); });
