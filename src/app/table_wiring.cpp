@@ -213,16 +213,7 @@ void TableWindowTarget::hdRoundLine_p(const QStringList& f)
     if (!ok)
         return;
     mj.ba = v[0], mj.kyoku = v[1], mj.honba = v[2], mj.ritiBou = v[3];
-    if (!mj.wareme_c || !mj.tiles136)
-        return;
-    mj.tiles136->wareme_of.fill(false);
-    if (mj.ba == 0 && mj.kyoku == 1) {
-        if (mj.sanma_c)
-            mj.updateInfo_S_p();
-        else
-            mj.updateInfo_p();
-    }
-    mj.set_wareme_dice_p(mj.saikoro1_me1, mj.saikoro1_me2);
+    mj.refreshWallBreakMarks();
 }
 
 void TableWindowTarget::hdDeal_p(const QStringList& f)

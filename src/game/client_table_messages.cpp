@@ -198,16 +198,7 @@ void TMahjongClient::hd_round_start_p(const QStringList& sl)
     mj.initKyoku_p();
     if (!mj.audience)
         mj.hide_buttons_p();
-    if (mj.wareme_c && mj.tiles136) {
-        mj.tiles136->wareme_of.fill(false);
-        if (mj.ba == 0 && mj.kyoku == 1) {
-            if (mj.sanma_c)
-                mj.updateInfo_S_p();
-            else
-                mj.updateInfo_p();
-        }
-        mj.set_wareme_dice_p(mj.saikoro1_me1, mj.saikoro1_me2);
-    }
+    mj.refreshWallBreakMarks();
 }
 
 void TMahjongClient::hd_haipai_p(const QStringList& sl)

@@ -231,6 +231,20 @@ void TMahjongEngine::initMJ_p()
     });
 }
 
+void TMahjongEngine::refreshWallBreakMarks()
+{
+    if (!wareme_c || !tiles136)
+        return;
+    tiles136->wareme_of.fill(false);
+    if (ba == 0 && kyoku == 1) {
+        if (sanma_c)
+            updateInfo_S_p();
+        else
+            updateInfo_p();
+    }
+    set_wareme_dice_p(saikoro1_me1, saikoro1_me2);
+}
+
 void TMahjongEngine::initKyoku_p()
 {
     guarded(output, QStringLiteral("MJ.initKyoku_p"), [this] {

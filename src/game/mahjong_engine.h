@@ -126,6 +126,9 @@ public:
     void clear_lamps_for_new_game_p() { lamps.clear_lamps_for_new_game_p(); }
     void init_led_pos_p() { lamps.init_led_pos_p(); }
     void set_wareme_dice_p(int me1_, int me2_) { lamps.set_wareme_dice_p(me1_, me2_); }
+    // With the wall-break rule on: the marks cleared, the seat panels refreshed at the game's first
+    // hand, and the break marked from the stored dice. Both the hand start and the round line do it.
+    void refreshWallBreakMarks();
     void wareme_all_off_p() { lamps.lamp_wareme_all_off_p(); }
     void next_all_off_p() {}
     // The deal laid out: hand counters, red flags, walls and hands (deal_layout.cpp).
