@@ -68,7 +68,8 @@ public:
     SecretStore& secrets() { return *secrets_; }
     // Read from mj.ini in the data folder at start(), written back when the program ends.
     Settings& settings() { return *settings_; }
-    // The templates the table windows clone; valid after start().
+    // The pictures and the templates the table windows clone; valid after start().
+    const PictureStore& pictures() const { return *pictures_; }
     const TemplateStore& templates() const { return *templates_; }
 
 private:

@@ -174,7 +174,7 @@ void read_fields(const IniFile& ini, const Field<S, T...> (&fields)[N], S& into)
                     static_assert(std::is_same_v<V, float>);
                     bool ok = false;
                     const float v = ini.readString(section, key).toFloat(&ok);
-                    into.*m = ok && v > f.min && v < f.max ? v : initial.*m;
+                    into.*m = ok && v > float(f.min) && v < float(f.max) ? v : initial.*m;
                 }
             },
             f.member);

@@ -38,7 +38,6 @@ namespace {
 Tform_log* g_form_log = nullptr;
 
 const QColor kFavouriteColour(66, 241, 131);
-const char* const kSection = "LOG_PANEL";
 
 // The diagnostics memo is never shown, so it only needs the latest lines: at most this many,
 // each cut to this length, which keeps it below a megabyte however long the program runs.

@@ -72,7 +72,7 @@ public:
     std::function<void(int)> on_round_selected;
 
     // --- Round files ---
-    // Where round files are fetched from: the service's web-site base URL (mj.ini SERVER WEB).
+    // Where round files are fetched from: the service's web-site base URL (the settings' web-site address).
     QString download_host;
     // The server's "2027" and "2028": the round's folder is made and its file fetched into it.
     void start_download_tiles_data_p(const QString& log_id_, const QString& kyoku_id_, const QString& filename_);
