@@ -3,6 +3,7 @@
 // Each should cost about one frame whatever its size.
 #include "app/form1.h"
 #include "app/lobby.h"
+#include "base/settings.h"
 #include "i18n/i18n.h"
 
 #include <QLayout>
@@ -17,7 +18,8 @@ using namespace velmor;
 
 struct Lobby {
     TI18n i18n;
-    Tform1 form{i18n};
+    Settings settings;
+    Tform1 form{i18n, settings};
     Lobby()
     {
         form.centralArea()->layout()->addWidget(new TLobby(form));

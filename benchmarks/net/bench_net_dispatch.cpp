@@ -2,6 +2,7 @@
 // the lobby window, with the table and lobby handlers counting what reaches them.
 #include "app/dispatch_targets.h"
 #include "app/form1.h"
+#include "base/settings.h"
 #include "i18n/i18n.h"
 
 
@@ -53,7 +54,8 @@ QByteArray recorded_mix(int* lineCount)
 void BM_ReceiveFrameSplitDispatch(benchmark::State& state)
 {
     TI18n i18n;
-    Tform1 form(i18n);
+    Settings settings;
+    Tform1 form(i18n, settings);
     CountingTable table;
     CountingLobby lobby;
     form.dispatcher().setTableTarget(&table);

@@ -84,7 +84,7 @@ struct Fixture {
     {
         qputenv("VELMOR_DATA_DIR", dir.path().toUtf8());
         i18n = std::make_unique<TI18n>();
-        log = std::make_unique<Tform_log>(*i18n, false);
+        log = std::make_unique<Tform_log>(*i18n);
         auto db = sql::Database::open(data_path("velmor.db"));
         sql::Transaction tx(*db);
         auto insert = db->prepare(QStringLiteral(

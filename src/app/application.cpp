@@ -14,6 +14,8 @@
 #include "app/table_wiring.h"
 #include "app/twitter_wiring.h"
 #include "app/windows.h"
+#include "base/data_folder.h"
+#include "base/settings.h"
 #include "base/url_opener.h"
 #include "i18n/i18n.h"
 #include "i18n/missing_key_notice.h"
@@ -99,13 +101,14 @@ bool Application::start()
                 },
                 Qt::QueuedConnection);
         });
+        settings_ = std::make_unique<Settings>(data_path(QStringLiteral("mj.ini")));
         i18n_ = std::make_unique<TI18n>();
         missingKeys_ = std::make_unique<MissingKeyNotice>(*i18n_);
         TI18n& lookup = *i18n_;
 
         // The login window first: it is the program's main window.
-        login_ = std::make_unique<Tlogin>(lookup, *secrets_);
-        form1_ = std::make_unique<Tform1>(lookup);
+        login_ = std::make_unique<Tlogin>(lookup, *secrets_, *settings_);
+        form1_ = std::make_unique<Tform1>(lookup, *settings_);
         form1_->centralArea()->layout()->addWidget(new TLobby(*form1_));
         if (options_.server) {
             ServerConnection& c = form1_->clsock();
@@ -114,10 +117,10 @@ bool Application::start()
         newLGD_ = std::make_unique<TnewLGD>(lookup, login_.get());
         ad_ = std::make_unique<TAd>(lookup, login_.get());
         quit_ = std::make_unique<Tform_quit>(lookup, login_.get());
-        log_ = std::make_unique<Tform_log>(lookup);
+        log_ = std::make_unique<Tform_log>(lookup, &settings_->log_panel);
         logTarget_ = std::make_unique<LogBrowserTarget>(*log_);
         form1_->dispatcher().setRecordsTarget(logTarget_.get());
-        log_->download_host = form1_->table_settings.web_site;
+        log_->download_host = settings_->server.web;
         download_ = std::make_unique<Tform_download>(lookup);
         downloadTarget_ = std::make_unique<DownloadListTarget>(*download_);
         form1_->dispatcher().setDownloadTarget(downloadTarget_.get());
@@ -133,8 +136,8 @@ bool Application::start()
         // the splash bar while it fills its picture pools.
         createTableWindow();
 
-        // The settings window comes last: it reads mj.ini and sets the interface language.
-        setting_ = std::make_unique<Tform_setting>(lookup, form1_.get());
+        // The settings window comes last: it sets the interface language.
+        setting_ = std::make_unique<Tform_setting>(lookup, *settings_, form1_.get());
         setting_->on_applied = [this] { applySettingsToTable(); };
         applySettingsToTable();
         twitter_ = std::make_unique<TwitterWiring>(lookup, *secrets_, *form1_, *login_, *table_);
@@ -155,16 +158,15 @@ void Application::createTableWindow()
     templates_ = std::make_unique<TemplateStore>(*pictures_);
     sounds_ = std::make_unique<SoundPlayer>();
     Tform1& f = *form1_;
-    // The keyboard choice follows with the other settings (applySettingsToTable).
-    f.table_settings.bool_utf8_mode = f.bool_utf8_mode;
 
     Tform_table::Links links;
     links.sender = &f.clsock();
-    links.settings = &f.table_settings;
+    links.settings = settings_.get();
+    links.bool_utf8_mode = f.bool_utf8_mode;
     links.i18n = i18n_.get();
     links.sound_player = sounds_.get();
     links.pictures = pictures_.get();
-    links.twitter_factory = twitter_client_factory(f.twitter_api);
+    links.twitter_factory = twitter_client_factory(settings_->server.twitter_api);
     links.templates = templates_.get();
     links.get_out_from_table = [this] {
         if (form1_ && table_)
@@ -197,20 +199,34 @@ void Application::createTableWindow()
 
 void Application::applySettingsToTable()
 {
-    if (!setting_ || !table_ || !form1_)
+    if (!table_ || !settings_)
         return;
-    const Tform_setting& s = *setting_;
-    TableWindowSettings& t = form1_->table_settings;
-    t.check_hide_taskbar = s.hide_taskbar();
-    t.check_diff_always_on = s.diff_always_on();
-    t.key_select = form1_->key_select;
+    const ChoiceSettings& c = settings_->choices;
     if (TMahjongEngine* mj = table_->mj.get()) {
-        mj->sound_id = s.sound_id;
-        mj->start_sound_id = s.start_sound_id;
-        mj->digit_id = s.digit_id;
-        mj->digit_id_replay = s.digit_id_replay;
-        mj->bool_on_physics = s.bool_on_physics;
+        mj->language_id = c.language_id;
+        mj->sound_id = c.sound_id;
+        mj->start_sound_id = c.start_sound_id;
+        mj->digit_id = c.digit_id;
+        mj->digit_id_replay = c.digit_id_replay;
+        mj->size_id_sutehai = c.size_id_sutehai;
+        mj->size_id_tehai_me = c.size_id_tehai_me;
+        mj->size_id_tehai_other = c.size_id_tehai_other;
+        mj->size_id_naki_me = c.size_id_naki_me;
+        mj->size_id_naki_other = c.size_id_naki_other;
+        mj->bool_on_scale_naki = c.bool_on_scale_naki;
+        mj->bool_on_scale_riti = c.bool_on_scale_riti;
+        mj->bool_on_scale_agari = c.bool_on_scale_agari;
+        mj->bool_on_physics = c.bool_on_physics;
+        mj->bool_on_tehai_big = c.bool_on_tehai_big;
+        mj->bool_on_slide_matihai = c.bool_on_slide_matihai;
+        mj->bool_hint_on = c.bool_hint_on;
+        mj->bool_rate_season = c.bool_rate_season;
+        mj->bool_avg_season = c.bool_avg_season;
     }
+    // The table picture shows the chosen mat.
+    static const char* const kMatPictures[ChoiceSettings::kMats] = {"img_mat_blue", "img_mat_green", "img_mat_black"};
+    if (table_->img_table && pictures_)
+        table_->img_table->setPicture(pictures_->picture(QLatin1String(kMatPictures[c.mat])));
 }
 
 void Application::destroyWindows()
@@ -240,6 +256,10 @@ void Application::destroyWindows()
     newLGD_.reset();
     form1_.reset();
     login_.reset();
+    // Every window has recorded its state: the settings are written once, now.
+    if (settings_)
+        settings_->save();
+    settings_.reset();
     missingKeys_.reset();
     i18n_.reset();
     secrets_.reset();

@@ -11,6 +11,7 @@
 namespace velmor {
 
 class SecretStore;
+class Settings;
 class TI18n;
 class MissingKeyNotice;
 class Tlogin;
@@ -49,8 +50,9 @@ struct StartupOptions {
     bool showSplash = true;
 };
 
-// The program: the single-instance listener, the windows in their creation order, and their
-// destruction in reverse order when it ends (the lobby saying "59", each window writing mj.ini).
+// The program: the single-instance listener, the settings, the windows in their creation order, and
+// their destruction in reverse order when it ends (the lobby saying "59", each window recording
+// its state in the settings), after which the settings are written.
 class Application {
 public:
     explicit Application(StartupOptions options = {});
@@ -64,7 +66,10 @@ public:
 
     TI18n& i18n() { return *i18n_; }
     SecretStore& secrets() { return *secrets_; }
-    // The templates the table windows clone; valid after start().
+    // Read from mj.ini in the data folder at start(), written back when the program ends.
+    Settings& settings() { return *settings_; }
+    // The pictures and the templates the table windows clone; valid after start().
+    const PictureStore& pictures() const { return *pictures_; }
     const TemplateStore& templates() const { return *templates_; }
 
 private:
@@ -76,6 +81,7 @@ private:
     StartupOptions options_;
     QTcpServer instanceListener_;
     std::unique_ptr<SecretStore> secrets_;
+    std::unique_ptr<Settings> settings_;
     std::unique_ptr<TI18n> i18n_;
     std::unique_ptr<MissingKeyNotice> missingKeys_;
     // In creation order; destroyed in reverse.

@@ -8,9 +8,8 @@
 #include "app/machine_id.h"
 #include "app/signin_commands.h"
 #include "app/windows.h"
-#include "base/data_folder.h"
 #include "base/diagnostics.h"
-#include "base/ini_file.h"
+#include "base/settings.h"
 #include "base/split.h"
 #include "i18n/i18n.h"
 
@@ -27,8 +26,9 @@
 
 namespace velmor {
 
-Tform1::Tform1(TI18n& i18n, QWidget* parent)
-    : QMainWindow(parent), I18n(i18n), dispatcher_(*this),
+Tform1::Tform1(TI18n& i18n, Settings& settings, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), I18n(i18n), log(settings.options.log),
+      key_select(settings.options.key_select), cut(settings.options.cut), dispatcher_(*this),
       statusTimer_(1000, [this] {
           statusTimer_.stop();
           StatusBar1->clearMessage();
@@ -77,7 +77,7 @@ Tform1::Tform1(TI18n& i18n, QWidget* parent)
     connect(&clsock_, &ServerConnection::sessionClosed, this, &Tform1::clsockSessionClosed);
 
     detail::set_form1(this);
-    readIni();
+    clsock_.setServer(settings.server.host, quint16(settings.server.port));
 }
 
 Tform1::~Tform1()
@@ -85,7 +85,6 @@ Tform1::~Tform1()
     destroying_ = true;
     // A connected client says "59" before it goes.
     disconnect_p();
-    writeIni();
     // The lobby in the central area calls the dispatcher as it goes: it goes first, while this
     // window and its members still stand, not with the children after them.
     delete takeCentralWidget();
@@ -93,82 +92,6 @@ Tform1::~Tform1()
     output = nullptr;
     yoyakuL = nullptr;
     detail::set_form1(nullptr);
-}
-
-namespace {
-
-const QString kTableSection = QStringLiteral("TABLE");
-
-void read_table_window_settings(const IniFile& ini, TableWindowSettings& t)
-{
-    t.table_size_chosen = ini.valueExists(kTableSection, QStringLiteral("SIZE_ID"));
-    t.table_size_id = ini.readInteger(kTableSection, QStringLiteral("SIZE_ID"), t.table_size_id);
-    t.table_size_chat = ini.readInteger(kTableSection, QStringLiteral("SIZE_CHAT"), t.table_size_chat);
-    t.table_size_width = ini.readInteger(kTableSection, QStringLiteral("WIDTH"), t.table_size_width);
-    t.table_size_height = ini.readInteger(kTableSection, QStringLiteral("HEIGHT"), t.table_size_height);
-    t.table_size_width_mat = ini.readInteger(kTableSection, QStringLiteral("WIDTH_MAT"), t.table_size_width_mat);
-    t.table_size_height_mat = ini.readInteger(kTableSection, QStringLiteral("HEIGHT_MAT"), t.table_size_height_mat);
-    t.table_x = ini.readInteger(kTableSection, QStringLiteral("X"), t.table_x);
-    t.table_y = ini.readInteger(kTableSection, QStringLiteral("Y"), t.table_y);
-    bool ok = false;
-    const float scale = ini.readString(kTableSection, QStringLiteral("SCALE")).toFloat(&ok);
-    if (ok && scale > 0.05f && scale < 20.0f)
-        t.table_size_scale = scale;
-}
-
-void write_table_window_settings(IniFile& ini, const TableWindowSettings& t)
-{
-    ini.writeInteger(kTableSection, QStringLiteral("SIZE_ID"), t.table_size_id);
-    ini.writeInteger(kTableSection, QStringLiteral("SIZE_CHAT"), t.table_size_chat);
-    ini.writeInteger(kTableSection, QStringLiteral("WIDTH"), t.table_size_width);
-    ini.writeInteger(kTableSection, QStringLiteral("HEIGHT"), t.table_size_height);
-    ini.writeInteger(kTableSection, QStringLiteral("WIDTH_MAT"), t.table_size_width_mat);
-    ini.writeInteger(kTableSection, QStringLiteral("HEIGHT_MAT"), t.table_size_height_mat);
-    ini.writeInteger(kTableSection, QStringLiteral("X"), t.table_x);
-    ini.writeInteger(kTableSection, QStringLiteral("Y"), t.table_y);
-    ini.writeString(kTableSection, QStringLiteral("SCALE"), QString::number(t.table_size_scale));
-}
-
-} // namespace
-
-void Tform1::readIni()
-{
-    IniFile ini(data_path(QStringLiteral("mj.ini")));
-    log = ini.readBool(QStringLiteral("OPTIONS"), QStringLiteral("MJSCORE"), true);
-    key_select = ini.readBool(QStringLiteral("OPTIONS"), QStringLiteral("KEYBORD"), false);
-    cut = ini.readString(QStringLiteral("SPACE_CUT"), QStringLiteral("CUT"), QStringLiteral("yes")) != QLatin1String("no");
-
-    read_table_window_settings(ini, table_settings);
-
-    const QString sv = QStringLiteral("SERVER");
-    table_settings.web_site = ini.readString(sv, QStringLiteral("WEB"));
-    twitter_api = ini.readString(sv, QStringLiteral("TWITTER_API"));
-    // The application's Twitter credentials; posting stays off while either is empty.
-    table_settings.consumer_key = ini.readString(QStringLiteral("API"), QStringLiteral("TWITTER_CONSUMER_KEY"));
-    table_settings.consumer_secret = ini.readString(QStringLiteral("API"), QStringLiteral("TWITTER_CONSUMER_SECRET"));
-    const QString host = ini.readString(sv, QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
-    const int port = ini.readInteger(sv, QStringLiteral("PORT"), 9990);
-    clsock_.setServer(host.isEmpty() ? QStringLiteral("127.0.0.1") : host,
-                      port > 0 && port < 65536 ? quint16(port) : quint16(9990));
-}
-
-void Tform1::writeIni() const
-{
-    IniFile ini(data_path(QStringLiteral("mj.ini")));
-    ini.writeBool(QStringLiteral("OPTIONS"), QStringLiteral("MJSCORE"), log);
-    ini.writeBool(QStringLiteral("OPTIONS"), QStringLiteral("KEYBORD"), key_select);
-    ini.writeString(QStringLiteral("SPACE_CUT"), QStringLiteral("CUT"), cut ? QStringLiteral("yes") : QStringLiteral("no"));
-    write_table_window_settings(ini, table_settings);
-    // The server keys are the user's to edit; a one-run --server override is never written.
-    const QString sv = QStringLiteral("SERVER");
-    if (!ini.valueExists(sv, QStringLiteral("HOST")))
-        ini.writeString(sv, QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
-    if (!ini.valueExists(sv, QStringLiteral("PORT")))
-        ini.writeInteger(sv, QStringLiteral("PORT"), 9990);
-    for (const char* key : {"WEB", "TWITTER_API"})
-        if (!ini.valueExists(sv, QString::fromLatin1(key)))
-            ini.writeString(sv, QString::fromLatin1(key), QString());
-    ini.save();
 }
 
 void Tform1::connect_p() { clsock_.connect_p(); }

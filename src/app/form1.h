@@ -3,7 +3,6 @@
 #include "app/dispatcher.h"
 #include "base/timer.h"
 #include "net/server_connection.h"
-#include "table/table_settings.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -19,6 +18,7 @@ class QVBoxLayout;
 
 namespace velmor {
 
+class Settings;
 class TI18n;
 
 // The lobby window. It owns the game-server connection and the dispatcher and keeps their
@@ -27,8 +27,11 @@ class TI18n;
 // are here.
 class Tform1 : public QMainWindow {
     Q_OBJECT
+    // First, as the options below refer into it.
+    Settings& settings_;
+
 public:
-    explicit Tform1(TI18n& i18n, QWidget* parent = nullptr);
+    Tform1(TI18n& i18n, Settings& settings, QWidget* parent = nullptr);
     ~Tform1() override;
 
     // Connection operations.
@@ -63,6 +66,8 @@ public:
     void set_language_p(int language_id);
 
     ServerConnection& clsock() { return clsock_; }
+    // The program's settings, which the lobby and its dialogs read and record.
+    Settings& settings() { return settings_; }
     Dispatcher& dispatcher() { return dispatcher_; }
     // Where the lobby's lists and controls go.
     QWidget* centralArea() const { return centralArea_; }
@@ -79,17 +84,11 @@ public:
     bool bool_syncing2 = false;
     QString command_to_sync;
 
-    // Options kept in mj.ini.
-    bool log = true;
-    bool key_select = false;
-    bool cut = true;
+    // The lobby's options, as the settings hold them.
+    bool& log;
+    bool& key_select;
+    bool& cut;
     const bool bool_utf8_mode = true;
-
-    // The live table window's size and position (section "TABLE", written at exit) and the
-    // service's site (section "SERVER", key "WEB"): read here, handed to the table window.
-    TableWindowSettings table_settings;
-    // The Twitter API's base address (mj.ini SERVER TWITTER_API).
-    QString twitter_api;
 
     QPlainTextEdit* output = nullptr;
     QLabel* yoyakuL = nullptr;
@@ -99,9 +98,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void readIni();
-    void writeIni() const;
-
     ServerConnection clsock_;
     Dispatcher dispatcher_;
     Timer statusTimer_;

@@ -13,7 +13,7 @@
 #include "app/windows.h"
 #include "base/base64.h"
 #include "base/data_folder.h"
-#include "base/ini_file.h"
+#include "base/settings.h"
 #include "base/split.h"
 #include "base/url_opener.h"
 #include "i18n/i18n.h"
@@ -40,9 +40,6 @@ namespace velmor {
 Q_LOGGING_CATEGORY(lcSignin, "velmor.signin", QtWarningMsg)
 
 namespace {
-const QString kAccountSection = QStringLiteral("MY_ACCOUNT");
-const QString kApiSection = QStringLiteral("API");
-
 // The banner at the top of the window.
 class Banner : public QWidget {
 public:
@@ -98,12 +95,13 @@ std::optional<QString> decode_utf8_base64(const QString& text)
 
 } // namespace
 
-Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
-    : QMainWindow(parent), i18n_(i18n), secrets_(secrets),
+Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, Settings& settings, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), web_id_str(settings.account.web_id), i18n_(i18n), secrets_(secrets),
       statusTimer_(1000, [this] {
           statusTimer_.stop();
           statusL->clear();
-      })
+      }),
+      lastId_(settings.account.id)
 {
     setObjectName(QStringLiteral("Tlogin"));
     i18n.register_text(this, QStringLiteral("APP_CAPTION_LOGIN"));
@@ -218,45 +216,31 @@ Tlogin::Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent)
     detail::set_login(this);
     mac_address = mac_address_f();
     os_serial = os_serial_f();
-    readIni();
+    loadStoredAccount();
     load_accounts_p();
 }
 
-Tlogin::~Tlogin()
-{
-    writeIni();
-    detail::set_login(nullptr);
-}
+Tlogin::~Tlogin() { detail::set_login(nullptr); }
 
 AccountDb Tlogin::accountDb() const { return AccountDb(data_path(QStringLiteral("userid.db"))); }
 
-void Tlogin::readIni()
+void Tlogin::loadStoredAccount()
 {
-    IniFile ini(data_path(QStringLiteral("mj.ini")));
-    lastId_ = ini.readString(kAccountSection, QStringLiteral("ID"));
-    web_id_str = ini.readString(kAccountSection, QStringLiteral("WEB_ID"));
-    // Passwords of older versions were kept in the file: move them to the secret store.
-    bool moved = false;
-    const auto move_secret = [&](const QString& section, const QString& key, const QString& secretKey) {
-        if (!ini.valueExists(section, key))
-            return;
-        const QString value = ini.readString(section, key);
-        if (!value.isEmpty())
-            secrets_.write(secretKey, value);
-        ini.deleteKey(section, key);
-        moved = true;
-    };
-    if (!lastId_.isEmpty())
-        move_secret(kAccountSection, QStringLiteral("PASSWORD"), account_secret_key(lastId_));
-    else if (ini.valueExists(kAccountSection, QStringLiteral("PASSWORD"))) {
-        ini.deleteKey(kAccountSection, QStringLiteral("PASSWORD"));
-        moved = true;
+    // Passwords of older versions were kept in the file: they go to the secret store first, and
+    // only then out of the file.
+    const LegacySecrets old = settings_.legacySecrets();
+    if (old.any()) {
+        const auto keep = [this](const std::optional<QString>& value, const QString& secretKey) {
+            if (value && !value->isEmpty())
+                secrets_.write(secretKey, *value);
+        };
+        if (!lastId_.isEmpty())
+            keep(old.password, account_secret_key(lastId_));
+        keep(old.web_password, web_account_secret_key());
+        keep(old.twitter_token, twitter_token_secret_key());
+        keep(old.twitter_secret, twitter_secret_secret_key());
+        settings_.removeLegacySecrets();
     }
-    move_secret(kAccountSection, QStringLiteral("WEB_PASSWORD"), web_account_secret_key());
-    move_secret(kApiSection, QStringLiteral("TWITTER_TOKEN"), twitter_token_secret_key());
-    move_secret(kApiSection, QStringLiteral("TWITTER_SECRET"), twitter_secret_secret_key());
-    if (moved)
-        ini.save();
     if (!web_id_str.isEmpty())
         web_id_password_str = secrets_.read(web_account_secret_key()).value_or(QString());
     webIdE->setText(web_id_str);
@@ -273,14 +257,6 @@ void Tlogin::showEvent(QShowEvent* event)
         idE->setFocus();
     else
         passE->setFocus();
-}
-
-void Tlogin::writeIni() const
-{
-    IniFile ini(data_path(QStringLiteral("mj.ini")));
-    ini.writeString(kAccountSection, QStringLiteral("ID"), lastId_);
-    ini.writeString(kAccountSection, QStringLiteral("WEB_ID"), web_id_str);
-    ini.save();
 }
 
 void Tlogin::status_p(const QString& s, int timeout_msec_)

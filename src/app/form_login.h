@@ -18,6 +18,7 @@ class QStatusBar;
 namespace velmor {
 
 class SecretStore;
+class Settings;
 class TI18n;
 
 // Sign-in and account replies that are refused or ignored (off by default).
@@ -28,8 +29,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcSignin)
 // account. Passwords go to the secret store only.
 class Tlogin : public QMainWindow {
     Q_OBJECT
+    // First, as the stored account below refers into it.
+    Settings& settings_;
+
 public:
-    Tlogin(TI18n& i18n, SecretStore& secrets, QWidget* parent = nullptr);
+    Tlogin(TI18n& i18n, SecretStore& secrets, Settings& settings, QWidget* parent = nullptr);
     ~Tlogin() override;
 
     void status_p(const QString& s, int timeout_msec_);
@@ -65,7 +69,8 @@ public:
 
     QString mac_address;
     QString os_serial;
-    QString web_id_str;
+    // The stored web account (its password is in the keyring).
+    QString& web_id_str;
     QString web_id_password_str;
     QString web_id_to_sync_str;
     QString web_password_to_sync_str;
@@ -86,8 +91,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void readIni();
-    void writeIni() const;
+    // Fills the boxes from the stored account, first moving an older file's passwords to the
+    // secret store.
+    void loadStoredAccount();
     AccountDb accountDb() const;
     // Deletes every account row with its password.
     void forget_accounts_p();
@@ -98,7 +104,8 @@ private:
     SecretStore& secrets_;
     std::vector<AccountRow> accounts_;
     Timer statusTimer_;
-    QString lastId_;
+    // The game id last used, as stored.
+    QString& lastId_;
     SyncStep syncStep_ = SyncStep::None;
     // The game id and password of a login attempt, kept once the server accepts them.
     QString pendingId_;

@@ -13,7 +13,7 @@ class TI18n;
 
 // The quit dialog. Its confirm button, and the next-hand watchdog, end the program through
 // terminate_p: the event loop stops and the windows are destroyed in order, the lobby saying "59"
-// and each window writing its mj.ini sections.
+// and each window recording its state in the settings, which are then written.
 class Tform_quit : public QDialog {
     Q_OBJECT
 public:

@@ -4,8 +4,6 @@
 #include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/windows.h"
-#include "base/data_folder.h"
-#include "base/ini_file.h"
 #include "i18n/i18n.h"
 #include "media/country_list.h"
 
@@ -28,17 +26,12 @@ namespace velmor {
 
 namespace {
 
-const QString kSection = QStringLiteral("SETTING");
-const QString kApi = QStringLiteral("API");
-
 const char* const kDigitKeys[6] = {"APP_LABEL_COLOUR_YELLOW", "APP_LABEL_COLOUR_ORANGE", "APP_LABEL_COLOUR_PINK",
                                    "APP_LABEL_COLOUR_RED",    "APP_LABEL_COLOUR_WHITE",  "APP_LABEL_COLOUR_BLUE"};
 const QColor kDigitSwatch[6] = {QColor(0xf5, 0xd3, 0x3b), QColor(0xf3, 0x9a, 0x2b), QColor(0xf2, 0x8f, 0xc0),
                                  QColor(0xe0, 0x39, 0x3e), QColor(0xf4, 0xf4, 0xf4), QColor(0x3b, 0x7f, 0xe0)};
 const char* const kMatKeys[3] = {"APP_LABEL_MAT_BLUE", "APP_LABEL_MAT_GREEN", "APP_LABEL_MAT_BLACK"};
 const QColor kMatSwatch[3] = {QColor(0x1d, 0x4f, 0x8c), QColor(0x1f, 0x6b, 0x3a), QColor(0x26, 0x26, 0x26)};
-
-int clamp_id(int value, int count, int fallback) { return value >= 0 && value < count ? value : fallback; }
 
 QIcon swatch(const QColor& colour)
 {
@@ -52,51 +45,42 @@ QIcon swatch(const QColor& colour)
     return QIcon(p);
 }
 
-// The tile-size choices: their mj.ini keys, in the order written.
-struct SizeChoice {
-    const char* key;
-    int Tform_setting::*value;
-};
-constexpr SizeChoice kSizeChoices[] = {
-    {"SIZE_SUTEHAI", &Tform_setting::size_id_sutehai},
-    {"SIZE_TEHAI_ME", &Tform_setting::size_id_tehai_me},
-    {"SIZE_TEHAI_OTHER", &Tform_setting::size_id_tehai_other},
-    {"SIZE_NAKI_ME", &Tform_setting::size_id_naki_me},
-    {"SIZE_NAKI_OTHER", &Tform_setting::size_id_naki_other},
+// The ids of the settings are the ids of the lists shown.
+static_assert(ChoiceSettings::kCountries == velmor::kCountryCount);
+static_assert(ChoiceSettings::kCountryJapan == velmor::kCountryJapan);
+
+// The tile-size choices, in the order of their boxes.
+constexpr int ChoiceSettings::*kSizeChoices[] = {
+    &ChoiceSettings::size_id_sutehai, &ChoiceSettings::size_id_tehai_me, &ChoiceSettings::size_id_tehai_other,
+    &ChoiceSettings::size_id_naki_me, &ChoiceSettings::size_id_naki_other,
 };
 
-int mat_index(bool blue, bool green, bool black)
+// A flag of the settings, by its part and field.
+template <auto Part, auto Field>
+bool& stored(Settings& s)
 {
-    if (blue)
-        return 0;
-    if (green)
-        return 1;
-    return black ? 2 : 0;
-}
-
-void set_mat(int index, bool& blue, bool& green, bool& black)
-{
-    blue = index == 0;
-    green = index == 1;
-    black = index == 2;
+    return (s.*Part).*Field;
 }
 
 } // namespace
 
 const Tform_setting::CheckedChoice Tform_setting::kCheckedChoices[] = {
-    {&Tform_setting::check_diff_always_on, &Tform_setting::diffAlwaysOn_},
-    {&Tform_setting::check_diff_always_on_replay, &Tform_setting::diffAlwaysOnReplay_},
-    {&Tform_setting::check_hide_taskbar, &Tform_setting::hideTaskbar_},
-    {&Tform_setting::check_rate_season, &Tform_setting::bool_rate_season},
-    {&Tform_setting::check_avg_season, &Tform_setting::bool_avg_season},
-    {&Tform_setting::check_scale_naki, &Tform_setting::bool_on_scale_naki},
-    {&Tform_setting::check_scale_riti, &Tform_setting::bool_on_scale_riti},
-    {&Tform_setting::check_scale_agari, &Tform_setting::bool_on_scale_agari},
-    {&Tform_setting::check_physics, &Tform_setting::bool_on_physics},
-    {&Tform_setting::check_tehai_big, &Tform_setting::bool_on_tehai_big},
-    {&Tform_setting::check_slide_matihai, &Tform_setting::bool_on_slide_matihai},
-    {&Tform_setting::check_hint, &Tform_setting::bool_hint_on},
-    {&Tform_setting::check_twitter, &Tform_setting::bool_twitter_on},
+    {&Tform_setting::check_diff_always_on, &stored<&Settings::choices, &ChoiceSettings::diff_always_on>},
+    {&Tform_setting::check_diff_always_on_replay, &stored<&Settings::choices, &ChoiceSettings::diff_always_on_replay>},
+    {&Tform_setting::check_hide_taskbar, &stored<&Settings::choices, &ChoiceSettings::hide_taskbar>},
+    {&Tform_setting::check_rate_season, &stored<&Settings::choices, &ChoiceSettings::bool_rate_season>},
+    {&Tform_setting::check_avg_season, &stored<&Settings::choices, &ChoiceSettings::bool_avg_season>},
+    {&Tform_setting::check_scale_naki, &stored<&Settings::choices, &ChoiceSettings::bool_on_scale_naki>},
+    {&Tform_setting::check_scale_riti, &stored<&Settings::choices, &ChoiceSettings::bool_on_scale_riti>},
+    {&Tform_setting::check_scale_agari, &stored<&Settings::choices, &ChoiceSettings::bool_on_scale_agari>},
+    {&Tform_setting::check_physics, &stored<&Settings::choices, &ChoiceSettings::bool_on_physics>},
+    {&Tform_setting::check_tehai_big, &stored<&Settings::choices, &ChoiceSettings::bool_on_tehai_big>},
+    {&Tform_setting::check_slide_matihai, &stored<&Settings::choices, &ChoiceSettings::bool_on_slide_matihai>},
+    {&Tform_setting::check_hint, &stored<&Settings::choices, &ChoiceSettings::bool_hint_on>},
+    {&Tform_setting::check_twitter, &stored<&Settings::api, &ApiSettings::bool_twitter_on>},
+    {&Tform_setting::check_keyboard, &stored<&Settings::options, &LobbyOptions::key_select>},
+    {&Tform_setting::check_mjscore, &stored<&Settings::options, &LobbyOptions::log>},
+    {&Tform_setting::check_space_cut, &stored<&Settings::options, &LobbyOptions::cut>},
 };
 
 QStringList setting_country_names() { return country_names(); }
@@ -120,7 +104,8 @@ QStringList setting_translation_names()
             QStringLiteral("Ukrainian")};
 }
 
-Tform_setting::Tform_setting(TI18n& i18n, QWidget* parent) : QDialog(parent), i18n_(i18n)
+Tform_setting::Tform_setting(TI18n& i18n, Settings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings), i18n_(i18n)
 {
     setObjectName(QStringLiteral("Tform_setting"));
     setModal(false);
@@ -145,7 +130,6 @@ Tform_setting::Tform_setting(TI18n& i18n, QWidget* parent) : QDialog(parent), i1
     resize(560, 480);
 
     detail::set_form_setting(this);
-    readIni();
     showValues();
     if (Tform1* f = form1()) {
         f->dispatcher().setSettingsTarget(this);
@@ -157,7 +141,6 @@ Tform_setting::~Tform_setting()
 {
     if (Tform1* f = form1())
         f->dispatcher().setSettingsTarget(nullptr);
-    writeIni();
     detail::set_form_setting(nullptr);
 }
 
@@ -331,104 +314,23 @@ QWidget* Tform_setting::tableTab()
     return w;
 }
 
-void Tform_setting::readIni()
-{
-    const IniFile ini(data_path(QStringLiteral("mj.ini")));
-    const auto integer = [&](const char* key, int fallback, int count) {
-        return clamp_id(ini.readInteger(kSection, QString::fromLatin1(key), fallback), count, fallback);
-    };
-    const auto boolean = [&](const char* key, bool fallback) {
-        return ini.readBool(kSection, QString::fromLatin1(key), fallback);
-    };
-    language_id = integer("LANGUAGE", 0, 4);
-    translation_id = integer("TRANSLATION", kTranslationJapanese, kTranslationCount);
-    country_id = integer("COUNTRY", kCountryJapan, kCountryCount);
-    last_table_list_requested = ini.readInteger(kSection, QStringLiteral("LAST_TABLE_LIST"), 0);
-    last_table_level_requested = ini.readInteger(kSection, QStringLiteral("LAST_TABLE_LEVEL"), 0);
-    digit_id = integer("DIGIT", 0, kDigitColours);
-    digit_id_replay = integer("DIGIT_REPLAY", 0, kDigitColoursReplay);
-    set_mat(integer("MAT", 0, 3), bool_mat_blue, bool_mat_green, bool_mat_black);
-    set_mat(integer("MAT_REPLAY", 0, 3), bool_mat_blue_replay, bool_mat_green_replay, bool_mat_black_replay);
-    bool_rate_season = boolean("RATE_SEASON", false);
-    bool_avg_season = boolean("AVG_SEASON", false);
-    bool_rate_season_replay = boolean("RATE_SEASON_REPLAY", false);
-    bool_avg_season_replay = boolean("AVG_SEASON_REPLAY", false);
-    diffAlwaysOn_ = boolean("DIFF_ALWAYS_ON", true);
-    diffAlwaysOnReplay_ = boolean("DIFF_ALWAYS_ON_REPLAY", true);
-    hideTaskbar_ = boolean("HIDE_TASKBAR", false);
-    sound_id = integer("SOUND", 0, kSoundSets);
-    sound_id_replay = integer("SOUND_REPLAY", 0, kSoundSets);
-    start_sound_id = integer("START_SOUND", 0, kStartSounds);
-    for (const SizeChoice& c : kSizeChoices)
-        this->*c.value = integer(c.key, 2, kTileSizes);
-    bool_on_scale_naki = boolean("SCALE_NAKI", false);
-    bool_on_scale_riti = boolean("SCALE_RITI", false);
-    bool_on_scale_agari = boolean("SCALE_AGARI", false);
-    bool_on_physics = boolean("PHYSICS", false);
-    bool_on_tehai_big = boolean("TEHAI_BIG", false);
-    bool_on_slide_matihai = boolean("SLIDE_MATIHAI", false);
-    bool_hint_on = boolean("HINT", false);
-    bool_twitter_on = ini.readBool(kApi, QStringLiteral("TWITTER_ON"), false);
-}
-
-void Tform_setting::writeIni() const
-{
-    IniFile ini(data_path(QStringLiteral("mj.ini")));
-    const auto integer = [&](const char* key, int value) { ini.writeInteger(kSection, QString::fromLatin1(key), value); };
-    const auto boolean = [&](const char* key, bool value) { ini.writeBool(kSection, QString::fromLatin1(key), value); };
-    integer("LANGUAGE", language_id);
-    integer("TRANSLATION", translation_id);
-    integer("COUNTRY", country_id);
-    integer("LAST_TABLE_LIST", last_table_list_requested);
-    integer("LAST_TABLE_LEVEL", last_table_level_requested);
-    integer("DIGIT", digit_id);
-    integer("DIGIT_REPLAY", digit_id_replay);
-    integer("MAT", mat_index(bool_mat_blue, bool_mat_green, bool_mat_black));
-    integer("MAT_REPLAY", mat_index(bool_mat_blue_replay, bool_mat_green_replay, bool_mat_black_replay));
-    boolean("RATE_SEASON", bool_rate_season);
-    boolean("AVG_SEASON", bool_avg_season);
-    boolean("RATE_SEASON_REPLAY", bool_rate_season_replay);
-    boolean("AVG_SEASON_REPLAY", bool_avg_season_replay);
-    boolean("DIFF_ALWAYS_ON", diffAlwaysOn_);
-    boolean("DIFF_ALWAYS_ON_REPLAY", diffAlwaysOnReplay_);
-    boolean("HIDE_TASKBAR", hideTaskbar_);
-    integer("SOUND", sound_id);
-    integer("SOUND_REPLAY", sound_id_replay);
-    integer("START_SOUND", start_sound_id);
-    for (const SizeChoice& c : kSizeChoices)
-        integer(c.key, this->*c.value);
-    boolean("SCALE_NAKI", bool_on_scale_naki);
-    boolean("SCALE_RITI", bool_on_scale_riti);
-    boolean("SCALE_AGARI", bool_on_scale_agari);
-    boolean("PHYSICS", bool_on_physics);
-    boolean("TEHAI_BIG", bool_on_tehai_big);
-    boolean("SLIDE_MATIHAI", bool_on_slide_matihai);
-    boolean("HINT", bool_hint_on);
-    ini.writeBool(kApi, QStringLiteral("TWITTER_ON"), bool_twitter_on);
-    ini.save();
-}
-
 void Tform_setting::showValues()
 {
-    language_cb->setCurrentIndex(language_id);
-    translation_cb->setCurrentIndex(translation_id);
-    country_cb->setCurrentIndex(country_id);
-    digit_group->button(digit_id)->setChecked(true);
-    digit_group_replay->button(digit_id_replay)->setChecked(true);
-    mat_group->button(mat_index(bool_mat_blue, bool_mat_green, bool_mat_black))->setChecked(true);
-    mat_group_replay->button(mat_index(bool_mat_blue_replay, bool_mat_green_replay, bool_mat_black_replay))->setChecked(true);
-    for (const CheckedChoice& c : kCheckedChoices)
-        (this->*c.box)->setChecked(this->*c.value);
-    sound_cb->setCurrentIndex(sound_id);
-    sound_replay_cb->setCurrentIndex(sound_id_replay);
-    start_sound_cb->setCurrentIndex(start_sound_id);
+    const ChoiceSettings& c = settings_.choices;
+    language_cb->setCurrentIndex(c.language_id);
+    translation_cb->setCurrentIndex(c.translation_id);
+    country_cb->setCurrentIndex(c.country_id);
+    digit_group->button(c.digit_id)->setChecked(true);
+    digit_group_replay->button(c.digit_id_replay)->setChecked(true);
+    mat_group->button(c.mat)->setChecked(true);
+    mat_group_replay->button(c.mat_replay)->setChecked(true);
+    for (const CheckedChoice& choice : kCheckedChoices)
+        (this->*choice.box)->setChecked(choice.stored(settings_));
+    sound_cb->setCurrentIndex(c.sound_id);
+    sound_replay_cb->setCurrentIndex(c.sound_id_replay);
+    start_sound_cb->setCurrentIndex(c.start_sound_id);
     for (std::size_t i = 0; i < size_cb.size(); ++i)
-        size_cb[i]->setCurrentIndex(this->*kSizeChoices[i].value);
-    if (const Tform1* f = form1()) {
-        check_keyboard->setChecked(f->key_select);
-        check_mjscore->setChecked(f->log);
-        check_space_cut->setChecked(f->cut);
-    }
+        size_cb[i]->setCurrentIndex(c.*kSizeChoices[i]);
 }
 
 void Tform_setting::set_country_p(const QString& text)
@@ -441,26 +343,23 @@ void Tform_setting::set_country_p(const QString& text)
 
 void Tform_setting::okBClick()
 {
-    language_id = language_cb->currentIndex();
-    translation_id = translation_cb->currentIndex();
-    country_id = country_cb->currentIndex();
-    digit_id = digit_group->checkedId();
-    digit_id_replay = digit_group_replay->checkedId();
-    set_mat(mat_group->checkedId(), bool_mat_blue, bool_mat_green, bool_mat_black);
-    set_mat(mat_group_replay->checkedId(), bool_mat_blue_replay, bool_mat_green_replay, bool_mat_black_replay);
-    for (const CheckedChoice& c : kCheckedChoices)
-        this->*c.value = (this->*c.box)->isChecked();
-    sound_id = sound_cb->currentIndex();
-    sound_id_replay = sound_replay_cb->currentIndex();
-    start_sound_id = start_sound_cb->currentIndex();
+    ChoiceSettings& c = settings_.choices;
+    c.language_id = language_cb->currentIndex();
+    c.translation_id = translation_cb->currentIndex();
+    c.country_id = country_cb->currentIndex();
+    c.digit_id = digit_group->checkedId();
+    c.digit_id_replay = digit_group_replay->checkedId();
+    c.mat = mat_group->checkedId();
+    c.mat_replay = mat_group_replay->checkedId();
+    for (const CheckedChoice& choice : kCheckedChoices)
+        choice.stored(settings_) = (this->*choice.box)->isChecked();
+    c.sound_id = sound_cb->currentIndex();
+    c.sound_id_replay = sound_replay_cb->currentIndex();
+    c.start_sound_id = start_sound_cb->currentIndex();
     for (std::size_t i = 0; i < size_cb.size(); ++i)
-        this->*kSizeChoices[i].value = size_cb[i]->currentIndex();
-    if (Tform1* f = form1()) {
-        f->key_select = check_keyboard->isChecked();
-        f->log = check_mjscore->isChecked();
-        f->cut = check_space_cut->isChecked();
-        f->set_language_p(language_id);
-    }
+        c.*kSizeChoices[i] = size_cb[i]->currentIndex();
+    if (Tform1* f = form1())
+        f->set_language_p(c.language_id);
     if (on_applied)
         on_applied();
     accept();

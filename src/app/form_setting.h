@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/dispatch_targets.h"
-#include "media/country_list.h"
+#include "base/settings.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -25,25 +25,28 @@ QStringList setting_country_names();
 // The 43 chat translation languages, in id order (23 Japanese).
 QStringList setting_translation_names();
 
-// The settings window. It is created last at start: it reads mj.ini (section "SETTING", and
-// "API" for the Twitter switch), sets the interface language and keeps the choices that the lobby,
-// the table windows and the login read. It writes its sections back when it is destroyed. The
-// lobby's own options (text game log, keyboard play, name blanks) live in the lobby window and are
-// edited here.
+// The settings window. It is created last at start: it shows the stored choices, sets the
+// interface language, and stores what the player confirms (OK); cancel leaves the stored choices
+// as they were. The choices the lobby, the table windows and the login read are the stored ones,
+// under their own names here. The lobby's options (text game log, keyboard play, name blanks) are
+// edited here too.
 class Tform_setting : public QDialog, public SettingsTarget {
     Q_OBJECT
-public:
-    static constexpr int kCountryCount = velmor::kCountryCount;
-    static constexpr int kCountryJapan = velmor::kCountryJapan;
-    static constexpr int kTranslationCount = 43;
-    static constexpr int kTranslationJapanese = 23;
-    static constexpr int kDigitColours = 5;      // yellow, orange, pink, red, white
-    static constexpr int kDigitColoursReplay = 6; // and blue
-    static constexpr int kSoundSets = 3;
-    static constexpr int kStartSounds = 3;
-    static constexpr int kTileSizes = 5;
+    // First, as the choices below refer into it.
+    Settings& settings_;
 
-    explicit Tform_setting(TI18n& i18n, QWidget* parent = nullptr);
+public:
+    static constexpr int kCountryCount = ChoiceSettings::kCountries;
+    static constexpr int kCountryJapan = ChoiceSettings::kCountryJapan;
+    static constexpr int kTranslationCount = ChoiceSettings::kTranslations;
+    static constexpr int kTranslationJapanese = ChoiceSettings::kTranslationJapanese;
+    static constexpr int kDigitColours = ChoiceSettings::kDigitColours;
+    static constexpr int kDigitColoursReplay = ChoiceSettings::kDigitColoursReplay;
+    static constexpr int kSoundSets = ChoiceSettings::kSoundSets;
+    static constexpr int kStartSounds = ChoiceSettings::kStartSounds;
+    static constexpr int kTileSizes = ChoiceSettings::kTileSizes;
+
+    Tform_setting(TI18n& i18n, Settings& settings, QWidget* parent = nullptr);
     ~Tform_setting() override;
 
     // "20018": that entry of the country list; a text that is no number gives 102.
@@ -57,53 +60,54 @@ public:
     void show_taskbar_p() {}
 
     // The confirmed states of the check boxes (an open, unconfirmed edit does not count).
-    bool diff_always_on() const { return diffAlwaysOn_; }
-    bool hide_taskbar() const { return hideTaskbar_; }
+    bool diff_always_on() const { return settings_.choices.diff_always_on; }
+    bool hide_taskbar() const { return settings_.choices.hide_taskbar; }
+    // The confirmed mats (exactly one of each three is set).
+    bool bool_mat_blue() const { return settings_.choices.mat == 0; }
+    bool bool_mat_green() const { return settings_.choices.mat == 1; }
+    bool bool_mat_black() const { return settings_.choices.mat == 2; }
+    bool bool_mat_blue_replay() const { return settings_.choices.mat_replay == 0; }
+    bool bool_mat_green_replay() const { return settings_.choices.mat_replay == 1; }
+    bool bool_mat_black_replay() const { return settings_.choices.mat_replay == 2; }
 
     // Called after the choices are taken (OK), so that the program pushes them where they are used.
     std::function<void()> on_applied;
 
-    // Interface and chat.
-    int language_id = 0;
-    int translation_id = kTranslationJapanese;
-    int country_id = kCountryJapan;
-    int last_table_list_requested = 0;
-    int last_table_level_requested = 0;
+    // The stored choices. Interface and chat.
+    int& language_id = settings_.choices.language_id;
+    int& translation_id = settings_.choices.translation_id;
+    int& country_id = settings_.choices.country_id;
+    int& last_table_list_requested = settings_.choices.last_table_list_requested;
+    int& last_table_level_requested = settings_.choices.last_table_level_requested;
 
     // Live table display.
-    int digit_id = 0;
-    bool bool_mat_blue = true;
-    bool bool_mat_green = false;
-    bool bool_mat_black = false;
-    bool bool_rate_season = false;
-    bool bool_avg_season = false;
+    int& digit_id = settings_.choices.digit_id;
+    bool& bool_rate_season = settings_.choices.bool_rate_season;
+    bool& bool_avg_season = settings_.choices.bool_avg_season;
     // Replay display.
-    int digit_id_replay = 0;
-    bool bool_mat_blue_replay = true;
-    bool bool_mat_green_replay = false;
-    bool bool_mat_black_replay = false;
-    bool bool_rate_season_replay = false;
-    bool bool_avg_season_replay = false;
+    int& digit_id_replay = settings_.choices.digit_id_replay;
+    bool& bool_rate_season_replay = settings_.choices.bool_rate_season_replay;
+    bool& bool_avg_season_replay = settings_.choices.bool_avg_season_replay;
 
     // Table options pushed into both table controllers.
-    int sound_id = 0;
-    int sound_id_replay = 0;
-    int start_sound_id = 0;
-    int size_id_sutehai = 2;
-    int size_id_tehai_me = 2;
-    int size_id_tehai_other = 2;
-    int size_id_naki_me = 2;
-    int size_id_naki_other = 2;
-    bool bool_on_scale_naki = false;
-    bool bool_on_scale_riti = false;
-    bool bool_on_scale_agari = false;
-    bool bool_on_physics = false;
-    bool bool_on_tehai_big = false;
-    bool bool_on_slide_matihai = false;
-    bool bool_hint_on = false;
+    int& sound_id = settings_.choices.sound_id;
+    int& sound_id_replay = settings_.choices.sound_id_replay;
+    int& start_sound_id = settings_.choices.start_sound_id;
+    int& size_id_sutehai = settings_.choices.size_id_sutehai;
+    int& size_id_tehai_me = settings_.choices.size_id_tehai_me;
+    int& size_id_tehai_other = settings_.choices.size_id_tehai_other;
+    int& size_id_naki_me = settings_.choices.size_id_naki_me;
+    int& size_id_naki_other = settings_.choices.size_id_naki_other;
+    bool& bool_on_scale_naki = settings_.choices.bool_on_scale_naki;
+    bool& bool_on_scale_riti = settings_.choices.bool_on_scale_riti;
+    bool& bool_on_scale_agari = settings_.choices.bool_on_scale_agari;
+    bool& bool_on_physics = settings_.choices.bool_on_physics;
+    bool& bool_on_tehai_big = settings_.choices.bool_on_tehai_big;
+    bool& bool_on_slide_matihai = settings_.choices.bool_on_slide_matihai;
+    bool& bool_hint_on = settings_.choices.bool_hint_on;
 
-    // Twitter.
-    bool bool_twitter_on = false;
+    // Twitter: the stored posting switch, and whether an account is linked (not stored).
+    bool& bool_twitter_on = settings_.api.bool_twitter_on;
     bool bool_twitter_init_done = false;
 
     // Controls.
@@ -142,22 +146,16 @@ private:
     QWidget* generalTab();
     QWidget* displayTab();
     QWidget* tableTab();
-    void readIni();
-    void writeIni() const;
     void showValues();
 
     // A check box and the stored choice it shows: put into the box on show and cancel, taken on OK.
     struct CheckedChoice {
         QCheckBox* Tform_setting::*box;
-        bool Tform_setting::*value;
+        bool& (*stored)(Settings&);
     };
     static const CheckedChoice kCheckedChoices[];
 
     TI18n& i18n_;
-    // The stored states of the check boxes that other windows read directly.
-    bool diffAlwaysOn_ = true;
-    bool diffAlwaysOnReplay_ = true;
-    bool hideTaskbar_ = false;
 };
 
 } // namespace velmor

@@ -12,9 +12,8 @@
 #include "app/updater_dialog.h"
 #include "app/user_info_dialog.h"
 #include "app/windows.h"
-#include "base/data_folder.h"
 #include "base/diagnostics.h"
-#include "base/ini_file.h"
+#include "base/settings.h"
 #include "base/numbers.h"
 #include "base/split.h"
 #include "i18n/i18n.h"
@@ -172,7 +171,7 @@ TLobby::~TLobby()
     // The lists empty themselves after this body, when the members the tab counts use are gone.
     for (const QTreeWidget* list : {listAccepting, listPlaying})
         disconnect(list->model(), nullptr, this, nullptr);
-    writeRuleTree();
+    storeRuleTree();
     // The offer dialog refers to the check, which goes with this object.
     delete updaterD;
     updaterD = nullptr;
@@ -367,19 +366,17 @@ void TLobby::buildRuleTree()
     auto* user = new QTreeWidgetItem(TreeView_rule);
     user->setData(0, Qt::UserRole, kUserEventRule);
     i18n_.register_caption(TreeView_rule, QStringLiteral("APP_LABEL_RULE_USER_EVENT"), [user](const QString& t) { user->setText(0, t); });
-    // Which groups are open is kept in mj.ini (section "RULE_TREE").
-    const IniFile ini(data_path(QStringLiteral("mj.ini")));
+    // Which groups are open is kept in the settings.
+    const RuleTreeState& stored = form_.settings().rule_tree;
     for (int i = 0; i < TreeView_rule->topLevelItemCount(); ++i)
-        TreeView_rule->topLevelItem(i)->setExpanded(
-            ini.readBool(QStringLiteral("RULE_TREE"), QStringLiteral("EXPANDED_%1").arg(i + 1), i == 0));
+        TreeView_rule->topLevelItem(i)->setExpanded(stored.isExpanded(i));
 }
 
-void TLobby::writeRuleTree() const
+void TLobby::storeRuleTree()
 {
-    IniFile ini(data_path(QStringLiteral("mj.ini")));
+    RuleTreeState& stored = form_.settings().rule_tree;
     for (int i = 0; i < TreeView_rule->topLevelItemCount(); ++i)
-        ini.writeBool(QStringLiteral("RULE_TREE"), QStringLiteral("EXPANDED_%1").arg(i + 1), TreeView_rule->topLevelItem(i)->isExpanded());
-    ini.save();
+        stored.setExpanded(i, TreeView_rule->topLevelItem(i)->isExpanded());
 }
 
 // Lobby actions.
@@ -1151,8 +1148,7 @@ void TLobby::startUpdateCheck()
 {
     if (updateChecked_)
         return;
-    const IniFile ini(data_path(QStringLiteral("mj.ini")));
-    QString web = ini.readString(QStringLiteral("SERVER"), QStringLiteral("WEB")).trimmed();
+    QString web = form_.settings().server.web.trimmed();
     if (web.isEmpty())
         return;
     while (web.endsWith(u'/'))

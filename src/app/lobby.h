@@ -206,7 +206,7 @@ public:
 private:
     void buildWidgets();
     void buildRuleTree();
-    void writeRuleTree() const;
+    void storeRuleTree();
     void levelClicked(int level);
     void addChatLine(const QString& line);
     // A line for the chats that are visible (lobby, table).

@@ -167,7 +167,7 @@ void TwitterWiring::start_twitter_delay_p()
 
 QString TwitterWiring::yaku_text() const { return table_.yaku_text; }
 
-QString TwitterWiring::web_site() const { return form1_.table_settings.web_site; }
+QString TwitterWiring::web_site() const { return form1_.settings().server.web; }
 
 void TwitterWiring::hd_twitter_agari_p(const QStringList& f)
 {

@@ -4,7 +4,6 @@
 #include "base/data_folder.h"
 #include "base/diagnostics.h"
 #include "base/url_opener.h"
-#include "base/ini_file.h"
 #include "base/screen_fit.h"
 #include "i18n/i18n.h"
 #include "records/download_panel.h"
@@ -40,7 +39,6 @@ namespace {
 Tform_log* g_form_log = nullptr;
 
 const QColor kFavouriteColour(66, 241, 131);
-const char* const kSection = "LOG_PANEL";
 
 // The diagnostics memo is never shown, so it only needs the latest lines: at most this many,
 // each cut to this length, which keeps it below a megabyte however long the program runs.
@@ -70,42 +68,6 @@ void set_up_list_view(QTableView* view)
 } // namespace
 
 Tform_log* form_log() { return g_form_log; }
-
-// ---------------------------------------------------------------------------------------------
-// Sizes
-
-namespace {
-
-// Each stored size with its key; a missing key gives the field's initial value.
-const struct {
-    const char* key;
-    int LogPanelSizes::*field;
-} kSizeKeys[] = {
-    {"Width", &LogPanelSizes::log_panel_width},
-    {"Height", &LogPanelSizes::log_panel_height},
-    {"Menu_Width", &LogPanelSizes::menu_width},
-    {"List_Width", &LogPanelSizes::list_width},
-    {"Round_Width", &LogPanelSizes::round_width},
-    {"COLUMN_DATE", &LogPanelSizes::col_width_date},
-    {"COLUMN_RULE", &LogPanelSizes::col_width_rule},
-    {"COLUMN_ROUND", &LogPanelSizes::col_width_round},
-    {"COLUMN_ROUND_RESULT", &LogPanelSizes::col_width_round_result},
-};
-
-} // namespace
-
-void LogPanelSizes::read(const IniFile& ini)
-{
-    const LogPanelSizes initial;
-    for (const auto& [key, field] : kSizeKeys)
-        this->*field = ini.readInteger(QLatin1String(kSection), QLatin1String(key), initial.*field);
-}
-
-void LogPanelSizes::write(IniFile& ini) const
-{
-    for (const auto& [key, field] : kSizeKeys)
-        ini.writeInteger(QLatin1String(kSection), QLatin1String(key), this->*field);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Models: rows are asked for their texts only when drawn, so thousands of games cost nothing.
@@ -219,8 +181,8 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Window
 
-Tform_log::Tform_log(TI18n& i18n, bool persistSizes, QWidget* parent)
-    : QWidget(parent, Qt::Window), i18n_(i18n), persistSizes_(persistSizes),
+Tform_log::Tform_log(TI18n& i18n, LogPanelSizes* stored, QWidget* parent)
+    : QWidget(parent, Qt::Window), i18n_(i18n), stored_(stored),
       db_(data_path(QStringLiteral("velmor.db")), debug_sink()),
       status_timer(Timer::RestartPolicy::RestartOnEnable)
 {
@@ -240,10 +202,8 @@ Tform_log::Tform_log(TI18n& i18n, bool persistSizes, QWidget* parent)
         status_timer.stop();
         status_panels[2]->clear();
     });
-    if (persistSizes_) {
-        const IniFile ini(data_path(QStringLiteral("mj.ini")));
-        sizes.read(ini);
-    }
+    if (stored_)
+        sizes = *stored_;
     build_ui();
     quietly([this] {
         ensure_db_p();
@@ -264,11 +224,8 @@ Tform_log::Tform_log(TI18n& i18n, bool persistSizes, QWidget* parent)
 Tform_log::~Tform_log()
 {
     copy_sizes_p();
-    if (persistSizes_) {
-        IniFile ini(data_path(QStringLiteral("mj.ini")));
-        sizes.write(ini);
-        ini.save();
-    }
+    if (stored_)
+        *stored_ = sizes;
     if (g_form_log == this)
         g_form_log = nullptr;
 }

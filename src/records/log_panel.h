@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/settings.h"
 #include "base/timer.h"
 #include "records/record_db.h"
 #include "records/record_lists.h"
@@ -28,35 +29,18 @@ class QTreeWidgetItem;
 
 namespace velmor {
 
-class IniFile;
 class TI18n;
 class RecordListModel;
 class RoundListModel;
-
-// The log browser's stored sizes: section "LOG_PANEL" of mj.ini.
-struct LogPanelSizes {
-    int log_panel_width = 700;
-    int log_panel_height = 300;
-    int menu_width = 100;
-    int list_width = 380;
-    int round_width = 200;
-    int col_width_date = 150;
-    int col_width_rule = 170;
-    int col_width_round = 130;
-    int col_width_round_result = 130;
-
-    void read(const IniFile& ini);
-    void write(IniFile& ini) const;
-};
 
 // The log browser: the filter tree, the eleven record lists, the round list of the opened game,
 // a button row and a status bar. One instance for the whole run, reached through form_log().
 class Tform_log : public QWidget {
     Q_OBJECT
 public:
-    // Sizes are read from data_path("mj.ini") now and written back at destruction when
-    // persistSizes is true.
-    explicit Tform_log(TI18n& i18n, bool persistSizes = true, QWidget* parent = nullptr);
+    // The sizes start from the stored ones and go back there at destruction; without stored sizes
+    // the window starts from the defaults and keeps nothing.
+    explicit Tform_log(TI18n& i18n, LogPanelSizes* stored = nullptr, QWidget* parent = nullptr);
     ~Tform_log() override;
 
     // --- Operations the rest of the program calls ---
@@ -88,7 +72,7 @@ public:
     std::function<void(int)> on_round_selected;
 
     // --- Round files ---
-    // Where round files are fetched from: the service's web-site base URL (mj.ini SERVER WEB).
+    // Where round files are fetched from: the service's web-site base URL (the settings' web-site address).
     QString download_host;
     // The server's "2027" and "2028": the round's folder is made and its file fetched into it.
     void start_download_tiles_data_p(const QString& log_id_, const QString& kyoku_id_, const QString& filename_);
@@ -192,7 +176,7 @@ private:
     void HttpCli_passwordDocEnd(const RoundFileRequest& request);
 
     TI18n& i18n_;
-    bool persistSizes_;
+    LogPanelSizes* stored_;
     RecordDatabase db_;
     RecordLists lists_;
     std::vector<std::shared_ptr<TRoundData>> rounds_;

@@ -144,17 +144,17 @@ Tform_table::Tform_table(Links links, QWidget* parent)
         token.clear();
         tokenSecret.clear();
         if (links_.twitter_factory) {
-            twit = links_.twitter_factory(links_.settings ? links_.settings->consumer_key : QString(),
-                                          links_.settings ? links_.settings->consumer_secret : QString());
+            twit = links_.twitter_factory(links_.settings ? links_.settings->api.consumer_key : QString(),
+                                          links_.settings ? links_.settings->api.consumer_secret : QString());
             if (twit) {
                 twit->set_output([this](const QString& t) { debug_p(t); });
                 twit->set_on_finished([this](int kind, int status) { TwitterCallBackProc(kind, status); });
                 if (links_.settings)
-                    twit->set_site(links_.settings->web_site);
+                    twit->set_site(links_.settings->server.web);
             }
         }
-        int size_id = links_.settings ? links_.settings->table_size_id : 0;
-        if (links_.settings && !links_.settings->table_size_chosen) {
+        int size_id = links_.settings ? links_.settings->table.table_size_id : 0;
+        if (links_.settings && !links_.settings->table.table_size_chosen) {
             // A first start: the largest size the screen allows, not the smallest, unreadable one.
             const QSize screen = screen_size ? screen_size() : QSize();
             const QRect area = available_geometry ? available_geometry() : QRect();
@@ -168,10 +168,10 @@ Tform_table::Tform_table(Links links, QWidget* parent)
             size_radio[i]->setChecked(size_choices()[i].id == size_id);
         setup_window_size2_p(size_id);
         if (links_.settings)
-            move(links_.settings->table_x, links_.settings->table_y);
+            move(links_.settings->table.table_x, links_.settings->table.table_y);
         fit_to_screen_p();
-        if (mj && links_.settings)
-            mj->bool_utf8_mode = links_.settings->bool_utf8_mode;
+        if (mj)
+            mj->bool_utf8_mode = links_.bool_utf8_mode;
         for (auto* mark : img_tedasi)
             set_shown(mark, false);
         build_shortcuts_p();
@@ -690,7 +690,7 @@ void Tform_table::setup_window_size2_p(int size_id)
         resize(preset.width, preset.height + chat);
         layout_p();
         if (links_.settings) {
-            auto& s = *links_.settings;
+            auto& s = links_.settings->table;
             s.table_size_id = size_id >= 0 && size_id <= 20 ? size_id : 0;
             s.table_size_chat = chat;
             s.table_size_width = preset.width + window_size_pad;
@@ -768,7 +768,7 @@ void Tform_table::FormResize()
 {
     if (!bool_init_done || !links_.settings)
         return;
-    auto& s = *links_.settings;
+    auto& s = links_.settings->table;
     s.table_size_height = frameGeometry().height();
     s.table_size_chat = panel_control->height();
     s.table_size_width_mat = vgScene1->width();
@@ -796,8 +796,8 @@ void Tform_table::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (bool_init_done && links_.settings) {
-        links_.settings->table_x = x();
-        links_.settings->table_y = y();
+        links_.settings->table.table_x = x();
+        links_.settings->table.table_y = y();
     }
 }
 
@@ -1100,13 +1100,13 @@ void Tform_table::getout_p()
 void Tform_table::button_result_haihuClick()
 {
     if (mj && mj->log_id > 0 && links_.open_url && links_.settings)
-        links_.open_url(links_.settings->web_site + QStringLiteral("/log/") + QString::number(mj->log_id));
+        links_.open_url(links_.settings->server.web + QStringLiteral("/log/") + QString::number(mj->log_id));
 }
 
 void Tform_table::button_result_homepageClick()
 {
     if (mj && mj->user_id_1st > 0 && links_.open_url && links_.settings)
-        links_.open_url(links_.settings->web_site + QStringLiteral("/community/user/") +
+        links_.open_url(links_.settings->server.web + QStringLiteral("/community/user/") +
                         QString::number(mj->user_id_1st));
 }
 
@@ -1147,7 +1147,7 @@ void Tform_table::reset_tools_for_new_game_p()
 
 bool Tform_table::check_diff_always_on() const
 {
-    return links_.settings && links_.settings->check_diff_always_on;
+    return links_.settings && links_.settings->choices.diff_always_on;
 }
 
 void Tform_table::check_red_boxes_p()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/settings.h"
 #include "base/timer.h"
 #include "game/mahjong_engine.h"
 #include "game/table_window_link.h"
-#include "table/table_settings.h"
 #include "table/twitter_link.h"
 #include "vg/vg_controls.h"
 #include "vg/vg_effects.h"
@@ -46,7 +46,8 @@ class Tform_table : public QWidget, public TableWindowLink {
 public:
     struct Links {
         LineSender* sender = nullptr;            // the lobby window's send path
-        TableWindowSettings* settings = nullptr; // the lobby and settings windows' values
+        Settings* settings = nullptr;            // the stored settings: place, site, switches
+        bool bool_utf8_mode = true;              // the lobby window's, copied into the controller
         TI18n* i18n = nullptr;
         ReplayWindowLink* replay = nullptr;      // null: no replay window yet
         SoundPlayer* sound_player = nullptr;     // null: the window makes its own

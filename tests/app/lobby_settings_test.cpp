@@ -31,7 +31,7 @@ TEST_F(ClientTest, AFreshDataFolderGetsTheDefaults)
     EXPECT_EQ(s.country_cb->itemText(229), QStringLiteral("Other"));
     EXPECT_EQ(s.digit_id, 0);
     EXPECT_EQ(s.digit_group->checkedId(), 0);
-    EXPECT_TRUE(s.bool_mat_blue && !s.bool_mat_green && !s.bool_mat_black);
+    EXPECT_TRUE(s.bool_mat_blue() && !s.bool_mat_green() && !s.bool_mat_black());
     EXPECT_TRUE(s.check_diff_always_on->isChecked());
     EXPECT_TRUE(s.check_diff_always_on_replay->isChecked());
     EXPECT_FALSE(s.check_hide_taskbar->isChecked());
@@ -83,8 +83,8 @@ TEST_F(ClientTest, SettingsAreWrittenAtExitAndReadAtStart)
     EXPECT_EQ(r.country_cb->currentIndex(), 5);
     EXPECT_EQ(r.digit_id, 3);
     EXPECT_EQ(r.digit_id_replay, 5);
-    EXPECT_TRUE(r.bool_mat_black && !r.bool_mat_blue);
-    EXPECT_TRUE(r.bool_mat_green_replay && !r.bool_mat_blue_replay);
+    EXPECT_TRUE(r.bool_mat_black() && !r.bool_mat_blue());
+    EXPECT_TRUE(r.bool_mat_green_replay() && !r.bool_mat_blue_replay());
     EXPECT_FALSE(r.check_diff_always_on->isChecked());
     EXPECT_TRUE(r.check_diff_always_on_replay->isChecked());
     EXPECT_TRUE(r.check_hide_taskbar->isChecked());
@@ -130,7 +130,7 @@ TEST_F(ClientTest, OutOfRangeValuesInTheFileFallBackToTheDefaults)
     EXPECT_EQ(s.country_id, 102);
     EXPECT_EQ(s.digit_id, 0);
     EXPECT_EQ(s.digit_id_replay, 0);
-    EXPECT_TRUE(s.bool_mat_blue);
+    EXPECT_TRUE(s.bool_mat_blue());
     EXPECT_EQ(s.size_id_sutehai, 2);
     EXPECT_EQ(s.sound_id, 0);
 }
@@ -190,9 +190,12 @@ protected:
         http.route("/update.ini", {200, {}, "[INFORMATON]\r\nINFO=Faster tables\r\nVERSION=" + version +
                                                 "\r\nURL=" + http.baseUrl().toUtf8() + "/setup.bin\r\nFILE=setup.bin\r\nJUMP=" +
                                                 http.baseUrl().toUtf8() + "/update.html\r\n"});
+        // The settings are read at start.
+        app.reset();
         IniFile ini(data.file(QStringLiteral("mj.ini")));
         ini.writeString(QStringLiteral("SERVER"), QStringLiteral("WEB"), http.baseUrl() + u'/');
         ASSERT_TRUE(ini.save());
+        startClient();
         signIn();
         ASSERT_TRUE(FakeGameServer::waitUntil([&] { return QFile::exists(data.file(QStringLiteral("download/update.ini"))); }));
     }

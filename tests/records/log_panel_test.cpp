@@ -2,6 +2,7 @@
 
 #include "base/data_folder.h"
 #include "base/ini_file.h"
+#include "base/settings.h"
 #include "i18n/i18n.h"
 #include "records_test_util.h"
 #include "temp_data_folder.h"
@@ -31,12 +32,13 @@ TEST(LogPanel, FormatByteSize)
         EXPECT_EQ(Tform_log::FormatByteSize(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
 }
 
-TEST(LogPanel, SizesComeFromMjIniAndGoBackAtDestruction)
+TEST(LogPanel, SizesComeFromTheSettingsAndGoBackAtDestruction)
 {
     test::TempDataFolder folder;
     TI18n i18n;
+    Settings settings(data_path("mj.ini"));
     {
-        Tform_log log(i18n);
+        Tform_log log(i18n, &settings.log_panel);
         EXPECT_EQ(form_log(), &log);
         EXPECT_EQ(log.width(), 700);
         EXPECT_EQ(log.height(), 300);
@@ -45,6 +47,7 @@ TEST(LogPanel, SizesComeFromMjIniAndGoBackAtDestruction)
         EXPECT_EQ(log.sizes.round_width, 200);
     }
     EXPECT_EQ(form_log(), nullptr);
+    ASSERT_TRUE(settings.save());
     {
         IniFile ini(data_path("mj.ini"));
         EXPECT_EQ(ini.readInteger("LOG_PANEL", "Width"), 700);
@@ -53,10 +56,14 @@ TEST(LogPanel, SizesComeFromMjIniAndGoBackAtDestruction)
         ASSERT_TRUE(ini.save());
     }
     {
-        Tform_log log(i18n);
-        EXPECT_EQ(log.sizes.menu_width, 50);
-        log.show();
-        EXPECT_EQ(log.TreeView_menu->width(), 50);
+        Settings again(data_path("mj.ini"));
+        {
+            Tform_log log(i18n, &again.log_panel);
+            EXPECT_EQ(log.sizes.menu_width, 50);
+            log.show();
+            EXPECT_EQ(log.TreeView_menu->width(), 50);
+        }
+        ASSERT_TRUE(again.save());
     }
     const IniFile ini(data_path("mj.ini"));
     EXPECT_EQ(ini.readInteger("LOG_PANEL", "Menu_Width"), 50);
@@ -68,7 +75,7 @@ TEST(LogPanel, StatusMessageClearsItselfOnTheClock)
     test::VirtualClockScope clock;
     test::TempDataFolder folder;
     TI18n i18n;
-    Tform_log log(i18n, false);
+    Tform_log log(i18n);
     EXPECT_TRUE(log.status_panels[0]->text().endsWith("velmor.db"));
     EXPECT_TRUE(log.status_panels[1]->text().endsWith("KB"));
     log.status_p("saved", 3000);
@@ -84,7 +91,7 @@ TEST(LogPanel, OpeningAGameFromAnyListReadsItsRecord)
 {
     test::TempDataFolder folder;
     TI18n i18n;
-    Tform_log log(i18n, false);
+    Tform_log log(i18n);
     GameRow three;
     three.log_id = 2002;
     three.rule_id = 204;
@@ -137,7 +144,7 @@ TEST(LogPanel, StatusBarDoubleClickOpensTheDataFolder)
 {
     test::TempDataFolder folder;
     TI18n i18n;
-    Tform_log log(i18n, false);
+    Tform_log log(i18n);
     QStringList opened;
     log.open_folder = [&](const QString& path) { opened << path; };
     QTest::mouseDClick(log.status_panels[0], Qt::LeftButton);
@@ -150,7 +157,7 @@ TEST(LogPanel, ControlsFollowTheReplay)
 {
     test::TempDataFolder folder;
     TI18n i18n;
-    Tform_log log(i18n, false);
+    Tform_log log(i18n);
     log.disable_control_p();
     EXPECT_FALSE(log.TreeView_menu->isEnabled());
     EXPECT_FALSE(log.ListView2->isEnabled());
@@ -169,7 +176,7 @@ TEST(LogPanel, CaptionsFollowTheLanguage)
                                {"TITLE_ROUND", "Round"}, {"RANK_1", "1st"}};
     tables[TI18n::kJapanese] = {{"TITLE_DATE", "日付"}, {"MENU_ALL", "すべて"}};
     TI18n i18n(tables);
-    Tform_log log(i18n, false);
+    Tform_log log(i18n);
     auto header = [&](int list, int column) {
         return log.list_view(list)->model()->headerData(column, Qt::Horizontal).toString();
     };
@@ -188,7 +195,7 @@ TEST(LogPanel, DiagnosticsMemoKeepsOnlyTheLatestLinesCutShort)
 {
     test::TempDataFolder folder;
     TI18n i18n;
-    Tform_log log(i18n, false);
+    Tform_log log(i18n);
     // Refused statements far larger than any record are quoted by their first characters only.
     GameRow huge;
     huge.xml = QString(5 * 1024 * 1024, u'x');
@@ -215,7 +222,7 @@ TEST(LogPanel, ListedRowsFollowTheLanguage)
     tables[TI18n::kEnglish] = {{"RULE_4", "Four players"}, {"RANK_1", "1st"}, {"ROUND_TON_1", "East 1"}};
     tables[TI18n::kJapanese] = {{"RULE_4", "四人"}, {"RANK_1", "1位"}, {"ROUND_TON_1", "東1局"}};
     TI18n i18n(tables);
-    Tform_log log(i18n, false);
+    Tform_log log(i18n);
     GameRow game;
     game.xml = test::fixture("four_player.xml");
     log.process_insert_p(test::pushed(test::insert_sql(game)));
@@ -241,7 +248,7 @@ TEST(LogPanel, AStoredRecordNestedDeeplyOpensAsUnreadable)
 {
     test::TempDataFolder folder;
     TI18n i18n;
-    Tform_log log(i18n, false);
+    Tform_log log(i18n);
     GameRow good;
     good.xml = test::fixture("four_player.xml");
     log.process_insert_p(test::pushed(test::insert_sql(good)));

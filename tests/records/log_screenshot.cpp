@@ -55,7 +55,7 @@ int main(int argc, char** argv)
 
     TI18n i18n;
     i18n.lang_id = english ? TI18n::kEnglish : TI18n::kJapanese;
-    Tform_log log(i18n, false);
+    Tform_log log(i18n);
 
     const QStringList names = {"さくら", "Kenta_M", "麻雀太郎", "hinata", "Lucky7", "ゆうき", "ron-chan", "東風荘",
                                "Mahjong<b>Fan</b>", "たぬき", "Riichi!", "Nakamura"};

@@ -18,7 +18,7 @@ namespace {
 struct LogBrowser : ::testing::Test {
     test::TempDataFolder folder;
     TI18n i18n;
-    std::unique_ptr<Tform_log> log = std::make_unique<Tform_log>(i18n, false);
+    std::unique_ptr<Tform_log> log = std::make_unique<Tform_log>(i18n);
 
     QString dbPath() const { return folder.file("velmor.db"); }
     int rows() const { return test::count_rows(dbPath(), "table_sqlite_log"); }

@@ -62,7 +62,7 @@ protected:
     test::VirtualClockScope clock;
     TI18n i18n;
     LocalHttpServer http;
-    std::unique_ptr<Tform_log> log = std::make_unique<Tform_log>(i18n, false);
+    std::unique_ptr<Tform_log> log = std::make_unique<Tform_log>(i18n);
     Tform_download list{i18n};
 };
 

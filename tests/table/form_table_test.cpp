@@ -97,9 +97,9 @@ TEST(TableWindow, SizePresets)
         EXPECT_DOUBLE_EQ(w.vgScene1->rootScale(), c.scale) << c.stored_id;
         EXPECT_EQ(w.minimumWidth(), c.scene.width() + w.window_size_pad);
         EXPECT_EQ(w.maximumWidth(), c.scene.width() + w.window_size_pad);
-        EXPECT_EQ(f.settings.table_size_id, c.stored_after) << c.stored_id;
-        EXPECT_EQ(f.settings.table_size_width_mat, c.scene.width());
-        EXPECT_FLOAT_EQ(f.settings.table_size_scale, static_cast<float>(c.scale));
+        EXPECT_EQ(f.settings.table.table_size_id, c.stored_after) << c.stored_id;
+        EXPECT_EQ(f.settings.table.table_size_width_mat, c.scene.width());
+        EXPECT_FLOAT_EQ(f.settings.table.table_size_scale, static_cast<float>(c.scale));
         QString checked;
         for (auto* r : w.size_radio)
             if (r->isChecked())
@@ -137,13 +137,13 @@ TEST(TableWindow, SizePanelFollowsTheScreen)
     w.button_size_ok2Click();
     EXPECT_TRUE(w.panel_window_size->isHidden());
     EXPECT_TRUE(w.button_size->isEnabled() && w.button_config->isEnabled());
-    EXPECT_EQ(f.settings.table_size_id, 11);
+    EXPECT_EQ(f.settings.table.table_size_id, 11);
 
     // A choice resizes the scene.
     w.size_radio[2]->setChecked(true); // "6 S", id 5
     w.button_size_ok2Click();
     EXPECT_EQ(w.vgScene1->size(), QSize(622, 576));
-    EXPECT_EQ(f.settings.table_size_id, 5);
+    EXPECT_EQ(f.settings.table.table_size_id, 5);
 
     // Unreadable screen: nothing changes.
     w.screen_size = [] { return QSize(); };
@@ -211,7 +211,7 @@ TEST(TableWindow, ButtonCaptionsFollowTheLanguage)
 {
     TI18n i18n;
     test::VirtualClockScope clock;
-    TableWindowSettings settings;
+    Settings settings;
     SoundPlayer player{std::make_unique<test::NoAudioDevice>(), QString()};
     Tform_table::Links links;
     links.i18n = &i18n;
@@ -239,7 +239,7 @@ TEST(TableWindow, YakuPanelFillsTheMemoAndTheHandsTexts)
     TI18n i18n;
     i18n.set_language(1);
     test::VirtualClockScope clock;
-    TableWindowSettings settings;
+    Settings settings;
     SoundPlayer player{std::make_unique<test::NoAudioDevice>(), QString()};
     Tform_table::Links links;
     links.i18n = &i18n;

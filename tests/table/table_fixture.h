@@ -38,7 +38,7 @@ public:
 struct TableFixture {
     VirtualClockScope clock;
     SoundPlayer player{std::make_unique<NoAudioDevice>(), QString()};
-    TableWindowSettings settings;
+    Settings settings;
     RecordingSender recorder;
     int quit_dialogs = 0, left_tables = 0, show_timers = 0;
     QStringList opened;
@@ -47,9 +47,9 @@ struct TableFixture {
     // Without templates the window makes its own from the shared pictures.
     explicit TableFixture(LineSender* sender = nullptr, int size_id = 11, const TemplateStore* templates = nullptr)
     {
-        settings.table_size_id = size_id;
-        settings.table_size_chosen = true;
-        settings.web_site = QStringLiteral("http://127.0.0.1:8080");
+        settings.table.table_size_id = size_id;
+        settings.table.table_size_chosen = true;
+        settings.server.web = QStringLiteral("http://127.0.0.1:8080");
         Tform_table::Links links;
         links.sender = sender ? sender : &recorder;
         links.settings = &settings;

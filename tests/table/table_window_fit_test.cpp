@@ -27,9 +27,9 @@ TEST(TableSize, AFirstStartPicksTheLargestReadableSizeThatFitsAndASavedChoiceSta
     velmor::test::VirtualClockScope clock;
     SoundPlayer player{std::make_unique<velmor::test::NoAudioDevice>(), QString()};
     for (const bool chosen : {false, true}) {
-        TableWindowSettings settings;
-        settings.table_size_id = 0;
-        settings.table_size_chosen = chosen;
+        Settings settings;
+        settings.table.table_size_id = 0;
+        settings.table.table_size_chosen = chosen;
         Tform_table::Links links;
         links.settings = &settings;
         links.sound_player = &player;
@@ -37,9 +37,9 @@ TEST(TableSize, AFirstStartPicksTheLargestReadableSizeThatFitsAndASavedChoiceSta
         Tform_table w(std::move(links));
         // The offscreen screen is what the window finds at creation.
         if (chosen) {
-            EXPECT_EQ(settings.table_size_id, 0);
+            EXPECT_EQ(settings.table.table_size_id, 0);
         } else {
-            EXPECT_GE(settings.table_size_id, 3);
+            EXPECT_GE(settings.table.table_size_id, 3);
             EXPECT_GT(w.vgScene1->width(), 413);
         }
     }
@@ -56,7 +56,7 @@ TEST(TableSize, TheWindowKeepsTheScenesWidthUnderAFrameAndFitsTheScreen)
     // The client area is exactly the scene's width; the frame comes on top of it.
     EXPECT_EQ(w.minimumWidth(), 701);
     EXPECT_EQ(w.maximumWidth(), 701);
-    EXPECT_EQ(f.settings.table_size_width, 709);
+    EXPECT_EQ(f.settings.table.table_size_width, 709);
     // Moved back inside the available area.
     EXPECT_LE(w.frameGeometry().right(), 1365);
     EXPECT_LE(w.frameGeometry().bottom(), 727);
@@ -92,8 +92,8 @@ TEST(TableWindow, WiresTheTwitterHooksTheArrowKeysAndTheScenesItems)
 {
     velmor::test::VirtualClockScope clock;
     SoundPlayer player{std::make_unique<velmor::test::NoAudioDevice>(), QString()};
-    TableWindowSettings settings;
-    settings.table_size_chosen = true;
+    Settings settings;
+    settings.table.table_size_chosen = true;
     RecordingTwitter* twitter = nullptr;
     Tform_table::Links links;
     links.settings = &settings;
