@@ -58,15 +58,15 @@ public:
 struct Table {
     PictureStore pictures;
     SoundPlayer player{std::make_unique<NoSound>(), QString()};
-    TableWindowSettings settings;
+    Settings settings;
     NoSender sender;
     Program program;
     std::unique_ptr<Tform_table> window;
 
     Table()
     {
-        settings.table_size_chosen = true;
-        settings.table_size_id = 11;
+        settings.table.table_size_chosen = true;
+        settings.table.table_size_id = 11;
         Tform_table::Links links;
         links.sender = &sender;
         links.settings = &settings;

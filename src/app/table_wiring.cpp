@@ -262,7 +262,7 @@ void TableWindowTarget::hdWatchStart_p()
     if (table_.mj->tiles136)
         table_.mj->tiles136->timer_physics.start();
     table_.focusTimer.start();
-    if (form1_.table_settings.check_hide_taskbar)
+    if (form1_.settings().choices.hide_taskbar)
         table_.taskbarTimer.start();
 }
 
@@ -404,7 +404,7 @@ void InterpreterProgram::show_table_window_p(bool with_focus)
     table_.show();
     if (with_focus)
         table_.start_focusTimer_p();
-    if (form1_.table_settings.check_hide_taskbar)
+    if (form1_.settings().choices.hide_taskbar)
         table_.taskbarTimer.start();
 }
 

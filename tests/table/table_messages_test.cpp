@@ -227,7 +227,7 @@ TEST(TableScreenshot, FreshlyDealtFourAndThreePlayerTables)
 {
     for (const bool sanma : {false, true}) {
         InterpreterOnTable t;
-        t.settings.check_diff_always_on = true;
+        t.settings.choices.diff_always_on = true;
         t.lines(test::deal_script(sanma).lines());
         t.window->show();
         QApplication::processEvents();
