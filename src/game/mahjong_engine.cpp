@@ -6,6 +6,8 @@
 #include "i18n/i18n.h"
 #include "media/tile_pictures.h"
 
+#include <QApplication>
+
 #include <cmath>
 
 namespace velmor {
@@ -18,6 +20,7 @@ TMahjongEngine::TMahjongEngine()
         return (!recovering && !audience) || (audience && sync);
     };
     sounds.sound_set = [this] { return sound_id; };
+    beep = [] { QApplication::beep(); };
 }
 
 TMahjongEngine::~TMahjongEngine() { on_destroy_p(); }
@@ -308,6 +311,8 @@ void TMahjongEngine::initKyoku_p()
             doraString.clear();
             canUseRed5_TI_c = canUseRed5_PON_c = false;
             canPass = false;
+            // A countdown of the last hand never answers in this one.
+            stop_countdown_p();
             set_shown(refs.panel_seat[kKami], !sanma_c);
         });
 
