@@ -401,6 +401,27 @@ void TMahjongEngine::show_buttons_p(const std::array<bool, 23>& values)
     });
 }
 
+void TMahjongEngine::layout_checkbox_p()
+{
+    quietly([this] {
+        vg::TvgObject* red5 = refs.UseRed5CB;
+        vg::TvgObject* red3 = refs.UseRed3CB;
+        for (vg::TvgObject* box : {red5, red3})
+            if (box)
+                box->setPositionY(646);
+        const bool five = canUseRed5_TI_c || canUseRed5_PON_c;
+        const bool three = canUseRed3_TI_c || canUseRed3_PON_c;
+        if (five && three && red5 && red3) {
+            red3->setPositionX((830 - 2 * red3->width() - 10) / 2);
+            red5->setPositionX(red3->positionX() + 10 + red5->width());
+        } else if (five && red5) {
+            red5->setPositionX((830 - red5->width()) / 2);
+        } else if (three && red3) {
+            red3->setPositionX((830 - red3->width()) / 2);
+        }
+    });
+}
+
 void TMahjongEngine::all_timer_off_p()
 {
     quietly(lcGame, QStringLiteral("all_timer_off_p"), [this] {

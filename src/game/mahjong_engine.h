@@ -114,6 +114,8 @@ public:
     void hide_buttons_p();
     // Shows and places the offered buttons in their row; hides none.
     void show_buttons_p(const std::array<bool, 23>& values);
+    // Places the red-tile boxes for the choices offered now, side by side when both are.
+    void layout_checkbox_p();
     // --- effect timers and the panels the resets touch (forwarders to the components) ---
     void all_timer_off_p();
     void adjust_diff_pos_p() { final_result.adjust_diff_pos_p(); }

@@ -443,6 +443,7 @@ TEST(TurnCountdown, RedBoxChangesGiveTheDecisionItsFullTimeFiveTimes)
         t.clock.advance(1000);
     }
     EXPECT_EQ(t.beeps, 0);
+    EXPECT_EQ(t.window->UseRed5CB->positionX(), (830 - t.window->UseRed5CB->width()) / 2) << "placed alone";
     const int before = t.mj().counter;
     t.window->UseRed3CB->setChecked(false);
     EXPECT_EQ(t.beeps, 1);
@@ -640,6 +641,22 @@ TEST(DifferenceHover, TheCentreShowsTheDifferencesWhileThePointerRests)
     t.mj().bool_game_end = true;
     t.point_at(t.window->img_center_front);
     EXPECT_FALSE(t.window->panel_dif[0]->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TurnCountdown, TheLedTickSoundsOneLessThanItsCount)
+{
+    for (const int count : {1, 4}) {
+        ActionTable t;
+        t.player.clearRequests();
+        t.scene().sound_led_p(100, count);
+        t.clock.advance(100 * count + 1000);
+        EXPECT_EQ(t.player.requests().join(u' ').count(QStringLiteral("play_led")), count - 1) << count;
+        EXPECT_FALSE(t.scene().timer_led.enabled());
+    }
 }
 
 } // namespace
