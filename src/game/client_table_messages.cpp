@@ -383,6 +383,7 @@ void TMahjongClient::hd_red5_choice_p(const QStringList& sl)
     else
         mj.canUseRed5_PON_c = true;
     quietly(lcGame, QStringLiteral("red-five box"), [this] {
+        mj.layout_checkbox_p();
         bring_item_to_front(mj.refs.UseRed5CB);
         set_shown(mj.refs.UseRed5CB, true);
     });

@@ -13,6 +13,19 @@ public:
 
     void show_timer_p();
     void hide_timer_p();
+
+    // The pointer on the table's centre, a seat wind or a point counter shows the differences;
+    // leaving hides them unless they are to stay shown.
+    void hover_enter_p();
+    void hover_leave_p();
+
+    // A change of either red-tile box gives the decision its full time again, five times per
+    // offer; a sixth change only beeps.
+    void UseRed5CBChange() { red_box_change_p(); }
+    void UseRed3CBChange() { red_box_change_p(); }
+
+private:
+    void red_box_change_p();
 };
 
 } // namespace velmor

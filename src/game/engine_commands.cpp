@@ -4,20 +4,559 @@
 
 #include "game/names.h"
 #include "game/seat_mapping.h"
+#include "base/tile_code.h"
+#include "game/interpreter_host.h"
 #include "i18n/i18n.h"
+
+#include <QLocale>
 
 namespace velmor {
 
-// A click on an own hand tile or the drawn tile; its meaning comes with the player's actions.
-void TMahjongEngine::process_tile_click_p(int, int, bool, bool, bool) {}
+namespace {
+QString seat_command(const char* code, int myPos)
+{
+    return QString::fromLatin1(code) + QString::number(myPos);
+}
 
-// A right click; its meaning comes with the player's actions.
-void TMahjongEngine::pass_or_tumogiri_p() {}
+// The red code of a drawn tile whose red flag is set; the plain code otherwise.
+int drawn_tile_code(const TableState& mj)
+{
+    const int t = mj.curTumohai;
+    if (t == 4 && mj.curTumohaiIsRed5M) return 35;
+    if (t == 13 && mj.curTumohaiIsRed5P) return 36;
+    if (t == 22 && mj.curTumohaiIsRed5S) return 37;
+    if (t == 2 && mj.curTumohaiIsRed3M) return 38;
+    if (t == 11 && mj.curTumohaiIsRed3P) return 39;
+    if (t == 20 && mj.curTumohaiIsRed3S) return 40;
+    return t;
+}
+} // namespace
+
+bool TMahjongEngine::red5_box_checked() const { return refs.scene.UseRed5CB && refs.scene.UseRed5CB->isChecked(); }
+bool TMahjongEngine::red3_box_checked() const { return refs.scene.UseRed3CB && refs.scene.UseRed3CB->isChecked(); }
+
+// ---------------------------------------------------------------- calls
+
+void TMahjongEngine::pon_p()
+{
+    quietly([this] {
+        const int d = curSutehai;
+        if (d == kNoTile || TTehaiRecognizer::count_of_f(tr.tehai, static_cast<int>(tr.tehai.size()) - 1, d) < 2)
+            return;
+        initKuikae_p();
+        kuikae_p(d);
+        const TableState::RedHoldings& own = red[kMe];
+        const bool red5_held = (d == 4 && own.haveRed5M) || (d == 13 && own.haveRed5P) || (d == 22 && own.haveRed5S);
+        const bool red3_held = (d == 2 && own.haveRed3M) || (d == 11 && own.haveRed3P) || (d == 20 && own.haveRed3S);
+        const bool exposed = (red5_held && (!canUseRed5_PON_c || red5_box_checked())) ||
+                             (red3_held && (!canUseRed3_PON_c || red3_box_checked()));
+        // The server takes "36" as "with the red tile", whatever the suit.
+        send_action_p(seat_command("m%4%", myPos) + (exposed ? QStringLiteral("%36") : QString()));
+    });
+}
+
+void TMahjongEngine::minkan_p()
+{
+    quietly([this] {
+        const int d = curSutehai;
+        if (d != kNoTile && TTehaiRecognizer::count_of_f(tr.tehai, static_cast<int>(tr.tehai.size()) - 1, d) >= 3)
+            send_action_p(seat_command("m%6%", myPos));
+    });
+}
+
+namespace {
+// The one kind offered, -1 for none, -2 for more than one.
+int single_kind(const std::array<bool, 34>& kinds)
+{
+    int found = -1;
+    for (int k = 0; k < 34; ++k)
+        if (kinds[static_cast<std::size_t>(k)])
+            found = found == -1 ? k : -2;
+    return found;
+}
+} // namespace
+
+void TMahjongEngine::ankan_p()
+{
+    quietly([this] {
+        const int k = single_kind(ankanArray);
+        if (k >= 0)
+            send_action_p(seat_command("m%7%", myPos) + u'%' + QString::number(k));
+        else if (k == -2)
+            selectAnkan = true;
+        else if (beep)
+            beep();
+    });
+}
+
+void TMahjongEngine::kakan_p()
+{
+    quietly([this] {
+        const int k = single_kind(kakanArray);
+        if (k >= 0)
+            send_action_p(seat_command("m%8%", myPos) + u'%' + QString::number(k));
+        else if (k == -2)
+            selectKakan = true;
+        else if (beep)
+            beep();
+    });
+}
+
+namespace {
+// Where the discard sits in the run: the hand tiles the chi takes, and the kinds it then may
+// not discard.
+struct ChiShape {
+    int low, high;       // allowed discard d mod 9
+    int a, b;            // hand tiles d + a, d + b
+};
+constexpr ChiShape kUpper{2, 8, -2, -1}, kMiddle{1, 7, -1, 1}, kLower{0, 6, 1, 2};
+} // namespace
+
+void TMahjongEngine::ueti_p()
+{
+    quietly([this] {
+        const int d = curSutehai;
+        if (d < 0 || d > 26 || d % 9 < kUpper.low || d % 9 > kUpper.high)
+            return;
+        const int high = static_cast<int>(tr.tehai.size()) - 1;
+        if (TTehaiRecognizer::count_of_f(tr.tehai, high, d - 1) < 1 ||
+            TTehaiRecognizer::count_of_f(tr.tehai, high, d - 2) < 1) {
+            if (beep)
+                beep();
+            return;
+        }
+        initKuikae_p();
+        kuikae_p(d);
+        sendti_p(d - 2, d - 1);
+        if (d % 9 >= 3)
+            kuikae_p(d - 3);
+        kuikae_p(d);
+    });
+}
+
+void TMahjongEngine::nakati_p()
+{
+    quietly([this] {
+        const int d = curSutehai;
+        if (d < 0 || d > 26 || d % 9 < kMiddle.low || d % 9 > kMiddle.high)
+            return;
+        const int high = static_cast<int>(tr.tehai.size()) - 1;
+        if (TTehaiRecognizer::count_of_f(tr.tehai, high, d - 1) < 1 ||
+            TTehaiRecognizer::count_of_f(tr.tehai, high, d + 1) < 1) {
+            if (beep)
+                beep();
+            return;
+        }
+        initKuikae_p();
+        kuikae_p(d);
+        sendti_p(d - 1, d + 1);
+        kuikae_p(d);
+    });
+}
+
+void TMahjongEngine::sitati_p()
+{
+    quietly([this] {
+        const int d = curSutehai;
+        if (d < 0 || d > 26 || d % 9 < kLower.low || d % 9 > kLower.high)
+            return;
+        const int high = static_cast<int>(tr.tehai.size()) - 1;
+        if (TTehaiRecognizer::count_of_f(tr.tehai, high, d + 1) < 1 ||
+            TTehaiRecognizer::count_of_f(tr.tehai, high, d + 2) < 1) {
+            if (beep)
+                beep();
+            return;
+        }
+        initKuikae_p();
+        kuikae_p(d);
+        sendti_p(d + 1, d + 2);
+        kuikae_p(d);
+        if (d % 9 <= 5)
+            kuikae_p(d + 3);
+    });
+}
+
+void TMahjongEngine::sendti_p(int pai1, int pai2)
+{
+    quietly([&] {
+        const auto send = [&] {
+            send_action_p(seat_command("m%5%", myPos) + u'%' + QString::number(pai1) + u'%' + QString::number(pai2));
+        };
+        if (!red_c) {
+            send();
+            return;
+        }
+        const auto red5 = [](int k) { return k == 4 ? 35 : k == 13 ? 36 : k == 22 ? 37 : k; };
+        const auto red3 = [](int k) { return k == 2 ? 38 : k == 11 ? 39 : k == 20 ? 40 : k; };
+        if (canUseRed5_TI_c || canUseRed3_TI_c) {
+            // The player's choice decides; an unchecked choice sends the plain kinds.
+            if (canUseRed5_TI_c && red5_box_checked()) {
+                pai1 = red5(pai1);
+                pai2 = red5(pai2);
+                canUseRed5_TI_c = false;
+            }
+            if (canUseRed3_TI_c && red3_box_checked()) {
+                pai1 = red3(pai1);
+                pai2 = red3(pai2);
+                canUseRed3_TI_c = false;
+            }
+            send();
+            return;
+        }
+        const TableState::RedHoldings& own = red[kMe];
+        const auto held = [&own](int k) {
+            switch (k) {
+            case 4: return own.haveRed5M ? 35 : k;
+            case 13: return own.haveRed5P ? 36 : k;
+            case 22: return own.haveRed5S ? 37 : k;
+            case 2: return own.haveRed3M ? 38 : k;
+            case 11: return own.haveRed3P ? 39 : k;
+            case 20: return own.haveRed3S ? 40 : k;
+            default: return k;
+            }
+        };
+        pai1 = held(pai1);
+        pai2 = held(pai2);
+        send();
+    });
+}
+
+void TMahjongEngine::initKuikae_p() { kuikae.fill(false); }
+
+void TMahjongEngine::kuikae_p(int i)
+{
+    if (in_range(i, 34))
+        kuikae[static_cast<std::size_t>(i)] = true;
+}
+
+// ---------------------------------------------------------------- riichi, win, draws
+
+void TMahjongEngine::riti_p()
+{
+    quietly([this] {
+        if (!riti)
+            send_action_p(seat_command("m%9%", myPos));
+    });
+}
+
+void TMahjongEngine::agari_p()
+{
+    quietly([this] {
+        if (curTumohai != kNoTile && curSutehai == kNoTile)
+            tumoA_p();
+        else if (curTumohai == kNoTile)
+            ronA_p();
+    });
+}
+
+void TMahjongEngine::tumoA_p()
+{
+    quietly([this] {
+        if (curTumohai != kNoTile)
+            send_action_p(seat_command("m%11%", myPos));
+    });
+}
+
+void TMahjongEngine::ronA_p()
+{
+    quietly([this] {
+        if (curTumohai == kNoTile)
+            send_action_p(seat_command("m%10%", myPos));
+    });
+}
+
+void TMahjongEngine::kyuhai_p()
+{
+    quietly([this] { send_action_p(seat_command("m%29%", myPos)); });
+}
+
+void TMahjongEngine::send_action_p(const QString& t)
+{
+    // The player's own answer to the turn: the countdown must not answer it a second time.
+    stop_countdown_p();
+    sendText_p(t);
+}
+
+void TMahjongEngine::stop_countdown_p()
+{
+    if (tiles136) {
+        tiles136->timer_time_out.stop();
+        tiles136->timer_limit_start.stop();
+    }
+    hide_timer_p();
+}
+
+void TMahjongEngine::start_own_countdown_p()
+{
+    quietly([this] {
+        if (audience || !tiles136)
+            return;
+        counter = tiles136->index_sutehaiArray_of[kMe] == 0 ? 16 : interval;
+        tiles136->timer_limit_start.start();
+    });
+}
+
+void TMahjongEngine::pass_p()
+{
+    quietly([this] {
+        if (tiles136)
+            tiles136->effect_off_current_sutehai_p();
+        if (!audience)
+            send_action_p(seat_command("m%14%", myPos));
+        canPass = false;
+        stop_countdown_p();
+    });
+}
+
+// ---------------------------------------------------------------- the next hand, the game's end
+
+void TMahjongEngine::next_p()
+{
+    if (audience)
+        return;
+    quietly([this] {
+        all_timer_off_p();
+        for (auto& mark : refs.img_tedasi)
+            set_shown(mark, false);
+        clear_score_panel_p();
+        if (client && client->program)
+            client->program->stop_nextTimer_p();
+        nextTimeoutTick = 0;
+        if (gameover) {
+            if (tiles136) {
+                tiles136->clear_dora_uradora_p();
+                for (int s = 0; s < (sanma_c ? 3 : 4); ++s)
+                    tiles136->clear_tenbou_p(s);
+            }
+            hide_buttons_p();
+            show_final_result_p();
+            if (tiles136)
+                tiles136->clear_all_p();
+        } else {
+            sendText_p(QStringLiteral("c%11"));
+        }
+    });
+}
+
+void TMahjongEngine::show_final_result_p()
+{
+    quietly([this] {
+        bool_game_end = true;
+        set_shown(refs.img_monitor_black, true);
+        bring_item_to_front(refs.img_monitor_black);
+        for (auto& p : refs.panel_dif)
+            set_shown(p, false);
+        for (auto& p : refs.panel_score)
+            set_shown(p, false);
+        set_shown(refs.UseRed5CB, false);
+        set_shown(refs.UseRed3CB, false);
+        for (vg::TvgObject* item :
+             {refs.img_stick_1000_mini.data(), refs.img_stick_100_mini.data(), refs.img_tile_mini.data(),
+              refs.label_stick_100_mini.data(), refs.label_stick_1000_mini.data(), refs.label_round_info.data(),
+              refs.label_tile_info.data()})
+            set_shown(item, false);
+        set_item_text(refs.label_name_final, QString());
+        set_item_text(refs.label_point_final, QString());
+        const int seats = sanma_c ? 3 : 4;
+        for (int s = 0; s < seats; ++s) {
+            if (final_jyuni[static_cast<std::size_t>(s)] != 1)
+                continue;
+            const QString first = I18n ? I18n->translate_f(QStringLiteral("RANK_1")) : QStringLiteral("1st");
+            set_item_text(refs.label_name_final, first + QStringLiteral("  ") + player_name_of(s));
+            set_item_text(refs.label_point_final, QLocale(QLocale::English).toString(final_point[static_cast<std::size_t>(s)]));
+            break;
+        }
+        if (final_jyuni[kMe] == 1)
+            sounds.winSoundPlay_p(1 + TTiles136Logic::get_random_number(5));
+        else
+            sounds.gameoverSoundPlay_p(1 + TTiles136Logic::get_random_number(3));
+        set_item_text(refs.label_url_log, QString());
+        set_item_text(refs.label_url_user, QString());
+        timer_final[0].start();
+    });
+}
+
+void TMahjongEngine::saisen_p()
+{
+    quietly([this] {
+        hide_buttons_p();
+        if (tiles136)
+            tiles136->clear_all_p();
+        all_timer_off_p();
+        clear_diff_panel_p();
+        gameover = false;
+        initMJ_p();
+        for (vg::TvgObject* b : {refs.button_naki_on.data(), refs.button_naki_off.data(), refs.button_ron_on.data(),
+                                 refs.button_ron_off.data(), refs.tehai_back.data()})
+            set_shown(b, false);
+        reset_digit_p();
+        if (window)
+            window->sendText_normal_p(QStringLiteral("3161"));
+        buttonArray[16] = true;
+        show_buttons_p(buttonArray);
+    });
+}
+
+void TMahjongEngine::saisen_cancel_p()
+{
+    if (window)
+        window->sendText_normal_p(QStringLiteral("3162"));
+}
+
+// ---------------------------------------------------------------- round switches, table options
+
+namespace {
+void focus_chat(TableWindowLink* window)
+{
+    if (window)
+        window->focus_chat_input_p();
+}
+} // namespace
+
+void TMahjongEngine::naki_ari_p()
+{
+    if (!audience)
+        sendText_p(QStringLiteral("c%30"));
+    focus_chat(window);
+}
+
+void TMahjongEngine::naki_nasi_p()
+{
+    if (!audience)
+        sendText_p(QStringLiteral("c%31"));
+    focus_chat(window);
+}
+
+void TMahjongEngine::ron_ari_p()
+{
+    if (!audience)
+        sendText_p(QStringLiteral("c%32"));
+    focus_chat(window);
+}
+
+void TMahjongEngine::ron_nasi_p()
+{
+    if (!audience)
+        sendText_p(QStringLiteral("c%33"));
+    focus_chat(window);
+}
+
+void TMahjongEngine::kansen_ok_p()
+{
+    if (!audience && window)
+        window->sendText_normal_p(QStringLiteral("31"));
+    focus_chat(window);
+}
+
+void TMahjongEngine::kansen_ng_p()
+{
+    if (!audience && window)
+        window->sendText_normal_p(QStringLiteral("32"));
+    focus_chat(window);
+}
+
+void TMahjongEngine::kansen_list_p()
+{
+    if (window)
+        window->sendText_normal_p(QStringLiteral("34"));
+    focus_chat(window);
+}
+
+void TMahjongEngine::chat_ok_p()
+{
+    if (!audience && window)
+        window->sendText_normal_p(QStringLiteral("35"));
+    focus_chat(window);
+}
+
+void TMahjongEngine::chat_ng_p()
+{
+    if (!audience && window)
+        window->sendText_normal_p(QStringLiteral("36"));
+    focus_chat(window);
+}
+
+// ---------------------------------------------------------------- tile clicks and the right click
+
+void TMahjongEngine::process_tile_click_p(int pai_number_, int index_, bool, bool, bool b_tumo_hai_)
+{
+    if (audience)
+        return;
+    quietly([&] {
+        const int k = to_white_pai_number(pai_number_);
+        const bool blocked = in_range(k, 34) && kuikae[static_cast<std::size_t>(k)];
+        const auto refuse = [this] {
+            if (beep)
+                beep();
+        };
+        if (selectAnkan) {
+            if (in_range(k, 34) && ankanArray[static_cast<std::size_t>(k)])
+                send_action_p(seat_command("m%7%", myPos) + u'%' + QString::number(k));
+            else
+                refuse();
+        } else if (selectKakan) {
+            if (in_range(k, 34) && kakanArray[static_cast<std::size_t>(k)])
+                send_action_p(seat_command("m%8%", myPos) + u'%' + QString::number(k));
+            else
+                refuse();
+        } else if (canSute && curTumohai != kNoTile) {
+            if (riti)
+                writetumogiri_p(pai_number_);
+            else if (blocked)
+                refuse();
+            else if (b_tumo_hai_)
+                writetumogiri_p(pai_number_);
+            else
+                writetedasi_p(pai_number_, index_);
+        } else if (canSute) {
+            if (blocked)
+                refuse();
+            else
+                writetedasi_p(pai_number_, index_);
+        }
+    });
+}
+
+void TMahjongEngine::pass_or_tumogiri_p()
+{
+    quietly([this] {
+        if (!next_ok) {
+            if (canSute && curTumohai != kNoTile)
+                writetumogiri_p(drawn_tile_code(*this));
+            if (!canSute && canPass && curTumohai == kNoTile) {
+                if (tiles136)
+                    tiles136->effect_off_current_sutehai_p();
+                if (!audience) {
+                    send_action_p(seat_command("m%14%", myPos));
+                    stop_countdown_p();
+                }
+                canPass = false;
+            }
+            return;
+        }
+        const vg::TvgObject* next = refs.action_button[11];
+        if (audience || !next || !next->isVisible())
+            return;
+        // Every confirmation of the next hand ends the watchdog's wait.
+        if (client && client->program)
+            client->program->stop_nextTimer_p();
+        if (gameover) {
+            hide_buttons_p();
+            buttonArray.fill(false);
+            buttonArray[12] = buttonArray[15] = true;
+            show_buttons_p(buttonArray);
+            if (window)
+                window->sendText_normal_p(QStringLiteral("55"));
+        } else {
+            sendText_p(QStringLiteral("c%11"));
+        }
+    });
+}
 
 
 void TMahjongEngine::writetumogiri_p(int i)
 {
-    quietly([&] { sendText_p(QStringLiteral("m%3%") + QString::number(myPos) + u'%' + QString::number(i) + u'%'); });
+    quietly([&] { send_action_p(QStringLiteral("m%3%") + QString::number(myPos) + u'%' + QString::number(i) + u'%'); });
 }
 
 void TMahjongEngine::writetedasi_p(int i, int index_)
@@ -25,9 +564,9 @@ void TMahjongEngine::writetedasi_p(int i, int index_)
     quietly([&] {
         const QString seat_and_tile = QString::number(myPos) + u'%' + QString::number(i) + u'%';
         if (bool_utf8_mode)
-            sendText_p(QStringLiteral("m%37%") + seat_and_tile + QString::number(index_));
+            send_action_p(QStringLiteral("m%37%") + seat_and_tile + QString::number(index_));
         else
-            sendText_p(QStringLiteral("m%2%") + seat_and_tile);
+            send_action_p(QStringLiteral("m%2%") + seat_and_tile);
     });
 }
 

@@ -6,6 +6,8 @@
 #include "i18n/i18n.h"
 #include "media/tile_pictures.h"
 
+#include <QApplication>
+
 #include <cmath>
 
 namespace velmor {
@@ -18,6 +20,7 @@ TMahjongEngine::TMahjongEngine()
         return (!recovering && !audience) || (audience && sync);
     };
     sounds.sound_set = [this] { return sound_id; };
+    beep = [] { QApplication::beep(); };
 }
 
 TMahjongEngine::~TMahjongEngine() { on_destroy_p(); }
@@ -322,6 +325,8 @@ void TMahjongEngine::initKyoku_p()
             doraString.clear();
             canUseRed5_TI_c = canUseRed5_PON_c = false;
             canPass = false;
+            // A countdown of the last hand never answers in this one.
+            stop_countdown_p();
             set_shown(refs.panel_seat[kKami], !sanma_c);
         });
 
@@ -406,6 +411,27 @@ void TMahjongEngine::show_buttons_p(const std::array<bool, 23>& values)
             refs.action_button[i]->setVisible(true);
             if (n >= 2)
                 x += w + kGap;
+        }
+    });
+}
+
+void TMahjongEngine::layout_checkbox_p()
+{
+    quietly([this] {
+        vg::TvgObject* red5 = refs.UseRed5CB;
+        vg::TvgObject* red3 = refs.UseRed3CB;
+        for (vg::TvgObject* box : {red5, red3})
+            if (box)
+                box->setPositionY(646);
+        const bool five = canUseRed5_TI_c || canUseRed5_PON_c;
+        const bool three = canUseRed3_TI_c || canUseRed3_PON_c;
+        if (five && three && red5 && red3) {
+            red3->setPositionX((830 - 2 * red3->width() - 10) / 2);
+            red5->setPositionX(red3->positionX() + 10 + red5->width());
+        } else if (five && red5) {
+            red5->setPositionX((830 - red5->width()) / 2);
+        } else if (three && red3) {
+            red3->setPositionX((830 - red3->width()) / 2);
         }
     });
 }

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -113,6 +114,8 @@ public:
     void hide_buttons_p();
     // Shows and places the offered buttons in their row; hides none.
     void show_buttons_p(const std::array<bool, 23>& values);
+    // Places the red-tile boxes for the choices offered now, side by side when both are.
+    void layout_checkbox_p();
     // --- effect timers and the panels the resets touch (forwarders to the components) ---
     void all_timer_off_p();
     void adjust_diff_pos_p() { final_result.adjust_diff_pos_p(); }
@@ -158,6 +161,53 @@ public:
     QString get_agari_name_f(int agari_id_, int hu_, int han_) const;
     QString get_ryukyoku_name_f(int ryukyoku_id_) const;
     QString get_dora_name_f(int dora_) const;
+
+    // --- the player's actions and the game commands they send (engine_commands.cpp) ---
+    // Each checks the little the client knows and sends one command; the server's move line
+    // then changes the table. Refused actions send nothing (some beep).
+    void pon_p();
+    void minkan_p();
+    void ankan_p();
+    void kakan_p();
+    void ueti_p();
+    void nakati_p();
+    void sitati_p();
+    void sendti_p(int pai1, int pai2);
+    void initKuikae_p();
+    void kuikae_p(int i);
+    void riti_p();
+    void agari_p();
+    void tumoA_p();
+    void ronA_p();
+    void kyuhai_p();
+    void pass_p();
+    void next_p();
+    void show_final_result_p();
+    void saisen_p();
+    void saisen_cancel_p();
+    void naki_ari_p();
+    void naki_nasi_p();
+    void ron_ari_p();
+    void ron_nasi_p();
+    void kansen_ok_p();
+    void kansen_ng_p();
+    void kansen_list_p();
+    void chat_ok_p();
+    void chat_ng_p();
+    void getout_p() {}
+    void yaku_p() {}
+    // The platform's default beep of a refused action (replaced in tests).
+    std::function<void()> beep;
+    // The red-tile boxes as the player left them.
+    bool red5_box_checked() const;
+    bool red3_box_checked() const;
+    // The own turn's countdown armed: `counter` 16 before the first own discard of the hand,
+    // else `interval`; the start delay stays what the table join set.
+    void start_own_countdown_p();
+    // The countdown stopped and its panel hidden.
+    void stop_countdown_p();
+    // A move of the player's own: the countdown stops, the command goes.
+    void send_action_p(const QString& t);
 
     // --- SceneHost: what the scene calls back ---
     void process_tile_click_p(int pai_number_, int index_, bool b_select_kakan_hai_, bool b_select_ankan_hai_,

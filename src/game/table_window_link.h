@@ -28,6 +28,10 @@ public:
     virtual bool check_diff_always_on() const { return false; }
     // The red-tile check boxes are both checked.
     virtual void check_red_boxes_p() {}
+
+    // --- the player's actions ---
+    // The chat input takes the keyboard focus back after an action.
+    virtual void focus_chat_input_p() {}
 };
 
 } // namespace velmor

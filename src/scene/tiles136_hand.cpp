@@ -154,3 +154,172 @@ void TTiles136Logic::show_matihai_p()
 }
 
 } // namespace velmor
+
+namespace velmor {
+
+// ---------------------------------------------------------------- the call buttons' preview
+
+void TTiles136Logic::tehai_y_init_p()
+{
+    if (mj.selectAnkan || mj.selectKakan)
+        return;
+    quietly(lcScene, QStringLiteral("tehai_y_init_p"), [this] {
+        for (TTileObject* t : tile_tehai_of[kMe])
+            if (t)
+                t->move_down_p();
+        if (TTileObject* drawn = tile_current_tumo_of[kMe])
+            drawn->move_down_p();
+    });
+}
+
+bool TTiles136Logic::tehai_up_f(int pai_)
+{
+    for (TTileObject* t : tile_tehai_of[kMe]) {
+        if (!t || t->bool_up || to_white_pai_number(t->pai_Integer) != to_white_pai_number(pai_))
+            continue;
+        t->move_up_p();
+        host.hitSoundPlay_p();
+        return true;
+    }
+    return false;
+}
+
+bool TTiles136Logic::tehai_up_exact_f(int pai_)
+{
+    for (TTileObject* t : tile_tehai_of[kMe]) {
+        if (!t || t->bool_up || t->pai_Integer != pai_)
+            continue;
+        t->move_up_p();
+        host.hitSoundPlay_p();
+        return true;
+    }
+    return false;
+}
+
+void TTiles136Logic::tumohai_up_p(int pai_)
+{
+    TTileObject* drawn = tile_current_tumo_of[kMe];
+    if (drawn && to_white_pai_number(drawn->pai_Integer) == to_white_pai_number(pai_))
+        drawn->move_up_p();
+}
+
+void TTiles136Logic::tehai_up_pon_p(int pai_)
+{
+    tehai_y_init_p();
+    const int plain = to_white_pai_number(pai_);
+    const int red = make_pai_red_f(plain);
+    if (!(is_pai_3_f(pai_) || is_pai_5_f(pai_))) {
+        tehai_up_exact_f(plain);
+        tehai_up_exact_f(plain);
+        return;
+    }
+    const auto by_choice = [&](bool box_checked) {
+        if (box_checked) {
+            tehai_up_exact_f(red);
+            tehai_up_exact_f(plain);
+        } else {
+            tehai_up_exact_f(plain);
+            tehai_up_exact_f(plain);
+        }
+    };
+    if (mj.canUseRed5_PON_c)
+        by_choice(items.UseRed5CB && items.UseRed5CB->isChecked());
+    else if (mj.canUseRed3_PON_c)
+        by_choice(items.UseRed3CB && items.UseRed3CB->isChecked());
+    else {
+        tehai_up_exact_f(plain);
+        if (!tehai_up_exact_f(plain))
+            tehai_up_exact_f(red);
+    }
+}
+
+void TTiles136Logic::tehai_up_minkan_p(int pai_)
+{
+    tehai_y_init_p();
+    for (int i = 0; i < 3; ++i)
+        tehai_up_f(pai_);
+}
+
+namespace {
+// The discard c of a chi where it sits at `lowest` .. `highest` of its suit's nine.
+bool chi_fits(int c, int lowest, int highest)
+{
+    return c >= 0 && c <= 26 && c % 9 >= lowest && c % 9 <= highest;
+}
+} // namespace
+
+void TTiles136Logic::tehai_up_ue_ti_p()
+{
+    tehai_y_init_p();
+    const int c = mj.curSutehai;
+    if (chi_fits(c, 2, 8))
+        tehai_up_ti_p(c - 2, c - 1);
+}
+
+void TTiles136Logic::tehai_up_naka_ti_p()
+{
+    tehai_y_init_p();
+    const int c = mj.curSutehai;
+    if (chi_fits(c, 1, 7))
+        tehai_up_ti_p(c - 1, c + 1);
+}
+
+void TTiles136Logic::tehai_up_sita_ti_p()
+{
+    tehai_y_init_p();
+    const int c = mj.curSutehai;
+    if (chi_fits(c, 0, 6))
+        tehai_up_ti_p(c + 1, c + 2);
+}
+
+void TTiles136Logic::tehai_up_ti_p(int pai1_, int pai2_)
+{
+    quietly(lcScene, QStringLiteral("tehai_up_ti_p"), [&] {
+        if (mj.canUseRed5_TI_c || mj.canUseRed3_TI_c) {
+            const bool red5 = mj.canUseRed5_TI_c && items.UseRed5CB && items.UseRed5CB->isChecked();
+            const bool red3 = mj.canUseRed3_TI_c && items.UseRed3CB && items.UseRed3CB->isChecked();
+            for (int* p : {&pai1_, &pai2_}) {
+                if (red5 && is_pai_5_f(*p) && !is_pai_red_f(*p))
+                    *p = make_pai_red_f(*p);
+                if (red3 && is_pai_3_f(*p) && !is_pai_red_f(*p))
+                    *p = make_pai_red_f(*p);
+            }
+        }
+        // The only tile of its kind in the hand is the red one: that one rises.
+        for (int* p : {&pai1_, &pai2_}) {
+            const bool only_red = (*p == 2 && bool_one_red_m3_f()) || (*p == 11 && bool_one_red_p3_f()) ||
+                                  (*p == 20 && bool_one_red_s3_f()) || (*p == 4 && bool_one_red_m5_f()) ||
+                                  (*p == 13 && bool_one_red_p5_f()) || (*p == 22 && bool_one_red_s5_f());
+            if (only_red)
+                *p = make_pai_red_f(*p);
+        }
+        tehai_up_exact_f(pai1_);
+        tehai_up_exact_f(pai2_);
+    });
+}
+
+void TTiles136Logic::tehai_up_select_ankan_p()
+{
+    tehai_y_init_p();
+    for (int k = 0; k < 34; ++k) {
+        if (!mj.ankanArray[static_cast<std::size_t>(k)])
+            continue;
+        for (int i = 0; i < 3; ++i)
+            tehai_up_f(k);
+        if (!tehai_up_f(k))
+            tumohai_up_p(k);
+    }
+}
+
+void TTiles136Logic::tehai_up_select_kakan_p()
+{
+    tehai_y_init_p();
+    for (int k = 0; k < 34; ++k) {
+        if (!mj.kakanArray[static_cast<std::size_t>(k)])
+            continue;
+        tehai_up_f(k);
+        tumohai_up_p(k);
+    }
+}
+
+} // namespace velmor

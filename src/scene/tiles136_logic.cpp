@@ -78,13 +78,13 @@ void TTiles136Logic::create_timers_p()
                         Firing::OneShot, [this, i] { on_timer_uradora(i); }});
     seats(timer_freeze, "timer_freeze", 500);
     // The countdown tick and the display tick fire until their own steps stop them.
-    rows.push_back({&timer_time_out, "timer_time_out", 1000, Firing::Repeating});
-    rows.push_back({&timer_limit_start, "timer_limit_start", 3000});
-    rows.push_back({&timer_led, "timer_led", 50, Firing::Repeating});
-    rows.push_back({&timer_select_ankan, "timer_select_ankan", 1000});
-    rows.push_back({&timer_select_kakan, "timer_select_kakan", 1000});
-    rows.push_back({&timer_naki_ron, "timer_naki_ron", 1000});
-    rows.push_back({&timer_sute, "timer_sute", 1000});
+    rows.push_back({&timer_time_out, "timer_time_out", 1000, Firing::Repeating, [this] { on_timer_time_out(); }});
+    rows.push_back({&timer_limit_start, "timer_limit_start", 3000, Firing::OneShot, [this] { on_timer_limit_start(); }});
+    rows.push_back({&timer_led, "timer_led", 50, Firing::Repeating, [this] { on_timer_led(); }});
+    rows.push_back({&timer_select_ankan, "timer_select_ankan", 1000, Firing::OneShot, [this] { on_timer_select_ankan(); }});
+    rows.push_back({&timer_select_kakan, "timer_select_kakan", 1000, Firing::OneShot, [this] { on_timer_select_kakan(); }});
+    rows.push_back({&timer_naki_ron, "timer_naki_ron", 1000, Firing::OneShot, [this] { on_timer_naki_ron(); }});
+    rows.push_back({&timer_sute, "timer_sute", 1000, Firing::OneShot, [this] { on_timer_sute(); }});
     std::erase_if(rows, [this](const TimerStep& row) {
         if (!profile.timers_left_out.contains(row.name))
             return false;

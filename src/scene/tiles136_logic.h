@@ -228,6 +228,21 @@ public:
     void tehaiK_p(bool bool_can_show_index_) { tehai_of_p(3, bool_can_show_index_); }
     // Slides the shown hand's waiting tiles towards the table centre.
     void show_matihai_p();
+    // The call buttons' preview: the own hand tiles a call would use raised, lowered again when
+    // the pointer leaves (kept while a kan tile is being chosen).
+    void tehai_y_init_p();
+    void tehai_up_pon_p(int pai_);
+    void tehai_up_minkan_p(int pai_);
+    void tehai_up_ue_ti_p();
+    void tehai_up_naka_ti_p();
+    void tehai_up_sita_ti_p();
+    void tehai_up_select_ankan_p();
+    void tehai_up_select_kakan_p();
+    // The first lowered hand tile of that kind (red or plain) / of exactly that code raised.
+    bool tehai_up_f(int pai_);
+    bool tehai_up_exact_f(int pai_);
+    void tumohai_up_p(int pai_);
+    void tehai_up_ti_p(int pai1_, int pai2_);
     QStringList matihai_list;
     float point_matihai_loc = 0;
     int open_pos = -1;
@@ -284,7 +299,18 @@ public:
     void setup_flag_p();
 
     // ================================================================ tiles136_countdown.cpp
-    // (timer_limit_start, timer_time_out and timer_led; their steps come with the countdown)
+    // timer_limit_start waits the start delay, then timer_time_out shows `counter` once a second
+    // and, when it has run out, acts for the player once.
+    void on_timer_limit_start();
+    void on_timer_time_out();
+    // n - 1 LED ticks interval_ ms apart (a negative interval is refused).
+    void sound_led_p(int interval_, int count_);
+    void on_timer_led();
+    void on_timer_select_ankan() {}
+    void on_timer_select_kakan() {}
+    void on_timer_naki_ron() {}
+    void on_timer_sute() {}
+    int led_counter = 0, led_counter_limit = 0;
 
     // ================================================================ tiles136_rotation.cpp
     std::array<bool, 4> wareme_of{}, daida_of{};
@@ -325,6 +351,10 @@ private:
     void release_effects_p(EffectStore& store, const QString& name);
     void clear_references_p();
     bool one_red_f(int kind, bool have) const;
+    // The countdown's ending: its timers stopped, the warning sound.
+    void countdown_done_p(bool hide_panel);
+    // The kan of the walk from the hand's end, for the kinds offered.
+    void countdown_kan_p(const char* code, const std::array<bool, 34>& kinds);
     // Lets pending window events run, except while the scene is being destroyed.
     void let_events_run_p() const;
     std::unique_ptr<PhysicsWorld> physics_;

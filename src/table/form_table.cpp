@@ -175,6 +175,9 @@ Tform_table::Tform_table(Links links, QWidget* parent)
         for (auto* mark : img_tedasi)
             set_shown(mark, false);
         build_shortcuts_p();
+        build_key_menu_p();
+        build_action_handlers_p();
+        edit_chat_input->installEventFilter(this);
     });
     quietly([this] { register_captions_p(); });
     bool_init_done = true;
@@ -803,6 +806,8 @@ void Tform_table::moveEvent(QMoveEvent* event)
 
 bool Tform_table::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == edit_chat_input && chat_arrow_key_p(event))
+        return true;
     if (event->type() == QEvent::Resize) {
         if (watched == panel_control)
             panel_controlResize();

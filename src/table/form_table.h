@@ -20,6 +20,7 @@
 class QAction;
 class QFrame;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -156,7 +157,7 @@ public:
 
     // --- what the interpreter asks of the window (the program's interpreter host forwards here) ---
     void set_name_label_p(int seat, const QString& text);
-    void focus_chat_input_p();
+    void focus_chat_input_p() override;
     void start_focusTimer_p() { focusTimer.start(); }
     // The yaku panel: its lines, kept for the panel's memo.
     QStringList yaku_lines;
@@ -251,6 +252,23 @@ public:
     void upMClick();
     void downMClick();
 
+    // --- keys, menus and the action buttons' handlers (keys.cpp) ---
+    // The chat input's context menu: the clipboard items and, in N4, the key items, whose keys
+    // act while the chat input has the focus.
+    QMenu* ppm_edit = nullptr;
+    QMenu* N4 = nullptr;
+    QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr;
+    QAction *switch_ronM = nullptr, *switch_nakiM = nullptr, *ponM = nullptr, *uetiM = nullptr,
+            *nakatiM = nullptr, *sitatiM = nullptr, *minkanM = nullptr, *ankanM = nullptr, *kakanM = nullptr,
+            *kyuhaiM = nullptr, *agariM = nullptr, *ritiM = nullptr;
+    void left_key_p();
+    void right_key_p();
+    void up_key_p();
+    void down_key_p();
+    void f3_key_p();
+    void f4_key_p();
+    void move_paiselecter(int pos);
+
     // The Twitter client's completion and the delayed tweet.
     void TwitterCallBackProc(int kind, int status);
     void on_timer_twitter_delay_p();
@@ -267,6 +285,13 @@ private:
     void build_control_strip_p();
     void build_size_panel_p();
     void build_shortcuts_p();
+    void build_key_menu_p();
+    void build_action_handlers_p();
+    // Keyboard play applies: the switch is on and the player is seated.
+    bool keys_on_f() const;
+    // An arrow key in the chat input goes to the keyboard cursor while keyboard play applies
+    // (rather than moving the text caret); true when taken.
+    bool chat_arrow_key_p(QEvent* event);
     // Keeps the window inside the available screen area.
     void fit_to_screen_p();
     void register_captions_p();

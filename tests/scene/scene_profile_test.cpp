@@ -167,7 +167,8 @@ TEST(SceneLifecycle, TheCountdownAndTheDisplayTickRepeatTheOthersActOnce)
 {
     SceneFixture f;
     f.scene->timer_time_out.start();
-    f.scene->timer_led.start();
+    // The display tick repeats until its count is reached (70 of 100 here).
+    f.scene->sound_led_p(50, 100);
     f.scene->timer_limit_start.start();
     f.scene->timer_riti_oku.start();
     f.clock.advance(3500);

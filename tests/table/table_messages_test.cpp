@@ -2,7 +2,7 @@
 // broken lines refused with their diagnostics.
 
 #include "deal_lines.h"
-#include "table_fixture.h"
+#include "interpreter_fixture.h"
 
 #include "game/interpreter_host.h"
 #include "i18n/i18n.h"
@@ -18,60 +18,7 @@ using namespace velmor;
 
 namespace {
 
-// The program outside the table, as the interpreter sees it.
-class FakeProgram : public InterpreterHost {
-public:
-    bool sanma = false, playing = false, starting = false, open_hands = false;
-    std::array<bool, 8> rules{};
-    int shown = 0, watchdog_stops = 0;
-    bool playingMJ() const override { return playing; }
-    void set_playingMJ(bool on) override { playing = on; }
-    bool clientStarting() const override { return starting; }
-    void set_clientStarting(bool on) override { starting = on; }
-    bool log() const override { return false; }
-    bool key_select() const override { return false; }
-    void stop_nextTimer_p() override { ++watchdog_stops; }
-    void start_nextTimer_p() override {}
-    void kiti_sound_play_p() override {}
-    void kiti_sound_p(const QString&) override {}
-    bool sanma_c() const override { return sanma; }
-    void set_table_rules_p(const std::array<bool, 8>& flags) override
-    {
-        rules = flags;
-        sanma = flags[2];
-    }
-    bool kyositu_taku() const override { return open_hands; }
-    void show_table_window_p(bool) override { ++shown; }
-    void set_name_label_p(int, const QString&) override {}
-    void focus_chat_input_p() override {}
-    void start_focusTimer_p() override {}
-    void clear_yaku_p() override {}
-    void add_yaku_p(const QString&) override {}
-    void update_yaku_p() override {}
-    void show_yaku_p() override {}
-};
-
-struct InterpreterOnTable : test::TableFixture {
-    FakeProgram program;
-    TI18n i18n;
-    TMahjongClient& client() { return *window->mj->client; }
-    TMahjongEngine& mj() { return *window->mj; }
-    TTiles136Logic& scene() { return *window->mj->tiles136; }
-
-    InterpreterOnTable()
-    {
-        client().program = &program;
-        client().pump = [] {};
-        mj().I18n = &i18n;
-        mj().frontName = mj().myname = QStringLiteral("Taro");
-    }
-    void line(const QString& l) { client().process_p(l.split(u'%', Qt::SkipEmptyParts), QStringLiteral("8%") + l); }
-    void lines(const QStringList& ls)
-    {
-        for (const QString& l : ls)
-            line(l);
-    }
-
+struct InterpreterOnTable : test::InterpreterTable {
     // The table's state as the lines set it, and what it shows.
     QStringList state()
     {
