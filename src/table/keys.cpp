@@ -20,7 +20,7 @@ namespace velmor {
 
 bool Tform_table::keys_on_f() const
 {
-    return mj && !mj->audience && links_.settings && links_.settings->key_select;
+    return mj && !mj->audience && links_.settings && links_.settings->options.key_select;
 }
 
 // ---------------------------------------------------------------- buttons
@@ -181,7 +181,7 @@ void Tform_table::build_key_menu_p()
     };
     const auto switch_key = [this](void (Tform_table::*handler)()) {
         return [this, handler] {
-            if (!links_.settings || !links_.settings->key_select || !mj)
+            if (!links_.settings || !links_.settings->options.key_select || !mj)
                 return;
             (this->*handler)();
         };

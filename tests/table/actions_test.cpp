@@ -23,6 +23,8 @@ struct ActionTable : test::InterpreterTable {
 
     ActionTable()
     {
+        // The differences show only while the pointer rests, unless a test switches this on.
+        settings.choices.diff_always_on = false;
         mj().beep = [this] { ++beeps; };
         // The start delay the table join sets.
         scene().timer_limit_start.setInterval(600);
@@ -530,7 +532,7 @@ TEST(CallPreview, RaisedTilesStayWhileAKanTileIsChosen)
 struct KeyTable : ActionTable {
     KeyTable()
     {
-        settings.key_select = true;
+        settings.options.key_select = true;
         focus_chat();
     }
     void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -558,7 +560,7 @@ TEST(Keys, FunctionKeysActOnlyForTheirVisibleButtonWithKeyboardPlayOn)
     };
     for (const auto& c : cases) {
         KeyTable t;
-        t.settings.key_select = c.keys_on;
+        t.settings.options.key_select = c.keys_on;
         t.hand({24, 25, 26, 26, 26, 30});
         t.offer(26, c.buttons);
         t.recorder.lines.clear();
@@ -629,12 +631,12 @@ TEST(DifferenceHover, TheCentreShowsTheDifferencesWhileThePointerRests)
     t.point_away();
     EXPECT_FALSE(t.window->panel_dif[0]->isVisible());
 
-    t.settings.check_diff_always_on = true;
+    t.settings.choices.diff_always_on = true;
     t.point_at(t.window->panel_digit[kToi]);
     t.point_away();
     EXPECT_TRUE(t.window->panel_dif[1]->isVisible());
 
-    t.settings.check_diff_always_on = false;
+    t.settings.choices.diff_always_on = false;
     t.point_at(t.window->img_center_front);
     t.point_away();
     EXPECT_FALSE(t.window->panel_dif[1]->isVisible());
