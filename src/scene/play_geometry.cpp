@@ -264,11 +264,12 @@ StickSplit split_payment(int ten, const std::function<int(int)>& take)
         default: break;
         }
     };
-    // A step that obtains nothing still lowers the rest by 100, so every loop ends.
+    // A big step falls back to the smaller values: one that obtains nothing finds every stock
+    // empty, and the rest of the payment is not shown.
     const auto big_step = [&](int value) {
         const int got = take(value);
         count(got);
-        n -= got > 0 ? got : 100;
+        n = got > 0 ? n - got : 0;
     };
     const auto step1000 = [&] {
         const int got = take(1000);
