@@ -36,7 +36,7 @@ void TMahjongClient::recovery_p(const QStringList& list) { set_substitute_p(list
 
 void TMahjongClient::turn_p(const QString& who)
 {
-    const int seat = mj.relative_seat_f(who);
+    const int seat = play_seat_f(who);
     if (in_range(seat, 4))
         mj.lamps.turn_on_p(seat);
 }

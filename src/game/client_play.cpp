@@ -5,6 +5,7 @@
 #include "base/log_categories.h"
 #include "game/interpreter_host.h"
 #include "game/mahjong_engine.h"
+#include "media/tile_pictures.h"
 
 namespace velmor {
 
@@ -18,7 +19,27 @@ int number_f(const QString& field, const char* what)
         throw MessageFieldError(std::string(what) + ": no number");
     return v;
 }
+
+// A tile field: a number that names a tile; anything else ends the scene step it was meant for.
+int tile_f(const QString& field, const char* what)
+{
+    const int code = number_f(field, what);
+    if (!is_face_code(code)) {
+        qCDebug(lcGame) << what << "names no tile:" << field;
+        throw MessageFieldError(std::string(what) + ": no tile");
+    }
+    return code;
+}
 } // namespace
+
+int TMahjongClient::play_seat_f(const QString& who) const
+{
+    // The empty seat of a three-player table plays nothing.
+    const int seat = mj.relative_seat_f(who);
+    if (sanma_f() && (who == QLatin1String("3") || seat == kKami))
+        return -1;
+    return seat;
+}
 
 void TMahjongClient::clear_red_calls_p()
 {
@@ -50,7 +71,7 @@ void TMahjongClient::tumo_p(const QString& who, const QString& tile)
         if (scene)
             scene->effect_off_current_dora_p();
         turn_p(who);
-        const int seat = mj.relative_seat_f(who);
+        const int seat = play_seat_f(who);
         if (scene)
             scene->ritiSengen_of = {};
         // The swap-call marks last until the own next draw.
@@ -59,7 +80,7 @@ void TMahjongClient::tumo_p(const QString& who, const QString& tile)
         mj.update_tumo_info_p();
         mj.sounds.getpaiSoundPlay_p();
         quietly(lcGame, QStringLiteral("tumo_p scene"), [&] {
-            const int code = number_f(tile, "tumo_p");
+            const int code = tile_f(tile, "tumo_p");
             if (seat == kMe) {
                 if (!recovering && !mj.audience && program && program->key_select())
                     program->focus_chat_input_p();
@@ -103,13 +124,13 @@ void TMahjongClient::discard_p(const QString& who, const QString& tile, std::opt
             scene->timer_time_out.stop();
         }
         mj.hide_timer_p();
-        const int seat = mj.relative_seat_f(who);
+        const int seat = play_seat_f(who);
         mj.sounds.paiSoundPlay_p();
         if (from_hand)
             for (int s = 0; s < 4; ++s)
                 *mj.hand_of(s) = s == seat;
         quietly(lcGame, QString::fromLatin1(name) + QStringLiteral(" scene"), [&] {
-            const int code = number_f(tile, name);
+            const int code = tile_f(tile, name);
             TTiles136Logic* scene = mj.tiles136.get();
             if (!scene || !in_range(seat, 4))
                 return;
@@ -147,7 +168,7 @@ void TMahjongClient::pon_p(const QString& who)
 {
     quietly(lcGame, QStringLiteral("pon_p"), [&] {
         turn_p(who);
-        const int seat = mj.relative_seat_f(who);
+        const int seat = play_seat_f(who);
         mj.sounds.ponSoundPlay_p();
         arm_call_countdown_p(seat, false);
         if (mj.tiles136 && in_range(seat, 4))
@@ -162,11 +183,11 @@ void TMahjongClient::ti_p(const QString& who, const QString& tile1, const QStrin
 {
     quietly(lcGame, QStringLiteral("ti_p"), [&] {
         turn_p(who);
-        const int seat = mj.relative_seat_f(who);
+        const int seat = play_seat_f(who);
         mj.sounds.tiSoundPlay_p();
         arm_call_countdown_p(seat, false);
         quietly(lcGame, QStringLiteral("ti_p scene"), [&] {
-            const int a = number_f(tile1, "ti_p"), b = number_f(tile2, "ti_p");
+            const int a = tile_f(tile1, "ti_p"), b = tile_f(tile2, "ti_p");
             if (mj.tiles136 && in_range(seat, 4))
                 mj.tiles136->ti_of_p(seat, a, b);
         });
@@ -185,7 +206,7 @@ void TMahjongClient::minkan_p(const QString& who)
 {
     quietly(lcGame, QStringLiteral("minkan_p"), [&] {
         turn_p(who);
-        const int seat = mj.relative_seat_f(who);
+        const int seat = play_seat_f(who);
         mj.sounds.kanSoundPlay_p();
         arm_call_countdown_p(seat, false);
         if (mj.tiles136 && in_range(seat, 4))
@@ -201,10 +222,10 @@ void TMahjongClient::minkan_p(const QString& who)
 void TMahjongClient::ankan_p(const QString& who, const QString& tile)
 {
     quietly(lcGame, QStringLiteral("ankan_p"), [&] {
-        const int seat = mj.relative_seat_f(who);
+        const int seat = play_seat_f(who);
         mj.sounds.kanSoundPlay_p();
         quietly(lcGame, QStringLiteral("ankan_p scene"), [&] {
-            const int code = number_f(tile, "ankan_p");
+            const int code = tile_f(tile, "ankan_p");
             if (mj.tiles136 && in_range(seat, 4))
                 mj.tiles136->ankan_of_p(seat, code);
         });
@@ -218,10 +239,10 @@ void TMahjongClient::ankan_p(const QString& who, const QString& tile)
 void TMahjongClient::kakan_p(const QString& who, const QString& tile)
 {
     quietly(lcGame, QStringLiteral("kakan_p"), [&] {
-        const int seat = mj.relative_seat_f(who);
+        const int seat = play_seat_f(who);
         mj.sounds.kanSoundPlay_p();
         quietly(lcGame, QStringLiteral("kakan_p scene"), [&] {
-            const int code = number_f(tile, "kakan_p");
+            const int code = tile_f(tile, "kakan_p");
             if (mj.tiles136 && in_range(seat, 4))
                 mj.tiles136->kakan_of_p(seat, code);
         });
@@ -235,7 +256,7 @@ void TMahjongClient::kakan_p(const QString& who, const QString& tile)
 void TMahjongClient::riti_p(const QString& who)
 {
     quietly(lcGame, QStringLiteral("riti_p"), [&] {
-        const int seat = mj.relative_seat_f(who);
+        const int seat = play_seat_f(who);
         mj.sounds.ritiSoundPlay_p();
         arm_call_countdown_p(seat, true);
         if (mj.tiles136 && in_range(seat, 4)) {

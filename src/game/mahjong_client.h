@@ -143,6 +143,8 @@ private:
     void arm_call_countdown_p(int seat, bool show);
     void after_riti_p();
     void clear_red_calls_p();
+    // The relative seat of a move's server seat; -1 outside the table.
+    int play_seat_f(const QString& who) const;
     void yaku_result_p();
     // "62": the line ends without the message loop.
     bool skip_pump_ = false;

@@ -11,6 +11,7 @@
 #include "scene/table_state.h"
 #include "vg/vg_image.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmor {
@@ -146,6 +147,9 @@ void TTiles136Logic::sute_of_p(int pos_, int I, int index_)
             mj.curSutehai = to_white_pai_number(I);
         }
         TTehaiRecognizer& counter = *mj.counter_of(pos_);
+        if (std::find(counter.tehai.begin(), counter.tehai.end(), mj.curSutehai) == counter.tehai.end() &&
+            mj.curSutehai != mj.curTumohai)
+            qCDebug(lcScene) << "sute_p: seat" << pos_ << "discards" << I << "which its hand does not hold";
         if (mj.curTumohai != kNoTile) {
             for (int& code : counter.tehai)
                 if (code == mj.curSutehai) {

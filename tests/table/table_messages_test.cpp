@@ -241,3 +241,50 @@ TEST(TableScreenshot, FreshlyDealtFourAndThreePlayerTables)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlayMoves, TheRoundStartIsReportedOnceAtTheFirstDiscardAndNeverForASpectator)
+{
+    for (const bool watching : {false, true}) {
+        InterpreterOnTable t;
+        t.lines(test::deal_script(false).lines());
+        t.mj().audience = watching;
+        t.lines({"m%1%3%20", "m%3%3%20", "m%1%0%5", "m%37%0%5%0"});
+        EXPECT_EQ(t.program.round_starts, watching ? 0 : 1);
+        EXPECT_EQ(t.client().bool_round_started, !watching);
+        // The countdown is armed for the own draw only while playing.
+        t.line(QStringLiteral("m%1%0%6"));
+        EXPECT_EQ(t.scene().timer_limit_start.enabled(), !watching);
+        EXPECT_EQ(t.mj().counter, t.mj().interval) << "after an own discard a draw counts from interval";
+        // The next hand reports again.
+        t.lines(test::deal_script(false).lines());
+        t.mj().audience = watching;
+        t.lines({"m%1%3%20", "m%3%3%20"});
+        EXPECT_EQ(t.program.round_starts, watching ? 0 : 2);
+    }
+}
+
+TEST(PlayMoves, ARiichiRefreshesTheRoundInformationAtTheNextDrawOrCallOnly)
+{
+    InterpreterOnTable t;
+    t.lines(test::deal_script(false).lines());
+    t.lines({"m%1%3%20", "m%9%3", "m%3%3%20"});
+    EXPECT_TRUE(t.scene().ritibou_of[kKami]);
+    EXPECT_EQ(t.scene().sutehaiArray_of[kKami][0], 120) << "the declaring discard lies sideways";
+    // A discard and a concealed kan do not consume the refresh; the next draw does.
+    t.line(QStringLiteral("m%7%0%9"));
+    EXPECT_TRUE(t.client().afterRiti);
+    t.line(QStringLiteral("m%1%0%4"));
+    EXPECT_FALSE(t.client().afterRiti);
+    EXPECT_FALSE(t.scene().ritiSengen_of[kKami]) << "the draw ends the declaration";
+    // A "2" line of six fields does nothing.
+    t.line(QStringLiteral("m%2%0%4%1%1"));
+    EXPECT_EQ(t.scene().index_sutehaiArray_of[kMe], 0);
+    // "4" with five fields leaves the red flag as it was.
+    t.client().useRed = true;
+    t.line(QStringLiteral("m%4%1%36%x"));
+    EXPECT_FALSE(t.client().useRed) << "the pon handler clears it afterwards";
+}
+
+} // namespace
