@@ -2,6 +2,7 @@
 // broken lines refused with their diagnostics.
 
 #include "deal_lines.h"
+#include "play_lines.h"
 #include "table_fixture.h"
 
 #include "game/interpreter_host.h"
@@ -238,6 +239,41 @@ TEST(TableScreenshot, FreshlyDealtFourAndThreePlayerTables)
         const QString name = sanma ? QStringLiteral("deal_three.png") : QStringLiteral("deal_four.png");
         EXPECT_TRUE(shot.save(QDir(QStringLiteral(VELMOR_BUILD_DIR)).filePath(name)));
     }
+}
+
+// Writes build/play_mid_hand.png and build/play_turned.png: a four-player table in mid-hand with
+// discards thrown and settled, melds of every kind, a riichi stick and the dora, from the seated
+// player's view, and the same table rebuilt for a spectator turned to the right-hand seat.
+TEST(TableScreenshot, MidHandTableAndTheSameTableTurned)
+{
+    InterpreterOnTable t;
+    t.settings.check_diff_always_on = true;
+    t.lines(test::deal_script(false).lines());
+    t.mj().bool_on_physics = true;
+    t.lines(test::four_player_play_lines());
+    t.lines({"m%1%2%5", "m%9%2", "m%3%2%5", "m%1%3%6", "m%3%3%6"});
+    t.clock.advance(10000); // the start panels have gone, the thrown tiles lie still
+    t.window->show();
+    QApplication::processEvents();
+    const QDir build(QStringLiteral(VELMOR_BUILD_DIR));
+    ASSERT_TRUE(t.scene().ritibou_of[kKami] && t.scene().ritibou_of[kToi]);
+    // The riichi sticks lie on the monitor's edge, over it.
+    const vg::TvgImage* stick = t.scene().ritibou_of[kKami]->image_2d;
+    EXPECT_EQ(stick->parentObject(), t.window->mj->refs.img_center_front->parentObject());
+    EXPECT_GT(stick->zValue(), t.window->mj->refs.img_center_front->zValue());
+    const QImage mid = t.window->grab().toImage();
+    ASSERT_FALSE(mid.isNull());
+    EXPECT_TRUE(mid.save(build.filePath(QStringLiteral("play_mid_hand.png"))));
+
+    t.mj().audience = true;
+    t.scene().changePos_p(1);
+    t.clock.advance(2000);
+    QApplication::processEvents();
+    EXPECT_EQ(t.scene().tile_sutehai_of[kKami].size(), 3u) << "the own row now lies on the left";
+    EXPECT_EQ(t.window->label_name[kMe]->text(), "Hana");
+    EXPECT_EQ(t.window->label_name[kKami]->text(), "Taro");
+    const QImage turned = t.window->grab().toImage();
+    EXPECT_TRUE(turned.save(build.filePath(QStringLiteral("play_turned.png"))));
 }
 
 } // namespace
