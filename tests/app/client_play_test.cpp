@@ -241,6 +241,7 @@ TEST_F(ClientPlayTest, HostileMovesAreRefusedAndTheTableStaysDrawable)
         {"m%8%0%5", ""},                 // an added kan to no pon
         {"m%6", "errorAtMinkan"},        // a call without its seat
         {"m%5%1%x", ""},
+        {"m%5%1%30%31", ""},             // a chii that fits no run and no hand
         {"m%79%3%99%x%7", "error"},      // ids outside the yaku list
     };
     for (const auto& c : cases) {
