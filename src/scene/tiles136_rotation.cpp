@@ -133,6 +133,8 @@ void TTiles136Logic::rotate_p(int pos, int seats)
         host.update_tumo_info_p();
         bool_changing_position = false;
     } catch (...) {
+        // A rotation cut short must not keep the glows and the riichi sound held back.
+        bool_changing_position = false;
         log_failure(lcScene, QStringLiteral("changePos_p"));
         host.addText_p(QStringLiteral("error at changePos_p"));
     }
