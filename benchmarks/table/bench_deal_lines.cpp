@@ -1,7 +1,9 @@
 // The lines of a hand's start, and of a long recovery (a game replayed up to its last hand,
 // about a thousand lines), through the live table's interpreter into the real table window and
-// its scene: what a player who sits down or comes back waits for.
+// its scene: what a player who sits down or comes back waits for. And one frame of a table in
+// mid-hand with the physics on, while discards are thrown and settle.
 #include "deal_lines.h"
+#include "play_lines.h"
 
 #include "game/interpreter_host.h"
 #include "game/mahjong_engine.h"
@@ -9,6 +11,9 @@
 #include "media/sound_player.h"
 #include "net/line_sender.h"
 #include "table/form_table.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +58,7 @@ public:
     void add_yaku_p(const QString&) override {}
     void update_yaku_p() override {}
     void show_yaku_p() override {}
+    void after_round_start_p() override {}
 };
 
 struct Table {
@@ -130,5 +136,41 @@ void BM_LongRecovery(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(lines.size());
 }
 BENCHMARK(BM_LongRecovery)->Unit(benchmark::kMillisecond);
+
+// A hand played to its middle with the physics on, then, frame by frame, the physics tick and the
+// repaint of the whole table picture; every fifth frame a seat draws and throws a discard, which
+// settles the one before it.
+void BM_MidHandFrame(benchmark::State& state)
+{
+    Table table;
+    TMahjongEngine& mj = *table.window->mj;
+    table.play(split(test::deal_script(false).lines()));
+    mj.bool_on_physics = true;
+    table.play(split(test::four_player_play_lines()));
+    TTiles136Logic& scene = *mj.tiles136;
+    scene.timer_physics.stop(); // the benchmark ticks by hand
+    QImage frame(830, 768, QImage::Format_ARGB32_Premultiplied);
+    vg::TvgStage& stage = *table.window->stage();
+    int n = 0;
+    for (auto _ : state) {
+        if (n % 5 == 0) {
+            const QString seat = QString::number((n / 5) % 4);
+            const QString tile = QString::number((n / 5) % 34);
+            table.play({{"m", "1", seat, tile}, {"m", "3", seat, tile}});
+            scene.timer_physics.stop();
+        }
+        ++n;
+        scene.on_timer_physics();
+        QPainter painter(&frame);
+        stage.render(&painter, QRectF(0, 0, 830, 768), QRectF(0, 0, 830, 768));
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    int discards = 0;
+    for (const auto& row : scene.tile_sutehai_of)
+        discards += static_cast<int>(row.size());
+    state.counters["discards_at_end"] = discards;
+    state.counters["bodies"] = scene.physics()->dynamic_body_count();
+}
+BENCHMARK(BM_MidHandFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "base/random.h"
 #include "base/tile_code.h"
 #include "i18n/i18n.h"
+#include "records/download_panel.h"
 #include "game/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
@@ -456,6 +457,14 @@ void getOutFromTable_p(Tform1& form1, Tform_table& table)
         form1.sendText_p(QStringLiteral("56"));
         form1.requestUserNum_p();
         form1.requestLastTableList();
+    });
+}
+
+void InterpreterProgram::after_round_start_p()
+{
+    quietly(lcTable, QStringLiteral("after_round_start_p"), [] {
+        if (auto* d = form_download())
+            d->after_round_start_p();
     });
 }
 

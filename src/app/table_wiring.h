@@ -84,6 +84,8 @@ public:
     void update_yaku_p() override;
     void show_yaku_p() override;
 
+    void after_round_start_p() override;
+
 private:
     Tform1& form1_;
     Tform_table& table_;

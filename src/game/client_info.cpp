@@ -34,4 +34,36 @@ void TMahjongClient::set_substitute_p(const QStringList& list, bool on)
 void TMahjongClient::dead_p(const QStringList& list) { set_substitute_p(list, true); }
 void TMahjongClient::recovery_p(const QStringList& list) { set_substitute_p(list, false); }
 
+void TMahjongClient::turn_p(const QString& who)
+{
+    const int seat = play_seat_f(who);
+    if (in_range(seat, 4))
+        mj.lamps.turn_on_p(seat);
+}
+
+// The four ready operations of the seats do nothing: the confirmation changes no picture.
+void TMahjongClient::nextOK_p(const QString& /*who*/) {}
+
+void TMahjongClient::hd_matihai_info_p(const QStringList& list)
+{
+    if (!mj.tiles136)
+        return;
+    for (int i = 2; i < list.size(); ++i)
+        mj.tiles136->matihai_list.append(list[i]);
+}
+
+int TMahjongClient::getPoint_f(const QString& name) const
+{
+    int result = 0;
+    if (mj.player_name == name)
+        result = mj.pointME;
+    if (mj.player_nameS == name)
+        result = mj.pointSIMO;
+    if (mj.player_nameT == name)
+        result = mj.pointTOI;
+    if (mj.player_nameK == name)
+        result = mj.pointKAMI;
+    return result;
+}
+
 } // namespace velmor

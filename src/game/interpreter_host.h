@@ -52,6 +52,11 @@ public:
     virtual void add_yaku_p(const QString& line) = 0;
     virtual void update_yaku_p() = 0;
     virtual void show_yaku_p() = 0;
+
+    // --- the download list ---
+    // The player's first discard of a hand has been seen (`after_round_start_p`); a failure there
+    // stays there.
+    virtual void after_round_start_p() = 0;
 };
 
 } // namespace velmor

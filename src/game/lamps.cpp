@@ -196,4 +196,14 @@ int Lamps::getSeat_f(int wind) const
     return result;
 }
 
+void Lamps::turn_on_p(int seat)
+{
+    quietly([&] {
+        for (int s = 0; s < 4; ++s)
+            set_shown(mj.refs.img_turn[static_cast<std::size_t>(s)], s == seat);
+        if (mj.refs.img_center_front)
+            mj.refs.img_center_front->repaint();
+    });
+}
+
 } // namespace velmor

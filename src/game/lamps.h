@@ -27,6 +27,8 @@ public:
     void clear_lamp_nokori_oya_p();
     void set_wareme_p(int pos_);
     void lamp_wareme_all_off_p();
+    // The turn bar of relative seat 0-3 on, the other three off.
+    void turn_on_p(int seat);
     // Records the wall-break seat from the dice.
     void set_wareme_dice_p(int me1_, int me2_);
     // The table join's reset of the lamps.

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace velmor {
 
@@ -78,6 +79,43 @@ public:
     // --- substitute and information handlers (client_info.cpp) ---
     void dead_p(const QStringList& list);
     void recovery_p(const QStringList& list);
+    void turn_p(const QString& who);
+    void nextOK_p(const QString& who);
+    void hd_matihai_info_p(const QStringList& list);
+    int getPoint_f(const QString& name) const;
+
+    // --- move and result messages (client_moves.cpp) ---
+    void mv_matihai_p(const QStringList& sl);      // "157"
+    void mv_tedasi_index_p(const QStringList& sl); // "37"
+    void mv_tumo_p(const QStringList& sl);         // "1"
+    void mv_tedasi_p(const QStringList& sl);       // "2"
+    void mv_tumogiri_p(const QStringList& sl);     // "3"
+    void mv_ti_p(const QStringList& sl);           // "5"
+    void mv_pon_p(const QStringList& sl);          // "4"
+    void mv_minkan_p(const QStringList& sl);       // "6"
+    void mv_ankan_p(const QStringList& sl);        // "7"
+    void mv_kakan_p(const QStringList& sl);        // "8"
+    void mv_riti_p(const QStringList& sl);         // "9"
+    void mv_riti_announced_p(const QStringList& sl); // "54"
+    void mv_yaku_type_p(const QStringList& sl);    // "81"
+    void mv_hu_han_p(const QStringList& sl);       // "82"
+    void mv_ryukyoku_kind_p(const QStringList& sl); // "83"
+    void mv_yaku_ids_p(const QStringList& sl);     // "79"
+    void mv_dora_count_p(const QStringList& sl);   // "80"
+
+    // --- draw, discard and call handlers (client_play.cpp); fields as text, as in the line ---
+    void tumo_p(const QString& who, const QString& tile);
+    void tedasi_with_index_p(const QString& who, const QString& tile, const QString& index);
+    void tedasi_sound_effect1_p(const QString& who, const QString& tile, const QString& effect);
+    void tedasi_p(const QString& who, const QString& tile);
+    void tumogiri_p(const QString& who, const QString& tile);
+    void tumogiri_sound_effect1_p(const QString& who, const QString& tile, const QString& effect);
+    void pon_p(const QString& who);
+    void ti_p(const QString& who, const QString& tile1, const QString& tile2);
+    void minkan_p(const QString& who);
+    void ankan_p(const QString& who, const QString& tile);
+    void kakan_p(const QString& who, const QString& tile);
+    void riti_p(const QString& who);
 
     // The seat line (names, points, ratings, winds, then the optional groups) of a table of that
     // size; a failure of the first part writes `diagnostic` into the sink.
@@ -98,6 +136,16 @@ private:
     void game_shown_p();
     void yaku_list_p(const QStringList& slist, int first_yaku, const char* diagnostic);
     void set_substitute_p(const QStringList& list, bool on);
+    // The shared steps of the five discards; `slot` is the hand slot of a hand discard, none for
+    // a discard of the drawn tile.
+    void discard_p(const QString& who, const QString& tile, std::optional<QString> slot);
+    // The own seat's countdown armed for a call or a riichi.
+    void arm_call_countdown_p(int seat, bool show);
+    void after_riti_p();
+    void clear_red_calls_p();
+    // The relative seat of a move's server seat; -1 outside the table.
+    int play_seat_f(const QString& who) const;
+    void yaku_result_p();
     // "62": the line ends without the message loop.
     bool skip_pump_ = false;
     QHash<QString, Handler> table_index_, move_index_;

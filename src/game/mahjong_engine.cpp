@@ -80,6 +80,7 @@ void TMahjongEngine::init_p()
         tiles136->img_stick10000_v = refs.img_stick_v[3];
         tiles136->bg = bg;
         tiles136->on_pool_progress = on_pool_progress;
+        tiles136->sound_ok_f = [this] { return sounds.sound_ok_f(); };
         tiles136->on_create_p();
 
         for (auto& turn : refs.img_turn)

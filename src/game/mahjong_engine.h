@@ -142,6 +142,12 @@ public:
     void show_timer_p() { countdown.show_timer_p(); }
     void hide_timer_p() { countdown.hide_timer_p(); }
 
+    // --- the turn bars (forwarders to the lamps) ---
+    void turn_me_on_p() { lamps.turn_on_p(kMe); }
+    void turn_simo_on_p() { lamps.turn_on_p(kSimo); }
+    void turn_toi_on_p() { lamps.turn_on_p(kToi); }
+    void turn_kami_on_p() { lamps.turn_on_p(kKami); }
+
     // --- score digits: six glyph pictures per seat, turned to face it ---
     int digit_id = 0;        // colour of the live digits (settings window)
     int digit_id_replay = 0; // colour the rematch reset uses

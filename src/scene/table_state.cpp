@@ -1,5 +1,7 @@
 #include "scene/table_state.h"
 
+#include "base/tile_code.h"
+
 namespace velmor {
 
 TTehaiRecognizer* TableState::counter_of(int seat)
@@ -75,6 +77,71 @@ bool* TableState::riti_of(int seat)
     case kKami: return &ritiK;
     default: return nullptr;
     }
+}
+
+bool* TableState::tumo_turn_of(int seat)
+{
+    switch (seat) {
+    case kMe: return &myTumoTurn;
+    case kSimo: return &simoTumoTurn;
+    case kToi: return &toiTumoTurn;
+    case kKami: return &kamiTumoTurn;
+    default: return nullptr;
+    }
+}
+
+bool* TableState::sute_turn_of(int seat)
+{
+    switch (seat) {
+    case kMe: return &mySuteTurn;
+    case kSimo: return &simoSuteTurn;
+    case kToi: return &toiSuteTurn;
+    case kKami: return &kamiSuteTurn;
+    default: return nullptr;
+    }
+}
+
+bool* TableState::hand_of(int seat)
+{
+    switch (seat) {
+    case kMe: return &hand;
+    case kSimo: return &handS;
+    case kToi: return &handT;
+    case kKami: return &handK;
+    default: return nullptr;
+    }
+}
+
+TableState::RedHoldings* TableState::red_of(int seat) { return in_range(seat, 4) ? &red[static_cast<std::size_t>(seat)] : nullptr; }
+
+void TableState::clear_tumohai_red_p()
+{
+    curTumohaiIsRed5M = curTumohaiIsRed5P = curTumohaiIsRed5S = false;
+    curTumohaiIsRed3M = curTumohaiIsRed3P = curTumohaiIsRed3S = curTumohaiIsRedHaku = false;
+}
+
+void TableState::clear_sutehai_red_p()
+{
+    curSutehaiIsRed5M = curSutehaiIsRed5P = curSutehaiIsRed5S = false;
+    curSutehaiIsRed3M = curSutehaiIsRed3P = curSutehaiIsRed3S = curSutehaiIsRedHaku = false;
+}
+
+void TableState::map_tumohai_p(int code)
+{
+    clear_tumohai_red_p();
+    curTumohaiIsRed5M = code == 35, curTumohaiIsRed5P = code == 36, curTumohaiIsRed5S = code == 37;
+    curTumohaiIsRed3M = code == 38, curTumohaiIsRed3P = code == 39, curTumohaiIsRed3S = code == 40;
+    curTumohaiIsRedHaku = code == 41;
+    curTumohai = to_white_pai_number(code);
+}
+
+void TableState::map_sutehai_p(int code)
+{
+    clear_sutehai_red_p();
+    curSutehaiIsRed5M = code == 35, curSutehaiIsRed5P = code == 36, curSutehaiIsRed5S = code == 37;
+    curSutehaiIsRed3M = code == 38, curSutehaiIsRed3P = code == 39, curSutehaiIsRed3S = code == 40;
+    curSutehaiIsRedHaku = code == 41;
+    curSutehai = to_white_pai_number(code);
 }
 
 } // namespace velmor

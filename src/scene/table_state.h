@@ -152,6 +152,21 @@ struct TableState {
     bool bool_tedasi_index_enabled = true;
     bool bool_tiles_downloaded = false, bool_password_downloaded = false;
 
+    // --- play of a hand: per-seat reach into the turn, hand-discard and red flags ---
+    // The seat whose last discard came from the hand rather than being the drawn tile.
+    bool hand = false, handS = false, handT = false, handK = false;
+    // Relative seat 0-3; nullptr outside.
+    bool* tumo_turn_of(int seat);
+    bool* sute_turn_of(int seat);
+    bool* hand_of(int seat);
+    RedHoldings* red_of(int seat);
+    // The drawn tile or the discard from a code as sent: the plain code and its red flag, every
+    // other red flag of that tile cleared.
+    void map_tumohai_p(int code);
+    void map_sutehai_p(int code);
+    void clear_tumohai_red_p();
+    void clear_sutehai_red_p();
+
     // --- text game log ---
     QString header, takuInfo, yakuInfo, doraInfo;
     std::array<QString, 4> haipaiInfo{};

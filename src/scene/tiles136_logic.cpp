@@ -71,12 +71,14 @@ void TTiles136Logic::create_timers_p()
     seats(timer_tehai_open_tumo, "timer_tehai_open_tumo", 200);
     seats(timer2_tehai_open_tumo, "timer2_tehai_open_tumo", 200);
     seats(timer_tehai_ryukyoku, "timer_tehai_ryukyoku", 200);
-    rows.push_back({&timer_riti_oku, "timer_riti_oku", 1200});
+    rows.push_back({&timer_riti_oku, "timer_riti_oku", 1200, Firing::OneShot, [this] { on_timer_riti_oku(); }});
     rows.push_back({&timer_open_dora, "timer_open_dora", 800, Firing::OneShot, [this] { on_timer_open_dora(); }});
     for (int i = 0; i < 5; ++i)
         rows.push_back({&timer_uradora[i], QStringLiteral("timer_uradora%1").arg(i + 1), 100 + 200 * i,
                         Firing::OneShot, [this, i] { on_timer_uradora(i); }});
-    seats(timer_freeze, "timer_freeze", 500);
+    for (int s = 0; s < 4; ++s)
+        rows.push_back({&timer_freeze[s], seat_timer_name("timer_freeze", s), 500, Firing::OneShot,
+                        [this, s] { freeze_tenbou_with_pos_p(s); }});
     // The countdown tick and the display tick fire until their own steps stop them.
     rows.push_back({&timer_time_out, "timer_time_out", 1000, Firing::Repeating, [this] { on_timer_time_out(); }});
     rows.push_back({&timer_limit_start, "timer_limit_start", 3000, Firing::OneShot, [this] { on_timer_limit_start(); }});
@@ -151,6 +153,7 @@ void TTiles136Logic::initKyoku_p()
         kanAll = 0;
         ritiSengen_of = {};
         index_sutehaiArray_of = {};
+        tumo_pai_of = {-1, -1, -1, -1};
         bool_adjust_naki_simo = false;
         bool_adjust_naki_toi = false;
     });

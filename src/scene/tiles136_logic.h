@@ -79,6 +79,8 @@ public:
     const InterpreterState* client = nullptr;
     // Advanced once per filled picture list while the pools fill (the splash progress bar).
     std::function<void()> on_pool_progress;
+    // The window's sound gate; unset: open.
+    std::function<bool()> sound_ok_f;
 
     // ================================================================ tiles136_logic.cpp
     void on_create_p();
@@ -194,6 +196,37 @@ public:
     std::array<bool, 4> ritiSengen_of{};
     std::array<std::array<int, 30>, 4> sutehaiArray_of{};
     std::array<int, 4> index_sutehaiArray_of{};
+    std::array<int, 4> tumo_pai_of{-1, -1, -1, -1};      // tumo_pai .. tumo_paiK
+    std::array<TPointD, 4> last_sute_pos_physics_of{};   // _me .. _kami
+    int last_sute_pos = 0;
+    // Seat operations by relative seat (0-3); the named forms below forward to them.
+    void tumo_of_p(int pos_, int I);
+    void sute_of_p(int pos_, int I, int index_);
+    void tumogiri_of_p(int pos_, int I);
+    void clear_tumohai_of_p(int pos_);
+    void tumo_p(int I) { tumo_of_p(0, I); }
+    void tumoS_p(int I) { tumo_of_p(1, I); }
+    void tumoT_p(int I) { tumo_of_p(2, I); }
+    void tumoK_p(int I) { tumo_of_p(3, I); }
+    void sute_p(int I, int index_) { sute_of_p(0, I, index_); }
+    void suteS_p(int I, int index_) { sute_of_p(1, I, index_); }
+    void suteT_p(int I, int index_) { sute_of_p(2, I, index_); }
+    void suteK_p(int I, int index_) { sute_of_p(3, I, index_); }
+    void tumogiri_p(int I) { tumogiri_of_p(0, I); }
+    void tumogiriS_p(int I) { tumogiri_of_p(1, I); }
+    void tumogiriT_p(int I) { tumogiri_of_p(2, I); }
+    void tumogiriK_p(int I) { tumogiri_of_p(3, I); }
+    void clear_tumohai_p() { clear_tumohai_of_p(0); }
+    void clear_tumohaiS_p() { clear_tumohai_of_p(1); }
+    void clear_tumohaiT_p() { clear_tumohai_of_p(2); }
+    void clear_tumohaiK_p() { clear_tumohai_of_p(3); }
+    // Shown or hidden hands lay their drawn tile again; here it is only released.
+    void draw_tumohai_of_p(int pos_) { clear_tumohai_of_p(pos_); }
+    void draw_sutehai_p(int pai_number_, int sute_pos_, bool b_riti_, bool b_recovery_);
+    void draw_sutehai_plain_p(int pai_number_, int sute_pos_, bool b_riti_, bool b_recovery_);
+    // Lays the seat's newest thrown discard again at its settling place (physics on only).
+    void redraw_sutehai_p(int last_sute_pos_);
+    void darken_p();
 
     // ================================================================ tiles136_marks.cpp
     EffectStore effect_naki_list, effect_sutehai_list;
@@ -206,6 +239,11 @@ public:
     void effect_off_current_sutehai_p();
     void effect_off_current_sutehai_ron_p();
     void clear_effect_sutehai_count_p();
+    void effect_on_current_sutehai_p();
+    void effect_gray_current_sutehai_p();
+    // The seat's hand-discard arrow beside its newest discard; its discard shadow parked.
+    void tedasi_effect_on_sutehai_p(int pos_);
+    void clear_tedasi_effect_sutehai_p(int pos_);
 
     // ================================================================ tiles136_melds.cpp
     std::array<TileList, 4> naki_list_of{};    // naki_list .. naki_listK
@@ -216,6 +254,41 @@ public:
     int kanAll = 0;
     bool bool_adjust_naki_simo = false, bool_adjust_naki_toi = false;
     bool bool_sound_off = false;
+    void pon_of_p(int pos_, int I);
+    void minkan_of_p(int pos_, int I);
+    void ankan_of_p(int pos_, int I);
+    void ti_of_p(int pos_, int i1, int i2);
+    void kakan_of_p(int pos_, int I);
+    void pon_p(int I) { pon_of_p(0, I); }
+    void ponS_p(int I) { pon_of_p(1, I); }
+    void ponT_p(int I) { pon_of_p(2, I); }
+    void ponK_p(int I) { pon_of_p(3, I); }
+    void minkan_p(int I) { minkan_of_p(0, I); }
+    void minkanS_p(int I) { minkan_of_p(1, I); }
+    void minkanT_p(int I) { minkan_of_p(2, I); }
+    void minkanK_p(int I) { minkan_of_p(3, I); }
+    void ankan_p(int I) { ankan_of_p(0, I); }
+    void ankanS_p(int I) { ankan_of_p(1, I); }
+    void ankanT_p(int I) { ankan_of_p(2, I); }
+    void ankanK_p(int I) { ankan_of_p(3, I); }
+    void ti_p(int i1, int i2) { ti_of_p(0, i1, i2); }
+    void tiS_p(int i1, int i2) { ti_of_p(1, i1, i2); }
+    void tiT_p(int i1, int i2) { ti_of_p(2, i1, i2); }
+    void tiK_p(int i1, int i2) { ti_of_p(3, i1, i2); }
+    void kakan_p(int I) { kakan_of_p(0, I); }
+    void kakanS_p(int I) { kakan_of_p(1, I); }
+    void kakanT_p(int I) { kakan_of_p(2, I); }
+    void kakanK_p(int I) { kakan_of_p(3, I); }
+    // The meld layouts of a seat: a called meld, a closed kan, the added kan's place.
+    void naki_of_f(int pos_, int w1, int i1, int i2, int i3, int i4);
+    void naki_ankan_of_p(int pos_, int I);
+    TPointD naki_kakan_of_f(int pos_, int tile_);
+    void naki_f(int w1, int i1, int i2, int i3, int i4) { naki_of_f(0, w1, i1, i2, i3, i4); }
+    void nakiS_f(int w1, int i1, int i2, int i3, int i4) { naki_of_f(1, w1, i1, i2, i3, i4); }
+    void nakiT_f(int w1, int i1, int i2, int i3, int i4) { naki_of_f(2, w1, i1, i2, i3, i4); }
+    void nakiK_f(int w1, int i1, int i2, int i3, int i4) { naki_of_f(3, w1, i1, i2, i3, i4); }
+    // The direction of the current discard seen from the caller; `fallback` when no seat discarded.
+    int call_direction_f(int pos_, int fallback) const;
 
     // ================================================================ tiles136_hand.cpp
     std::array<TileList, 4> tile_tehai_of{};   // tile_tehai .. tile_tehaiK
@@ -285,6 +358,22 @@ public:
     void init_bou_shown_p();
     void clear_tenbou_p(int pos_);
     void clear_riti_p();
+    void drawTenbou_p(int ten, int pos);
+    void show_tenbou_p(int pos_, int num100_, int num1000_, int num5000_, int num10000_);
+    TStickObject* drawBou_physics_p(int tensu_, double x_, double y_, bool vertical_);
+    int get_bou10000_f();
+    int get_bou5000_f();
+    int get_bou1000_f();
+    int get_bou100_f();
+    TPointD get_tenbou_position_f(int pos_) const;
+    void draw_riti_of_p(int pos_);
+    void draw_riti_p() { draw_riti_of_p(0); }
+    void draw_ritiS_p() { draw_riti_of_p(1); }
+    void draw_ritiT_p() { draw_riti_of_p(2); }
+    void draw_ritiK_p() { draw_riti_of_p(3); }
+    void drawRiti_p();
+    void on_timer_riti_oku();
+    void freeze_tenbou_with_pos_p(int pos_);
 
     // ================================================================ tiles136_flags.cpp
     // Flag pictures cloned per seat, freed with the scene; the shown flag of each seat.
@@ -315,6 +404,23 @@ public:
     // ================================================================ tiles136_rotation.cpp
     std::array<bool, 4> wareme_of{}, daida_of{};
     bool bool_changing_position = false, bool_effect_on = false, bool_scale_off = false;
+    void changePos_p(int pos);
+    void changePos_sanma_p(int pos);
+    void drawSutehai_of_p(int pos_);
+    void drawNakihai_of_p(int pos_);
+    void drawTumohai_of_p(int pos_);
+    void drawSutehai_p() { drawSutehai_of_p(0); }
+    void drawSutehaiS_p() { drawSutehai_of_p(1); }
+    void drawSutehaiT_p() { drawSutehai_of_p(2); }
+    void drawSutehaiK_p() { drawSutehai_of_p(3); }
+    void drawNakihai_p() { drawNakihai_of_p(0); }
+    void drawNakihaiS_p() { drawNakihai_of_p(1); }
+    void drawNakihaiT_p() { drawNakihai_of_p(2); }
+    void drawNakihaiK_p() { drawNakihai_of_p(3); }
+    void drawTumohai_p() { drawTumohai_of_p(0); }
+    void drawTumohaiS_p() { drawTumohai_of_p(1); }
+    void drawTumohaiT_p() { drawTumohai_of_p(2); }
+    void drawTumohaiK_p() { drawTumohai_of_p(3); }
 
     // --- layout anchors (table pixels), from the profile ---
     static constexpr int W = 38, H = 50;
@@ -331,6 +437,20 @@ public:
 
 private:
     void create_timers_p();
+    // A discard's place in its row: the row's fill before it, the slot, picture set and offset.
+    struct DiscardSlot {
+        int n;
+        QPointF at;
+        int pai_type;
+        QPointF offset;
+    };
+    DiscardSlot discard_slot_p(int sute_pos_, bool b_riti_);
+    void keep_discard_p(int sute_pos_, TTileObject* t);
+    // Lays and records a seat's discard, riichi or not.
+    void lay_discard_p(int pos_, int I);
+    // Lays a called meld's tiles and records it; the tiles laid go to the seat's meld list.
+    void lay_meld_p(int pos_, int w1, int i1, int i2, int i3, int i4);
+    void rotate_p(int pos, int seats);
     void draw_yama_wall_p(int seat, bool sanma);
     void lay_final_dora_p(int pos_, bool with_uradora);
     void deal_p(int oya_, int dice1_, int dice2_, bool sanma);
@@ -359,6 +479,8 @@ private:
     void let_events_run_p() const;
     std::unique_ptr<PhysicsWorld> physics_;
     bool destroying_ = false;
+    // An open kan of fives (threes) shows its red tile from the hand.
+    bool kan_red_ = false;
     TimerTable timers_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "deal_lines.h"
 #include "interpreter_fixture.h"
+#include "play_lines.h"
 
 #include "game/interpreter_host.h"
 #include "i18n/i18n.h"
@@ -183,6 +184,88 @@ TEST(TableScreenshot, FreshlyDealtFourAndThreePlayerTables)
         const QString name = sanma ? QStringLiteral("deal_three.png") : QStringLiteral("deal_four.png");
         EXPECT_TRUE(shot.save(QDir(QStringLiteral(VELMOR_BUILD_DIR)).filePath(name)));
     }
+}
+
+// Writes build/play_mid_hand.png and build/play_turned.png: a four-player table in mid-hand with
+// discards thrown and settled, melds of every kind, a riichi stick and the dora, from the seated
+// player's view, and the same table rebuilt for a spectator turned to the right-hand seat.
+TEST(TableScreenshot, MidHandTableAndTheSameTableTurned)
+{
+    InterpreterOnTable t;
+    t.settings.choices.diff_always_on = true;
+    t.lines(test::deal_script(false).lines());
+    t.mj().bool_on_physics = true;
+    t.lines(test::four_player_play_lines());
+    t.lines({"m%1%2%5", "m%9%2", "m%3%2%5", "m%1%3%6", "m%3%3%6"});
+    t.clock.advance(10000); // the start panels have gone, the thrown tiles lie still
+    t.window->show();
+    QApplication::processEvents();
+    const QDir build(QStringLiteral(VELMOR_BUILD_DIR));
+    ASSERT_TRUE(t.scene().ritibou_of[kKami] && t.scene().ritibou_of[kToi]);
+    // The riichi sticks lie on the monitor's edge, over it.
+    const vg::TvgImage* stick = t.scene().ritibou_of[kKami]->image_2d;
+    EXPECT_EQ(stick->parentObject(), t.window->mj->refs.img_center_front->parentObject());
+    EXPECT_GT(stick->zValue(), t.window->mj->refs.img_center_front->zValue());
+    const QImage mid = t.window->grab().toImage();
+    ASSERT_FALSE(mid.isNull());
+    EXPECT_TRUE(mid.save(build.filePath(QStringLiteral("play_mid_hand.png"))));
+
+    t.mj().audience = true;
+    t.scene().changePos_p(1);
+    t.clock.advance(2000);
+    QApplication::processEvents();
+    EXPECT_EQ(t.scene().tile_sutehai_of[kKami].size(), 3u) << "the own row now lies on the left";
+    EXPECT_EQ(t.window->label_name[kMe]->text(), "Hana");
+    EXPECT_EQ(t.window->label_name[kKami]->text(), "Taro");
+    const QImage turned = t.window->grab().toImage();
+    EXPECT_TRUE(turned.save(build.filePath(QStringLiteral("play_turned.png"))));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayMoves, TheRoundStartIsReportedOnceAtTheFirstDiscardAndNeverForASpectator)
+{
+    for (const bool watching : {false, true}) {
+        InterpreterOnTable t;
+        t.lines(test::deal_script(false).lines());
+        t.mj().audience = watching;
+        t.lines({"m%1%3%20", "m%3%3%20", "m%1%0%5", "m%37%0%5%0"});
+        EXPECT_EQ(t.program.round_starts, watching ? 0 : 1);
+        EXPECT_EQ(t.client().bool_round_started, !watching);
+        // The countdown is armed for the own draw only while playing.
+        t.line(QStringLiteral("m%1%0%6"));
+        EXPECT_EQ(t.scene().timer_limit_start.enabled(), !watching);
+        EXPECT_EQ(t.mj().counter, t.mj().interval) << "after an own discard a draw counts from interval";
+        // The next hand reports again.
+        t.lines(test::deal_script(false).lines());
+        t.mj().audience = watching;
+        t.lines({"m%1%3%20", "m%3%3%20"});
+        EXPECT_EQ(t.program.round_starts, watching ? 0 : 2);
+    }
+}
+
+TEST(PlayMoves, ARiichiRefreshesTheRoundInformationAtTheNextDrawOrCallOnly)
+{
+    InterpreterOnTable t;
+    t.lines(test::deal_script(false).lines());
+    t.lines({"m%1%3%20", "m%9%3", "m%3%3%20"});
+    EXPECT_TRUE(t.scene().ritibou_of[kKami]);
+    EXPECT_EQ(t.scene().sutehaiArray_of[kKami][0], 120) << "the declaring discard lies sideways";
+    // A discard and a concealed kan do not consume the refresh; the next draw does.
+    t.line(QStringLiteral("m%7%0%9"));
+    EXPECT_TRUE(t.client().afterRiti);
+    t.line(QStringLiteral("m%1%0%4"));
+    EXPECT_FALSE(t.client().afterRiti);
+    EXPECT_FALSE(t.scene().ritiSengen_of[kKami]) << "the draw ends the declaration";
+    // A "2" line of six fields does nothing.
+    t.line(QStringLiteral("m%2%0%4%1%1"));
+    EXPECT_EQ(t.scene().index_sutehaiArray_of[kMe], 0);
+    // "4" with five fields leaves the red flag as it was.
+    t.client().useRed = true;
+    t.line(QStringLiteral("m%4%1%36%x"));
+    EXPECT_FALSE(t.client().useRed) << "the pon handler clears it afterwards";
 }
 
 } // namespace

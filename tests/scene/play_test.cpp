@@ -1,0 +1,541 @@
+// The play of a hand on a scene: discard rows, thrown and settled discards, melds of every kind
+// from every seat, the added kan, point and riichi sticks, and the spectator's rotation, read as
+// layout data and as the sprites laid.
+
+#include "scene_fixture.h"
+
+#include "base/tile_code.h"
+#include "scene/play_geometry.h"
+#include "vg/vg_effects.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmor;
+
+namespace {
+
+// Sprites land within the small random offset of their place.
+constexpr double kJitter = 1.0;
+
+struct Laid {
+    int code;
+    int pai_type;
+    double x, y;
+};
+
+std::vector<Laid> laid(const TTiles136Logic::TileList& list)
+{
+    std::vector<Laid> out;
+    for (const TTileObject* t : list)
+        out.push_back({t->pai_Integer, t->pai_type, t->pai_image_2d ? t->pai_image_2d->positionX() : -999,
+                       t->pai_image_2d ? t->pai_image_2d->positionY() : -999});
+    return out;
+}
+
+void expect_laid(const std::vector<Laid>& got, const std::vector<Laid>& want, const std::string& what)
+{
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        EXPECT_EQ(got[k].code, want[k].code) << what << " tile " << k;
+        EXPECT_EQ(got[k].pai_type, want[k].pai_type) << what << " tile " << k;
+        EXPECT_NEAR(got[k].x, want[k].x, kJitter) << what << " tile " << k;
+        EXPECT_NEAR(got[k].y, want[k].y, kJitter) << what << " tile " << k;
+    }
+}
+
+struct PlayScene : test::SceneFixture {
+    PlayScene()
+    {
+        scene->initKyoku_p();
+        for (TTehaiRecognizer* r : {&state.tr, &state.trS, &state.trT, &state.trK}) {
+            r->tehai = {0, 1, 2, 4, 4, 4, 13, 13, 13, 20, 21, 22, 31};
+            r->count = 13;
+        }
+    }
+    // The discarding seat's turn flag, as the discard before a call leaves it.
+    void discarded_by(int seat)
+    {
+        for (int s = 0; s < 4; ++s)
+            *state.sute_turn_of(s) = s == seat;
+    }
+};
+
+TEST(MeldLayout, EveryCallFromEverySeatLiesWithItsCalledTileTurned)
+{
+    // Caller, discarder, call, tiles: each seat's first meld, the called tile in the sideways set.
+    enum Call { Pon, Chii, OpenKan };
+    const struct {
+        int caller, discarder;
+        Call call;
+        std::vector<Laid> want;
+    } cases[] = {
+        {kMe, kSimo, Pon, {{13, 1, 747, 697}, {13, 0, 709, 688}, {13, 0, 671, 688}}},
+        {kMe, kToi, Pon, {{13, 0, 759, 688}, {13, 1, 709, 700}, {13, 0, 671, 688}}},
+        {kMe, kKami, Pon, {{13, 0, 759, 688}, {13, 0, 721, 688}, {13, 1, 671, 700}}},
+        {kMe, kKami, Chii, {{21, 0, 759, 688}, {20, 0, 721, 688}, {22, 1, 671, 700}}},
+        {kMe, kToi, OpenKan, {{4, 0, 759, 688}, {4, 1, 709, 700}, {4, 0, 671, 688}, {4, 0, 633, 688}}},
+        {kMe, kKami, OpenKan, {{4, 0, 759, 688}, {4, 0, 721, 688}, {4, 0, 683, 688}, {4, 1, 633, 700}}},
+        {kSimo, kToi, Pon, {{13, 2, 766, 30}, {13, 1, 755, 74}, {13, 1, 755, 107}}},
+        {kSimo, kKami, Pon, {{13, 1, 755, 30}, {13, 2, 766, 63}, {13, 1, 755, 107}}},
+        {kSimo, kMe, Chii, {{21, 1, 755, 30}, {20, 1, 755, 63}, {22, 2, 766, 96}}},
+        {kToi, kKami, Pon, {{13, 3, 103, 30}, {13, 2, 147, 30}, {13, 2, 180, 30}}},
+        {kToi, kSimo, Chii, {{21, 2, 103, 30}, {20, 2, 136, 30}, {22, 3, 169, 30}}},
+        {kToi, kMe, OpenKan, {{4, 2, 103, 30}, {4, 3, 136, 30}, {4, 2, 180, 30}, {4, 2, 213, 30}}},
+        {kKami, kMe, Pon, {{13, 0, 31, 582}, {13, 3, 31, 549}, {13, 3, 31, 516}}},
+        {kKami, kToi, Chii, {{21, 3, 31, 593}, {20, 3, 31, 560}, {22, 0, 31, 516}}},
+        {kKami, kSimo, OpenKan, {{4, 3, 31, 593}, {4, 0, 31, 549}, {4, 3, 31, 516}, {4, 3, 31, 483}}},
+    };
+    for (const auto& c : cases) {
+        PlayScene f;
+        f.discarded_by(c.discarder);
+        f.state.curSutehai = c.call == Chii ? 22 : c.call == Pon ? 13 : 4;
+        switch (c.call) {
+        case Pon: f.scene->pon_of_p(c.caller, 13); break;
+        case Chii: f.scene->ti_of_p(c.caller, 20, 21); break;
+        case OpenKan: f.scene->minkan_of_p(c.caller, 4); break;
+        }
+        const std::string what = "caller " + std::to_string(c.caller) + " discarder " + std::to_string(c.discarder);
+        expect_laid(laid(f.scene->naki_list_of[c.caller]), c.want, what);
+        EXPECT_EQ(f.scene->nakiCt_of[c.caller], 1) << what;
+        // The record names the tiles in lay order, the sideways one plus 100.
+        for (std::size_t k = 0; k < c.want.size(); ++k)
+            EXPECT_EQ(f.scene->nakiArray_of[c.caller][k], c.want[k].code + (c.want[k].pai_type != c.caller ? 100 : 0))
+                << what;
+        EXPECT_EQ(f.scene->nakiArray_of[c.caller][3], c.want.size() == 3 ? -1 : f.scene->nakiArray_of[c.caller][3]);
+        EXPECT_EQ(f.state.counter_of(c.caller)->count, c.call == Chii ? 11 : c.call == Pon ? 11 : 10) << what;
+    }
+}
+
+TEST(MeldLayout, RedFivesGoToTheCalledTileOrToOneHandTile)
+{
+    const struct {
+        const char* what;
+        int discarder;    // the caller is the own seat
+        bool red_discard; // the called five is the red one
+        bool use_red;     // the pon line showed a red tile from the hand
+        bool open_kan;
+        std::vector<int> codes;
+    } cases[] = {
+        {"pon of a red discard from the right", kSimo, true, false, false, {36, 13, 13}},
+        {"pon with the red from the hand, from opposite", kToi, false, true, false, {13, 13, 36}},
+        {"pon with the red from the hand, from the left", kKami, false, true, false, {36, 13, 13}},
+        {"plain pon", kToi, false, false, false, {13, 13, 13}},
+        {"open kan of a red discard", kSimo, true, false, true, {36, 13, 13, 13}},
+        {"open kan of a plain discard holds the hand's red", kSimo, false, false, true, {13, 36, 13, 13}},
+    };
+    for (const auto& c : cases) {
+        PlayScene f;
+        InterpreterState client;
+        client.useRed = c.use_red;
+        f.scene->client = &client;
+        f.state.red_c = true;
+        f.state.red[kMe].haveRed5P = c.use_red;
+        f.discarded_by(c.discarder);
+        f.state.curSutehai = 13;
+        f.state.curSutehaiIsRed5P = c.red_discard;
+        if (c.open_kan)
+            f.scene->minkan_of_p(kMe, 13);
+        else
+            f.scene->pon_of_p(kMe, 13);
+        std::vector<int> codes;
+        for (const TTileObject* t : f.scene->naki_list_of[kMe])
+            codes.push_back(t->pai_Integer);
+        EXPECT_EQ(codes, c.codes) << c.what;
+        EXPECT_EQ(f.scene->usedRed5_of[kMe][0], c.red_discard || c.use_red || c.open_kan) << c.what;
+        EXPECT_FALSE(f.state.red[kMe].haveRed5P) << c.what << ": the red five left the hand";
+    }
+    // A chii shows a red hand tile by its own code and clears the seat's holding.
+    PlayScene f;
+    f.state.red[kMe].haveRed5S = true;
+    f.discarded_by(kKami);
+    f.state.curSutehai = 20;
+    f.scene->ti_of_p(kMe, 21, 37);
+    EXPECT_EQ(f.scene->naki_list_of[kMe].back()->pai_Integer, 20);
+    EXPECT_EQ(f.scene->naki_list_of[kMe].front()->pai_Integer, 37);
+    EXPECT_FALSE(f.state.red[kMe].haveRed5S);
+}
+
+TEST(MeldLayout, LaterMeldsFollowOnAndTheRightSeatShiftsAfterOneCalledFromItsLeft)
+{
+    PlayScene f;
+    f.discarded_by(kMe);
+    f.scene->pon_of_p(kSimo, 13);
+    ASSERT_TRUE(f.scene->bool_adjust_naki_simo);
+    // A closed kan between them leaves the shift alone.
+    f.state.curTumohai = 4;
+    f.scene->ankan_of_p(kSimo, 4);
+    const auto kan = laid(f.scene->naki_list_of[kSimo]);
+    ASSERT_EQ(kan.size(), 7u);
+    EXPECT_EQ(kan[3].code, kBackFace);
+    EXPECT_EQ(kan[4].code, 4);
+    EXPECT_EQ(kan[6].code, kBackFace);
+    EXPECT_NEAR(kan[3].y, 107 + 33, kJitter) << "the kan starts one upright tile after the pon";
+    EXPECT_TRUE(f.scene->bool_adjust_naki_simo);
+    f.discarded_by(kMe);
+    f.state.curSutehai = 22;
+    f.scene->ti_of_p(kSimo, 20, 21);
+    const auto all = laid(f.scene->naki_list_of[kSimo]);
+    ASSERT_EQ(all.size(), 10u);
+    EXPECT_NEAR(all[7].y, kan[6].y + 33 + kAdjustNaki, kJitter);
+    EXPECT_TRUE(f.scene->bool_adjust_naki_simo) << "a chii ends with its called tile at the left-hand end";
+    EXPECT_EQ(f.scene->nakiCt_of[kSimo], 3);
+    // Own seat: a second meld starts at the first's left-hand end.
+    f.discarded_by(kToi);
+    f.scene->pon_of_p(kMe, 13);
+    f.scene->pon_of_p(kMe, 4);
+    const auto own = laid(f.scene->naki_list_of[kMe]);
+    EXPECT_NEAR(own[3].x, own[2].x - 38, kJitter);
+}
+
+TEST(MeldLayout, ADirectionOfNoSeatOrAFifthMeldLaysNothingButCounts)
+{
+    PlayScene f;
+    // No seat on its discard turn: the pon lays no tile, writes no record, still sounds and counts.
+    f.scene->pon_of_p(kMe, 13);
+    EXPECT_TRUE(f.scene->naki_list_of[kMe].empty());
+    EXPECT_EQ(f.scene->nakiArray_of[kMe][0], -1);
+    EXPECT_EQ(f.scene->nakiCt_of[kMe], 1);
+    EXPECT_TRUE(f.host.calls.contains(QStringLiteral("sound naki")));
+    // Past four melds no record entry and no pon slot is written, nothing is out of bounds.
+    f.discarded_by(kToi);
+    for (int k = 0; k < 5; ++k) {
+        f.state.tr.tehai = {13, 13, 13, 13};
+        f.scene->pon_of_p(kMe, 13);
+    }
+    EXPECT_EQ(f.scene->nakiCt_of[kMe], 6);
+    EXPECT_EQ(f.scene->naki_list_of[kMe].size(), 15u);
+    // A seat outside the table changes nothing.
+    f.scene->pon_of_p(7, 13);
+    f.scene->kakan_of_p(-1, 13);
+    f.scene->sute_of_p(4, 13, 0);
+    EXPECT_TRUE(f.diagnostics.isEmpty()) << f.diagnostics.join(u'\n').toStdString();
+}
+
+TEST(AddedKan, TheFourthTileGoesBesideItsPonAndLaterMeldsMoveOn)
+{
+    PlayScene f;
+    f.state.red_c = true;
+    f.discarded_by(kToi);
+    f.state.curSutehai = 13;
+    f.scene->pon_of_p(kMe, 13); // 759, 709 (sideways), 671
+    f.state.curSutehai = 27;
+    f.scene->pon_of_p(kMe, 27);
+    const double later_x = f.scene->naki_list_of[kMe][3]->pai_image_2d->positionX();
+    // The fourth five of circles comes from the hand; the drawn red five joins the hand.
+    f.state.curTumohai = 22;
+    f.state.curTumohaiIsRed5S = true;
+    f.state.tr.tehai = {1, 2, 13, 22};
+    f.scene->kakan_of_p(kMe, 13);
+    const auto tiles = laid(f.scene->naki_list_of[kMe]);
+    ASSERT_EQ(tiles.size(), 7u);
+    EXPECT_EQ(tiles[3].code, 36) << "a pon without its red five grows by the red five";
+    EXPECT_EQ(tiles[3].pai_type, 0);
+    EXPECT_NEAR(tiles[3].x, 671 - 38, kJitter);
+    EXPECT_EQ(f.scene->nakiArray_of[kMe][3], 13);
+    // The shift moves the bodies; the next physics step brings the pictures along.
+    f.scene->update_box2d_p();
+    EXPECT_NEAR(f.scene->naki_list_of[kMe][4]->pai_image_2d->positionX(), later_x - 38, kJitter);
+    EXPECT_EQ(f.state.tr.tehai, (std::vector<int>{1, 2, 22, 22}));
+    EXPECT_TRUE(f.state.red[kMe].haveRed5S);
+    EXPECT_EQ(f.state.curTumohai, kNoTile);
+    EXPECT_FALSE(f.state.canSute);
+
+    // A kind no pon holds adds nothing and leaves the list.
+    f.scene->kakan_of_p(kMe, 5);
+    EXPECT_EQ(f.scene->naki_list_of[kMe].size(), 7u);
+    // A pon that already shows the red five grows by a plain five.
+    PlayScene g;
+    g.state.red_c = true;
+    g.discarded_by(kMe);
+    g.state.curSutehaiIsRed5P = true;
+    g.scene->pon_of_p(kToi, 13);
+    g.state.curTumohai = 13;
+    g.scene->kakan_of_p(kToi, 36);
+    EXPECT_EQ(g.scene->naki_list_of[kToi].back()->pai_Integer, 13);
+    EXPECT_EQ(g.scene->nakiArray_of[kToi][3], 13);
+}
+
+TEST(DiscardRows, SixAndSixThenTheThirdRowRunsOnAndARiichiTileLiesSideways)
+{
+    PlayScene f;
+    // Origins and the row steps of every seat: the first, second and seventh discard.
+    const struct {
+        int seat;
+        QPointF first, second, seventh;
+    } rows[] = {
+        {kMe, {332, 450}, {372, 450}, {332, 502}},
+        {kSimo, {502, 406}, {502, 366}, {554, 406}},
+        {kToi, {461, 230}, {421, 230}, {461, 178}},
+        {kKami, {279, 287}, {279, 327}, {227, 287}},
+    };
+    for (const auto& r : rows) {
+        for (int k = 0; k < 20; ++k)
+            f.scene->tumogiri_of_p(r.seat, k % 9);
+        const auto row = laid(f.scene->tile_sutehai_of[r.seat]);
+        ASSERT_EQ(row.size(), 20u);
+        EXPECT_EQ(QPointF(row[0].x, row[0].y), r.first) << r.seat;
+        EXPECT_EQ(QPointF(row[1].x, row[1].y), r.second) << r.seat;
+        EXPECT_EQ(QPointF(row[6].x, row[6].y), r.seventh) << r.seat;
+        EXPECT_EQ(row[0].pai_type, r.seat);
+        // The 19th and 20th stay in the third row.
+        EXPECT_EQ(r.seat % 2 == 0 ? row[19].y : row[19].x, r.seat % 2 == 0 ? row[12].y : row[12].x) << r.seat;
+        EXPECT_EQ(f.scene->index_sutehaiArray_of[r.seat], 20);
+    }
+    // A riichi discard as the sixth: sideways, offset, and the seventh still starts row two.
+    PlayScene g;
+    for (int k = 0; k < 5; ++k)
+        g.scene->tumogiri_of_p(kMe, 1);
+    g.scene->ritiSengen_of[kMe] = true;
+    g.scene->tumogiri_of_p(kMe, 36);
+    g.scene->ritiSengen_of[kMe] = false;
+    g.scene->tumogiri_of_p(kMe, 2);
+    const auto row = laid(g.scene->tile_sutehai_of[kMe]);
+    EXPECT_EQ(row[5].pai_type, 1);
+    EXPECT_EQ(QPointF(row[5].x, row[5].y), QPointF(532, 456));
+    EXPECT_EQ(QPointF(row[6].x, row[6].y), QPointF(332, 502));
+    EXPECT_EQ(g.scene->sutehaiArray_of[kMe][5], 136) << "a red riichi discard keeps its red code";
+    EXPECT_TRUE(g.state.riti);
+    // A full record drops the later discards without a word.
+    for (int k = 0; k < 30; ++k)
+        g.scene->tumogiri_of_p(kMe, 3);
+    EXPECT_EQ(g.scene->index_sutehaiArray_of[kMe], 30);
+    EXPECT_EQ(g.scene->tile_sutehai_of[kMe].size(), 37u);
+}
+
+TEST(DiscardRows, AThrownDiscardStartsInFrontAndSettlesAtTheNextDrawButNotAfterAKan)
+{
+    PlayScene f;
+    InterpreterState client;
+    f.scene->client = &client;
+    f.state.bool_on_physics = true;
+    f.scene->tumogiri_of_p(kToi, 5);
+    f.scene->tumogiri_of_p(kToi, 6);
+    TTileObject* thrown = f.scene->tile_current_sute_of[kToi];
+    const QPointF start = discard_start_offset(kToi, 1, false) + QPointF(421, 230);
+    EXPECT_NEAR(thrown->pai_image_2d->positionX(), start.x(), kJitter);
+    EXPECT_NEAR(thrown->pai_image_2d->positionY(), start.y(), kJitter);
+    // Not the first of its row: it settles 4-8 px back along the row.
+    EXPECT_GE(thrown->target_x, 421 + 4);
+    EXPECT_LT(thrown->target_x, 421 + 8);
+    client.afterKan = true;
+    f.scene->tumo_of_p(kKami, 7);
+    EXPECT_EQ(f.scene->tile_current_sute_of[kToi], thrown) << "the replacement draw does not settle";
+    client.afterKan = false;
+    f.scene->tumo_of_p(kKami, 8);
+    TTileObject* settled = f.scene->tile_current_sute_of[kToi];
+    ASSERT_NE(settled, thrown);
+    EXPECT_EQ(f.scene->tile_sutehai_of[kToi].size(), 2u);
+    EXPECT_NEAR(settled->pai_image_2d->positionX(), thrown->target_x, kJitter);
+    EXPECT_NEAR(settled->pai_image_2d->positionY(), 230, kJitter);
+    EXPECT_TRUE(f.host.calls.contains(QStringLiteral("sound sutehai 5"))) << "two in the row: the hit";
+    EXPECT_TRUE(f.state.kamiTumoTurn);
+    EXPECT_EQ(f.state.curTumohai, 8);
+}
+
+TEST(DiscardRows, AHandDiscardExchangesTheDrawnTileAndMarksTheSlot)
+{
+    PlayScene f;
+    f.scene->tumo_of_p(kMe, 36);
+    EXPECT_EQ(f.state.curTumohai, 13);
+    EXPECT_TRUE(f.state.curTumohaiIsRed5P);
+    ASSERT_TRUE(f.scene->tile_current_tumo_of[kMe]);
+    EXPECT_EQ(f.scene->tile_current_tumo_of[kMe]->pai_Integer, 36);
+    f.scene->sute_of_p(kMe, 0, 0);
+    EXPECT_EQ(f.state.tr.tehai, (std::vector<int>{1, 2, 4, 4, 4, 13, 13, 13, 13, 20, 21, 22, 31}));
+    EXPECT_TRUE(f.state.red[kMe].haveRed5P) << "the drawn red five joined the hand";
+    EXPECT_EQ(f.state.curTumohai, kNoTile);
+    EXPECT_TRUE(f.state.mySuteTurn);
+    EXPECT_EQ(f.scene->tile_current_tumo_of[kMe], nullptr);
+    // A discard after a call takes the tile out instead: the hand shortens.
+    f.scene->sute_of_p(kSimo, 4, 3);
+    EXPECT_EQ(f.state.trS.tehai.size(), 12u);
+    EXPECT_EQ(f.scene->tedasi_index_of[kSimo], 3);
+    EXPECT_EQ(f.scene->tile_tehai_of[kSimo].size(), 12u);
+    // A slot given as negative keeps the last one.
+    f.scene->sute_of_p(kSimo, 4, -1);
+    EXPECT_EQ(f.scene->tedasi_index_of[kSimo], 3);
+    f.scene->tumogiri_of_p(kSimo, 9);
+    EXPECT_EQ(f.scene->tedasi_index_of[kSimo], -1);
+}
+
+TEST(StickSplit, PaymentsSplitLargestFirstFromAFiniteStock)
+{
+    const struct {
+        int ten;
+        bool sanma;
+        int tens_shown_before;
+        int hundreds_shown_before;
+        StickSplit want;
+    } cases[] = {
+        {-300, false, 0, 0, {3, 0, 0, 0}},
+        {-1500, false, 0, 0, {5, 1, 0, 0}},
+        {-5000, false, 0, 0, {0, 5, 0, 0}},
+        {-5100, false, 0, 0, {1, 0, 1, 0}},
+        {-8000, false, 0, 0, {0, 3, 1, 0}},
+        {-12000, false, 0, 0, {0, 2, 0, 1}},
+        {-25000, false, 0, 0, {0, 5, 0, 2}},
+        {-10000, true, 3, 0, {0, 5, 1, 0}},       // the three-player stock holds three 10000s
+        {-300, false, 0, 40, {3, 0, 0, 0}},       // small payments never touch the stock
+        {-1500, false, 0, 40, {0, 1, 0, 0}},      // no 100s left: the rest is not shown
+        {0, false, 0, 0, {}},
+        {2000, false, 0, 0, {}},
+        {-2000000000, false, 0, 0, {40, 16, 8, 4}}, // a huge payment ends with the stock
+    };
+    for (const auto& c : cases) {
+        test::SceneFixture f;
+        f.scene->initKyoku_p();
+        f.state.sanma_c = c.sanma;
+        f.scene->bou10000_count_shown = c.tens_shown_before;
+        f.scene->bou100_count_shown = c.hundreds_shown_before;
+        const StickSplit got = split_payment(c.ten, [&](int v) {
+            switch (v) {
+            case 10000: return f.scene->get_bou10000_f();
+            case 5000: return f.scene->get_bou5000_f();
+            case 1000: return f.scene->get_bou1000_f();
+            default: return f.scene->get_bou100_f();
+            }
+        });
+        EXPECT_EQ(got, c.want) << c.ten;
+    }
+    EXPECT_EQ(get_num_tenbou_f(25000), 7);
+    EXPECT_EQ(get_num_tenbou_f(-1), 0);
+}
+
+TEST(StickSplit, SticksLieInTheSeatsAreaEachNearerTheCentre)
+{
+    const struct {
+        int seat;
+        QPointF first, step;
+        bool vertical;
+    } seats[] = {
+        {kMe, {222, 577}, {0, -5}, false},
+        {kSimo, {652, 466}, {-5, 0}, true},
+        {kToi, {531, 142}, {0, 5}, false},
+        {kKami, {160, 182}, {5, 0}, true},
+    };
+    for (const auto& s : seats) {
+        test::SceneFixture f;
+        f.scene->drawTenbou_p(-12300, s.seat);
+        const auto& sticks = f.scene->array_tenbou_of[s.seat];
+        ASSERT_EQ(sticks.size(), 6u) << s.seat;
+        const int values[] = {10000, 1000, 1000, 100, 100, 100};
+        for (std::size_t i = 0; i < sticks.size(); ++i) {
+            EXPECT_EQ(sticks[i]->stick_number, values[i]);
+            EXPECT_EQ(sticks[i]->pos, s.seat);
+            const QPointF at = s.first + s.step * static_cast<double>(i);
+            EXPECT_NEAR(sticks[i]->image_2d->positionX(), at.x(), 3) << s.seat << " " << i;
+            EXPECT_NEAR(sticks[i]->image_2d->positionY(), at.y(), 3) << s.seat << " " << i;
+            EXPECT_EQ(sticks[i]->image_2d->height() > sticks[i]->image_2d->width(), s.vertical);
+        }
+        EXPECT_TRUE(f.host.calls.contains(QStringLiteral("sound tenbou 6")));
+    }
+}
+
+TEST(RiichiSticks, OneStickPerSeatAtItsSpotAndTheSoundOnlyOutsideARedraw)
+{
+    test::SceneFixture f;
+    f.scene->draw_riti_of_p(kSimo);
+    f.scene->draw_riti_of_p(kSimo);
+    ASSERT_TRUE(f.scene->ritibou_of[kSimo]);
+    EXPECT_EQ(f.scene->ritibou_of[kSimo]->image_2d->position(), QPointF(484, 327));
+    EXPECT_GT(f.scene->ritibou_of[kSimo]->image_2d->height(), f.scene->ritibou_of[kSimo]->image_2d->width());
+    int shown = 0;
+    for (const auto& stick : f.scene->stick_2d_physics)
+        shown += stick->image_2d && stick->image_2d->isVisible();
+    EXPECT_EQ(shown, 1) << "laid twice, one stick";
+    f.clock.advance(1200);
+    EXPECT_EQ(f.host.calls.count(QStringLiteral("sound riti_oku")), 1);
+    f.scene->bool_changing_position = true;
+    f.scene->draw_riti_of_p(kMe);
+    EXPECT_FALSE(f.scene->timer_riti_oku.enabled());
+    f.scene->bool_changing_position = false;
+    f.scene->sound_ok_f = [] { return false; };
+    f.scene->draw_riti_of_p(kToi);
+    EXPECT_FALSE(f.scene->timer_riti_oku.enabled());
+    EXPECT_EQ(f.scene->ritibou_of[kToi]->image_2d->position(), QPointF(376, 285));
+}
+
+TEST(Rotation, TurningTheViewMovesTheRecordsAndRebuildsTheTable)
+{
+    PlayScene f;
+    vg::TvgInnerGlowEffect gray;
+    f.scene->items.effect_tile_inner_glow_gray = &gray;
+    f.state.audience = true;
+    f.state.player_name = "A", f.state.player_nameS = "B", f.state.player_nameT = "C", f.state.player_nameK = "D";
+    f.scene->tumogiri_of_p(kSimo, 7);
+    f.scene->ritiSengen_of[kSimo] = true;
+    f.scene->tumogiri_of_p(kSimo, 8);
+    f.scene->ritiSengen_of[kSimo] = false;
+    f.discarded_by(kSimo);
+    f.state.curSutehai = 8;
+    f.scene->pon_of_p(kKami, 8);
+    f.state.trS.tehai = {5, 6, 7};
+    f.scene->daida_of[kToi] = true;
+    f.discarded_by(kSimo);
+
+    f.scene->changePos_p(1);
+    // What was the right seat's is now at the bottom; the left seat's moved to the opposite.
+    EXPECT_EQ(f.scene->sutehaiArray_of[kMe][0], 7);
+    EXPECT_EQ(f.scene->sutehaiArray_of[kMe][1], 108);
+    EXPECT_TRUE(f.scene->sutehaiArrayD_of[kMe][1]);
+    EXPECT_EQ(f.scene->nakiCt_of[kToi], 1);
+    EXPECT_TRUE(f.state.riti) << "the riichi flag moved with its seat";
+    EXPECT_EQ(f.state.tr.tehai, (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(f.state.tr.count, 3);
+    EXPECT_TRUE(f.state.mySuteTurn);
+    EXPECT_FALSE(f.state.simoSuteTurn);
+    EXPECT_EQ(f.state.frontName, "B");
+    EXPECT_TRUE(f.scene->daida_of[kSimo]);
+    EXPECT_FALSE(f.scene->bool_changing_position);
+    // Rebuilt: the bottom row holds its two discards, the riichi one sideways and greyed.
+    const auto row = laid(f.scene->tile_sutehai_of[kMe]);
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(QPointF(row[0].x, row[0].y), QPointF(332, 450));
+    EXPECT_EQ(row[1].pai_type, 1);
+    ASSERT_EQ(f.scene->effect_naki_list.size(), 1u);
+    EXPECT_EQ(f.scene->effect_naki_list[0]->parent(), f.scene->tile_sutehai_of[kMe][1]->pai_image_2d);
+    const auto melds = laid(f.scene->naki_list_of[kToi]);
+    ASSERT_EQ(melds.size(), 3u);
+    EXPECT_EQ(melds[0].code, 8);
+    EXPECT_EQ(melds[0].pai_type, 2);
+    EXPECT_EQ(melds[1].pai_type, 3) << "called from the left of its old seat: the middle tile sideways";
+    EXPECT_NEAR(melds[0].x, 108, kJitter);
+    EXPECT_EQ(f.scene->tile_tehai_of[kMe].size(), 3u);
+    ASSERT_TRUE(f.scene->ritibou_of[kMe]);
+    EXPECT_EQ(f.scene->tile_yama_of[kMe].size(), 34u) << "the walls stand as after the deal";
+
+    // Turning on by 3 brings everything back.
+    f.scene->changePos_p(3);
+    EXPECT_EQ(f.scene->sutehaiArray_of[kSimo][1], 108);
+    EXPECT_EQ(f.scene->nakiCt_of[kKami], 1);
+    EXPECT_TRUE(f.state.ritiS);
+    EXPECT_TRUE(f.state.simoSuteTurn);
+    EXPECT_EQ(f.state.frontName, "A");
+    EXPECT_EQ(f.scene->tile_sutehai_of[kSimo].size(), 2u);
+}
+
+TEST(Rotation, APlayerAtTheTableIsNeverTurnedAndAThreePlayerTableTurnsThreeSeats)
+{
+    PlayScene f;
+    f.scene->tumogiri_of_p(kSimo, 7);
+    f.scene->changePos_p(1);
+    EXPECT_EQ(f.scene->sutehaiArray_of[kSimo][0], 7);
+    EXPECT_EQ(f.scene->tile_sutehai_of[kSimo].size(), 1u) << "nothing released";
+
+    PlayScene g;
+    g.state.audience = true;
+    g.state.sanma_c = true;
+    g.scene->tumogiri_of_p(kToi, 9);
+    g.scene->sutehaiArray_of[kKami][0] = 33;
+    g.scene->changePos_sanma_p(2);
+    EXPECT_EQ(g.scene->sutehaiArray_of[kMe][0], 9);
+    EXPECT_EQ(g.scene->sutehaiArray_of[kKami][0], 33) << "the empty seat keeps its records";
+    EXPECT_TRUE(g.scene->tile_sutehai_of[kKami].empty());
+    EXPECT_TRUE(g.scene->tile_yama_of[kKami].empty());
+    // An out-of-range turn moves nothing and still rebuilds.
+    g.scene->changePos_sanma_p(3);
+    EXPECT_EQ(g.scene->sutehaiArray_of[kMe][0], 9);
+    EXPECT_EQ(g.scene->tile_sutehai_of[kMe].size(), 1u);
+}
+
+} // namespace
