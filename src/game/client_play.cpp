@@ -75,7 +75,7 @@ void TMahjongClient::tumo_p(const QString& who, const QString& tile)
         if (scene)
             scene->ritiSengen_of = {};
         // The swap-call marks last until the own next draw.
-        mj.kuikae.fill(false);
+        mj.initKuikae_p();
         --mj.nokoriTumo;
         mj.update_tumo_info_p();
         mj.sounds.getpaiSoundPlay_p();
@@ -86,9 +86,7 @@ void TMahjongClient::tumo_p(const QString& who, const QString& tile)
                     program->focus_chat_input_p();
                 if (!mj.audience && scene) {
                     scene->timer_limit_start.setInterval(600);
-                    // The first turn of a hand has a longer countdown.
-                    mj.counter = scene->index_sutehaiArray_of[kMe] == 0 ? 16 : mj.interval;
-                    scene->timer_limit_start.start();
+                    mj.start_own_countdown_p();
                 }
             }
             if (scene && in_range(seat, 4))
