@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <utility>
 
 namespace velmor::fuzz {
 
@@ -133,9 +134,18 @@ public:
             std::abort();
         }
         form_quit()->setQuitHandler([] {});
+        // Any attempt counts, also one that fails or closes again within the same input.
+        QObject::connect(&form1()->clsock().socket(), &QAbstractSocket::stateChanged,
+                         [this](QAbstractSocket::SocketState state) {
+                             if (state != QAbstractSocket::UnconnectedState)
+                                 dialled = true;
+                         });
         // The record database exists from the start, as after a first sign-in.
         form_log()->ensure_db_p();
     }
+
+    // Set when the client's socket left its unconnected state.
+    bool dialled = false;
 
 private:
     NoOpener opener_;
@@ -239,7 +249,7 @@ void readWithSecondReader(const QString& xml)
 
 std::string serverLines(const std::uint8_t* data, std::size_t size)
 {
-    client();
+    Client& c = client();
     Tform1& form = *form1();
     ServerConnection& connection = form.clsock();
     // Each input starts where a closed connection leaves the client, with empty memos.
@@ -256,7 +266,7 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     process().clock().advance(kSettleMs);
     // What the windows posted meanwhile is handled now, not in the next input.
     QCoreApplication::processEvents();
-    if (connection.socket().state() != QAbstractSocket::UnconnectedState)
+    if (std::exchange(c.dialled, false))
         return "a server line made the client open a connection";
     return {};
 }
