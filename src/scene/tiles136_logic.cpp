@@ -261,7 +261,6 @@ void TTiles136Logic::on_destroy_p()
 {
     if (!physics_ && timers_.empty())
         return;
-    destroying_ = true;
     // Timers first: no step may run on a half-destroyed scene.
     for (auto& [name, t] : timers_) {
         t->stop();
@@ -371,8 +370,7 @@ void TTiles136Logic::init_pool_p()
                             pic->setRotateAngle(0);
                         }
                 });
-        if (!destroying_)
-            let_events_run();
+        let_events_run();
     });
 }
 

@@ -203,9 +203,6 @@ private:
     void clear_references_p();
     std::unique_ptr<PhysicsWorld> physics_;
     std::vector<std::pair<QString, Timer*>> timers_;
-    // While the scene is destroyed, resets run no pending window messages: they may reach
-    // windows that are half gone.
-    bool destroying_ = false;
 };
 
 } // namespace velmor

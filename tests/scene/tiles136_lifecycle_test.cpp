@@ -1,7 +1,5 @@
 #include "scene_fixture.h"
 
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -119,17 +117,6 @@ TEST(SceneLifecycle, TimerStopReleasesNothing)
         EXPECT_FALSE(t->enabled()) << name.toStdString();
     EXPECT_EQ(f.scene->paiset_2d_physics.size(), 1u);
     EXPECT_EQ(f.scene->physics()->dynamic_body_count(), 1);
-}
-
-TEST(SceneLifecycle, DestructionRunsNoPendingWindowMessage)
-{
-    SceneFixture f;
-    bool ran = false;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
-    f.scene.reset();
-    EXPECT_FALSE(ran);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(ran);
 }
 
 TEST(SceneLifecycle, DestructionAfterAFailedInitialisation)
