@@ -10,8 +10,8 @@ root=$PWD
 
 jobs=$(nproc)
 seconds=${VELMOR_FUZZ_SECONDS:-60}
-# The longest input a fuzzer makes. It keeps out the multi-megabyte lines, lists and records
-# that the parsers' own size limits are about; those have tests of their own.
+# The longest input a fuzzer makes. It keeps out the multi-megabyte lines, lists and deeply
+# nested records, which are the parsers' size limits' business rather than the fuzzers'.
 max_len=65536
 targets=(server_lines pushed_insert record_xml)
 
