@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the client needs to build, test and run.
+# With --sanitizers, also what the sanitizer build needs.
 # Quiet and idempotent: does nothing (and skips apt-get update) when all are present.
 set -euo pipefail
 
@@ -9,6 +10,11 @@ packages=(
   libbox2d-dev libsqlite3-dev libicu-dev libsimpleini-dev qtkeychain-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk kdegames-mahjongg-data-kf5 iso-flags-svg xvfb xauth x11-apps x11-utils xdotool imagemagick
 )
+# The sanitizer and fuzzing build (scripts/ci_sanitize.sh) also needs clang, its sanitizer and
+# libFuzzer runtimes, and the symbolizer for readable reports.
+if [ "${1:-}" = "--sanitizers" ]; then
+  packages+=(clang libclang-rt-14-dev llvm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

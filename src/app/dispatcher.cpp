@@ -278,7 +278,7 @@ void Dispatcher::addLobbyBranches()
         {"105", &LobbyTarget::hd_user_data_p},           {"608", &LobbyTarget::hdUserData_new_rate_p},
     };
     for (const auto& [code, handler] : withFields)
-        add(QString::fromLatin1(code), [this, handler](QStringList& f, const QString&) { (lobby().*handler)(f); });
+        add(QString::fromLatin1(code), [this, h = handler](QStringList& f, const QString&) { (lobby().*h)(f); });
 
     using N = void (LobbyTarget::*)();
     const std::pair<const char*, N> bare[] = {
@@ -288,7 +288,7 @@ void Dispatcher::addLobbyBranches()
         {"53", &LobbyTarget::hd_kansen_failed_p},
     };
     for (const auto& [code, handler] : bare)
-        add(QString::fromLatin1(code), [this, handler](QStringList&, const QString&) { (lobby().*handler)(); });
+        add(QString::fromLatin1(code), [this, h = handler](QStringList&, const QString&) { (lobby().*h)(); });
 
     for (const char* code : {"20050", "20051", "20052", "20053", "20054"}) {
         const QString c = QString::fromLatin1(code);

@@ -81,7 +81,7 @@ TEST_F(ClientTest, EveryRefusalTellsWhyAndLeavesTheClientReadyToConnectAgain)
         }
         ASSERT_TRUE(login()->connectB->isEnabled());
         login()->connectB->click();
-        ASSERT_TRUE(FakeGameServer::waitUntil([&] { return login()->statusL->text() == text(key); }));
+        ASSERT_TRUE(FakeGameServer::waitUntil([&, key = key] { return login()->statusL->text() == text(key); }));
         ASSERT_TRUE(FakeGameServer::waitUntil([] { return !form1()->clsock().socketConnected(); }));
         EXPECT_TRUE(login()->isVisible());
         EXPECT_FALSE(form1()->isVisible());

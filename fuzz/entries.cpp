@@ -1,0 +1,310 @@
+#include "entries.h"
+
+#include "app/application.h"
+#include "app/form1.h"
+#include "app/form_quit.h"
+#include "app/secret_store.h"
+#include "app/windows.h"
+#include "base/base64.h"
+#include "base/clock.h"
+#include "base/data_folder.h"
+#include "base/diagnostics.h"
+#include "base/url_opener.h"
+#include "game/names.h"
+#include "i18n/i18n.h"
+#include "records/log_panel.h"
+#include "records/record_opener.h"
+#include "records/xml_siai.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <utility>
+
+namespace velmor::fuzz {
+
+namespace {
+
+// An object built on first use and kept, never destroyed, to the end of the process: the windows
+// must not outlive the application object, and what the targets test is input, not teardown.
+template <typename T>
+class Lasting {
+public:
+    template <typename... Args>
+    explicit Lasting(Args&&... args)
+    {
+        new (storage_) T(std::forward<Args>(args)...);
+    }
+    T& get() { return *std::launder(reinterpret_cast<T*>(storage_)); }
+
+private:
+    alignas(T) unsigned char storage_[sizeof(T)];
+};
+
+// The data folder of the process; removed when the process ends normally.
+QTemporaryDir& dataFolder()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/velmor_fuzz-XXXXXX"));
+    return folder;
+}
+
+// What every target needs once: the application object (unless the caller made one, as the test
+// program does), a data folder of its own and the virtual clock as the program's clock.
+class Process {
+public:
+    Process()
+    {
+        if (!QCoreApplication::instance()) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            app_.emplace(argc_, argv_);
+        }
+        qputenv("VELMOR_DATA_DIR", dataFolder().path().toUtf8());
+        Clock::setCurrent(&clock_);
+        // The offscreen platform's notes on every window would drown the fuzzer's own output.
+        previousHandler_ = qInstallMessageHandler(&Process::onMessage);
+    }
+    VirtualClock& clock() { return clock_; }
+
+private:
+    static void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            previousHandler_(type, context, text);
+    }
+
+    static inline QtMessageHandler previousHandler_ = nullptr;
+    int argc_ = 1;
+    char name_[12] = "velmor_fuzz";
+    char* argv_[2] = {name_, nullptr};
+    std::optional<QApplication> app_;
+    VirtualClock clock_;
+};
+
+Process& process()
+{
+    static Lasting<Process> p;
+    return p.get();
+}
+
+// Opens nothing: no page or folder may leave the process.
+class NoOpener : public UrlOpener {
+public:
+    bool open(const QUrl&) override { return true; }
+};
+
+// Closes each dialog that waits for an answer whenever the program would wait for its user:
+// nobody is there to answer it.
+void closeWaitingDialogs()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (dialog && dialog->isVisible() && dialog->testAttribute(Qt::WA_ShowModal))
+            dialog->reject();
+    }
+}
+
+// The whole client as the program starts it, with an in-memory secret store, no splash and the
+// single-instance listener on any free port.
+class Client {
+public:
+    Client()
+    {
+        process();
+        UrlOpener::setCurrent(&opener_);
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                         &closeWaitingDialogs);
+        StartupOptions options;
+        options.instancePort = 0;
+        options.showSplash = false;
+        options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
+        app_.emplace(std::move(options));
+        if (!app_->start()) {
+            std::fputs("the client did not start\n", stderr);
+            std::abort();
+        }
+        form_quit()->setQuitHandler([] {});
+        // Any attempt counts, also one that fails or closes again within the same input.
+        QObject::connect(&form1()->clsock().socket(), &QAbstractSocket::stateChanged,
+                         [this](QAbstractSocket::SocketState state) {
+                             if (state != QAbstractSocket::UnconnectedState)
+                                 dialled = true;
+                         });
+        // The record database exists from the start, as after a first sign-in.
+        form_log()->ensure_db_p();
+    }
+
+    // Set when the client's socket left its unconnected state.
+    bool dialled = false;
+
+private:
+    NoOpener opener_;
+    std::optional<Application> app_;
+};
+
+Client& client()
+{
+    static Lasting<Client> c;
+    return c.get();
+}
+
+QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// Long enough for the longest timer chain a line can start (the next-hand watchdog's minute).
+constexpr qint64 kSettleMs = 61000;
+
+// The schema of a database file, read without writing anything; "missing" when it cannot be opened.
+QStringList schemaOf(const QString& path)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, &sqlite3_close);
+    if (rc != SQLITE_OK)
+        return {QStringLiteral("missing")};
+    QStringList rows;
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(db, "select type, name, tbl_name, ifnull(sql, '') from sqlite_master order by type, name",
+                       -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, &sqlite3_finalize);
+    while (raw && sqlite3_step(raw) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < 4; ++c)
+            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(raw, c)));
+        rows << row.join(u'|');
+    }
+    return rows;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    QStringList files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << root.relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+void clearRecords(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        // A delete writes (and syncs) even when there is nothing to delete.
+        sqlite3_stmt* any = nullptr;
+        sqlite3_prepare_v2(db, "select 1 from table_sqlite_log limit 1", -1, &any, nullptr);
+        const bool rows = any && sqlite3_step(any) == SQLITE_ROW;
+        sqlite3_finalize(any);
+        if (rows)
+            sqlite3_exec(db, "delete from table_sqlite_log", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+
+// Every leaf a reader's table names, read with its own type; a failing read ends only itself.
+void readEveryLeaf(const TypedElement& part)
+{
+    for (const ElementBinding& b : part.bindings()) {
+        const QString name = QString::fromLatin1(b.name);
+        quietly([&] {
+            if (b.kind == ValueKind::Integer)
+                part.integer(name);
+            else if (b.kind == ValueKind::Text)
+                part.text(name);
+        });
+    }
+}
+
+void readWithSecondReader(const QString& xml)
+{
+    quietly([&] {
+        XmlDocument doc = XmlDocument::parse(xml);
+        const xml_siai::IXMLLogType log = xml_siai::Getlog(doc);
+        const xml_siai::IXMLHeaderType header = log.Get_Header();
+        readEveryLeaf(header);
+        const IntegerList counts = header.Get_Round_count();
+        for (int i = 0, n = counts.count(); i < n; ++i)
+            quietly([&] { counts.Get_Item(i); });
+        const xml_siai::IXMLBodyType body = log.Get_Body();
+        for (int i = 0, n = body.count(); i < n; ++i)
+            quietly([&] { readEveryLeaf(body.Get_Round(i)); });
+    });
+}
+
+} // namespace
+
+std::string serverLines(const std::uint8_t* data, std::size_t size)
+{
+    Client& c = client();
+    Tform1& form = *form1();
+    ServerConnection& connection = form.clsock();
+    // Each input starts where a closed connection leaves the client, with empty memos.
+    form.disconnect_p();
+    form.output->clear();
+    form_log()->Memo1->clear();
+    const QByteArray bytes = bytesOf(data, size);
+    // Segments of a length the input chooses, cutting lines and characters as the network does.
+    const qsizetype segment = 1 + static_cast<qsizetype>(size % 509);
+    for (qsizetype at = 0; at < bytes.size(); at += segment)
+        connection.receive_p(bytes.mid(at, segment));
+    // The last line ends too, so that nothing carries over to the next input.
+    connection.receive_p(QByteArrayLiteral("\r\n"));
+    process().clock().advance(kSettleMs);
+    // What the windows posted meanwhile is handled now, not in the next input.
+    QCoreApplication::processEvents();
+    if (std::exchange(c.dialled, false))
+        return "a server line made the client open a connection";
+    return {};
+}
+
+std::string pushedInsert(const std::uint8_t* data, std::size_t size)
+{
+    client();
+    Tform_log& log = *form_log();
+    const QString database = log.database().path();
+    const QString folder = data_folder();
+    const QStringList files = filesIn(folder);
+    const QStringList schema = schemaOf(database);
+    log.process_insert_p(base64_encode(bytesOf(data, size)));
+    process().clock().advance(kSettleMs);
+    std::string fault;
+    if (filesIn(folder) != files)
+        fault = "a pushed statement changed the files of the data folder";
+    else if (schemaOf(database) != schema)
+        fault = "a pushed statement changed the schema of the record database";
+    // Each input ends with an empty table and empty lists: rows kept from earlier inputs would make
+    // every reload slower, and memory kept from one input to the next sets off the leak check.
+    clearRecords(database);
+    log.load_db_p();
+    log.Memo1->clear();
+    QCoreApplication::processEvents();
+    return fault;
+}
+
+std::string recordXml(const std::uint8_t* data, std::size_t size)
+{
+    process();
+    static Lasting<TI18n> i18n;
+    const QString xml = QString::fromUtf8(bytesOf(data, size));
+    auto entry = std::make_shared<THaihuData>();
+    entry->on_create_p();
+    open_record(entry, xml, text_lookup(i18n.get()), [](const QString&) {});
+    readWithSecondReader(xml);
+    return {};
+}
+
+} // namespace velmor::fuzz

@@ -1,0 +1,26 @@
+#pragma once
+
+// The entry functions of the fuzz targets. The fuzzers and the replay test call the same ones, so
+// a saved input replays exactly what the fuzzer ran. Each takes one input and returns what went
+// wrong in words, or an empty text; a crash or a sanitizer report ends the process as usual.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace velmor::fuzz {
+
+// Bytes as the server connection receives them: cut into lines and dispatched into the real
+// windows (login, lobby, log browser, live table), which are built once, offscreen, on a virtual
+// clock and with a data folder of their own. Fails when the client opened a connection.
+std::string serverLines(const std::uint8_t* data, std::size_t size);
+
+// One statement as the server pushes it for the log browser (the entry sends it Base64-encoded,
+// as the line carries it). Fails when the record database's schema or the data folder's list of
+// files changed.
+std::string pushedInsert(const std::uint8_t* data, std::size_t size);
+
+// A game record's XML text, read by the log browser's opener and by the second reader.
+std::string recordXml(const std::uint8_t* data, std::size_t size);
+
+} // namespace velmor::fuzz
