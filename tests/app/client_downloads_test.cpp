@@ -59,8 +59,11 @@ protected:
     }
 
     LocalHttpServer http;
-    const QByteArray tiles{"PK\x03\x04 tiles\0\r\n", 15};
-    const QByteArray password{"PK\x03\x04 password", 13};
+    // Sized from the literals, so the NUL and the line break inside are part of the bytes.
+    static constexpr char kTiles[] = "PK\x03\x04 tiles\0\r\n";
+    static constexpr char kPassword[] = "PK\x03\x04 password";
+    const QByteArray tiles{kTiles, sizeof kTiles - 1};
+    const QByteArray password{kPassword, sizeof kPassword - 1};
 };
 
 } // namespace

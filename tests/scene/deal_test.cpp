@@ -170,6 +170,8 @@ TEST(Deal, AThreePlayerTableBuildsThreeWallsAndNoLeftHand)
 
 TEST(Dora, TheDoraFollowsItsIndicatorAndTheKanDoraGlowsOnceInTheHands)
 {
+    // The window's effect outlives the scene that marks tiles with it, as in the window.
+    vg::TvgGlowEffect blue(QColor(0x72, 0x8E, 0xE1), 1.2, 0.9);
     test::SceneFixture f;
     auto& s = *f.scene;
     const std::pair<int, int> rows[] = {{30, 27}, {33, 31}, {8, 0}, {0, 1}, {38, 3}, {41, 32}, {36, 14}, {26, 18}};
@@ -179,7 +181,6 @@ TEST(Dora, TheDoraFollowsItsIndicatorAndTheKanDoraGlowsOnceInTheHands)
     EXPECT_EQ(s.getDoraFromDorahyouji_f(0), 8);
     f.state.sanma_c = false;
 
-    vg::TvgGlowEffect blue(QColor(0x72, 0x8E, 0xE1), 1.2, 0.9);
     s.items.effect_tile_glow_blue = &blue;
     f.state.tr.tehai = {4, 4, 9};
     f.state.red[kMe].haveRed5M = true;

@@ -180,12 +180,13 @@ TEST(SceneLifecycle, TheCountdownAndTheDisplayTickRepeatTheOthersActOnce)
 
 TEST(SceneLifecycle, SceneResetParksTheMarksAndFreesTheEffectStores)
 {
-    SceneFixture f;
+    // The window's effects outlive the scene that marks tiles with them, as in the window.
     vg::TvgGlowEffect yellow, blue(QColor("#FF728EE1"));
     vg::TvgInnerGlowEffect gray(QColor("#FF091C43")), tedasi(QColor("#FF0F36F1"), 3, 0.5);
     vg::TvgShadowEffect shadow;
     QPixmap pix(4, 4);
     vg::TvgImage holder(pix), shadow_holder(pix);
+    SceneFixture f;
     auto& items = f.scene->items;
     items.effect_tile_glow_yellow = &yellow;
     items.effect_tile_glow_blue = &blue;
