@@ -223,10 +223,7 @@ void Application::applySettingsToTable()
         mj->bool_rate_season = c.bool_rate_season;
         mj->bool_avg_season = c.bool_avg_season;
     }
-    // The table picture shows the chosen mat.
-    static const char* const kMatPictures[ChoiceSettings::kMats] = {"img_mat_blue", "img_mat_green", "img_mat_black"};
-    if (table_->img_table && pictures_)
-        table_->img_table->setPicture(pictures_->picture(QLatin1String(kMatPictures[c.mat])));
+    table_->set_mat_picture_p(c.mat);
 }
 
 void Application::destroyWindows()

@@ -8,6 +8,7 @@
 #include "media/country_list.h"
 
 #include <QButtonGroup>
+#include <QShowEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -331,6 +332,14 @@ void Tform_setting::showValues()
     start_sound_cb->setCurrentIndex(c.start_sound_id);
     for (std::size_t i = 0; i < size_cb.size(); ++i)
         size_cb[i]->setCurrentIndex(c.*kSizeChoices[i]);
+}
+
+void Tform_setting::showEvent(QShowEvent* event)
+{
+    // A window coming back from the task bar keeps what is being edited in it.
+    if (!event->spontaneous())
+        showValues();
+    QDialog::showEvent(event);
 }
 
 void Tform_setting::set_country_p(const QString& text)

@@ -142,6 +142,10 @@ public:
     QPushButton* okB = nullptr;
     QPushButton* cancelB = nullptr;
 
+protected:
+    // Each opening shows the stored choices: the table's own panel may have changed some since.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* generalTab();
     QWidget* displayTab();

@@ -252,6 +252,11 @@ QString digit_colour_name(int colour)
     return colour >= 0 && colour < kDigitColourCount ? QString::fromLatin1(kColourNames[static_cast<std::size_t>(colour)]) : QString();
 }
 
+QString mat_colour_name(int mat)
+{
+    return mat >= 0 && mat < kMatCount ? QString::fromLatin1(kMatNames[static_cast<std::size_t>(mat)]) : QString();
+}
+
 QString PictureStore::defaultTileSetPath()
 {
     return QStringLiteral("/usr/share/kmahjongglib/tilesets/traditional.svgz");

@@ -85,5 +85,8 @@ QString digit_glyph_name(int glyph);
 QString digit_colour_name(int colour);
 constexpr int kDigitGlyphCount = 13;
 constexpr int kDigitColourCount = 6;
+// Mat names: "blue", "green", "black" (the pictures "img_mat_<name>", "img_mat_select_<name>").
+QString mat_colour_name(int mat);
+constexpr int kMatCount = 3;
 
 } // namespace velmor

@@ -9,6 +9,7 @@
 #include "net/line_sender.h"
 #include "scene/template_store.h"
 #include "base/screen_fit.h"
+#include "table/settings_panel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -136,6 +137,7 @@ Tform_table::Tform_table(Links links, QWidget* parent)
         build_effects_p();
         build_control_strip_p();
         build_size_panel_p();
+        build_settings_panel_p();
         for (auto* panel : {panel_config_twitter, panel_twitter, panel_twitter_pin, panel_twitter_conf})
             set_shown(panel, false);
         on_create_p();
@@ -467,8 +469,9 @@ void Tform_table::build_scene_p()
     UseRed5CB->setObjectName(QStringLiteral("UseRed5CB"));
     UseRed3CB->setObjectName(QStringLiteral("UseRed3CB"));
 
-    // The settings and Twitter panels (their contents come with their own work).
-    panel_config = panel_item(Root1, {215, 150, 400, 360}, QStringLiteral("panel_config"));
+    // The settings panel (filled by build_settings_panel_p) and the Twitter panels.
+    panel_config = panel_item(Root1, {settings_panel_layout().open_at, settings_panel_layout().size},
+                              QStringLiteral("panel_config"));
     panel_config_twitter = panel_item(Root1, {215, 150, 400, 300}, QStringLiteral("panel_config_twitter"));
     panel_twitter = panel_item(Root1, {215, 150, 400, 300}, QStringLiteral("panel_twitter"));
     panel_twitter_pin = panel_item(Root1, {265, 250, 300, 120}, QStringLiteral("panel_twitter_pin"));
@@ -589,12 +592,7 @@ void Tform_table::build_control_strip_p()
         if (links_.show_download_list)
             links_.show_download_list();
     });
-    connect(button_config, &QToolButton::clicked, this, [this] {
-        if (panel_config) {
-            panel_config->bringToFront();
-            panel_config->setVisible(true);
-        }
-    });
+    connect(button_config, &QToolButton::clicked, this, [this] { button_configClick(); });
 
     // The sound player's place in the strip.
     auto* speaker = new QLabel(panel_control);

@@ -223,6 +223,15 @@ public:
     std::array<vg::TvgImage*, 4> img_tedasi_sutehai_tmp{};
     vg::TvgPanel *panel_config = nullptr, *panel_twitter_conf = nullptr, *panel_twitter_pin = nullptr,
                  *panel_config_twitter = nullptr, *panel_twitter = nullptr;
+    // The settings panel's parts: digit colours by colour id (yellow, orange, pink, red, white),
+    // mats by mat id (blue, green, black).
+    vg::TvgLabel *label_digit_conf = nullptr, *label_mat_select = nullptr;
+    std::array<vg::TvgImage*, 5> img_digit_conf{};
+    std::array<vg::TvgRadioButton*, 5> radio_digit{};
+    std::array<vg::TvgImage*, 3> img_mat_select{};
+    std::array<vg::TvgRadioButton*, 3> radio_mat_select{};
+    std::array<std::unique_ptr<vg::TvgGlowEffect>, 3> effect_mat_select{};
+    vg::TvgButton* button_config_ok = nullptr;
 
     // --- components: widgets ---
     QWidget* panel_control = nullptr;
@@ -269,6 +278,19 @@ public:
     void f4_key_p();
     void move_paiselecter(int pos);
 
+    // --- the settings panel (settings_panel.cpp) ---
+    // Each choice takes effect at once and goes into the stored settings; the confirm button
+    // closes the panel and returns the seat panels to the all-time figures.
+    void button_configClick();
+    void img_digit_confClick(int colour);
+    void radio_digitClick(int colour);
+    // The picture shows the mat at once; only the radio stores it.
+    void img_mat_selectClick(int mat);
+    void radio_mat_selectClick(int mat);
+    void button_config_okClick();
+    // The table picture shows that mat (0 blue, 1 green, 2 black).
+    void set_mat_picture_p(int mat);
+
     // The Twitter client's completion and the delayed tweet.
     void TwitterCallBackProc(int kind, int status);
     void on_timer_twitter_delay_p();
@@ -284,6 +306,10 @@ private:
     void build_effects_p();
     void build_control_strip_p();
     void build_size_panel_p();
+    void build_settings_panel_p();
+    // The panel's part of a choice: the radios, the glows and the table picture.
+    void choose_digit_p(int colour);
+    void choose_mat_p(int mat);
     void build_shortcuts_p();
     void build_key_menu_p();
     void build_action_handlers_p();

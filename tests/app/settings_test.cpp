@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QToolButton>
 
 #include <functional>
 #include <vector>
@@ -128,6 +129,48 @@ TEST_F(SettingsTest, CancelLeavesTheTableAndTheFileAsTheyWere)
     }
     startClient();
     expectReached(false, "at the next start");
+}
+
+TEST_F(SettingsTest, TheTablePanelsChoicesAreShownByTheSettingsWindowAndKeptAtExit)
+{
+    // The season figures switched on in the settings window first: the panel's confirm clears them.
+    Tform_setting& s = *form_setting();
+    s.show();
+    s.check_rate_season->setChecked(true);
+    s.check_avg_season->setChecked(true);
+    s.okB->click();
+    ASSERT_TRUE(form_table()->mj->bool_rate_season);
+
+    Tform_table& t = *form_table();
+    t.button_config->click();
+    t.radio_digitClick(3);
+    t.radio_mat_selectClick(2);
+    t.button_config_okClick();
+    EXPECT_EQ(t.img_table->picture().cacheKey(), app->pictures().picture("img_mat_black").cacheKey());
+
+    s.show();
+    EXPECT_EQ(s.digit_group->checkedId(), 3);
+    EXPECT_EQ(s.mat_group->checkedId(), 2);
+    EXPECT_FALSE(s.check_rate_season->isChecked());
+    EXPECT_FALSE(s.check_avg_season->isChecked());
+    // Confirming the window keeps them.
+    s.okB->click();
+    EXPECT_EQ(t.mj->digit_id, 3);
+
+    form_quit()->confirmB->click();
+    app.reset();
+    const IniFile ini(data.file(QStringLiteral("mj.ini")));
+    EXPECT_EQ(ini.readInteger("SETTING", "DIGIT", -1), 3);
+    EXPECT_EQ(ini.readInteger("SETTING", "MAT", -1), 2);
+    EXPECT_FALSE(ini.readBool("SETTING", "RATE_SEASON", true));
+    EXPECT_FALSE(ini.readBool("SETTING", "AVG_SEASON", true));
+
+    startClient();
+    EXPECT_EQ(form_table()->mj->digit_id, 3);
+    EXPECT_EQ(form_table()->img_table->picture().cacheKey(), app->pictures().picture("img_mat_black").cacheKey());
+    form_setting()->show();
+    EXPECT_EQ(form_setting()->digit_group->checkedId(), 3);
+    EXPECT_EQ(form_setting()->mat_group->checkedId(), 2);
 }
 
 TEST_F(SettingsTest, AFreshDataFolderGetsTheFileItAlwaysGot)

@@ -44,8 +44,10 @@ struct TableFixture {
     QStringList opened;
     std::unique_ptr<Tform_table> window;
 
-    // Without templates the window makes its own from the shared pictures.
-    explicit TableFixture(LineSender* sender = nullptr, int size_id = 11, const TemplateStore* templates = nullptr)
+    // Without templates the window makes its own from the shared pictures; without text tables
+    // the window's captions stay as built.
+    explicit TableFixture(LineSender* sender = nullptr, int size_id = 11, const TemplateStore* templates = nullptr,
+                          TI18n* i18n = nullptr)
     {
         settings.table.table_size_id = size_id;
         settings.table.table_size_chosen = true;
@@ -56,6 +58,7 @@ struct TableFixture {
         links.sound_player = &player;
         links.pictures = &shared_pictures();
         links.templates = templates;
+        links.i18n = i18n;
         links.show_quit_dialog = [this](QWidget*) { ++quit_dialogs; };
         links.get_out_from_table = [this] { ++left_tables; };
         links.enable_show_timer = [this] { ++show_timers; };
