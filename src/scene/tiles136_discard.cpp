@@ -66,6 +66,21 @@ void give_up_red(int code, TableState::RedHoldings& red)
     default: break;
     }
 }
+// A discard by `seat`: the own choices of the turn are over, the turn passes to the discarder's
+// row and no seat holds a drawn tile any more.
+void mark_discard_turn(TableState& mj, std::array<int, 4>& tumo_pai_of, int seat)
+{
+    if (seat == kMe) {
+        mj.selectAnkan = mj.selectKakan = false;
+        mj.try_red5M_ti = mj.try_red5P_ti = mj.try_red5S_ti = false;
+        mj.canSute = false;
+    }
+    for (int s = 0; s < 4; ++s) {
+        *mj.tumo_turn_of(s) = false;
+        *mj.sute_turn_of(s) = s == seat;
+    }
+    tumo_pai_of.fill(-1);
+}
 } // namespace
 
 void TTiles136Logic::tumo_of_p(int pos_, int I)
@@ -128,16 +143,7 @@ void TTiles136Logic::sute_of_p(int pos_, int I, int index_)
     guarded(lcScene, output, seat_name("sute", pos_), [&] {
         if (index_ >= 0)
             tedasi_index_of[pos_] = index_;
-        if (pos_ == kMe) {
-            mj.selectAnkan = mj.selectKakan = false;
-            mj.try_red5M_ti = mj.try_red5P_ti = mj.try_red5S_ti = false;
-            mj.canSute = false;
-        }
-        for (int s = 0; s < 4; ++s) {
-            *mj.tumo_turn_of(s) = false;
-            *mj.sute_turn_of(s) = s == pos_;
-        }
-        tumo_pai_of.fill(-1);
+        mark_discard_turn(mj, tumo_pai_of, pos_);
         mj.curSutehai = I;
         mj.clear_sutehai_red_p();
         TableState::RedHoldings& red = *mj.red_of(pos_);
@@ -184,16 +190,7 @@ void TTiles136Logic::tumogiri_of_p(int pos_, int I)
         if (items.img_tedasi[pos_])
             items.img_tedasi[pos_]->setVisible(false);
         tedasi_index_of[pos_] = -1;
-        if (pos_ == kMe) {
-            mj.selectAnkan = mj.selectKakan = false;
-            mj.try_red5M_ti = mj.try_red5P_ti = mj.try_red5S_ti = false;
-            mj.canSute = false;
-        }
-        for (int s = 0; s < 4; ++s) {
-            *mj.tumo_turn_of(s) = false;
-            *mj.sute_turn_of(s) = s == pos_;
-        }
-        tumo_pai_of.fill(-1);
+        mark_discard_turn(mj, tumo_pai_of, pos_);
         mj.curTumohai = kNoTile;
         mj.map_sutehai_p(I);
         if (TTileObject*& t = tile_current_tumo_of[pos_]) {
