@@ -1,7 +1,7 @@
 // A seated player's side of a hand against the scripted server: what the countdown answers for a
 // player who touches nothing, and what the player's clicks put on the wire.
 
-#include "client_fixture.h"
+#include "client_table_fixture.h"
 #include "deal_lines.h"
 
 #include "base/tile_code.h"
@@ -15,21 +15,8 @@ namespace velmor::test {
 
 namespace {
 
-class ClientActionsTest : public ClientTest {
+class ClientActionsTest : public ClientTableTest {
 protected:
-    Tform_table& table() { return *form_table(); }
-    TMahjongEngine& mj() { return *form_table()->mj; }
-    TTiles136Logic& scene() { return *form_table()->mj->tiles136; }
-
-    // Sends the lines, then a keep-alive, and waits until the client has answered it.
-    void play(const QStringList& lines)
-    {
-        for (const QString& l : lines)
-            server.send(l);
-        const qsizetype before = server.received().count(QStringLiteral("p"));
-        server.send(QStringLiteral("p"));
-        ASSERT_TRUE(FakeGameServer::waitUntil([&] { return server.received().count(QStringLiteral("p")) > before; }));
-    }
     void seatAndDeal(bool sanma)
     {
         signIn();

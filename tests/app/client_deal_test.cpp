@@ -1,7 +1,7 @@
 // A signed-in client is seated, or comes back to its seat, and is dealt a hand by the scripted
 // server: the lines it answers with, and the table it then shows.
 
-#include "client_fixture.h"
+#include "client_table_fixture.h"
 #include "deal_lines.h"
 
 #include "app/lobby.h"
@@ -15,24 +15,8 @@ namespace velmor::test {
 
 namespace {
 
-class ClientDealTest : public ClientTest {
+class ClientDealTest : public ClientTableTest {
 protected:
-    Tform_table& table() { return *form_table(); }
-    TMahjongEngine& mj() { return *form_table()->mj; }
-    TTiles136Logic& scene() { return *form_table()->mj->tiles136; }
-
-    // Sends the lines, then a keep-alive, and waits until the client has answered it: every line
-    // before it has been handled.
-    void play(const QStringList& lines)
-    {
-        for (const QString& l : lines)
-            server.send(l);
-        const int before = static_cast<int>(server.received().count(QStringLiteral("p")));
-        server.send(QStringLiteral("p"));
-        ASSERT_TRUE(FakeGameServer::waitUntil(
-            [&] { return static_cast<int>(server.received().count(QStringLiteral("p"))) > before; }));
-    }
-
     QStringList hand_codes(int seat)
     {
         QStringList codes;

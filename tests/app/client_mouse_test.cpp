@@ -1,7 +1,7 @@
 // Under a real X server (tools/table_clicks.sh runs it under Xvfb): the pointer moved and clicked
 // by xdotool on the running client's table, against the scripted server. Elsewhere it is skipped.
 
-#include "client_fixture.h"
+#include "client_table_fixture.h"
 #include "deal_lines.h"
 
 #include "base/tile_code.h"
@@ -18,26 +18,15 @@ namespace velmor::test {
 
 namespace {
 
-class ClientMouseTest : public ClientTest {
+class ClientMouseTest : public ClientTableTest {
 protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs an X server";
-        ClientTest::SetUp();
+        ClientTableTest::SetUp();
     }
-    Tform_table& table() { return *form_table(); }
-    TMahjongEngine& mj() { return *form_table()->mj; }
-    TTiles136Logic& scene() { return *form_table()->mj->tiles136; }
 
-    void play(const QStringList& lines)
-    {
-        for (const QString& l : lines)
-            server.send(l);
-        const qsizetype before = server.received().count(QStringLiteral("p"));
-        server.send(QStringLiteral("p"));
-        ASSERT_TRUE(FakeGameServer::waitUntil([&] { return server.received().count(QStringLiteral("p")) > before; }));
-    }
     // The screen pixel of a point of the table picture.
     QPoint screenPoint(QPointF p)
     {

@@ -3,7 +3,7 @@
 // at a four-player table, and the same kinds of play at a three-player table with its empty seat.
 // After each step the scene holds what the table shows; nothing is sent but the keep-alive answers.
 
-#include "client_fixture.h"
+#include "client_table_fixture.h"
 #include "deal_lines.h"
 
 #include "base/tile_code.h"
@@ -19,21 +19,8 @@ namespace velmor::test {
 
 namespace {
 
-class ClientPlayTest : public ClientTest {
+class ClientPlayTest : public ClientTableTest {
 protected:
-    TMahjongEngine& mj() { return *form_table()->mj; }
-    TTiles136Logic& scene() { return *form_table()->mj->tiles136; }
-
-    void play(const QStringList& lines)
-    {
-        for (const QString& l : lines)
-            server.send(l);
-        const int before = static_cast<int>(server.received().count(QStringLiteral("p")));
-        server.send(QStringLiteral("p"));
-        ASSERT_TRUE(FakeGameServer::waitUntil(
-            [&] { return static_cast<int>(server.received().count(QStringLiteral("p"))) > before; }));
-    }
-
     void seat_and_deal(bool sanma)
     {
         signIn();
