@@ -1,6 +1,6 @@
 // Server lines through the whole receive path: framing, UTF-8 decoding, splitting and dispatch by
 // the lobby window, with the table and lobby handlers counting what reaches them.
-#include "app/dispatch_targets.h"
+#include "app/dispatch_unwired.h"
 #include "app/form1.h"
 #include "base/settings.h"
 #include "i18n/i18n.h"
@@ -12,13 +12,13 @@ namespace {
 
 using namespace velmor;
 
-struct CountingTable : TableTarget {
+struct CountingTable : UnwiredTable {
     long long lines = 0;
     void process_p(QStringList& sl, const QString&) override { lines += sl.size(); }
     void hdSeatLine_p(const QStringList& f) override { lines += f.size(); }
 };
 
-struct CountingLobby : LobbyTarget {
+struct CountingLobby : UnwiredLobby {
     long long lines = 0;
     void hd_chat_p(const QStringList& f) override { lines += f.size(); }
     void hd_table_info_p(const QStringList& f) override { lines += f.size(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dispatch_targets.h"
+#include "app/dispatch_unwired.h"
 
 #include <QHash>
 #include <QSet>
@@ -69,12 +70,12 @@ private:
     QSet<QString> noPump_;
     std::function<void()> pump_;
 
-    TableTarget noTable_;
-    LobbyTarget noLobby_;
-    RecordsTarget noRecords_;
-    DownloadTarget noDownload_;
-    SettingsTarget noSettings_;
-    TwitterTarget noTwitter_;
+    UnwiredTable noTable_;
+    UnwiredLobby noLobby_;
+    UnwiredRecords noRecords_;
+    UnwiredDownload noDownload_;
+    UnwiredSettings noSettings_;
+    UnwiredTwitter noTwitter_;
     TableTarget* table_ = &noTable_;
     LobbyTarget* lobby_ = &noLobby_;
     RecordsTarget* records_ = &noRecords_;

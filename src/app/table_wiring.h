@@ -41,6 +41,8 @@ public:
     void hdPlayerLeaving_p(const QStringList& f) override;
     void hdTableNotice_p(const QString& code, const QStringList& f) override;
     void hdOutOfTable_p() override;
+    // An empty hook of the game: nothing to stop before the two error notices.
+    void stopMJ_p() override {}
     void hdSetupError_p() override;
     void hdMJError_p() override;
 

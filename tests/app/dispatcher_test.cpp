@@ -9,7 +9,7 @@
 namespace velmor::test {
 namespace {
 
-struct RecordingTable : TableTarget {
+struct RecordingTable : UnwiredTable {
     std::vector<std::pair<QStringList, QString>> lines;
     QStringList calls;
     void process_p(QStringList& sl, const QString& s) override { lines.emplace_back(sl, s); }
@@ -19,7 +19,7 @@ struct RecordingTable : TableTarget {
     void set_myname_p(const QString& name) override { calls << "name:" + name; }
 };
 
-struct RecordingLobby : LobbyTarget {
+struct RecordingLobby : UnwiredLobby {
     QStringList calls;
     void hd_table_info2_p(const QStringList& f) override { calls << "20043:" + f.join(u'|'); }
     void hd_table_group_p(int group, const QStringList& f) override { calls << QString::number(group) + ":" + f.join(u'|'); }
@@ -27,7 +27,7 @@ struct RecordingLobby : LobbyTarget {
     void hdKansen_p(const QString& t) override { calls << "52:" + t; }
 };
 
-struct RecordingRecords : RecordsTarget, DownloadTarget {
+struct RecordingRecords : UnwiredRecords, UnwiredDownload {
     QStringList calls;
     void process_insert_p(const QByteArray& b) override { calls << "insert:" + QString::fromUtf8(b); }
     void before_round_start_p(const QString& l, const QString& k) override { calls << "round:" + l + "/" + k; }

@@ -4,14 +4,14 @@
 
 #include "client_fixture.h"
 
-#include "app/dispatch_targets.h"
+#include "app/dispatch_unwired.h"
 #include "app/lobby.h"
 
 #include <QPlainTextEdit>
 
 namespace velmor::test {
 
-class RecordingTable : public TableTarget {
+class RecordingTable : public UnwiredTable {
 public:
     void debug_p(const QString& text) override { chat << text; }
     bool visible_f() const override { return visible; }

@@ -20,6 +20,10 @@ public:
     bool diff_always = false;
     int tweet_clears = 0, retry_resets = 0, tool_resets = 0, red_checks = 0;
     void sendText_p(const QString& t) override { sent << "8%" + t; }
+    void sendText_normal_p(const QString& t) override { sent << t; }
+    void hide_yaku_p() override {}
+    void set_caption_p(const QString&) override {}
+    void focus_chat_input_p() override {}
     void clear_tweet_texts_p() override { ++tweet_clears; }
     void reset_tweet_retry_p() override { ++retry_resets; }
     void reset_tools_for_new_game_p() override { ++tool_resets; }
