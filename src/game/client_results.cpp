@@ -382,10 +382,14 @@ void TMahjongClient::mv_draw_p(const QStringList& sl)
         const bool sanma = sanma_f();
         ryukyoku_p({fields.text(sl, 2, "12"), fields.text(sl, 3, "12"), fields.text(sl, 4, "12"),
                     sanma ? QStringLiteral("0") : fields.text(sl, 5, "12")});
-        if (sl.size() == 10)
-            open_or_close_p(sl, 6, 4);
-        else if (sl.size() == 8)
-            open_or_close_p(sl, 5, 3);
+        if (sl.size() == 10 || sl.size() == 8) {
+            if (mj.tiles136)
+                mj.tiles136->timer_tehai_ryukyoku[0].start();
+            if (sl.size() == 10)
+                open_or_close_p(sl, 6, 4);
+            else
+                open_or_close_p(sl, 5, 3);
+        }
         show_panel_p();
     });
 }
@@ -422,6 +426,8 @@ void TMahjongClient::mv_draw_points_p(const QStringList& sl)
         if (kind == std::begin(kinds)) {
             bool_yaku_array.fill(false);
             ryukyoku_p({sl[2], sl[3], sl[4], sanma ? QStringLiteral("0") : sl[5]});
+            if (mj.tiles136)
+                mj.tiles136->timer_tehai_ryukyoku[0].start();
             open_or_close_p(sl, 10, 4);
             show_panel_p();
             return;
@@ -452,8 +458,11 @@ void TMahjongClient::mv_abortive_draw_p(const QStringList& sl)
                 mj.tiles136->timer_time_out.stop();
             }
             mj.sounds.endSoundPlay_p();
-            if (sl.size() == 3)
+            if (sl.size() == 3) {
+                if (mj.tiles136)
+                    mj.tiles136->sound_tehai_me_p();
                 open_p(sl[2]);
+            }
             show_panel_p();
             return;
         }

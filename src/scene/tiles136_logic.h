@@ -306,6 +306,11 @@ public:
     void closeK_p() { close_of_p(3); }
     // The picture code of the current drawn tile, red where it is red.
     int current_tumo_integer_f() const;
+    // The hand-open step timers started (sound_tehai_me_p .., sound_tumo_tehai_me_p ..).
+    void sound_tehai_of_p(int pos_);
+    void sound_tumo_tehai_of_p(int pos_);
+    void sound_tehai_me_p() { sound_tehai_of_p(0); }
+    void on_timer_tehai_ryukyoku_p(int pos_);
     // The common body: the hand re-laid from its counter, face up or as backs.
     void lay_hand_p(int pos_, bool face_up);
 

@@ -127,4 +127,26 @@ void TTiles136Logic::close_of_p(int pos_)
     guarded(lcScene, output, QString::fromLatin1(kCloseErrors[pos_]), [&] { lay_hand_p(pos_, false); });
 }
 
+void TTiles136Logic::sound_tehai_of_p(int pos_)
+{
+    if (pos_ >= kMe && pos_ <= kKami)
+        timer_tehai_open[static_cast<std::size_t>(pos_)].start();
+}
+
+void TTiles136Logic::sound_tumo_tehai_of_p(int pos_)
+{
+    if (pos_ >= kMe && pos_ <= kKami)
+        timer_tehai_open_tumo[static_cast<std::size_t>(pos_)].start();
+}
+
+void TTiles136Logic::on_timer_tehai_ryukyoku_p(int pos_)
+{
+    const int last = mj.sanma_c ? kToi : kKami;
+    if (pos_ >= last)
+        return;
+    Timer& next = timer_tehai_ryukyoku[static_cast<std::size_t>(pos_ + 1)];
+    next.setInterval(100 + get_random_number(50));
+    next.start();
+}
+
 } // namespace velmor

@@ -107,6 +107,17 @@ TEST_F(ClientResultsTest, AnExhaustiveDrawLaysTenpaiHandsUpAndTheOthersDown)
     EXPECT_EQ(mj().counter_of(kMe)->tehai, own) << "the hand array leaves the lay as it came";
     EXPECT_EQ(table().yaku_lines.size(), 1);
     EXPECT_EQ(mj().yakuInfo, table().yaku_lines.value(0));
+    // The draw's hand steps run me, simo, toi, kami: 200 ms, then 100-150 ms apart.
+    auto& steps = scene().timer_tehai_ryukyoku;
+    EXPECT_TRUE(steps[0].enabled());
+    clock.advance(200);
+    for (int s = 1; s < 4; ++s) {
+        ASSERT_TRUE(steps[s].enabled()) << s;
+        EXPECT_GE(steps[s].interval(), 100);
+        EXPECT_LE(steps[s].interval(), 150);
+        clock.advance(steps[s].interval());
+    }
+    EXPECT_FALSE(steps[3].enabled());
     EXPECT_TRUE(sent().isEmpty()) << sent().join(u'|').toStdString();
 }
 
