@@ -67,22 +67,20 @@ const std::vector<C::Row>& TMahjongClient::table_rows()
 
 const std::vector<C::Row>& TMahjongClient::move_rows()
 {
-    // The win, draw and game-end moves arrive with their handlers; until then each known code
-    // changes nothing.
     static const std::vector<Row> rows = {
         {"157", &C::mv_matihai_p}, {"40", &C::dead_p},          {"41", nullptr},
         {"81", &C::mv_yaku_type_p}, {"82", &C::mv_hu_han_p},    {"83", &C::mv_ryukyoku_kind_p},
-        {"79", &C::mv_yaku_ids_p}, {"80", &C::mv_dora_count_p}, {"141", nullptr},
-        {"142", nullptr},          {"143", nullptr},            {"144", nullptr},
-        {"146", nullptr},          {"147", nullptr},            {"37", &C::mv_tedasi_index_p},
+        {"79", &C::mv_yaku_ids_p}, {"80", &C::mv_dora_count_p}, {"141", &C::mv_draw_points_p},
+        {"142", &C::mv_draw_points_p}, {"143", &C::mv_draw_points_p}, {"144", &C::mv_draw_points_p},
+        {"146", &C::mv_draw_points_p}, {"147", &C::mv_draw_points_p}, {"37", &C::mv_tedasi_index_p},
         {"1", &C::mv_tumo_p},      {"2", &C::mv_tedasi_p},      {"3", &C::mv_tumogiri_p},
         {"5", &C::mv_ti_p},        {"4", &C::mv_pon_p},         {"6", &C::mv_minkan_p},
         {"7", &C::mv_ankan_p},     {"8", &C::mv_kakan_p},       {"9", &C::mv_riti_p},
-        {"54", &C::mv_riti_announced_p}, {"10", nullptr},       {"11", nullptr},
-        {"23", nullptr},           {"24", nullptr},             {"21", nullptr},
-        {"20", nullptr},           {"22", nullptr},             {"12", nullptr},
-        {"13", nullptr},           {"29", nullptr},             {"16", nullptr},
-        {"17", nullptr},           {"18", nullptr},             {"19", nullptr},
+        {"54", &C::mv_riti_announced_p}, {"10", &C::mv_ron_p},  {"11", &C::mv_tumo_agari_p},
+        {"23", &C::mv_agari_point_p}, {"24", &C::mv_agari_tip_p}, {"21", nullptr},
+        {"20", nullptr},           {"22", nullptr},             {"12", &C::mv_draw_p},
+        {"13", &C::mv_gameover_p}, {"29", &C::mv_abortive_draw_p}, {"16", &C::mv_abortive_draw_p},
+        {"17", &C::mv_abortive_draw_p}, {"18", &C::mv_abortive_draw_p}, {"19", &C::mv_abortive_draw_p},
     };
     return rows;
 }

@@ -103,6 +103,29 @@ public:
     void mv_yaku_ids_p(const QStringList& sl);     // "79"
     void mv_dora_count_p(const QStringList& sl);   // "80"
 
+    // --- win, draw and game-end handlers (client_results.cpp); seats as text, as in the line ---
+    void mv_ron_p(const QStringList& sl);           // "10"
+    void mv_tumo_agari_p(const QStringList& sl);    // "11"
+    void mv_agari_point_p(const QStringList& sl);   // "23"
+    void mv_agari_tip_p(const QStringList& sl);     // "24"
+    void mv_draw_p(const QStringList& sl);          // "12"
+    void mv_gameover_p(const QStringList& sl);      // "13"
+    void mv_abortive_draw_p(const QStringList& sl); // "29", "16" .. "19"
+    void mv_draw_points_p(const QStringList& sl);   // "141" .. "147"
+    void tumoA_p(const QString& who);
+    void ronA_p(const QString& who);
+    void open_p(const QString& who);
+    void open_ron_p(const QString& who);
+    void open_ron2_p(const QString& who);
+    void close_p(const QString& who);
+    // Point changes of server seats 0-3 (three players: "0" for the fourth).
+    void agari_point_p(const QStringList& changes);
+    void ryukyoku_p(const QStringList& changes);
+    // The changes and the new scores of a win or a penalty, three or four of each.
+    void after_agari_point_p(const QStringList& changes, const QStringList& scores);
+    // Final points of server seats 0-3 (0-2 at a three-player table).
+    void gameover_p(const QStringList& finals);
+
     // --- draw, discard and call handlers (client_play.cpp); fields as text, as in the line ---
     void tumo_p(const QString& who, const QString& tile);
     void tedasi_with_index_p(const QString& who, const QString& tile, const QString& index);
@@ -146,6 +169,13 @@ private:
     // The relative seat of a move's server seat; -1 outside the table.
     int play_seat_f(const QString& who) const;
     void yaku_result_p();
+    // The relative seat of a result's server seat; -1 (and a log line) outside the table.
+    int result_seat_f(const QString& who, const char* handling) const;
+    // Exactly this one of the twelve draw and penalty flags set.
+    void set_draw_flag_p(bool InterpreterState::*flag);
+    // Server seats 0 .. seats-1 opened where their field from `first_field` on is "1", else closed.
+    void open_or_close_p(const QStringList& sl, int first_field, int seats);
+    void show_panel_p();
     // "62": the line ends without the message loop.
     bool skip_pump_ = false;
     QHash<QString, Handler> table_index_, move_index_;

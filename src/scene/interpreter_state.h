@@ -24,6 +24,10 @@ struct InterpreterState {
     bool bool_round_started = false;
     // The player held first place after a win.
     bool bool_rank1 = false;
+    // At a game's end: exactly one, two or three players finished at 25000 or more (four
+    // players), exactly one or two at 35000 or more (three players); the own final rank.
+    bool uki1 = false, uki2 = false, uki3 = false, uki1_S = false, uki2_S = false;
+    int jyuni = 0;
     // The win's kind, fu and han (-1 none), dora count and yaku ids.
     int yaku_type = -1, agari_hu = -1, agari_han = -1, dora_count = 0;
     std::array<bool, 55> bool_yaku_array{};

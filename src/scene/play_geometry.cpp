@@ -343,4 +343,47 @@ QPointF tenbou_stick_at(const SceneAnchors& a, int seat, int i)
     }
 }
 
+// ---------------------------------------------------------------- hands laid down at a hand's end
+
+namespace {
+// The other seats' laid step: 33 for the small size, 38 otherwise.
+double laid_step(int size_id_other) { return size_id_other == 3 ? 33.0 : 38.0; }
+int laid_size(int size_id_other) { return size_id_other == 3 ? 3 : 2; }
+} // namespace
+
+LaidHandLayout laid_hand_layout(const SceneAnchors& a, int seat, int size_id_other)
+{
+    const double s = laid_step(size_id_other);
+    const int size = laid_size(size_id_other);
+    switch (seat) {
+    case kSimo: return {size, {a.tehaiS_open.X, a.tehaiS_open.Y}, {0, -s}, {0, -8}};
+    case kToi: return {size, {a.haipai[kToi].X, a.haipai[kToi].Y}, {-s, 0}, {-8, 0}};
+    case kKami: return {size, {a.tehaiK_open.X, a.tehaiK_open.Y}, {0, s}, {0, 8}};
+    default: return {2, {a.tehai_open.X + 50, a.tehai_open.Y + 15}, {38, 0}, {10, 0}};
+    }
+}
+
+QPoint laid_hand_zoom_point(int seat, QPointF d, int size_id_other)
+{
+    const double h = laid_step(size_id_other) / 2;
+    // The own seat's half step stays 16.5 although its tiles are 38 apart.
+    switch (seat) {
+    case kSimo: return {830, static_cast<int>(d.y() + h)};
+    case kToi: return {static_cast<int>(d.x() - h + 20), 0};
+    case kKami: return {0, static_cast<int>(d.y() + h)};
+    default: return {static_cast<int>(d.x() + 16.5 + 10), 748};
+    }
+}
+
+QPoint ron_zoom_point(int pai_type, QPointF at)
+{
+    const double x = at.x(), y = at.y();
+    switch (pai_type) {
+    case 1: return {static_cast<int>(x + 22 + 10), static_cast<int>(y + 16.5)};
+    case 2: return {static_cast<int>(x + 16.5), static_cast<int>(y + 22 - 10)};
+    case 3: return {static_cast<int>(x + 22 - 10), static_cast<int>(y + 16.5)};
+    default: return {static_cast<int>(x + 16.5), static_cast<int>(y + 22 + 10)};
+    }
+}
+
 } // namespace velmor

@@ -2,6 +2,7 @@
 
 #include "scene/scene_profile.h"
 
+#include <QPoint>
 #include <QPointF>
 
 #include <array>
@@ -141,5 +142,26 @@ QPointF tenbou_position(const SceneAnchors& anchors, int seat);
 QPointF tenbou_stick_at(const SceneAnchors& anchors, int seat, int i);
 // Sticks lie along the seat's side: horizontal for me and toi.
 constexpr bool tenbou_vertical(int seat) { return seat == 1 || seat == 3; }
+
+// ---------------------------------------------------------------- hands laid down at a hand's end
+
+// A seat's hand laid on the table, face up or down: the size class, tile 0, the step to the next
+// tile and the gap before the drawn tile.
+struct LaidHandLayout {
+    int pai_size;
+    QPointF start;
+    QPointF step;
+    QPointF drawn_gap;
+    // The drawn tile of a hand of n tiles.
+    QPointF drawn_at(int n) const { return start + step * n + drawn_gap; }
+};
+// `size_id_other` is the other seats' size choice (3 is the small one).
+LaidHandLayout laid_hand_layout(const SceneAnchors& anchors, int seat, int size_id_other);
+// The point the view zooms to for a seat's laid drawn tile at (xd, yd): on the table's edge
+// behind the seat.
+QPoint laid_hand_zoom_point(int seat, QPointF drawn, int size_id_other);
+// The point the view zooms to for a won discard whose picture lies at top-left `at`, by the
+// discard's orientation.
+QPoint ron_zoom_point(int pai_type, QPointF at);
 
 } // namespace velmor

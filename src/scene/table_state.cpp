@@ -68,6 +68,39 @@ int TableState::relative_seat_f(const QString& server_seat) const
     return -1;
 }
 
+bool* TableState::open_of(int seat)
+{
+    switch (seat) {
+    case kMe: return &openME;
+    case kSimo: return &openSIMO;
+    case kToi: return &openTOI;
+    case kKami: return &openKAMI;
+    default: return nullptr;
+    }
+}
+
+bool* TableState::close_of(int seat)
+{
+    switch (seat) {
+    case kMe: return &closeME;
+    case kSimo: return &closeSIMO;
+    case kToi: return &closeTOI;
+    case kKami: return &closeKAMI;
+    default: return nullptr;
+    }
+}
+
+int* TableState::hand_point_of(int seat)
+{
+    switch (seat) {
+    case kMe: return &my_point;
+    case kSimo: return &simo_point;
+    case kToi: return &toi_point;
+    case kKami: return &kami_point;
+    default: return nullptr;
+    }
+}
+
 bool* TableState::riti_of(int seat)
 {
     switch (seat) {

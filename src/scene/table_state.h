@@ -143,6 +143,12 @@ struct TableState {
     // --- results and game end ---
     bool tumo_agari = false, ron_agari = false, tyonbo = false;
     bool openME = false, openSIMO = false, openTOI = false, openKAMI = false;
+    bool closeME = false, closeSIMO = false, closeTOI = false, closeKAMI = false;
+    // The open and close flags of relative seat 0-3; nullptr outside.
+    bool* open_of(int seat);
+    bool* close_of(int seat);
+    // my_point .. kami_point by relative seat 0-3; nullptr outside.
+    int* hand_point_of(int seat);
     bool open_modeS = false, open_modeT = false, open_modeK = false;
     int my_point = 0, simo_point = 0, toi_point = 0, kami_point = 0;
     std::array<int, 4> final_jyuni{}, final_point{};

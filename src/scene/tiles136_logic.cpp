@@ -68,9 +68,14 @@ void TTiles136Logic::create_timers_p()
     seats(timer_sutehai_move, "timer_sutehai_move", 50);
     rows.push_back({&timer_physics, "timer_physics", 40, Firing::Repeating, [this] { on_timer_physics(); }});
     seats(timer_tehai_open, "timer_tehai_open", 200);
-    seats(timer_tehai_open_tumo, "timer_tehai_open_tumo", 200);
+    for (int s = 0; s < 4; ++s)
+        rows.push_back({&timer_tehai_open_tumo[s], seat_timer_name("timer_tehai_open_tumo", s), 200,
+                        Firing::OneShot, [this, s] { timer2_tehai_open_tumo[s].start(); }});
     seats(timer2_tehai_open_tumo, "timer2_tehai_open_tumo", 200);
-    seats(timer_tehai_ryukyoku, "timer_tehai_ryukyoku", 200);
+    // The exhaustive-draw chain runs me, simo, toi and, at four players, kami.
+    for (int s = 0; s < 4; ++s)
+        rows.push_back({&timer_tehai_ryukyoku[s], seat_timer_name("timer_tehai_ryukyoku", s), 200, Firing::OneShot,
+                        [this, s] { on_timer_tehai_ryukyoku_p(s); }});
     rows.push_back({&timer_riti_oku, "timer_riti_oku", 1200, Firing::OneShot, [this] { on_timer_riti_oku(); }});
     rows.push_back({&timer_open_dora, "timer_open_dora", 800, Firing::OneShot, [this] { on_timer_open_dora(); }});
     for (int i = 0; i < 5; ++i)

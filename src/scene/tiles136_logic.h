@@ -290,6 +290,30 @@ public:
     // The direction of the current discard seen from the caller; `fallback` when no seat discarded.
     int call_direction_f(int pos_, int fallback) const;
 
+    // ================================================================ tiles136_reveal.cpp
+    // A seat's hand laid face up, its drawn tile set apart and zoomed on (the open_p family; the
+    // ron variant lays the same), or laid face down (the close_p family).
+    void open_of_p(int pos_);
+    void open_ron_of_p(int pos_) { open_of_p(pos_); }
+    void close_of_p(int pos_);
+    void open_p() { open_of_p(0); }
+    void openS_p() { open_of_p(1); }
+    void openT_p() { open_of_p(2); }
+    void openK_p() { open_of_p(3); }
+    void close_p() { close_of_p(0); }
+    void closeS_p() { close_of_p(1); }
+    void closeT_p() { close_of_p(2); }
+    void closeK_p() { close_of_p(3); }
+    // The picture code of the current drawn tile, red where it is red.
+    int current_tumo_integer_f() const;
+    // The hand-open step timers started (sound_tehai_me_p .., sound_tumo_tehai_me_p ..).
+    void sound_tehai_of_p(int pos_);
+    void sound_tumo_tehai_of_p(int pos_);
+    void sound_tehai_me_p() { sound_tehai_of_p(0); }
+    void on_timer_tehai_ryukyoku_p(int pos_);
+    // The common body: the hand re-laid from its counter, face up or as backs.
+    void lay_hand_p(int pos_, bool face_up);
+
     // ================================================================ tiles136_hand.cpp
     std::array<TileList, 4> tile_tehai_of{};   // tile_tehai .. tile_tehaiK
     // Rebuilds a seat's hand row from its hand counter; the flag asks the other seats to mark the

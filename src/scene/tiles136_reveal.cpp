@@ -3,5 +3,150 @@
 
 #include "scene/tiles136_logic.h"
 
+#include "base/log_categories.h"
+#include "base/tile_code.h"
+#include "scene/play_geometry.h"
+#include "scene/scene_host.h"
+#include "scene/scene_window_items.h"
+#include "scene/table_state.h"
+#include "scene/tehai_recognizer.h"
+#include "scene/tile_object.h"
+#include "vg/vg_image.h"
+
 namespace velmor {
+
+namespace {
+constexpr int kZoomDelayMs = 600;
+constexpr float kZoomScale = 5.0F;
+
+// The red tiles a seat may hold, in the order a laid hand marks them.
+struct RedMark {
+    bool TableState::RedHoldings::*flag;
+    int plain;
+    int red;
+};
+constexpr RedMark kRedMarks[] = {
+    {&TableState::RedHoldings::haveRed5M, 4, 35},  {&TableState::RedHoldings::haveRed5P, 13, 36},
+    {&TableState::RedHoldings::haveRed5S, 22, 37}, {&TableState::RedHoldings::haveRed3M, 2, 38},
+    {&TableState::RedHoldings::haveRed3P, 11, 39}, {&TableState::RedHoldings::haveRed3S, 20, 40},
+    {&TableState::RedHoldings::haveRedHaku, 31, 41},
+};
+
+const char* const kOpenErrors[4] = {"open_done_p", "openS_done_p", "openT_done_p", "openK_done_p"};
+const char* const kCloseErrors[4] = {"close_p", "closeS_p", "closeT_p", "closeK_p"};
+} // namespace
+
+int TTiles136Logic::current_tumo_integer_f() const
+{
+    const std::pair<bool, int> reds[] = {
+        {mj.curTumohaiIsRed5M, 35}, {mj.curTumohaiIsRed5P, 36}, {mj.curTumohaiIsRed5S, 37},
+        {mj.curTumohaiIsRed3M, 38}, {mj.curTumohaiIsRed3P, 39}, {mj.curTumohaiIsRed3S, 40},
+        {mj.curTumohaiIsRedHaku, 41},
+    };
+    for (const auto& [set, code] : reds)
+        if (set)
+            return code;
+    return mj.curTumohai;
+}
+
+void TTiles136Logic::lay_hand_p(int pos_, bool face_up)
+{
+    TTehaiRecognizer* counter = mj.counter_of(pos_);
+    if (!counter)
+        return;
+    std::vector<int>& tehai = counter->tehai;
+    counter->count = static_cast<int>(tehai.size());
+    const int n = counter->count;
+    if (pos_ == kMe && !face_up)
+        host.tehaiSoundPlay_p(kMe, n);
+    // Red tiles show on the first tile of their kind, for this lay only.
+    const TableState::RedHoldings& red = mj.red[static_cast<std::size_t>(pos_)];
+    for (const RedMark& m : kRedMarks) {
+        if (!(red.*m.flag))
+            continue;
+        for (int& code : tehai)
+            if (code == m.plain) {
+                code = m.red;
+                break;
+            }
+    }
+    const auto restore_plain = [&tehai] {
+        for (int& code : tehai)
+            code = to_white_pai_number(code);
+    };
+    const LaidHandLayout row = laid_hand_layout(profile.anchors, pos_, mj.size_id_tehai_other);
+    TileList& list = tile_tehai_of[static_cast<std::size_t>(pos_)];
+    TileList fresh;
+    try {
+        for (int i = 0; i < n; ++i) {
+            if (i < static_cast<int>(list.size()) && list[static_cast<std::size_t>(i)])
+                list[static_cast<std::size_t>(i)]->hide_p();
+            const int code = face_up ? tehai[static_cast<std::size_t>(i)] : kBackFace;
+            const QPointF at = row.start + row.step * i;
+            TTileObject* t = add_tile_with_physics_random(code, pos_, pos_ + 1, at.x(), at.y(), row.pai_size);
+            if (t)
+                t->index_in_tehai = i;
+            fresh.push_back(t);
+        }
+        TTileObject*& drawn = tile_current_tumo_of[static_cast<std::size_t>(pos_)];
+        if (face_up && drawn) {
+            drawn->hide_p();
+            const QPointF at = row.drawn_at(n);
+            drawn = add_tile_with_physics_random(current_tumo_integer_f(), pos_, pos_ + 1, at.x(), at.y(), row.pai_size);
+            const QPoint zoom = laid_hand_zoom_point(pos_, at, mj.size_id_tehai_other);
+            host.action_scale_to_p(zoom.x(), zoom.y(), kZoomDelayMs, kZoomScale);
+        }
+    } catch (...) {
+        restore_plain();
+        list.clear();
+        for (TTileObject* t : fresh)
+            list.push_back(t);
+        throw;
+    }
+    restore_plain();
+    list.clear();
+    for (TTileObject* t : fresh)
+        list.push_back(t);
+}
+
+void TTiles136Logic::open_of_p(int pos_)
+{
+    if (pos_ < kMe || pos_ > kKami)
+        return;
+    if (pos_ == kMe && items.tehai_back)
+        items.tehai_back->setVisible(false);
+    guarded(lcScene, output, QString::fromLatin1(kOpenErrors[pos_]), [&] { lay_hand_p(pos_, true); });
+}
+
+void TTiles136Logic::close_of_p(int pos_)
+{
+    if (pos_ < kMe || pos_ > kKami)
+        return;
+    if (pos_ == kMe && items.tehai_back)
+        items.tehai_back->setVisible(false);
+    guarded(lcScene, output, QString::fromLatin1(kCloseErrors[pos_]), [&] { lay_hand_p(pos_, false); });
+}
+
+void TTiles136Logic::sound_tehai_of_p(int pos_)
+{
+    if (pos_ >= kMe && pos_ <= kKami)
+        timer_tehai_open[static_cast<std::size_t>(pos_)].start();
+}
+
+void TTiles136Logic::sound_tumo_tehai_of_p(int pos_)
+{
+    if (pos_ >= kMe && pos_ <= kKami)
+        timer_tehai_open_tumo[static_cast<std::size_t>(pos_)].start();
+}
+
+void TTiles136Logic::on_timer_tehai_ryukyoku_p(int pos_)
+{
+    const int last = mj.sanma_c ? kToi : kKami;
+    if (pos_ >= last)
+        return;
+    Timer& next = timer_tehai_ryukyoku[static_cast<std::size_t>(pos_ + 1)];
+    next.setInterval(100 + get_random_number(50));
+    next.start();
+}
+
 } // namespace velmor
