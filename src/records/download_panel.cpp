@@ -4,7 +4,7 @@
 #include "base/url_opener.h"
 #include "i18n/i18n.h"
 #include "records/log_panel.h"
-#include "records/tool_row.h"
+#include "records/window_parts.h"
 
 #include <QAbstractTableModel>
 #include <QDir>
@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -28,9 +27,6 @@ namespace {
 
 Tform_download* g_form_download = nullptr;
 
-// The diagnostics memo is never shown: its latest lines are enough.
-constexpr int kMemoLines = 1000;
-constexpr qsizetype kMemoLineChars = 500;
 
 } // namespace
 
@@ -156,31 +152,12 @@ void Tform_download::build_ui()
     connect(button_close, &QToolButton::clicked, this, [this] { hide(); });
     outer->addWidget(panel_control);
 
-    auto* status = new QStatusBar(this);
+    QStatusBar* status = make_status_panels(this, status_panels, this, 300 / 4);
     status->setObjectName(QStringLiteral("StatusBar1"));
-    static const int kPanelWidths[3] = {500, 80, 300};
-    for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(status);
-        label->setTextFormat(Qt::PlainText);
-        label->setMinimumWidth(kPanelWidths[i] / 4);
-        label->setMaximumWidth(kPanelWidths[i]);
-        label->installEventFilter(this);
-        status_panels[i] = label;
-        if (i == 2) {
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            status->addPermanentWidget(label);
-        } else {
-            status->addWidget(label, i == 0 ? 1 : 0);
-        }
-    }
-    status->installEventFilter(this);
     outer->addWidget(status);
 
     // Diagnostics go to a memo the player never sees.
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumBlockCount(kMemoLines);
-    Memo1->hide();
+    Memo1 = make_diagnostics_memo(this);
 }
 
 void Tform_download::register_captions()
@@ -307,8 +284,7 @@ void Tform_download::show_db_status_p()
 
 void Tform_download::debug_p(const QString& text)
 {
-    Memo1->appendPlainText(text.size() <= kMemoLineChars ? text : text.left(kMemoLineChars) + QStringLiteral("..."));
-    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+    append_diagnostic(*Memo1, text);
 }
 
 void Tform_download::ListView_allDblClick()

@@ -7,7 +7,7 @@
 #include "base/screen_fit.h"
 #include "i18n/i18n.h"
 #include "records/download_panel.h"
-#include "records/tool_row.h"
+#include "records/window_parts.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -40,10 +39,6 @@ Tform_log* g_form_log = nullptr;
 
 const QColor kFavouriteColour(66, 241, 131);
 
-// The diagnostics memo is never shown, so it only needs the latest lines: at most this many,
-// each cut to this length, which keeps it below a megabyte however long the program runs.
-constexpr int kMemoLines = 1000;
-constexpr qsizetype kMemoLineChars = 500;
 // How long the status bar says that a game record cannot be read.
 constexpr int kUnreadableStatusMs = 5000;
 
@@ -341,33 +336,12 @@ void Tform_log::build_ui()
     connect(button_close, &QToolButton::clicked, this, [this] { hide(); });
     outer->addWidget(panel_control);
 
-    auto* status = new QStatusBar(this);
+    QStatusBar* status = make_status_panels(this, status_panels, this, 300);
     status->setSizeGripEnabled(true);
-    static const int kPanelWidths[3] = {500, 80, 300};
-    for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(status);
-        label->setTextFormat(Qt::PlainText);
-        label->setMinimumWidth(kPanelWidths[i] / 4);
-        label->setMaximumWidth(kPanelWidths[i]);
-        if (i == 2)
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->installEventFilter(this);
-        status_panels[i] = label;
-        if (i == 2) {
-            label->setMinimumWidth(kPanelWidths[i]);
-            status->addPermanentWidget(label);
-        } else {
-            status->addWidget(label, i == 0 ? 1 : 0);
-        }
-    }
-    status->installEventFilter(this);
     outer->addWidget(status);
 
     // Diagnostics go to a memo the player never sees.
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumBlockCount(kMemoLines);
-    Memo1->hide();
+    Memo1 = make_diagnostics_memo(this);
 }
 
 void Tform_log::track_column_widths(QTableView* view, int* first, int* second)
@@ -839,8 +813,7 @@ void Tform_log::status_p(const QString& text, int milliseconds)
 
 void Tform_log::debug_p(const QString& text)
 {
-    Memo1->appendPlainText(text.size() <= kMemoLineChars ? text : text.left(kMemoLineChars) + QStringLiteral("..."));
-    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+    append_diagnostic(*Memo1, text);
 }
 
 qint64 Tform_log::FileSize(const QString& name)

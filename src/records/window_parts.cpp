@@ -1,0 +1,78 @@
+#include "records/window_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QWidget>
+
+namespace velmor {
+
+namespace {
+constexpr int kMemoLines = 1000;
+constexpr qsizetype kMemoLineChars = 500;
+constexpr int kPanelWidths[3] = {500, 80, 300};
+} // namespace
+
+QWidget* make_tool_row(QWidget* owner, const std::array<ToolButtonSpec, 3>& specs,
+                       const std::array<QToolButton**, 3>& buttons, int topMargin)
+{
+    auto* panel = new QWidget(owner);
+    panel->setFixedHeight(41);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, topMargin, 4, 4);
+    row->setSpacing(4);
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        auto* b = new QToolButton(panel);
+        b->setObjectName(QLatin1String(specs[i].name));
+        b->setFixedSize(32, 32);
+        b->setIcon(owner->style()->standardIcon(specs[i].icon));
+        b->setIconSize(QSize(22, 22));
+        b->setAutoRaise(true);
+        *buttons[i] = b;
+        if (i + 1 == specs.size())
+            row->addStretch(1);
+        row->addWidget(b);
+    }
+    return panel;
+}
+
+QStatusBar* make_status_panels(QWidget* owner, std::array<QLabel*, 3>& panels, QObject* filter, int lastMinimumWidth)
+{
+    auto* status = new QStatusBar(owner);
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(status);
+        label->setTextFormat(Qt::PlainText);
+        label->setMinimumWidth(i == 2 ? lastMinimumWidth : kPanelWidths[i] / 4);
+        label->setMaximumWidth(kPanelWidths[i]);
+        label->installEventFilter(filter);
+        panels[static_cast<std::size_t>(i)] = label;
+        if (i == 2) {
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            status->addPermanentWidget(label);
+        } else {
+            status->addWidget(label, i == 0 ? 1 : 0);
+        }
+    }
+    status->installEventFilter(filter);
+    return status;
+}
+
+QPlainTextEdit* make_diagnostics_memo(QWidget* owner)
+{
+    auto* memo = new QPlainTextEdit(owner);
+    memo->setReadOnly(true);
+    memo->setMaximumBlockCount(kMemoLines);
+    memo->hide();
+    return memo;
+}
+
+void append_diagnostic(QPlainTextEdit& memo, const QString& text)
+{
+    memo.appendPlainText(text.size() <= kMemoLineChars ? text : text.left(kMemoLineChars) + QStringLiteral("..."));
+    memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+}
+
+} // namespace velmor
