@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "base/tile_code.h"
 #include "scene/play_geometry.h"
+#include "scene/red_marks.h"
 #include "scene/scene_host.h"
 #include "scene/table_state.h"
 #include "vg/vg_image.h"
@@ -38,33 +39,14 @@ bool open_mode_of(const TableState& mj, int seat)
 void take_drawn_red(TableState& mj, TableState::RedHoldings& red)
 {
     if (mj.curTumohaiIsRed5M || mj.curTumohaiIsRed5P || mj.curTumohaiIsRed5S || mj.curTumohaiIsRed3M ||
-        mj.curTumohaiIsRed3P || mj.curTumohaiIsRed3S || mj.curTumohaiIsRedHaku) {
-        switch (mj.curTumohai) {
-        case 4: red.haveRed5M = true; break;
-        case 13: red.haveRed5P = true; break;
-        case 22: red.haveRed5S = true; break;
-        case 2: red.haveRed3M = true; break;
-        case 11: red.haveRed3P = true; break;
-        case 20: red.haveRed3S = true; break;
-        case 31: red.haveRedHaku = true; break;
-        default: break;
-        }
-    }
+        mj.curTumohaiIsRed3P || mj.curTumohaiIsRed3S || mj.curTumohaiIsRedHaku)
+        set_red_holding(red, mj.curTumohai, true);
 }
 
 // A red tile that leaves the hand: the holding of its kind is cleared.
 void give_up_red(int code, TableState::RedHoldings& red)
 {
-    switch (code) {
-    case 35: red.haveRed5M = false; break;
-    case 36: red.haveRed5P = false; break;
-    case 37: red.haveRed5S = false; break;
-    case 38: red.haveRed3M = false; break;
-    case 39: red.haveRed3P = false; break;
-    case 40: red.haveRed3S = false; break;
-    case 41: red.haveRedHaku = false; break;
-    default: break;
-    }
+    clear_red_holding_of(red, code);
 }
 // A discard by `seat`: the own choices of the turn are over, the turn passes to the discarder's
 // row and no seat holds a drawn tile any more.

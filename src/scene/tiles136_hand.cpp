@@ -6,6 +6,7 @@
 #include "base/log_categories.h"
 #include "base/tile_code.h"
 #include "scene/deal_geometry.h"
+#include "scene/red_marks.h"
 #include "scene/scene_host.h"
 #include "scene/table_state.h"
 #include "vg/vg_image.h"
@@ -15,19 +16,6 @@
 namespace velmor {
 
 namespace {
-// The red tiles a seat may hold, in the order a row marks them: plain code and red code.
-struct RedMark {
-    bool TableState::RedHoldings::*flag;
-    int plain;
-    int red;
-};
-constexpr RedMark kRedMarks[] = {
-    {&TableState::RedHoldings::haveRed5M, 4, 35},  {&TableState::RedHoldings::haveRed5P, 13, 36},
-    {&TableState::RedHoldings::haveRed5S, 22, 37}, {&TableState::RedHoldings::haveRed3M, 2, 38},
-    {&TableState::RedHoldings::haveRed3P, 11, 39}, {&TableState::RedHoldings::haveRed3S, 20, 40},
-    {&TableState::RedHoldings::haveRedHaku, 31, 41},
-};
-
 bool open_mode_of(const TableState& mj, int seat)
 {
     switch (seat) {
@@ -51,15 +39,7 @@ void TTiles136Logic::tehai_of_p(int pos_, bool bool_can_show_index_)
         counter->count = static_cast<int>(tehai.size());
         // The red tiles the seat holds show on the first tile of their kind, for this row only.
         const TableState::RedHoldings& red = mj.red[pos_];
-        for (const RedMark& m : kRedMarks) {
-            if (!(red.*m.flag))
-                continue;
-            for (int& code : tehai)
-                if (code == m.plain) {
-                    code = m.red;
-                    break;
-                }
-        }
+        mark_held_reds(tehai, red);
         const auto restore_plain = [&tehai] {
             for (int& code : tehai)
                 code = to_white_pai_number(code);

@@ -6,6 +6,7 @@
 #include "base/log_categories.h"
 #include "base/tile_code.h"
 #include "scene/play_geometry.h"
+#include "scene/red_marks.h"
 #include "scene/scene_host.h"
 #include "scene/scene_window_items.h"
 #include "scene/table_state.h"
@@ -18,19 +19,6 @@ namespace velmor {
 namespace {
 constexpr int kZoomDelayMs = 600;
 constexpr float kZoomScale = 5.0F;
-
-// The red tiles a seat may hold, in the order a laid hand marks them.
-struct RedMark {
-    bool TableState::RedHoldings::*flag;
-    int plain;
-    int red;
-};
-constexpr RedMark kRedMarks[] = {
-    {&TableState::RedHoldings::haveRed5M, 4, 35},  {&TableState::RedHoldings::haveRed5P, 13, 36},
-    {&TableState::RedHoldings::haveRed5S, 22, 37}, {&TableState::RedHoldings::haveRed3M, 2, 38},
-    {&TableState::RedHoldings::haveRed3P, 11, 39}, {&TableState::RedHoldings::haveRed3S, 20, 40},
-    {&TableState::RedHoldings::haveRedHaku, 31, 41},
-};
 
 const char* const kOpenErrors[4] = {"open_done_p", "openS_done_p", "openT_done_p", "openK_done_p"};
 const char* const kCloseErrors[4] = {"close_p", "closeS_p", "closeT_p", "closeK_p"};
@@ -61,15 +49,7 @@ void TTiles136Logic::lay_hand_p(int pos_, bool face_up)
         host.tehaiSoundPlay_p(kMe, n);
     // Red tiles show on the first tile of their kind, for this lay only.
     const TableState::RedHoldings& red = mj.red[static_cast<std::size_t>(pos_)];
-    for (const RedMark& m : kRedMarks) {
-        if (!(red.*m.flag))
-            continue;
-        for (int& code : tehai)
-            if (code == m.plain) {
-                code = m.red;
-                break;
-            }
-    }
+    mark_held_reds(tehai, red);
     const auto restore_plain = [&tehai] {
         for (int& code : tehai)
             code = to_white_pai_number(code);
