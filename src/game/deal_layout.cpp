@@ -5,6 +5,7 @@
 
 #include "base/log_categories.h"
 #include "base/tile_code.h"
+#include "scene/red_marks.h"
 
 namespace velmor {
 
@@ -12,20 +13,8 @@ namespace {
 // Turns a hand's red tiles into their plain kinds, setting the seat's flag for each.
 void normalise_red_p(std::vector<int>& hand, std::size_t upto, TableState::RedHoldings& red)
 {
-    for (std::size_t i = 0; i < upto && i < hand.size(); ++i) {
-        int& code = hand[i];
-        switch (code) {
-        case 35: red.haveRed5M = true; break;
-        case 36: red.haveRed5P = true; break;
-        case 37: red.haveRed5S = true; break;
-        case 38: red.haveRed3M = true; break;
-        case 39: red.haveRed3P = true; break;
-        case 40: red.haveRed3S = true; break;
-        case 41: red.haveRedHaku = true; break;
-        default: continue;
-        }
-        code = to_white_pai_number(code);
-    }
+    for (std::size_t i = 0; i < upto && i < hand.size(); ++i)
+        take_red_code(red, hand[i]);
 }
 } // namespace
 

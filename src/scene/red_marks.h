@@ -49,4 +49,16 @@ inline void clear_red_holding_of(TableState::RedHoldings& red, int redCode)
             red.*m.flag = false;
 }
 
+// A red code turned into its plain kind, the seat then holding that red tile; true when it was red.
+inline bool take_red_code(TableState::RedHoldings& red, int& code)
+{
+    for (const RedMark& m : kRedMarks)
+        if (m.red == code) {
+            red.*m.flag = true;
+            code = m.plain;
+            return true;
+        }
+    return false;
+}
+
 } // namespace velmor

@@ -5,6 +5,7 @@
 #include "interpreter_fixture.h"
 
 #include "base/tile_code.h"
+#include "scene/red_marks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -49,18 +50,8 @@ struct ActionTable : test::InterpreterTable {
     {
         TableState::RedHoldings& red = mj().red[kMe];
         red = {};
-        for (int& c : codes) {
-            switch (c) {
-            case 35: red.haveRed5M = true; break;
-            case 36: red.haveRed5P = true; break;
-            case 37: red.haveRed5S = true; break;
-            case 38: red.haveRed3M = true; break;
-            case 39: red.haveRed3P = true; break;
-            case 40: red.haveRed3S = true; break;
-            default: break;
-            }
-            c = to_white_pai_number(c);
-        }
+        for (int& c : codes)
+            take_red_code(red, c);
         std::sort(codes.begin(), codes.end());
         mj().tr.tehai = codes;
         mj().tr.sort_p();
