@@ -3,6 +3,7 @@
 #include "base/data_folder.h"
 #include "base/url_opener.h"
 #include "i18n/i18n.h"
+#include "records/captioned_table_model.h"
 #include "records/log_panel.h"
 #include "records/window_parts.h"
 
@@ -33,17 +34,16 @@ Tform_download* g_form_download = nullptr;
 Tform_download* form_download() { return g_form_download; }
 
 // The rows are asked for their texts only when drawn.
-class DownloadListModel : public QAbstractTableModel {
+class DownloadListModel : public CaptionedTableModel {
 public:
     DownloadListModel(const std::vector<TDownloadData>& rows, QObject* parent)
-        : QAbstractTableModel(parent), rows_(rows), headers_(3)
+        : CaptionedTableModel(3, parent), rows_(rows)
     {
     }
     int rowCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : static_cast<int>(rows_.size());
     }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= rowCount())
@@ -56,17 +56,6 @@ public:
         default: return {};
         }
     }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headers_.size())
-            return headers_[section];
-        return QAbstractTableModel::headerData(section, o, role);
-    }
-    void set_header(int section, const QString& text)
-    {
-        headers_[section] = text;
-        emit headerDataChanged(Qt::Horizontal, section, section);
-    }
     void reset(const std::function<void()>& change)
     {
         beginResetModel();
@@ -76,7 +65,6 @@ public:
 
 private:
     const std::vector<TDownloadData>& rows_;
-    QStringList headers_;
 };
 
 Tform_download::Tform_download(TI18n& i18n, QWidget* parent)

@@ -7,6 +7,7 @@
 #include "base/screen_fit.h"
 #include "i18n/i18n.h"
 #include "records/download_panel.h"
+#include "records/captioned_table_model.h"
 #include "records/window_parts.h"
 
 #include <QAbstractTableModel>
@@ -66,36 +67,6 @@ Tform_log* form_log() { return g_form_log; }
 
 // ---------------------------------------------------------------------------------------------
 // Models: rows are asked for their texts only when drawn, so thousands of games cost nothing.
-
-// A table model with captioned columns (the captions follow the language).
-class CaptionedTableModel : public QAbstractTableModel {
-public:
-    CaptionedTableModel(int columns, QObject* parent) : QAbstractTableModel(parent), headers_(columns) {}
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(headers_.size());
-    }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headers_.size())
-            return headers_[section];
-        return QAbstractTableModel::headerData(section, o, role);
-    }
-    void set_header(int section, const QString& text)
-    {
-        headers_[section] = text;
-        emit headerDataChanged(Qt::Horizontal, section, section);
-    }
-    // The texts of every row were rebuilt: the views draw them again.
-    void texts_changed()
-    {
-        if (rowCount() > 0)
-            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
-    }
-
-private:
-    QStringList headers_;
-};
 
 class RecordListModel : public CaptionedTableModel {
 public:

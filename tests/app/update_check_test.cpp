@@ -3,6 +3,7 @@
 
 #include "fake_game_server.h"
 #include "local_http_server.h"
+#include "recording_opener.h"
 #include "temp_data_folder.h"
 
 #include "base/url_opener.h"
@@ -22,17 +23,7 @@ using velmor::test::FakeGameServer;
 
 namespace {
 
-class RecordingOpener : public UrlOpener {
-public:
-    RecordingOpener() { UrlOpener::setCurrent(this); }
-    ~RecordingOpener() override { UrlOpener::setCurrent(nullptr); }
-    bool open(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    QList<QUrl> opened;
-};
+using velmor::test::RecordingOpener;
 
 QByteArray update_ini(const QByteArray& version, const QByteArray& base, const QByteArray& file = "velmor-setup.bin")
 {

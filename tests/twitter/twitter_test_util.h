@@ -3,8 +3,8 @@
 // What the Twitter tests share: a recorder for opened pages, a reader of the Authorization header
 // and an independent check of its signature the way a server recomputes it.
 
-#include "base/url_opener.h"
 #include "local_http_server.h"
+#include "recording_opener.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -18,18 +18,6 @@
 #include <utility>
 
 namespace velmor::test {
-
-class RecordingOpener : public UrlOpener {
-public:
-    RecordingOpener() { UrlOpener::setCurrent(this); }
-    ~RecordingOpener() override { UrlOpener::setCurrent(nullptr); }
-    bool open(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    QList<QUrl> opened;
-};
 
 // The fields of an "OAuth a="x", b="y"" header value, in their order, values as sent.
 inline QList<std::pair<QByteArray, QByteArray>> oauth_fields(const QByteArray& header)
