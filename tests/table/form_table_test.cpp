@@ -210,15 +210,8 @@ TEST(TableWindow, FocusTimerGivesTheChatInputTheFocusOnceShown)
 TEST(TableWindow, ButtonCaptionsFollowTheLanguage)
 {
     TI18n i18n;
-    test::VirtualClockScope clock;
-    Settings settings;
-    SoundPlayer player{std::make_unique<test::NoAudioDevice>(), QString()};
-    Tform_table::Links links;
-    links.i18n = &i18n;
-    links.settings = &settings;
-    links.sound_player = &player;
-    links.pictures = &test::shared_pictures();
-    Tform_table w(std::move(links));
+    TableFixture f(nullptr, 11, nullptr, &i18n);
+    Tform_table& w = *f.window;
     i18n.set_language(1);
     EXPECT_EQ(static_cast<vg::TvgButton*>(w.action_button[0])->text(), i18n.translate_f("APP_LABEL_PON"));
     EXPECT_EQ(w.UseRed5CB->text(), i18n.translate_f("APP_LABEL_WITH_RED_5_TILE"));
@@ -238,15 +231,8 @@ TEST(TableWindow, YakuPanelFillsTheMemoAndTheHandsTexts)
 {
     TI18n i18n;
     i18n.set_language(1);
-    test::VirtualClockScope clock;
-    Settings settings;
-    SoundPlayer player{std::make_unique<test::NoAudioDevice>(), QString()};
-    Tform_table::Links links;
-    links.i18n = &i18n;
-    links.settings = &settings;
-    links.sound_player = &player;
-    links.pictures = &test::shared_pictures();
-    Tform_table w(std::move(links));
+    TableFixture f(nullptr, 11, nullptr, &i18n);
+    Tform_table& w = *f.window;
     auto& mj = *w.mj;
     auto& c = *mj.client;
     const auto tr = [&i18n](const char* key) { return i18n.translate_f(QString::fromLatin1(key)); };
