@@ -281,36 +281,22 @@ StickSplit split_payment(int ten, const std::function<int(int)>& take)
         count(take(100));
         n -= 100;
     };
+    // What is left below 10000: a 5000 when more than 5000 is left, then 1000s, then 100s.
+    const auto rest = [&] {
+        if (n > 5000)
+            big_step(5000);
+        while (n >= 1000)
+            step1000();
+        while (n > 0)
+            step100();
+    };
     if (n < 1000) {
         out.n100 = n / 100;
         return out;
     }
-    if (n < 5000) {
-        while (n >= 1000)
-            step1000();
-        while (n > 0)
-            step100();
-        return out;
-    }
-    if (n < 10000) {
-        if (n > 5000)
-            big_step(5000);
-        while (n >= 1000)
-            step1000();
-        while (n > 0)
-            step100();
-        return out;
-    }
     while (n >= 10000)
         big_step(10000);
-    if (n > 0) {
-        if (n > 5000)
-            big_step(5000);
-        while (n >= 1000)
-            step1000();
-        while (n > 0)
-            step100();
-    }
+    rest();
     return out;
 }
 
