@@ -177,6 +177,7 @@ TEST_F(TwitterHooksTest, WithoutAStoredTokenARefusalIsNotRetried)
     refuse();
     EXPECT_EQ(chat(), (QStringList{"Error communicating with Twitter. 401 Not Authorized.", "token=****",
                                    "tokenSecret="}));
+    EXPECT_EQ(account.statuses, QStringList{"Error communicating with Twitter. 401 Not Authorized."});
     EXPECT_EQ(window->count_try_resend_tweet, 0);
     EXPECT_FALSE(window->timer_twitter_delay.enabled());
     clock.advance(60000);
