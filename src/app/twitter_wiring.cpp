@@ -50,8 +50,6 @@ private:
     TwitterCli cli_;
 };
 
-const QString kLinked = QStringLiteral("[velmor -> twitter] OK");
-
 } // namespace
 
 TwitterClientFactory twitter_client_factory(const QString& apiBase)
@@ -70,13 +68,17 @@ TwitterWiring::TwitterWiring(TI18n& i18n, SecretStore& secrets, Tform1& form1, T
     if (Tform_setting* s = form_setting())
         s->bool_twitter_init_done = bool_twitter_init_ok_f();
     dialog_ = std::make_unique<Tform_twitter>(i18n_, *this);
-    if (TwitterCli* cli = twit())
-        QObject::connect(cli, &TwitterCli::finished, dialog_.get(), [this] { on_finished_p(); });
+    table_.twitter_account = this;
     add_menu_items_p();
     form1_.dispatcher().setTwitterTarget(this);
 }
 
-TwitterWiring::~TwitterWiring() { form1_.dispatcher().setTwitterTarget(nullptr); }
+TwitterWiring::~TwitterWiring()
+{
+    form1_.dispatcher().setTwitterTarget(nullptr);
+    if (table_.twitter_account == this)
+        table_.twitter_account = nullptr;
+}
 
 void TwitterWiring::add_menu_items_p()
 {
@@ -111,20 +113,17 @@ void TwitterWiring::open_p(QWidget* over)
     dialog_->exec();
 }
 
-void TwitterWiring::on_finished_p()
+void TwitterWiring::account_linked_p(const QString& token, const QString& secret)
 {
-    TwitterCli* cli = twit();
-    if (!cli || cli->LastHttpStatus != 200 || cli->RequestKind != TwitterCli::kAccessToken)
-        return;
     dialog_->bool_auth_done = true;
     if (Tform_setting* s = form_setting())
         s->bool_twitter_init_done = true;
-    login_.save_twitter_token_p(cli->AccessToken, cli->AccessTokenSecret);
-    table_.token = cli->AccessToken;
-    table_.tokenSecret = cli->AccessTokenSecret;
-    dialog_->status_p(kLinked);
-    dialog_->ensure_status_p();
+    login_.save_twitter_token_p(token, secret);
 }
+
+void TwitterWiring::status_p(const QString& text) { dialog_->status_p(text); }
+
+void TwitterWiring::ensure_status_p() { dialog_->ensure_status_p(); }
 
 TwitterCli* twitter_cli_of(Tform_table& table)
 {

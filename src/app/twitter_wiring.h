@@ -25,9 +25,10 @@ TwitterClientFactory twitter_client_factory(const QString& apiBase);
 TwitterCli* twitter_cli_of(Tform_table& table);
 
 // Twitter in the running program: the dialog (opened from the login and lobby menus), the
-// account as the table window keeps it (token and secret from the keyring, saved there when a PIN
-// exchange succeeds, forgotten by the reset) and the lobby's tweet handlers of the dispatcher.
-class TwitterWiring final : public TwitterHost, public TwitterTarget {
+// account as the table window keeps it (token and secret from the keyring, saved there when the
+// table window's completion handler reports a linked account, forgotten by the reset) and the
+// lobby's tweet handlers of the dispatcher.
+class TwitterWiring final : public TwitterHost, public TwitterTarget, public TwitterAccountLink {
 public:
     TwitterWiring(TI18n& i18n, SecretStore& secrets, Tform1& form1, Tlogin& login, Tform_table& table);
     ~TwitterWiring() override;
@@ -55,9 +56,12 @@ public:
     void hd_twitter_agari_p(const QStringList& f) override;
     void hd_twitter_result_p(const QStringList& f) override;
 
+    // TwitterAccountLink: what the table window's completion handler reports.
+    void account_linked_p(const QString& token, const QString& secret) override;
+    void status_p(const QString& text) override;
+    void ensure_status_p() override;
+
 private:
-    // A completed request: an obtained access token links the account.
-    void on_finished_p();
     void add_menu_items_p();
 
     TI18n& i18n_;

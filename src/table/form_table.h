@@ -79,6 +79,7 @@ public:
     // --- fields ---
     std::unique_ptr<TMahjongEngine> mj;
     std::unique_ptr<TwitterClientLink> twit;
+    TwitterAccountLink* twitter_account = nullptr; // set by the program's Twitter wiring
     Timer timer_twitter_delay;
     QString token, tokenSecret;
     QString text_tweet_last, text_tweet_result;

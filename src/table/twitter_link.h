@@ -28,6 +28,20 @@ public:
     virtual QString access_token_secret() const = 0;
 };
 
+// What the table window's completion handler tells the Twitter dialog and the keeper of the
+// account (the program's wiring) besides its chat lines.
+class TwitterAccountLink {
+public:
+    virtual ~TwitterAccountLink() = default;
+    // An access token was obtained: the dialog and the settings window count the account as
+    // linked, and the token and secret are saved.
+    virtual void account_linked_p(const QString& token, const QString& secret) = 0;
+    // The dialog's status bar.
+    virtual void status_p(const QString& text) = 0;
+    // The dialog sets its buttons by the stored token.
+    virtual void ensure_status_p() = 0;
+};
+
 // Makes the client from the application's consumer key and secret.
 using TwitterClientFactory =
     std::function<std::unique_ptr<TwitterClientLink>(const QString& consumer_key, const QString& consumer_secret)>;
