@@ -1080,6 +1080,8 @@ void Tform_table::user_exit_p(const QString& name)
 
 void Tform_table::getout_p()
 {
+    if (mj)
+        mj->endLog_p();
     quietly([this] {
         if (!mj)
             return;

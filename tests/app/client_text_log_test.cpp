@@ -1,0 +1,199 @@
+// A seated client keeps the text game log: two hands and the end of a game give the record of
+// the fixture file byte for byte, a second game is appended, every way on from the end writes the
+// game once, a game left early or watched writes nothing, and a file that cannot take the game
+// keeps the games it holds and the table's chat says so.
+
+#include "client_table_fixture.h"
+#include "deal_lines.h"
+#include "play_lines.h"
+
+#include "base/cp932.h"
+#include "game/mahjong_engine.h"
+#include "table/form_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace velmor::test {
+
+namespace {
+
+QByteArray read_file(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray fixture(const char* name) { return read_file(QStringLiteral(APP_TEST_DATA "/") + QLatin1String(name)); }
+
+class ClientTextLogTest : public ClientTableTest {
+protected:
+    // Names with an ordinary and an ideographic blank, which the log leaves out.
+    static DealScript script()
+    {
+        DealScript d = deal_script(false);
+        d.names[1] = QStringLiteral("Ha na");
+        d.names[2] = QStringLiteral("Ke\u3000n");
+        return d;
+    }
+    void at(int hour, int minute)
+    {
+        mj().text_log.now = [=] { return QDateTime(QDate(2026, 12, 27), QTime(hour, minute)); };
+    }
+    void seat_and_deal()
+    {
+        signIn();
+        at(21, 5);
+        server.send(QStringLiteral("39%12"));
+        server.send(QStringLiteral("66%1%12%1500%300%200"));
+        play(QStringList{QStringLiteral("9")} + script().table_lines());
+    }
+    // A game of one deal that ends at once.
+    void short_game()
+    {
+        seat_and_deal();
+        play({"m%1%3%33", "m%13%30400%19600%26500%23500"});
+    }
+    QString log_path() const { return data.file(QStringLiteral("mjscore.txt")); }
+    QByteArray log_file() const { return read_file(log_path()); }
+    qsizetype games_in_log() const { return log_file().count("\r\n===== "); }
+    QString memo() const { return form_table()->memo_table->toPlainText(); }
+    // The "55" key at the final offer: the next button shown and the next hand confirmed.
+    void press_next_key()
+    {
+        mj().next_ok = true;
+        mj().refs.action_button[11]->setVisible(true);
+        mj().pass_or_tumogiri_p();
+    }
+};
+
+TEST_F(ClientTextLogTest, TwoHandsAndTheEndGiveTheRecordAndASecondGameIsAppended)
+{
+    seat_and_deal();
+    play(four_player_play_lines());
+    play({"m%79%1%7", "m%82%40%2", "m%80%0", "m%10%0", "m%23%3900%-3900%0%0%28900%21100%25000%25000"});
+    // The second hand: a red five called by a pon, a drawn tile shown as a back, a draw that pays.
+    play(QStringList{"8%3%0%2%0%0", script().table_lines().last()});
+    play({"m%1%3%4", "m%3%3%4", "m%4%1%1", "m%2%1%8%3", "m%1%2%34", "m%3%2%17",
+          "m%12%1500%-1500%1500%-1500", "m%13%30400%19600%26500%23500"});
+    EXPECT_FALSE(QFile::exists(log_path())) << "nothing is written before the player goes on";
+
+    at(21, 48);
+    mj().next_p();
+    const QByteArray first = fixture("mjscore_game1.txt");
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(log_file(), first) << decode_cp932(log_file()).toStdString();
+
+    mj().saisen_p();
+    EXPECT_EQ(log_file(), first) << "the rematch does not write the game again";
+    at(22, 1);
+    play(script().table_lines());
+    play({"m%1%3%33", "m%3%3%33", "m%1%0%33", "m%29%0", "m%13%25000%25000%25000%25000"});
+    at(22, 9);
+    table().getout_p();
+    EXPECT_EQ(log_file(), first + fixture("mjscore_game2.txt"));
+    EXPECT_FALSE(QFile::exists(data.file(QStringLiteral("tmp"))));
+}
+
+enum class WayOn { NextThenLeave, KeyThenRematch, Leave, Rematch };
+
+class ClientTextLogWayOnTest : public ClientTextLogTest, public ::testing::WithParamInterface<WayOn> {};
+
+TEST_P(ClientTextLogWayOnTest, WritesTheFinishedGameOnce)
+{
+    short_game();
+    switch (GetParam()) {
+    case WayOn::NextThenLeave:
+        mj().next_p();
+        EXPECT_EQ(games_in_log(), 1);
+        table().getout_p();
+        break;
+    case WayOn::KeyThenRematch:
+        press_next_key();
+        EXPECT_EQ(games_in_log(), 1) << "the key that offers leave and rematch writes the game";
+        mj().saisen_p();
+        break;
+    case WayOn::Leave:
+        table().getout_p();
+        break;
+    case WayOn::Rematch:
+        mj().saisen_p();
+        break;
+    }
+    EXPECT_EQ(games_in_log(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ClientTextLogWayOnTest,
+                         ::testing::Values(WayOn::NextThenLeave, WayOn::KeyThenRematch, WayOn::Leave, WayOn::Rematch));
+
+enum class Unlogged { LeftBeforeTheEnd, Watched };
+
+class ClientTextLogUnloggedTest : public ClientTextLogTest, public ::testing::WithParamInterface<Unlogged> {};
+
+TEST_P(ClientTextLogUnloggedTest, WritesNothing)
+{
+    if (GetParam() == Unlogged::LeftBeforeTheEnd) {
+        seat_and_deal();
+        play({"m%1%3%33", "m%3%3%33"});
+    } else {
+        signIn();
+        server.send(QStringLiteral("39%12"));
+        server.send(QStringLiteral("66%1%12%1500%300%200"));
+        play({"9"});
+        mj().audience = true;
+        play(script().table_lines());
+        play({"m%1%3%33", "m%13%30400%19600%26500%23500"});
+        EXPECT_TRUE(mj().temporarylog.isEmpty()) << "a watched game keeps no record";
+        mj().next_p();
+    }
+    table().getout_p();
+    EXPECT_FALSE(QFile::exists(log_path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ClientTextLogUnloggedTest,
+                         ::testing::Values(Unlogged::LeftBeforeTheEnd, Unlogged::Watched));
+
+enum class Refusal { TheSideFileIsRefused, TheDiskFillsDuringTheAppend };
+
+class ClientTextLogRefusalTest : public ClientTextLogTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ClientTextLogRefusalTest, KeepsTheGamesInTheFileAndSaysSo)
+{
+    // Older games, more bytes than the new one, so that only the append can hit the size limit.
+    const QByteArray old = fixture("mjscore_game2.txt").repeated(8);
+    {
+        QFile f(log_path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    short_game();
+    if (GetParam() == Refusal::TheSideFileIsRefused) {
+        ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("tmp")));
+        mj().next_p();
+    } else {
+        // The file may grow by ten bytes only: the append stops part-way, as on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = static_cast<rlim_t>(old.size() + 10);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        mj().next_p();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_FALSE(QFile::exists(data.file(QStringLiteral("tmp"))));
+    }
+    EXPECT_EQ(log_file(), old);
+    EXPECT_TRUE(memo().split(u'\n').contains(text("APP_MSG_MJSCORE_WRITE_FAILED"))) << memo().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ClientTextLogRefusalTest,
+                         ::testing::Values(Refusal::TheSideFileIsRefused, Refusal::TheDiskFillsDuringTheAppend));
+
+} // namespace
+
+} // namespace velmor::test
