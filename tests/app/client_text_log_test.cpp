@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 
 #include <csignal>
-#include <functional>
 #include <sys/resource.h>
 
 namespace velmor::test {
@@ -45,13 +44,13 @@ protected:
     {
         mj().text_log.now = [=] { return QDateTime(QDate(2026, 12, 27), QTime(hour, minute)); };
     }
-    void seat_and_deal()
+    void seat_and_deal(const DealScript& deal = script())
     {
         signIn();
         at(21, 5);
         server.send(QStringLiteral("39%12"));
         server.send(QStringLiteral("66%1%12%1500%300%200"));
-        play(QStringList{QStringLiteral("9")} + script().table_lines());
+        play(QStringList{QStringLiteral("9")} + deal.table_lines());
     }
     // A game of one deal that ends at once.
     void short_game()
@@ -100,7 +99,40 @@ TEST_F(ClientTextLogTest, TwoHandsAndTheEndGiveTheRecordAndASecondGameIsAppended
     EXPECT_FALSE(QFile::exists(data.file(QStringLiteral("tmp"))));
 }
 
+TEST_F(ClientTextLogTest, AThreePlayerGameHasThreeHandsAndThreeRanks)
+{
+    seat_and_deal(deal_script(true));
+    play({"m%1%1%27", "m%29%1", "m%13%35000%35000%35000"});
+    at(21, 30);
+    mj().next_p();
+    const QStringList lines = {
+        "",
+        "===== 東南戦三人：12卓 開始 2026/12/27 21:05 =====",
+        "  持点35000 [1]Taro R1500 [2]Hana R1600 [3]Ken R1700",
+        "  東1局  0本場 リーチ棒×0(リーチ0)",
+        "    流局",
+        "    [1西]1m1m9m1p2p8p9p9p1s8s9s東東",
+        "    [2東]2p3p4p5P2s3s3s4s5s南西北北",
+        "    [3南]1m5p6p7p8p6s6s7s8s白発中中",
+        "    [表ドラ]中[裏ドラ]7p",
+        "    * 2G東",
+        "",
+        "  ---- 試合結果 ----",
+        "  1位 Hana    35000",
+        "  2位 Ken    35000",
+        "  3位 Taro    35000",
+        "----- 12卓 終了 2026/12/27 21:30 -----",
+    };
+    EXPECT_EQ(decode_cp932(log_file()), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
 enum class WayOn { NextThenLeave, KeyThenRematch, Leave, Rematch };
+
+std::string way_on_name(const ::testing::TestParamInfo<WayOn>& info)
+{
+    static const char* const names[] = {"NextThenLeave", "KeyThenRematch", "Leave", "Rematch"};
+    return names[static_cast<int>(info.param)];
+}
 
 class ClientTextLogWayOnTest : public ClientTextLogTest, public ::testing::WithParamInterface<WayOn> {};
 
@@ -129,7 +161,8 @@ TEST_P(ClientTextLogWayOnTest, WritesTheFinishedGameOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, ClientTextLogWayOnTest,
-                         ::testing::Values(WayOn::NextThenLeave, WayOn::KeyThenRematch, WayOn::Leave, WayOn::Rematch));
+                         ::testing::Values(WayOn::NextThenLeave, WayOn::KeyThenRematch, WayOn::Leave, WayOn::Rematch),
+                         way_on_name);
 
 enum class Unlogged { LeftBeforeTheEnd, Watched };
 
@@ -156,7 +189,9 @@ TEST_P(ClientTextLogUnloggedTest, WritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ClientTextLogUnloggedTest,
-                         ::testing::Values(Unlogged::LeftBeforeTheEnd, Unlogged::Watched));
+                         ::testing::Values(Unlogged::LeftBeforeTheEnd, Unlogged::Watched), [](const auto& info) {
+                             return std::string(info.param == Unlogged::Watched ? "Watched" : "LeftBeforeTheEnd");
+                         });
 
 enum class Refusal { TheSideFileIsRefused, TheDiskFillsDuringTheAppend };
 
@@ -192,7 +227,11 @@ TEST_P(ClientTextLogRefusalTest, KeepsTheGamesInTheFileAndSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ClientTextLogRefusalTest,
-                         ::testing::Values(Refusal::TheSideFileIsRefused, Refusal::TheDiskFillsDuringTheAppend));
+                         ::testing::Values(Refusal::TheSideFileIsRefused, Refusal::TheDiskFillsDuringTheAppend),
+                         [](const auto& info) {
+                             return std::string(info.param == Refusal::TheSideFileIsRefused ? "TheSideFileIsRefused"
+                                                                                            : "TheDiskFillsDuringTheAppend");
+                         });
 
 } // namespace
 
