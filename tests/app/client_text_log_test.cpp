@@ -1,6 +1,6 @@
 // A seated client keeps the text game log: two hands and the end of a game give the record of
 // the fixture file byte for byte, a second game is appended, every way on from the end writes the
-// game once, a game left early or watched writes nothing, and a file that cannot take the game
+// game once, a game left early, watched or played with the option off writes nothing, and a file that cannot take the game
 // keeps the games it holds and the table's chat says so.
 
 #include "client_table_fixture.h"
@@ -164,7 +164,13 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, ClientTextLogWayOnTest,
                          ::testing::Values(WayOn::NextThenLeave, WayOn::KeyThenRematch, WayOn::Leave, WayOn::Rematch),
                          way_on_name);
 
-enum class Unlogged { LeftBeforeTheEnd, Watched };
+enum class Unlogged { LeftBeforeTheEnd, Watched, OptionOff };
+
+std::string unlogged_name(const ::testing::TestParamInfo<Unlogged>& info)
+{
+    static const char* const names[] = {"LeftBeforeTheEnd", "Watched", "OptionOff"};
+    return names[static_cast<int>(info.param)];
+}
 
 class ClientTextLogUnloggedTest : public ClientTextLogTest, public ::testing::WithParamInterface<Unlogged> {};
 
@@ -173,6 +179,10 @@ TEST_P(ClientTextLogUnloggedTest, WritesNothing)
     if (GetParam() == Unlogged::LeftBeforeTheEnd) {
         seat_and_deal();
         play({"m%1%3%33", "m%3%3%33"});
+    } else if (GetParam() == Unlogged::OptionOff) {
+        form1()->log = false;
+        short_game();
+        mj().next_p();
     } else {
         signIn();
         server.send(QStringLiteral("39%12"));
@@ -189,9 +199,8 @@ TEST_P(ClientTextLogUnloggedTest, WritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ClientTextLogUnloggedTest,
-                         ::testing::Values(Unlogged::LeftBeforeTheEnd, Unlogged::Watched), [](const auto& info) {
-                             return std::string(info.param == Unlogged::Watched ? "Watched" : "LeftBeforeTheEnd");
-                         });
+                         ::testing::Values(Unlogged::LeftBeforeTheEnd, Unlogged::Watched, Unlogged::OptionOff),
+                         unlogged_name);
 
 enum class Refusal { TheSideFileIsRefused, TheDiskFillsDuringTheAppend };
 
