@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace velmor::test {
 
@@ -202,12 +203,20 @@ INSTANTIATE_TEST_SUITE_P(Games, ClientTextLogUnloggedTest,
                          ::testing::Values(Unlogged::LeftBeforeTheEnd, Unlogged::Watched, Unlogged::OptionOff),
                          unlogged_name);
 
-enum class Refusal { TheSideFileIsRefused, TheDiskFillsDuringTheAppend };
+enum class Refusal { TheSideFileIsRefused, TheDiskFillsDuringTheAppend, TheFileIsReadOnly };
+
+std::string refusal_name(const ::testing::TestParamInfo<Refusal>& info)
+{
+    static const char* const names[] = {"TheSideFileIsRefused", "TheDiskFillsDuringTheAppend", "TheFileIsReadOnly"};
+    return names[static_cast<int>(info.param)];
+}
 
 class ClientTextLogRefusalTest : public ClientTextLogTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(ClientTextLogRefusalTest, KeepsTheGamesInTheFileAndSaysSo)
 {
+    if (GetParam() == Refusal::TheFileIsReadOnly && geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
     // Older games, more bytes than the new one, so that only the append can hit the size limit.
     const QByteArray old = fixture("mjscore_game2.txt").repeated(8);
     {
@@ -216,10 +225,12 @@ TEST_P(ClientTextLogRefusalTest, KeepsTheGamesInTheFileAndSaysSo)
         f.write(old);
     }
     short_game();
-    if (GetParam() == Refusal::TheSideFileIsRefused) {
+    switch (GetParam()) {
+    case Refusal::TheSideFileIsRefused:
         ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("tmp")));
         mj().next_p();
-    } else {
+        break;
+    case Refusal::TheDiskFillsDuringTheAppend: {
         // The file may grow by ten bytes only: the append stops part-way, as on a full disk.
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit saved{};
@@ -229,18 +240,22 @@ TEST_P(ClientTextLogRefusalTest, KeepsTheGamesInTheFileAndSaysSo)
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         mj().next_p();
         setrlimit(RLIMIT_FSIZE, &saved);
-        EXPECT_FALSE(QFile::exists(data.file(QStringLiteral("tmp"))));
+        break;
+    }
+    case Refusal::TheFileIsReadOnly:
+        ASSERT_TRUE(QFile::setPermissions(log_path(), QFile::ReadOwner));
+        mj().next_p();
+        break;
     }
     EXPECT_EQ(log_file(), old);
+    EXPECT_FALSE(QFile::exists(data.file(QStringLiteral("tmp"))) && GetParam() != Refusal::TheSideFileIsRefused);
     EXPECT_TRUE(memo().split(u'\n').contains(text("APP_MSG_MJSCORE_WRITE_FAILED"))) << memo().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ClientTextLogRefusalTest,
-                         ::testing::Values(Refusal::TheSideFileIsRefused, Refusal::TheDiskFillsDuringTheAppend),
-                         [](const auto& info) {
-                             return std::string(info.param == Refusal::TheSideFileIsRefused ? "TheSideFileIsRefused"
-                                                                                            : "TheDiskFillsDuringTheAppend");
-                         });
+                         ::testing::Values(Refusal::TheSideFileIsRefused, Refusal::TheDiskFillsDuringTheAppend,
+                                           Refusal::TheFileIsReadOnly),
+                         refusal_name);
 
 } // namespace
 
