@@ -42,6 +42,8 @@ public:
     bool clientStarting() const override { return false; }
     void set_clientStarting(bool) override {}
     bool log() const override { return false; }
+    bool cut() const override { return true; }
+    QString tableN() const override { return {}; }
     bool key_select() const override { return false; }
     void stop_nextTimer_p() override {}
     void start_nextTimer_p() override {}

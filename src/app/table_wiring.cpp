@@ -364,6 +364,8 @@ void InterpreterProgram::set_playingMJ(bool on) { form1_.clsock().playingMJ = on
 bool InterpreterProgram::clientStarting() const { return form1_.clsock().clientStarting; }
 void InterpreterProgram::set_clientStarting(bool on) { form1_.clsock().clientStarting = on; }
 bool InterpreterProgram::log() const { return form1_.log; }
+bool InterpreterProgram::cut() const { return form1_.cut; }
+QString InterpreterProgram::tableN() const { return lobby() ? lobby()->tableN : QString(); }
 bool InterpreterProgram::key_select() const { return form1_.key_select; }
 
 void InterpreterProgram::stop_nextTimer_p()

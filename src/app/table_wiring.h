@@ -68,6 +68,8 @@ public:
     bool clientStarting() const override;
     void set_clientStarting(bool on) override;
     bool log() const override;
+    bool cut() const override;
+    QString tableN() const override;
     bool key_select() const override;
     void stop_nextTimer_p() override;
     void start_nextTimer_p() override;

@@ -197,6 +197,7 @@ void TMahjongClient::agari_point_p(const QStringList& changes)
         for (int s = 0; s < 4; ++s)
             if (int* p = mj.hand_point_of(seats[static_cast<std::size_t>(s)]))
                 *p = mj.degree[static_cast<std::size_t>(s)];
+        mj.text_log.agari_p(changes);
         if (mj.tiles136) {
             const int gains[4] = {mj.my_point, mj.simo_point, mj.toi_point, mj.kami_point};
             for (int seat = kMe; seat <= kKami; ++seat)
@@ -266,6 +267,7 @@ void TMahjongClient::ryukyoku_p(const QStringList& changes)
                     *p = v;
                 big_gain = big_gain || v >= kDrawOpenLimit;
             }
+            mj.text_log.ryukyoku_p(changes);
             if (mj.tiles136) {
                 for (int s = 0; s < 4; ++s)
                     if (change[static_cast<std::size_t>(s)] < 0 && seats[static_cast<std::size_t>(s)] >= 0)
@@ -458,6 +460,7 @@ void TMahjongClient::mv_abortive_draw_p(const QStringList& sl)
                 mj.tiles136->timer_time_out.stop();
             }
             mj.sounds.endSoundPlay_p();
+            whenRyukyoku_p();
             if (sl.size() == 3) {
                 if (mj.tiles136)
                     mj.tiles136->sound_tehai_me_p();
@@ -474,6 +477,7 @@ void TMahjongClient::mv_abortive_draw_p(const QStringList& sl)
         mj.sounds.endSoundPlay_p();
         if (program)
             program->update_yaku_p();
+        whenRyukyoku_p();
         if (flag == &InterpreterState::bool_ryukyoku_riti4)
             for (int s = 0; s < (sanma_f() ? 3 : 4); ++s)
                 open_p(QString::number(s));

@@ -242,6 +242,7 @@ void TMahjongClient::hd_haipai_p(const QStringList& sl)
     });
     step(sink, QStringLiteral("error show_diff_panel_p"), [this] { mj.show_diff_panel_p(); });
     quietly(lcGame, QStringLiteral("deal buttons"), [this] {
+        mj.text_log.deal_p();
         mj.hide_buttons_p();
         set_shown(mj.refs.button_naki_on, false);
         set_shown(mj.refs.button_ron_on, false);

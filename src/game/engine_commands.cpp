@@ -374,10 +374,12 @@ void TMahjongEngine::show_final_result_p()
         set_item_text(refs.label_url_user, QString());
         timer_final[0].start();
     });
+    endLog_p();
 }
 
 void TMahjongEngine::saisen_p()
 {
+    endLog_p();
     quietly([this] {
         hide_buttons_p();
         if (tiles136)
@@ -545,6 +547,7 @@ void TMahjongEngine::pass_or_tumogiri_p()
             buttonArray.fill(false);
             buttonArray[12] = buttonArray[15] = true;
             show_buttons_p(buttonArray);
+            endLog_p();
             if (window)
                 window->sendText_normal_p(QStringLiteral("55"));
         } else {

@@ -24,6 +24,10 @@ public:
     virtual void set_clientStarting(bool on) = 0;
     // The text game log option (`log`) and keyboard play (`key_select`).
     virtual bool log() const = 0;
+    // Blanks are removed from names in the text game log (`cut`).
+    virtual bool cut() const = 0;
+    // The lobby's number of the player's table (`tableN`), as the text game log names it.
+    virtual QString tableN() const = 0;
     virtual bool key_select() const = 0;
     // The next-hand watchdog `nextTimer`: stopped with its tick count at 0, or started from 0.
     virtual void stop_nextTimer_p() = 0;

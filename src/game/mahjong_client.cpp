@@ -105,9 +105,12 @@ void TMahjongClient::process_p(const QStringList& sl, const QString& s)
         if (code == QLatin1String("m")) {
             // "m" alone is dropped without a word.
             if (sl.size() >= 2) {
+                const int discard_before = mj.curSutehai;
                 const auto it = move_index_.constFind(sl[1]);
                 if (it != move_index_.constEnd() && it.value())
                     quietly(lcGame, QStringLiteral("move ") + sl[1], [&] { (this->*it.value())(sl); });
+                if (program && program->log() && !mj.audience)
+                    quietly(lcGame, QStringLiteral("addCommand_p"), [&] { addCommand_p(sl, discard_before); });
             }
         } else {
             const auto it = table_index_.constFind(code);

@@ -125,6 +125,16 @@ public:
     void after_agari_point_p(const QStringList& changes, const QStringList& scores);
     // Final points of server seats 0-3 (0-2 at a three-player table).
     void gameover_p(const QStringList& finals);
+    // An abortive draw's block of the text game log.
+    void whenRyukyoku_p();
+
+    // --- the text game log's entries and text forms (text_log.cpp) ---
+    // A move line's entry; `discard_before` is the current discard as it stood before the move.
+    void addCommand_p(const QStringList& sl, int discard_before);
+    static QString getLogStylePai_f(int code);
+    static QString intToKazeString(int wind);
+    // The name with its blanks removed when the lobby's option says so.
+    QString spaceCut_f(const QString& name) const;
 
     // --- draw, discard and call handlers (client_play.cpp); fields as text, as in the line ---
     void tumo_p(const QString& who, const QString& tile);

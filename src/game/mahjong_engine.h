@@ -14,6 +14,7 @@
 #include "game/stick_box.h"
 #include "game/table_refs.h"
 #include "game/table_window_link.h"
+#include "game/text_log.h"
 #include "game/win_presentation.h"
 #include "scene/scene_host.h"
 #include "scene/table_state.h"
@@ -85,6 +86,7 @@ public:
     StickBox stick_box{*this};
     FinalResult final_result{*this};
     CountdownPanel countdown{*this};
+    TextGameLog text_log{*this};
 
     // --- lifecycle ---
     void on_create_p();
@@ -189,6 +191,15 @@ public:
     void pass_p();
     void next_p();
     void show_final_result_p();
+    // The text game log: the current hand's block into the record, and the record of a finished
+    // game written once (every way on from the game's end calls it; a game left early writes nothing).
+    void kyokuLog_p() { text_log.kyokuLog_p(); }
+    bool endLog_p()
+    {
+        bool ok = true;
+        quietly([&] { ok = text_log.endLog_p(); });
+        return ok;
+    }
     void saisen_p();
     void saisen_cancel_p();
     void naki_ari_p();

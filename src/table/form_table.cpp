@@ -1078,8 +1078,22 @@ void Tform_table::user_exit_p(const QString& name)
     });
 }
 
+void Tform_table::kyokuLog_p()
+{
+    if (mj)
+        mj->kyokuLog_p();
+}
+
+void Tform_table::endLog_p()
+{
+    if (mj)
+        mj->endLog_p();
+}
+
 void Tform_table::getout_p()
 {
+    // A game that has reached its end is recorded before the table goes.
+    endLog_p();
     quietly([this] {
         if (!mj)
             return;

@@ -112,6 +112,9 @@ public:
     void debug_p(const QString& text);
     void user_exit_p(const QString& name);
     void getout_p();
+    // The text game log's hand block and the finished game's record (kept by the controller).
+    void kyokuLog_p();
+    void endLog_p();
     void button_i18nClick();
     void button_listClick();
     void label_name_click_p(int seat);

@@ -22,6 +22,8 @@ public:
     bool clientStarting() const override { return starting; }
     void set_clientStarting(bool on) override { starting = on; }
     bool log() const override { return false; }
+    bool cut() const override { return true; }
+    QString tableN() const override { return {}; }
     bool key_select() const override { return false; }
     void stop_nextTimer_p() override { ++watchdog_stops; }
     void start_nextTimer_p() override {}
