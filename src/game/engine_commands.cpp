@@ -333,6 +333,7 @@ void TMahjongEngine::next_p()
             if (tiles136)
                 tiles136->clear_all_p();
         } else {
+            sound_tenbou_clear_p();
             sendText_p(QStringLiteral("c%11"));
         }
     });
@@ -342,6 +343,8 @@ void TMahjongEngine::show_final_result_p()
 {
     quietly([this] {
         bool_game_end = true;
+        if (client && client->program)
+            client->program->clear_yaku_p();
         set_shown(refs.img_monitor_black, true);
         bring_item_to_front(refs.img_monitor_black);
         for (auto& p : refs.panel_dif)
@@ -372,13 +375,33 @@ void TMahjongEngine::show_final_result_p()
             sounds.gameoverSoundPlay_p(1 + TTiles136Logic::get_random_number(3));
         set_item_text(refs.label_url_log, QString());
         set_item_text(refs.label_url_user, QString());
+        const QString web = window ? window->web_address_f() : QString();
+        if (log_id > 0)
+            set_item_text(refs.label_url_log, web + QStringLiteral("/log/") + QString::number(log_id));
+        if (user_id_1st > 0)
+            set_item_text(refs.label_url_user, web + QStringLiteral("/community/user/") + QString::number(user_id_1st));
         timer_final[0].start();
+    });
+    write_game_log_p();
+}
+
+void TMahjongEngine::write_game_log_p()
+{
+    quietly([this] {
+        const bool log_on = client && client->program && client->program->log();
+        if (!log_on || audience || !logStarting)
+            return;
+        // The record goes to the file once, whichever way the player leaves the finished game.
+        logStarting = false;
+        endLog_p();
     });
 }
 
 void TMahjongEngine::saisen_p()
 {
     quietly([this] {
+        if (gameover)
+            write_game_log_p();
         hide_buttons_p();
         if (tiles136)
             tiles136->clear_all_p();
@@ -547,6 +570,8 @@ void TMahjongEngine::pass_or_tumogiri_p()
             show_buttons_p(buttonArray);
             if (window)
                 window->sendText_normal_p(QStringLiteral("55"));
+            // The final result is skipped here, its record is not.
+            write_game_log_p();
         } else {
             sendText_p(QStringLiteral("c%11"));
         }
