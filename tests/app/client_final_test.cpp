@@ -156,6 +156,32 @@ TEST_F(ClientFinalTest, TheKeyAtTheFinalOfferSendsItsConfirmationAndKeepsTheReco
     EXPECT_FALSE(mj().bool_game_end) << "no final ranking on this path";
 }
 
+// Leaving a finished game hands its record to the log too; a game left before its end does not.
+TEST_F(ClientFinalTest, LeavingAFinishedGameKeepsItsRecord)
+{
+    seat_and_deal(false);
+    play({"m%13%21500%38500%24500%15500"});
+    mj().logStarting = true;
+    table().getout_p();
+    EXPECT_FALSE(mj().logStarting);
+
+    mj().gameover = false;
+    mj().logStarting = true;
+    table().getout_p();
+    EXPECT_TRUE(mj().logStarting);
+}
+
+// A three-player table counts no sticks on the empty fourth side, but clears them.
+TEST_F(ClientFinalTest, AThreePlayerBoxLeavesTheEmptySideOutOfTheCount)
+{
+    seat_and_deal(true);
+    play({"m%141%0%0%0%0%35000%35000%35000%0%0%0%0%0", "8%1%11"});
+    scene().drawTenbou_p(-1000, kKami);
+    ASSERT_FALSE(scene().array_tenbou_of[kKami].empty());
+    EXPECT_TRUE(timed_sounds("play_hako", 2000, [&] { click(table().action_button[11]); }).isEmpty());
+    EXPECT_TRUE(scene().array_tenbou_of[kKami].empty());
+}
+
 // The draw pays in sticks; the next hand puts them back: lid, one sound per kind smallest first,
 // 500 ms apart, lid 600 ms after the last; a table without sticks is cleared silently.
 TEST_F(ClientFinalTest, TheNextHandPutsTheSticksBackIntoTheirBox)
