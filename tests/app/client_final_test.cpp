@@ -256,6 +256,8 @@ TEST_F(ClientFinalTest, ASpectatorSeesTheWaitsTheUradoraAndTheSticksInSteps)
     mj().audience = true;
     play({"m%1%3%20", "m%9%3", "m%3%3%20", "m%1%0%9", "m%3%0%9", "m%10%3"});
     ASSERT_TRUE(mj().ritiK);
+    clock.advance(1000); // the riichi stick is laid
+    ASSERT_NE(scene().ritibou_of[kKami], nullptr);
     table().sound_player()->clearRequests();
     play({"m%23%-6800%0%0%7800%18200%25000%25000%31800"});
     ASSERT_EQ(scene().open_pos, kKami);
@@ -274,7 +276,13 @@ TEST_F(ClientFinalTest, ASpectatorSeesTheWaitsTheUradoraAndTheSticksInSteps)
     EXPECT_EQ(sticks(), 0u);
     EXPECT_FALSE(scene().tile_uradora[0] == nullptr) << "the uradora are turned up";
     clock.advance(1);
-    EXPECT_GT(sticks(), 0u);
+    // The payer's sticks lie in front of it; the riichi stick has left the table.
+    int paid = 0;
+    for (const TStickObject* s : scene().array_tenbou_of[kMe])
+        paid += s->stick_number;
+    EXPECT_EQ(paid, 6800);
+    EXPECT_EQ(sticks(), scene().array_tenbou_of[kMe].size());
+    EXPECT_EQ(scene().ritibou_of[kKami], nullptr);
     EXPECT_TRUE(sent().isEmpty()) << sent().join(u'|').toStdString();
 
     // A draw's delayed uradora and a negative delay show nothing.
