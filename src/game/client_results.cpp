@@ -204,8 +204,19 @@ void TMahjongClient::agari_point_p(const QStringList& changes)
                 if (*mj.open_of(seat) && gains[seat] > 0)
                     mj.tiles136->open_pos = seat;
         }
-        if (mj.audience)
+        if (mj.audience) {
+            // A spectator gets no after-win chain: the waits, the winner's dora or uradora and
+            // the sticks follow the points in steps.
+            mj.show_matihai_delayed_p(100);
+            const int winner = mj.tiles136 ? mj.tiles136->open_pos : -1;
+            const bool* riichi = winner >= 0 && winner <= 3 ? mj.riti_of(winner) : nullptr;
+            if (riichi && *riichi)
+                mj.show_uradora_delayed_p(200, false);
+            else
+                mj.show_dora_delayed_p(200, false);
+            mj.show_tenbou_delayed_p(400);
             return;
+        }
         const int chain = afterRon ? kRonChainMs : afterTumo ? kTumoChainMs : 0;
         if (chain > 0) {
             mj.timer_after_agari[0].setInterval(chain);

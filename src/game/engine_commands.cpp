@@ -333,6 +333,7 @@ void TMahjongEngine::next_p()
             if (tiles136)
                 tiles136->clear_all_p();
         } else {
+            sound_tenbou_clear_p();
             sendText_p(QStringLiteral("c%11"));
         }
     });
@@ -342,6 +343,8 @@ void TMahjongEngine::show_final_result_p()
 {
     quietly([this] {
         bool_game_end = true;
+        if (client && client->program)
+            client->program->clear_yaku_p();
         set_shown(refs.img_monitor_black, true);
         bring_item_to_front(refs.img_monitor_black);
         for (auto& p : refs.panel_dif)
@@ -372,6 +375,11 @@ void TMahjongEngine::show_final_result_p()
             sounds.gameoverSoundPlay_p(1 + TTiles136Logic::get_random_number(3));
         set_item_text(refs.label_url_log, QString());
         set_item_text(refs.label_url_user, QString());
+        const QString web = window ? window->web_address_f() : QString();
+        if (log_id > 0)
+            set_item_text(refs.label_url_log, web + QStringLiteral("/log/") + QString::number(log_id));
+        if (user_id_1st > 0)
+            set_item_text(refs.label_url_user, web + QStringLiteral("/community/user/") + QString::number(user_id_1st));
         timer_final[0].start();
     });
     endLog_p();

@@ -21,6 +21,10 @@ public:
     TimerTable timers;
     void create_timers_p();
 
+    // The deep zoom with the winner's name and points, then the leave and rematch buttons.
+    void on_timer_final_p();
+    void on_timer_final2_p();
+
     void adjust_diff_pos_p();
     void set_center_for_sanma_p();
 };

@@ -103,6 +103,9 @@ void TMahjongEngine::create_timers_p()
     win.create_timers_p();
     stick_box.create_timers_p();
     final_result.create_timers_p();
+    // The developer layout's two reveal steps.
+    set_step(timer_agari_tumohai, Firing::OneShot, [this] { on_timer_agari_tumohai_p(); });
+    set_step(timer_agari_tehai, Firing::OneShot, [this] { on_timer_agari_tehai_p(); });
     timers_.clear();
     for (const TimerTable* t : {&score_panels.timers, &win.timers, &stick_box.timers, &final_result.timers})
         timers_.insert(timers_.end(), t->timers().begin(), t->timers().end());
@@ -149,7 +152,7 @@ void TMahjongEngine::on_destroy_p()
     quietly([this] {
         tehai_agari.clear();
         all_tiles_final.clear();
-        tile_agari.reset();
+        tile_agari = nullptr;
     });
     quietly([this] { release_timers_p(); });
 }

@@ -69,10 +69,13 @@ public:
     std::unique_ptr<TTiles136Logic> tiles136;
     SoundCues sounds{live_sound_profile()};
     QStringList temporarylog, actionlist, resultlist, sasiumaWho, sasiumaDegree, agari_list_final;
-    // The laid-out winning hand (owned), the tiles gathered for it, its winning tile.
-    std::vector<std::unique_ptr<TTileObject>> tehai_agari;
+    // The developer's laid winning hand: its concealed tiles, every tile laid, its winning tile.
+    // The scene's stores own the sprites and release them when it is cleared.
+    std::vector<TTileObject*> tehai_agari;
     std::vector<TTileObject*> all_tiles_final;
-    std::unique_ptr<TTileObject> tile_agari;
+    TTileObject* tile_agari = nullptr;
+    std::vector<int> tehai_;
+    int pos_agari = 0, agarihai = kNoTile;
     // Season statistics of the relative seats (the seat panels show them).
     QString siai_season_me, siai_season_simo, siai_season_toi, siai_season_kami;
     QString rate_season_me, rate_season_simo, rate_season_toi, rate_season_kami;
@@ -123,6 +126,13 @@ public:
     void adjust_diff_pos_p() { final_result.adjust_diff_pos_p(); }
     void set_center_for_sanma_p() { final_result.set_center_for_sanma_p(); }
     void init_scale_p() { win.init_scale_p(); }
+    void scale_to_p(int x_, int y_, float scale_) { win.scale_to_p(x_, y_, scale_); }
+    // The spectator's result in steps, and the sticks put back into their box.
+    void show_matihai_delayed_p(int delay_) { stick_box.show_matihai_delayed_p(delay_); }
+    void show_uradora_delayed_p(int delay_, bool ryukyoku_) { stick_box.show_uradora_delayed_p(delay_, ryukyoku_); }
+    void show_dora_delayed_p(int delay_, bool ryukyoku_) { stick_box.show_dora_delayed_p(delay_, ryukyoku_); }
+    void show_tenbou_delayed_p(int delay_) { stick_box.show_tenbou_delayed_p(delay_); }
+    void sound_tenbou_clear_p() { stick_box.sound_tenbou_clear_p(); }
     void clear_score_panel_p() { score_panels.clear_score_panel_p(); }
     void clear_result_panel_p() { score_panels.clear_result_panel_p(); }
     void show_diff_panel_p() { score_panels.show_diff_panel_p(); }
@@ -169,6 +179,15 @@ public:
     QString get_agari_name_f(int agari_id_, int hu_, int han_) const;
     QString get_ryukyoku_name_f(int ryukyoku_id_) const;
     QString get_dora_name_f(int dora_) const;
+
+    // --- the developer win-hand layout (developer_hand.cpp) ---
+    // The hand written in agari_ laid face down at relative seat pos_ and turned up in steps,
+    // ending with the leave and rematch buttons; an empty text brings only the buttons.
+    void draw_agari_p(int pos_, const QString& agari_);
+    void open_tumohai_p(int pos_, int agarihai_, int delay_);
+    void open_tehai_p(int pos_, int delay_);
+    void on_timer_agari_tumohai_p();
+    void on_timer_agari_tehai_p();
 
     // --- the player's actions and the game commands they send (engine_commands.cpp) ---
     // Each checks the little the client knows and sends one command; the server's move line

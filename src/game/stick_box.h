@@ -27,6 +27,26 @@ public:
     void create_timers_p();
     // The penalty chain of the box that keeps running when the effects stop.
     std::vector<const Timer*> penalty_chain() const;
+
+    // The sticks that went back into the box at the last clearing, by value; the lid steps play
+    // the open and close counters, which stay 0.
+    int tenbou_open = 0, tenbou_close = 0;
+    int tenbou_10000_in = 0, tenbou_5000_in = 0, tenbou_1000_in = 0, tenbou_100_in = 0;
+
+    // A spectator's result shown in steps after the points: the waits, the winner's dora or
+    // uradora, the sticks. A negative delay shows nothing; a draw shows no dora.
+    void show_matihai_delayed_p(int delay_);
+    void show_uradora_delayed_p(int delay_, bool ryukyoku_);
+    void show_dora_delayed_p(int delay_, bool ryukyoku_);
+    void show_tenbou_delayed_p(int delay_);
+    // The sticks on the table cleared and heard going back into the box.
+    void sound_tenbou_clear_p();
+
+private:
+    void start_after_p(Timer& timer, int delay_);
+    void on_timer_tenbou_p();
+    // The box of a penalty settlement, once per other player at random offsets.
+    void start_penalty_boxes_p();
 };
 
 } // namespace velmor

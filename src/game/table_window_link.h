@@ -26,6 +26,8 @@ public:
     virtual void reset_tools_for_new_game_p() = 0;
     // The settings window's "always show the point differences" box.
     virtual bool check_diff_always_on() const = 0;
+    // The service's web-site address, the base of the game-record and user pages.
+    virtual QString web_address_f() const = 0;
     // The red-tile check boxes are both checked.
     virtual void check_red_boxes_p() = 0;
 

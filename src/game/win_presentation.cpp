@@ -5,6 +5,8 @@
 #include "game/mahjong_engine.h"
 #include "game/names.h"
 
+#include <cmath>
+
 namespace velmor {
 
 namespace {
@@ -34,7 +36,34 @@ void WinPresentation::create_timers_p()
     timers.install(std::move(rows));
 }
 
-void WinPresentation::init_scale_p() {}
+void WinPresentation::init_scale_p()
+{
+    quietly([this] {
+        if (vg::TvgImage* table = mj.refs.img_table) {
+            table->setScale(1, 1);
+            table->setPosition(0, 0);
+        }
+        for (vg::TvgObject* label : {mj.refs.label_name_final.data(), mj.refs.label_point_final.data(),
+                                       mj.refs.label_url_log.data(), mj.refs.label_url_user.data()})
+            set_shown(label, false);
+    });
+}
+
+void WinPresentation::scale_to_p(int x_, int y_, float scale_)
+{
+    quietly([&] {
+        vg::TvgImage* table = mj.refs.img_table;
+        if (!table)
+            return;
+        const double w = table->width(), h = table->height();
+        const double x = x_ > w ? w : x_;
+        const double y = y_ > h ? h : y_;
+        table->setScale(scale_, scale_);
+        const double s = scale_ - 1.0;
+        table->setPosition(std::trunc(-(w > 0 ? x / w : 0) * w * s), std::trunc(-(h > 0 ? y / h : 0) * h * s));
+    });
+}
+
 void WinPresentation::action_scale_to_p(int, int, int, float) {}
 
 } // namespace velmor

@@ -24,7 +24,10 @@ public:
     TimerTable timers;
     void create_timers_p();
 
+    // The table picture back at scale 1 in its place, the final result's labels hidden.
     void init_scale_p();
+    // The table picture zoomed by scale_ at once, the point (x_, y_) staying where it is.
+    void scale_to_p(int x_, int y_, float scale_);
     void action_scale_to_p(int x_, int y_, int delay_, float scale_);
 };
 

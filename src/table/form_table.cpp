@@ -421,12 +421,26 @@ void Tform_table::build_scene_p()
     panel_message->setFillColor(QColor(0, 0, 0, 190));
     panel_message->setVisible(false);
 
-    // The final result and its links, centred by the controller.
-    label_name_final = label_item(Root1, QString(), {215, 300, 400, 40}, 18, QStringLiteral("label_name_final"));
-    label_point_final = label_item(Root1, QString(), {215, 350, 400, 40}, 18, QStringLiteral("label_point_final"));
-    label_url_log = label_item(Root1, QString(), {265, 420, 300, 24}, 11, QStringLiteral("label_url_log"));
-    label_url_user = label_item(Root1, QString(), {265, 450, 300, 24}, 11, QStringLiteral("label_url_user"));
+    panel_developer = panel_item(Root1, {31, 560, 150, 40}, QStringLiteral("panel_developer"));
+    button_agari_test = button_item(panel_developer, QString(), {5, 5, 140, 30}, QStringLiteral("button_agari_test"));
+    button_agari_test->setOnClick([this] { button_agari_testClick(); });
+    button_agari_test->setVisible(true);
+    panel_developer->setVisible(false);
+
+    // The final result and its links (below the name and the points), centred by the controller.
+    label_name_final = label_item(Root1, QString(), {31, 196, 770, 100}, 77, QStringLiteral("label_name_final"));
+    label_point_final = label_item(Root1, QString(), {31, 369, 770, 100}, 69, QStringLiteral("label_point_final"));
+    label_url_log = label_item(label_point_final, QString(), {0, 90, 770, 50}, 37, QStringLiteral("label_url_log"));
+    label_url_user = label_item(label_name_final, QString(), {0, 90, 770, 50}, 37, QStringLiteral("label_url_user"));
+    QFont final_font(QStringLiteral("Times New Roman"));
+    final_font.setBold(true);
     for (auto* l : {label_name_final, label_point_final, label_url_log, label_url_user}) {
+        // The sizes are the text's height in table pixels; the links in the plain face.
+        const bool link = l == label_url_log || l == label_url_user;
+        QFont font = link ? l->font() : final_font;
+        font.setPixelSize(static_cast<int>(l->font().pointSizeF() * (link ? 0.7 : 1.0)));
+        l->setFont(font);
+        l->setFontColor(Qt::white);
         l->setAlignment(Qt::AlignCenter);
         l->setVisible(false);
     }
@@ -1114,6 +1128,12 @@ void Tform_table::getout_p()
         links_.enable_show_timer();
 }
 
+void Tform_table::button_agari_testClick()
+{
+    if (mj)
+        mj->draw_agari_p(0, QStringLiteral("4,4,36,13,<33.33.33>,(30.30.30),(28.28.28),@4@"));
+}
+
 void Tform_table::button_result_haihuClick()
 {
     if (mj && mj->log_id > 0 && links_.open_url && links_.settings)
@@ -1166,6 +1186,8 @@ bool Tform_table::check_diff_always_on() const
 {
     return links_.settings && links_.settings->choices.diff_always_on;
 }
+
+QString Tform_table::web_address_f() const { return links_.settings ? links_.settings->server.web : QString(); }
 
 void Tform_table::check_red_boxes_p()
 {

@@ -119,6 +119,8 @@ public:
     void button_listClick();
     void label_name_click_p(int seat);
     void button_result_haihuClick();
+    // The hidden developer panel's button: the fixed winning hand laid at the own seat.
+    void button_agari_testClick();
     void button_result_homepageClick();
 
     // --- sound cues (thin forwarders to the controller's cues) ---
@@ -177,6 +179,7 @@ public:
     void reset_tweet_retry_p() override { count_try_resend_tweet = 0; }
     void reset_tools_for_new_game_p() override;
     bool check_diff_always_on() const override;
+    QString web_address_f() const override;
     void check_red_boxes_p() override;
 
     // --- components: the scene ---
@@ -209,6 +212,9 @@ public:
     vg::TvgPanel* panel_limit = nullptr;
     vg::TvgLabel* label_limit = nullptr;
     vg::TvgPanel* panel_message = nullptr;
+    // The developer panel, never shown.
+    vg::TvgPanel* panel_developer = nullptr;
+    vg::TvgButton* button_agari_test = nullptr;
     vg::TvgImage *img_stick_1000_mini = nullptr, *img_stick_100_mini = nullptr, *img_tile_mini = nullptr;
     vg::TvgLabel *label_stick_100_mini = nullptr, *label_stick_1000_mini = nullptr, *label_round_info = nullptr,
                  *label_tile_info = nullptr;

@@ -28,6 +28,7 @@ public:
     void reset_tweet_retry_p() override { ++retry_resets; }
     void reset_tools_for_new_game_p() override { ++tool_resets; }
     bool check_diff_always_on() const override { return diff_always; }
+    QString web_address_f() const override { return QStringLiteral("http://127.0.0.1"); }
     void check_red_boxes_p() override { ++red_checks; }
 };
 

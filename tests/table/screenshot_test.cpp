@@ -51,3 +51,40 @@ TEST(TableScreenshot, LaidOutTable)
 }
 
 } // namespace
+
+namespace {
+
+// Writes build/table_final_ranking.png: the final ranking over the zoomed table, with the links
+// of the game record and the winner's page and the leave and rematch buttons.
+TEST(TableScreenshot, FinalRanking)
+{
+    TableFixture f(nullptr, 11);
+    auto& w = *f.window;
+    w.mj->initMJ_p();
+    test::lay_out_table(*w.mj->tiles136);
+    f.clock.advance(400);
+    w.mj->player_name = QStringLiteral("Aoi");
+    w.mj->player_nameS = QStringLiteral("Ren");
+    w.mj->final_jyuni = {2, 1, 3, 4};
+    w.mj->final_point = {31200, 42700, 18900, 7200};
+    w.mj->log_id = 2026122701;
+    w.mj->user_id_1st = 4711;
+    w.mj->gameover = true;
+    w.mj->show_final_result_p();
+    f.clock.advance(200);
+    w.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(w.label_name_final->text(), QStringLiteral("1st  Ren"));
+    EXPECT_EQ(w.label_point_final->text(), QStringLiteral("42,700"));
+    EXPECT_EQ(w.label_url_log->text(), QStringLiteral("http://127.0.0.1:8080/log/2026122701"));
+    EXPECT_EQ(w.label_url_user->text(), QStringLiteral("http://127.0.0.1:8080/community/user/4711"));
+    EXPECT_TRUE(w.label_url_log->isVisible() && w.label_url_user->isVisible());
+    EXPECT_TRUE(w.action_button[12]->isVisible() && w.action_button[15]->isVisible());
+    const QImage shot = w.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    const QString path = QDir(QStringLiteral(VELMOR_BUILD_DIR)).filePath(QStringLiteral("table_final_ranking.png"));
+    EXPECT_TRUE(shot.save(path));
+}
+
+} // namespace
