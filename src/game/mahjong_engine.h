@@ -121,6 +121,13 @@ public:
     void adjust_diff_pos_p() { final_result.adjust_diff_pos_p(); }
     void set_center_for_sanma_p() { final_result.set_center_for_sanma_p(); }
     void init_scale_p() { win.init_scale_p(); }
+    void scale_to_p(int x_, int y_, float scale_) { win.scale_to_p(x_, y_, scale_); }
+    void tumo_agari_p(int pos_, int delay_) { win.tumo_agari_p(pos_, delay_); }
+    void ron_agari_p(int pos_, int delay_) { win.ron_agari_p(pos_, delay_); }
+    void show_score_me_p(int i) { score_panels.show_score_p(kMe, i); }
+    void show_score_simo_p(int i) { score_panels.show_score_p(kSimo, i); }
+    void show_score_toi_p(int i) { score_panels.show_score_p(kToi, i); }
+    void show_score_kami_p(int i) { score_panels.show_score_p(kKami, i); }
     void clear_score_panel_p() { score_panels.clear_score_panel_p(); }
     void clear_result_panel_p() { score_panels.clear_result_panel_p(); }
     void show_diff_panel_p() { score_panels.show_diff_panel_p(); }

@@ -45,6 +45,14 @@ void Tform_table::update_yaku_p()
     });
 }
 
+void Tform_table::set_label_yaku_p(const QString& text)
+{
+    quietly(lcTable, QStringLiteral("label_yaku"), [&] {
+        if (label_yaku)
+            label_yaku->setText(text);
+    });
+}
+
 void Tform_table::show_yaku_p()
 {
     // The monitor cover goes, uncovering the panel.
