@@ -17,9 +17,11 @@ QString step_name(const QString& chain, int i) { return i == 0 ? chain : chain +
 
 bool seat_in_range(int seat) { return seat >= kMe && seat <= kKami; }
 
-constexpr int kTumoSteps[10] = {100, 100, 800, 800, 400, 800, 400, 100, 100, 100};
-constexpr int kRonSteps[4] = {100, 100, 800, 500};
-constexpr int kAfterSteps[10] = {800, 200, 800, 400, 800, 800, 400, 400, 400, 400};
+// The intervals the timers are created with; the steps that arm a timer with another interval
+// set it as they arm it.
+constexpr int kTumoSteps[10] = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+constexpr int kRonSteps[4] = {100, 100, 100, 100};
+constexpr int kAfterSteps[10] = {800, 200, 800, 800, 800, 800, 400, 400, 400, 400};
 constexpr int kNextButton = 11;
 } // namespace
 

@@ -237,6 +237,17 @@ void Tform_table::build_scene_p()
         m->setHitTest(false);
     label_yaku = label_item(img_monitor_black, QString(), {0, 0, 89, 16}, 10, QStringLiteral("label_yaku"));
     label_yaku->setVisible(false);
+    memo_yaku = new vg::TvgMemo(img_monitor_black);
+    memo_yaku->setOwnedByParent(true);
+    memo_yaku->setObjectName(QStringLiteral("memo_yaku"));
+    memo_yaku->setSize(img_monitor_black->width(), img_monitor_black->height());
+    memo_yaku->setOpacity(0.5);
+    memo_yaku->setHitTest(false);
+    {
+        QFont font = memo_yaku->font();
+        font.setPointSizeF(12);
+        memo_yaku->setFont(font);
+    }
 
     // Round information on the monitor: round, remaining tiles, counter and riichi sticks.
     label_round_info = label_item(img_center_front, QStringLiteral("東1局"), {42, 45, 85, 20}, 11,
@@ -254,6 +265,8 @@ void Tform_table::build_scene_p()
                                        QStringLiteral("img_stick_1000_mini"));
     label_stick_1000_mini = label_item(img_center_front, QStringLiteral("x0"), {84, 100, 40, 18}, 9,
                                        QStringLiteral("label_stick_1000_mini"));
+    // The yaku monitor, when it shows, covers the round information.
+    img_monitor_black->bringToFront();
 
     // Round the monitor, each turned to face its seat: the score row, the name panel with its
     // dealer lamps, and the seat wind in the seat's right-hand corner.

@@ -167,6 +167,8 @@ public:
     void show_yaku_p();
     // The yaku label: the last hand's win name or draw, kept on the monitor without being shown.
     vg::TvgLabel* label_yaku = nullptr;
+    // The memo on the monitor that shows the lines.
+    vg::TvgMemo* memo_yaku = nullptr;
     void set_label_yaku_p(const QString& text);
 
     // --- TableWindowLink ---

@@ -11,12 +11,20 @@ namespace velmor {
 
 void Tform_table::clear_yaku_p()
 {
-    quietly(lcTable, QStringLiteral("clear_yaku_p"), [this] { yaku_lines.clear(); });
+    quietly(lcTable, QStringLiteral("clear_yaku_p"), [this] {
+        yaku_lines.clear();
+        if (memo_yaku)
+            memo_yaku->clear();
+    });
 }
 
 void Tform_table::add_yaku_p(const QString& text)
 {
-    quietly(lcTable, QStringLiteral("add_yaku_p"), [&] { yaku_lines << text; });
+    quietly(lcTable, QStringLiteral("add_yaku_p"), [&] {
+        yaku_lines << text;
+        if (memo_yaku)
+            memo_yaku->appendLine(text);
+    });
 }
 
 void Tform_table::update_yaku_p()

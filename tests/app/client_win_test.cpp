@@ -13,6 +13,8 @@
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
 
 namespace velmor::test {
@@ -289,6 +291,46 @@ TEST_F(ClientWinTest, ATimedZoomHoldsClampsAndGivesTheMarkersBack)
     mj().client->recovering = true;
     mj().action_scale_to_p(100, 100, 900, 2.0F);
     EXPECT_DOUBLE_EQ(picture.scaleX(), 1.0);
+}
+
+// Pictures of a tsumo and a ron in their presentation and of an exhaustive draw, written to the
+// screenshot folder for a person to look at.
+class WinScreens : public ClientWinTest {
+protected:
+    void save(const QString& name)
+    {
+        table().show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(QDir().mkpath(QStringLiteral(VELMOR_SCREENSHOT_DIR)));
+        EXPECT_TRUE(table().grab().save(QStringLiteral(VELMOR_SCREENSHOT_DIR) + u'/' + name));
+    }
+};
+
+TEST_F(WinScreens, ATsumo)
+{
+    seat_and_deal();
+    mj().bool_on_scale_agari = false;
+    play({"m%1%0%9", "m%9%0", "m%3%0%9", "m%1%0%12", "m%79%1%0%7", "m%82%40%4", "m%80%1", "m%11%0",
+          "m%23%12000%-4000%-4000%-4000%37000%21000%21000%21000"});
+    at(6300);
+    save(QStringLiteral("table-tsumo.png"));
+}
+
+TEST_F(WinScreens, ARon)
+{
+    seat_and_deal();
+    play({"m%1%3%20", "m%3%3%20", "m%79%1%7", "m%82%40%2", "m%80%0", "m%10%1",
+          "m%23%0%3900%0%-3900%25000%28900%25000%21100"});
+    at(4300);
+    save(QStringLiteral("table-ron.png"));
+}
+
+TEST_F(WinScreens, AnExhaustiveDraw)
+{
+    seat_and_deal();
+    play({"m%141%1500%-1500%1500%-1500%26500%23500%26500%23500%1%0%1%0"});
+    at(1500);
+    save(QStringLiteral("table-draw.png"));
 }
 
 } // namespace
