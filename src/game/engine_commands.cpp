@@ -333,6 +333,7 @@ void TMahjongEngine::next_p()
             if (tiles136)
                 tiles136->clear_all_p();
         } else {
+            stick_box.sound_tenbou_clear_p();
             sendText_p(QStringLiteral("c%11"));
         }
     });

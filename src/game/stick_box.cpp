@@ -43,4 +43,12 @@ std::vector<const Timer*> StickBox::penalty_chain() const
             &timer_hako_1000_in_n[0], &timer_hako_1000_in_n[1], &timer_hako_1000_in_n[2]};
 }
 
+void StickBox::sound_tenbou_clear_p()
+{
+    if (!mj.tiles136)
+        return;
+    for (int seat = 0; seat < 4; ++seat)
+        mj.tiles136->clear_tenbou_p(seat);
+}
+
 } // namespace velmor

@@ -25,6 +25,8 @@ public:
     Timer timer_tenbou, timer_matihai, timer_uradora, timer_dora;
     TimerTable timers;
     void create_timers_p();
+    // The sticks on the table put away when the next hand is asked for.
+    void sound_tenbou_clear_p();
     // The penalty chain of the box that keeps running when the effects stop.
     std::vector<const Timer*> penalty_chain() const;
 };

@@ -130,6 +130,17 @@ TEST_F(ClientWinTest, ATsumoStandsTheHandUpTurnsTheDrawnTileZoomsAndEndsOnTheNex
     EXPECT_FALSE(mj().bool_animating_agari);
     EXPECT_EQ(std::count(mj().buttonArray.begin(), mj().buttonArray.end(), true), 1);
     EXPECT_TRUE(sent().isEmpty()) << sent().join(u'|').toStdString();
+
+    // The next button puts the paid sticks away and asks for the next hand.
+    std::size_t sticks = 0;
+    for (const auto& row : scene().array_tenbou_of)
+        sticks += row.size();
+    EXPECT_GT(sticks, 0u);
+    mj().next_p();
+    ASSERT_TRUE(FakeGameServer::waitUntil([&] { return !sent().isEmpty(); }));
+    EXPECT_EQ(sent(), QStringList{"8%c%11"});
+    for (const auto& row : scene().array_tenbou_of)
+        EXPECT_TRUE(row.empty());
 }
 
 TEST_F(ClientWinTest, ARonLaysTheWinnersHandShowsTheDoraAndThePointsAfterIt)
