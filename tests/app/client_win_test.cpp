@@ -224,6 +224,25 @@ TEST_F(ClientWinTest, ARiichiTsumoTurnsTheUradoraOver)
     EXPECT_TRUE(sent().isEmpty()) << sent().join(u'|').toStdString();
 }
 
+TEST_F(ClientWinTest, AThreePlayerWinNeverFillsTheLeftSeatsScorePanel)
+{
+    deal = deal_script(true);
+    signIn();
+    server.send(QStringLiteral("66%1%7%1500%300%200"));
+    play(QStringList{QStringLiteral("9")} + deal.table_lines());
+    server.clearReceived();
+    play({"m%1%0%9", "m%11%0", "m%23%8000%-4000%-4000%0%43000%31000%31000%0"});
+    at(4999);
+    mj().kami_point = 1000; // whatever the empty seat holds
+    at(5000);
+    EXPECT_EQ(score_text(kMe), "+8,000");
+    EXPECT_TRUE(table().panel_score[kToi]->isVisible());
+    EXPECT_FALSE(table().panel_score[kKami]->isVisible());
+    at(7000);
+    EXPECT_TRUE(next_offered());
+    EXPECT_TRUE(sent().isEmpty()) << sent().join(u'|').toStdString();
+}
+
 TEST_F(ClientWinTest, ASpectatorGetsNoChain)
 {
     seat_and_deal();
