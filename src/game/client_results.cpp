@@ -17,6 +17,7 @@ namespace {
 constexpr int kTumoChainMs = 4800;
 constexpr int kRonChainMs = 2800;
 constexpr int kDrawOpenLimit = 4000;
+constexpr int kYakuNameLimit = 55;
 
 // The relative seat of each server seat 0-3; -1 where none is placed.
 std::array<int, 4> relative_seats(TMahjongEngine& mj)
@@ -509,7 +510,11 @@ void TMahjongClient::mv_yaku_names_p(const QStringList& sl)
         if (program)
             program->clear_yaku_p();
         mj.yakuString.clear();
-        for (int i = 2; i < sl.size(); ++i) {
+        // No hand holds more names than there are yaku.
+        const int last = static_cast<int>(std::min<qsizetype>(sl.size(), 2 + kYakuNameLimit));
+        if (last < sl.size())
+            qCDebug(lcGame) << "move 20 names more yaku than a hand holds:" << sl.size() - 2;
+        for (int i = 2; i < last; ++i) {
             if (program)
                 program->add_yaku_p(QStringLiteral(" ") + sl[i]);
             mj.yakuString += QStringLiteral(" ") + sl[i];

@@ -208,10 +208,13 @@ TEST_F(ClientWinTest, ADoubleRonRunsTwoChainsAndOnlyTheFirstRiichiWinnerShowsThe
 TEST_F(ClientWinTest, ARiichiTsumoTurnsTheUradoraOver)
 {
     seat_and_deal();
+    mj().bool_on_scale_agari = false;
     play({"m%1%0%9", "m%9%0", "m%3%0%9", "m%1%1%5", "m%3%1%5", "m%1%2%6", "m%3%2%6", "m%1%3%7", "m%3%3%7",
           "m%1%0%12", "m%79%1%0%7", "m%82%40%4", "m%80%1", "m%11%0",
           "m%23%12000%-4000%-4000%-4000%37000%21000%21000%21000"});
     const TTileObject* wall_uradora = scene().tile_uradora[0];
+    at(1800);
+    EXPECT_DOUBLE_EQ(table().img_table->scaleX(), 1.0) << "without the zoom option the chain keeps its time";
     at(3400);
     ASSERT_NE(scene().tile_uradora[0], wall_uradora);
     EXPECT_EQ(scene().tile_uradora[0]->pai_Integer, kBackFace);
@@ -288,6 +291,13 @@ TEST_F(ClientWinTest, ResultsSentAsNamesFillThePanelAndTheLabel)
     EXPECT_EQ(mj().doraString, "ドラ2");
     EXPECT_EQ(table().yaku_lines, (QStringList{" 立直", " 一発", " 平和", " ドラ2"}));
     EXPECT_FALSE(table().img_monitor_black->isVisible());
+
+    // A list longer than any hand's stops at as many names as there are yaku.
+    QStringList flood{QStringLiteral("m"), QStringLiteral("20")};
+    for (int i = 0; i < 5000; ++i)
+        flood << QStringLiteral("役");
+    play({flood.join(u'%')});
+    EXPECT_EQ(table().yaku_lines.size(), 55);
     EXPECT_TRUE(sent().isEmpty()) << sent().join(u'|').toStdString();
 }
 
