@@ -361,7 +361,7 @@ TEST_F(WinScreens, ARon)
     seat_and_deal();
     play({"m%1%3%20", "m%3%3%20", "m%79%1%7", "m%82%40%2", "m%80%0", "m%10%1",
           "m%23%0%3900%0%-3900%25000%28900%25000%21100"});
-    at(4300);
+    at(5400);
     save(QStringLiteral("table-ron.png"));
 }
 
