@@ -418,6 +418,7 @@ void InterpreterProgram::clear_yaku_p() { table_.clear_yaku_p(); }
 void InterpreterProgram::add_yaku_p(const QString& line) { table_.add_yaku_p(line); }
 void InterpreterProgram::update_yaku_p() { table_.update_yaku_p(); }
 void InterpreterProgram::show_yaku_p() { table_.show_yaku_p(); }
+void InterpreterProgram::set_label_yaku_p(const QString& text) { table_.set_label_yaku_p(text); }
 
 void getOutFromTable_p(Tform1& form1, Tform_table& table)
 {

@@ -87,6 +87,7 @@ public:
     void add_yaku_p(const QString& line) override;
     void update_yaku_p() override;
     void show_yaku_p() override;
+    void set_label_yaku_p(const QString& text) override;
 
     void after_round_start_p() override;
 

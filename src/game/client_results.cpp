@@ -17,6 +17,7 @@ namespace {
 constexpr int kTumoChainMs = 4800;
 constexpr int kRonChainMs = 2800;
 constexpr int kDrawOpenLimit = 4000;
+constexpr int kYakuNameLimit = 55;
 
 // The relative seat of each server seat 0-3; -1 where none is placed.
 std::array<int, 4> relative_seats(TMahjongEngine& mj)
@@ -76,6 +77,8 @@ void TMahjongClient::tumoA_p(const QString& who)
             mj.sounds.tumoHaiSoundPlay_p(seat);
         }
         mj.clear_diff_panel_p();
+        if (!mj.audience)
+            mj.tumo_agari_p(seat, 100);
     });
 }
 
@@ -153,6 +156,7 @@ void TMahjongClient::open_ron2_p(const QString& who)
             const QPoint at = ron_zoom_point(discard->pai_type, discard->pai_image_2d->pos());
             mj.action_scale_to_p(at.x(), at.y(), 900, 10.0F);
         });
+        mj.ron_agari_p(seat, 100);
     } catch (...) {
         mj.debug_p(QStringLiteral("error client open_ron_p=") + who);
     }
@@ -289,6 +293,13 @@ void TMahjongClient::ryukyoku_p(const QStringList& changes)
                         if (*mj.riti_of(seat))
                             mj.tiles136->open_of_p(seat);
             }
+            if (mj.yakumansibari_c && !mj.audience)
+                for (const char* who : {"0", "1", "2"})
+                    open_p(QString::fromLatin1(who));
+            const std::array<int, 4> by_seat = {mj.my_point, mj.simo_point, mj.toi_point, mj.kami_point};
+            for (int seat = kMe; seat <= (sanma_f() ? kToi : kKami); ++seat)
+                if (by_seat[static_cast<std::size_t>(seat)] != 0)
+                    mj.score_panels.show_score_p(seat, by_seat[static_cast<std::size_t>(seat)]);
         } catch (...) {
             log_failure(lcGame, QStringLiteral("errorAtRyukyoku_p"));
             mj.debug_p(QStringLiteral("errorAtRyukyoku_p"));
@@ -403,6 +414,7 @@ void TMahjongClient::mv_draw_p(const QStringList& sl)
             else
                 open_or_close_p(sl, 5, 3);
         }
+        set_draw_label_p();
         show_panel_p();
     });
 }
@@ -442,6 +454,7 @@ void TMahjongClient::mv_draw_points_p(const QStringList& sl)
             if (mj.tiles136)
                 mj.tiles136->timer_tehai_ryukyoku[0].start();
             open_or_close_p(sl, 10, 4);
+            set_draw_label_p();
             show_panel_p();
             return;
         }
@@ -477,6 +490,7 @@ void TMahjongClient::mv_abortive_draw_p(const QStringList& sl)
                     mj.tiles136->sound_tehai_me_p();
                 open_p(sl[2]);
             }
+            set_draw_label_p();
             show_panel_p();
             return;
         }
@@ -503,6 +517,59 @@ void TMahjongClient::mv_gameover_p(const QStringList& sl)
         fields.text(sl, sanma_f() ? 4 : 5, "13");
         gameover_p(sl.mid(2, sanma_f() ? 3 : 4));
     });
+}
+
+void TMahjongClient::mv_yaku_names_p(const QStringList& sl)
+{
+    quietly(lcGame, QStringLiteral("move 20"), [&] {
+        if (program)
+            program->clear_yaku_p();
+        mj.yakuString.clear();
+        // No hand holds more names than there are yaku.
+        const int last = static_cast<int>(std::min<qsizetype>(sl.size(), 2 + kYakuNameLimit));
+        if (last < sl.size())
+            qCDebug(lcGame) << "move 20 names more yaku than a hand holds:" << sl.size() - 2;
+        for (int i = 2; i < last; ++i) {
+            if (program)
+                program->add_yaku_p(QStringLiteral(" ") + sl[i]);
+            mj.yakuString += QStringLiteral(" ") + sl[i];
+        }
+        hide_buttons_unless_watching_p();
+        show_panel_p();
+    });
+}
+
+void TMahjongClient::mv_dora_name_p(const QStringList& sl)
+{
+    quietly(lcGame, QStringLiteral("move 21"), [&] {
+        mj.doraString = fields.text(sl, 2, "21");
+        hide_buttons_unless_watching_p();
+        if (program)
+            program->add_yaku_p(QStringLiteral(" ") + mj.doraString);
+    });
+}
+
+void TMahjongClient::mv_agari_name_p(const QStringList& sl)
+{
+    quietly(lcGame, QStringLiteral("move 22"), [&] {
+        mj.agariString = fields.text(sl, 2, "22");
+        hide_buttons_unless_watching_p();
+        if (program)
+            program->set_label_yaku_p(mj.agariString);
+        show_panel_p();
+    });
+}
+
+void TMahjongClient::hide_buttons_unless_watching_p()
+{
+    if (!mj.audience)
+        mj.hide_buttons_p();
+}
+
+void TMahjongClient::set_draw_label_p()
+{
+    if (program)
+        program->set_label_yaku_p(QStringLiteral("流局"));
 }
 
 void TMahjongClient::show_panel_p()

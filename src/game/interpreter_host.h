@@ -56,6 +56,8 @@ public:
     virtual void add_yaku_p(const QString& line) = 0;
     virtual void update_yaku_p() = 0;
     virtual void show_yaku_p() = 0;
+    // The yaku label's text: the win's name, or "流局" for a draw.
+    virtual void set_label_yaku_p(const QString& text) = 0;
 
     // --- the download list ---
     // The player's first discard of a hand has been seen (`after_round_start_p`); a failure there

@@ -77,8 +77,8 @@ const std::vector<C::Row>& TMahjongClient::move_rows()
         {"5", &C::mv_ti_p},        {"4", &C::mv_pon_p},         {"6", &C::mv_minkan_p},
         {"7", &C::mv_ankan_p},     {"8", &C::mv_kakan_p},       {"9", &C::mv_riti_p},
         {"54", &C::mv_riti_announced_p}, {"10", &C::mv_ron_p},  {"11", &C::mv_tumo_agari_p},
-        {"23", &C::mv_agari_point_p}, {"24", &C::mv_agari_tip_p}, {"21", nullptr},
-        {"20", nullptr},           {"22", nullptr},             {"12", &C::mv_draw_p},
+        {"23", &C::mv_agari_point_p}, {"24", &C::mv_agari_tip_p}, {"21", &C::mv_dora_name_p},
+        {"20", &C::mv_yaku_names_p}, {"22", &C::mv_agari_name_p},             {"12", &C::mv_draw_p},
         {"13", &C::mv_gameover_p}, {"29", &C::mv_abortive_draw_p}, {"16", &C::mv_abortive_draw_p},
         {"17", &C::mv_abortive_draw_p}, {"18", &C::mv_abortive_draw_p}, {"19", &C::mv_abortive_draw_p},
     };

@@ -110,6 +110,9 @@ public:
     void mv_agari_tip_p(const QStringList& sl);     // "24"
     void mv_draw_p(const QStringList& sl);          // "12"
     void mv_gameover_p(const QStringList& sl);      // "13"
+    void mv_yaku_names_p(const QStringList& sl);    // "20": the yaku as names
+    void mv_dora_name_p(const QStringList& sl);     // "21": the dora line as a name
+    void mv_agari_name_p(const QStringList& sl);    // "22": the win's name
     void mv_abortive_draw_p(const QStringList& sl); // "29", "16" .. "19"
     void mv_draw_points_p(const QStringList& sl);   // "141" .. "147"
     void tumoA_p(const QString& who);
@@ -186,6 +189,9 @@ private:
     // Server seats 0 .. seats-1 opened where their field from `first_field` on is "1", else closed.
     void open_or_close_p(const QStringList& sl, int first_field, int seats);
     void show_panel_p();
+    void hide_buttons_unless_watching_p();
+    // The yaku label of a draw.
+    void set_draw_label_p();
     // "62": the line ends without the message loop.
     bool skip_pump_ = false;
     QHash<QString, Handler> table_index_, move_index_;

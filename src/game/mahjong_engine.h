@@ -133,6 +133,12 @@ public:
     void show_dora_delayed_p(int delay_, bool ryukyoku_) { stick_box.show_dora_delayed_p(delay_, ryukyoku_); }
     void show_tenbou_delayed_p(int delay_) { stick_box.show_tenbou_delayed_p(delay_); }
     void sound_tenbou_clear_p() { stick_box.sound_tenbou_clear_p(); }
+    void tumo_agari_p(int pos_, int delay_) { win.tumo_agari_p(pos_, delay_); }
+    void ron_agari_p(int pos_, int delay_) { win.ron_agari_p(pos_, delay_); }
+    void show_score_me_p(int i) { score_panels.show_score_p(kMe, i); }
+    void show_score_simo_p(int i) { score_panels.show_score_p(kSimo, i); }
+    void show_score_toi_p(int i) { score_panels.show_score_p(kToi, i); }
+    void show_score_kami_p(int i) { score_panels.show_score_p(kKami, i); }
     void clear_score_panel_p() { score_panels.clear_score_panel_p(); }
     void clear_result_panel_p() { score_panels.clear_result_panel_p(); }
     void show_diff_panel_p() { score_panels.show_diff_panel_p(); }

@@ -3,6 +3,7 @@
 #include "game/score_panels.h"
 
 #include "base/log_categories.h"
+#include "base/numbers.h"
 #include "game/mahjong_engine.h"
 
 namespace velmor {
@@ -20,6 +21,20 @@ void ScorePanels::clear_score_panel_p()
 {
     for (auto& panel : mj.refs.panel_score)
         set_shown(panel, false);
+}
+
+void ScorePanels::show_score_p(int seat, int i)
+{
+    if (seat < 0 || seat > 3)
+        return;
+    auto& r = mj.refs;
+    const auto s = static_cast<std::size_t>(seat);
+    set_shown(r.img_king[s], false);
+    set_item_text(r.label_score[s], i > 0 ? QStringLiteral("+") + IntToStrF(i) : IntToStrF(i));
+    set_shown(r.img_face_win[s], i > 0);
+    set_shown(r.img_face_lose[s], i <= 0);
+    bring_item_to_front(r.panel_score[s]);
+    set_shown(r.panel_score[s], true);
 }
 
 void ScorePanels::clear_result_panel_p()

@@ -19,6 +19,9 @@ public:
     void create_timers_p();
 
     void clear_score_panel_p();
+    // The seat's point change in its score panel: a gain with "+" and the win face, anything else
+    // (0 too) with the lose face.
+    void show_score_p(int seat, int i);
     void clear_result_panel_p();
     // The start panels with the players' names; hidden 10 s later when asked.
     void show_start_panel_p(bool bool_auto_hide_);

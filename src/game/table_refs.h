@@ -44,7 +44,7 @@ struct TableRefs {
     // Seat panels, wall-break marks and the score and start panels, by relative seat.
     std::array<SceneItem, 4> label_rate{}, label_tip{};
     std::array<SceneItem, 4> img_wareme_on{}, img_double{};
-    std::array<SceneItem, 4> panel_score{}, label_score{};
+    std::array<SceneItem, 4> panel_score{}, label_score{}, img_face_win{}, img_face_lose{}, img_king{};
     std::array<SceneItem, 4> panel_start{}, label_name_start{}, img_face_start{};
     std::array<SceneItem, 3> label_diff{}; // simo, toi, kami
 };

@@ -361,6 +361,40 @@ QPoint laid_hand_zoom_point(int seat, QPointF d, int size_id_other)
     }
 }
 
+WinHandLayout win_hand_layout(const SceneAnchors& a, int seat, int size_id_other)
+{
+    const double s = laid_step(size_id_other);
+    const int size = laid_size(size_id_other);
+    switch (seat) {
+    case kSimo: {
+        const QPointF at(a.tehaiS_open.X, a.tehaiS_open.Y);
+        return {size, size, size, at + QPointF(10, 0), at, {0, -s}, {0, -8}};
+    }
+    case kToi: {
+        const QPointF at(a.haipai[kToi].X, a.haipai[kToi].Y);
+        return {size, size, size, at + QPointF(0, 5), at, {-s, 0}, {-8, 0}};
+    }
+    case kKami: {
+        const QPointF at(a.tehaiK_open.X, a.tehaiK_open.Y);
+        return {size, size, size, at, at, {0, s}, {0, 8}};
+    }
+    default: {
+        const QPointF at(a.tehai_open.X + 50, a.tehai_open.Y);
+        return {5, 2, 5, at + QPointF(0, 25), at + QPointF(0, 15), {40, 0}, {10, 0}};
+    }
+    }
+}
+
+QPoint tumo_zoom_point(const SceneAnchors& a, int seat, int n)
+{
+    switch (seat) {
+    case kSimo: return {830, static_cast<int>(a.tehaiS_open.Y - 38.0 * n - 8 + 19)};
+    case kToi: return {static_cast<int>(a.haipai[kToi].X - 38.0 * n - 8 - 19 + 20), 0};
+    case kKami: return {0, static_cast<int>(a.tehaiK_open.Y + 38.0 * n + 8 + 19)};
+    default: return {static_cast<int>(a.tehai_open.X + 50 + 40.0 * n + 10 + 20 + 10), 748};
+    }
+}
+
 QPoint ron_zoom_point(int pai_type, QPointF at)
 {
     const double x = at.x(), y = at.y();
@@ -369,6 +403,19 @@ QPoint ron_zoom_point(int pai_type, QPointF at)
     case 2: return {static_cast<int>(x + 16.5), static_cast<int>(y + 22 - 10)};
     case 3: return {static_cast<int>(x + 22 - 10), static_cast<int>(y + 16.5)};
     default: return {static_cast<int>(x + 16.5), static_cast<int>(y + 22 + 10)};
+    }
+}
+
+std::optional<QPoint> ronpai_zoom_point(int pai_type, QPointF at)
+{
+    const double x = at.x(), y = at.y();
+    const auto cut = [](double a, double b) { return QPoint(static_cast<int>(a), static_cast<int>(b)); };
+    switch (pai_type) {
+    case 0: return cut(x + 20, y + 20 + 10);
+    case 1: return cut(x + 19 + 10, y + 19);
+    case 2: return cut(x + 19, y + 19 - 10);
+    case 3: return cut(x + 19 - 10, y + 19);
+    default: return std::nullopt;
     }
 }
 

@@ -160,8 +160,27 @@ LaidHandLayout laid_hand_layout(const SceneAnchors& anchors, int seat, int size_
 // The point the view zooms to for a seat's laid drawn tile at (xd, yd): on the table's edge
 // behind the seat.
 QPoint laid_hand_zoom_point(int seat, QPointF drawn, int size_id_other);
+// A winner's hand shown in its three steps: the row of tile tops, the drawn tile turned face up
+// beside it and the hand laid face up. The own seat lays its tops and faces 40 apart in class 5
+// (the drawn tile's top only in class 2); the other seats use the laid hand's step and class.
+struct WinHandLayout {
+    int top_size, drawn_top_size, face_size;
+    QPointF top_start, face_start;
+    QPointF step, drawn_gap;
+    QPointF top_at(int i) const { return top_start + step * i; }
+    QPointF drawn_top_at(int n) const { return top_start + step * n + drawn_gap; }
+    QPointF face_at(int i) const { return face_start + step * i; }
+    QPointF drawn_face_at(int n) const { return face_start + step * n + drawn_gap; }
+};
+WinHandLayout win_hand_layout(const SceneAnchors& anchors, int seat, int size_id_other);
+// Where the tsumo zoom goes for a winner with n hand tiles: onto the end of the hand, at the
+// table's edge behind the seat.
+QPoint tumo_zoom_point(const SceneAnchors& anchors, int seat, int n);
 // The point the view zooms to for a won discard whose picture lies at top-left `at`, by the
 // discard's orientation.
 QPoint ron_zoom_point(int pai_type, QPointF at);
+// The won discard the ron chain's last step zooms to, by the discard's orientation; none for an
+// orientation outside 0-3.
+std::optional<QPoint> ronpai_zoom_point(int pai_type, QPointF at);
 
 } // namespace velmor

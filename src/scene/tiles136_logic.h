@@ -314,6 +314,29 @@ public:
     // The common body: the hand re-laid from its counter, face up or as backs.
     void lay_hand_p(int pos_, bool face_up);
 
+    // ================================================================ tiles136_win.cpp
+    // A seated player's view of a winner's hand, in three steps: the hand stood up as tile tops
+    // (its drawn tile too), the drawn tile turned face up, the hand laid face up.
+    void tehai_top_of_p(int pos_);
+    void open_tumohai_of_p(int pos_);
+    void open_tehai_of_p(int pos_, const char* error_name);
+    void tehai_top_p() { tehai_top_of_p(0); }
+    void tehaiS_top_p() { tehai_top_of_p(1); }
+    void tehaiT_top_p() { tehai_top_of_p(2); }
+    void tehaiK_top_p() { tehai_top_of_p(3); }
+    void open_tumohai_p() { open_tumohai_of_p(0); }
+    void openS_tumohai_p() { open_tumohai_of_p(1); }
+    void openT_tumohai_p() { open_tumohai_of_p(2); }
+    void openK_tumohai_p() { open_tumohai_of_p(3); }
+    void open_tehai_p() { open_tehai_of_p(0, "open_tehai_p"); }
+    void openS_tehai_p() { open_tehai_of_p(1, "openS_tehai_p"); }
+    void openT_tehai_p() { open_tehai_of_p(2, "openT_tehai_p"); }
+    void openK_tehai_p() { open_tehai_of_p(3, "openK_tehai_p"); }
+    void open_ron_done_p() { open_tehai_of_p(0, "open_ron_done_p"); }
+    void openS_ron_done_p() { open_tehai_of_p(1, "openS_ron_done_p"); }
+    void openT_ron_done_p() { open_tehai_of_p(2, "openT_ron_done_p"); }
+    void openK_ron_done_p() { open_tehai_of_p(3, "openK_ron_done_p"); }
+
     // ================================================================ tiles136_hand.cpp
     std::array<TileList, 4> tile_tehai_of{};   // tile_tehai .. tile_tehaiK
     // Rebuilds a seat's hand row from its hand counter; the flag asks the other seats to mark the

@@ -235,6 +235,19 @@ void Tform_table::build_scene_p()
     img_monitor_black->setVisible(false);
     for (auto* m : {img_monitor_init, img_monitor_green, img_monitor_black})
         m->setHitTest(false);
+    label_yaku = label_item(img_monitor_black, QString(), {0, 0, 89, 16}, 10, QStringLiteral("label_yaku"));
+    label_yaku->setVisible(false);
+    memo_yaku = new vg::TvgMemo(img_monitor_black);
+    memo_yaku->setOwnedByParent(true);
+    memo_yaku->setObjectName(QStringLiteral("memo_yaku"));
+    memo_yaku->setSize(img_monitor_black->width(), img_monitor_black->height());
+    memo_yaku->setOpacity(0.5);
+    memo_yaku->setHitTest(false);
+    {
+        QFont font = memo_yaku->font();
+        font.setPointSizeF(12);
+        memo_yaku->setFont(font);
+    }
 
     // Round information on the monitor: round, remaining tiles, counter and riichi sticks.
     label_round_info = label_item(img_center_front, QStringLiteral("東1局"), {42, 45, 85, 20}, 11,
@@ -252,6 +265,8 @@ void Tform_table::build_scene_p()
                                        QStringLiteral("img_stick_1000_mini"));
     label_stick_1000_mini = label_item(img_center_front, QStringLiteral("x0"), {84, 100, 40, 18}, 9,
                                        QStringLiteral("label_stick_1000_mini"));
+    // The yaku monitor, when it shows, covers the round information.
+    img_monitor_black->bringToFront();
 
     // Round the monitor, each turned to face its seat: the score row, the name panel with its
     // dealer lamps, and the seat wind in the seat's right-hand corner.
@@ -357,8 +372,18 @@ void Tform_table::build_scene_p()
         const QString seat = seat_suffix(s);
         panel_score[s] = panel_item(Root1, {score_at[s].x(), score_at[s].y(), 70, 22}, QStringLiteral("panel_score_") + seat);
         panel_score[s]->setFillColor(QColor(0, 0, 0, 170));
-        label_score[s] = label_item(panel_score[s], QString(), {0, 0, 70, 22}, 10, QStringLiteral("label_score_") + seat);
+        label_score[s] = label_item(panel_score[s], QString(), {18, 0, 52, 22}, 10, QStringLiteral("label_score_") + seat);
         label_score[s]->setAlignment(Qt::AlignCenter);
+        // The win or lose face at the panel's left, the crown above it.
+        for (auto [face, name] : {std::pair{&img_face_win[s], QStringLiteral("img_face_win_")},
+                                  std::pair{&img_face_lose[s], QStringLiteral("img_face_lose_")}}) {
+            *face = picture_item(panel_score[s], picture_p(name + seat), 2, 2, name + seat);
+            (*face)->setSize(18, 18);
+            (*face)->setVisible(false);
+        }
+        img_king[s] = picture_item(panel_score[s], picture_p(QStringLiteral("img_king_") + seat), 23, -18,
+                                   QStringLiteral("img_king_") + seat);
+        img_king[s]->setVisible(false);
         panel_score[s]->setVisible(false);
         panel_start[s] = panel_item(Root1, {start_at[s].x(), start_at[s].y(), 156, 25}, QStringLiteral("panel_start_") + seat);
         panel_start[s]->setFillColor(QColor(0, 0, 0, 170));
@@ -890,6 +915,9 @@ void Tform_table::fill_refs_p(TableRefs& r)
         r.img_double[i] = img_double[i];
         r.panel_score[i] = panel_score[i];
         r.label_score[i] = label_score[i];
+        r.img_face_win[i] = img_face_win[i];
+        r.img_face_lose[i] = img_face_lose[i];
+        r.img_king[i] = img_king[i];
         r.panel_start[i] = panel_start[i];
         r.label_name_start[i] = label_name_start[i];
         r.img_face_start[i] = img_face_start[i];

@@ -171,6 +171,11 @@ public:
     void add_yaku_p(const QString& text);
     void update_yaku_p();
     void show_yaku_p();
+    // The yaku label: the last hand's win name or draw, kept on the monitor without being shown.
+    vg::TvgLabel* label_yaku = nullptr;
+    // The memo on the monitor that shows the lines.
+    vg::TvgMemo* memo_yaku = nullptr;
+    void set_label_yaku_p(const QString& text);
 
     // --- TableWindowLink ---
     void hide_yaku_p() override;
@@ -205,7 +210,7 @@ public:
     std::array<vg::TvgImage*, 4> img_double{};
     std::array<vg::TvgPanel*, 4> panel_score{}, panel_start{};
     std::array<vg::TvgLabel*, 4> label_score{}, label_name_start{};
-    std::array<vg::TvgImage*, 4> img_face_start{};
+    std::array<vg::TvgImage*, 4> img_face_start{}, img_face_win{}, img_face_lose{}, img_king{};
     std::array<vg::TvgLabel*, 3> label_diff{};
     std::array<vg::TvgPanel*, 4> panel_digit{};
     std::array<vg::TvgPanel*, 3> panel_dif{};

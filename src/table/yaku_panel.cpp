@@ -11,12 +11,20 @@ namespace velmor {
 
 void Tform_table::clear_yaku_p()
 {
-    quietly(lcTable, QStringLiteral("clear_yaku_p"), [this] { yaku_lines.clear(); });
+    quietly(lcTable, QStringLiteral("clear_yaku_p"), [this] {
+        yaku_lines.clear();
+        if (memo_yaku)
+            memo_yaku->clear();
+    });
 }
 
 void Tform_table::add_yaku_p(const QString& text)
 {
-    quietly(lcTable, QStringLiteral("add_yaku_p"), [&] { yaku_lines << text; });
+    quietly(lcTable, QStringLiteral("add_yaku_p"), [&] {
+        yaku_lines << text;
+        if (memo_yaku)
+            memo_yaku->appendLine(text);
+    });
 }
 
 void Tform_table::update_yaku_p()
@@ -42,6 +50,14 @@ void Tform_table::update_yaku_p()
         mj->yakuString = text->list;
         mj->agariString = text->win_name;
         yaku_text = text->summary().trimmed();
+    });
+}
+
+void Tform_table::set_label_yaku_p(const QString& text)
+{
+    quietly(lcTable, QStringLiteral("label_yaku"), [&] {
+        if (label_yaku)
+            label_yaku->setText(text);
     });
 }
 

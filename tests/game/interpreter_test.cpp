@@ -38,6 +38,7 @@ public:
     void clear_yaku_p() override {}
     void add_yaku_p(const QString&) override {}
     void show_yaku_p() override {}
+    void set_label_yaku_p(const QString&) override {}
     void after_round_start_p() override {}
     // update_yaku_p left out
 };

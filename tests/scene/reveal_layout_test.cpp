@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace velmor {
 
 TEST(LaidHand, TilesAndDrawnTileFollowTheSeatsDirectionAndSize)
@@ -42,6 +44,52 @@ TEST(LaidHand, ZoomPointsLieOnTheTableEdgeBehindTheSeat)
     EXPECT_EQ(ron_zoom_point(1, {10, 20}), QPoint(42, 36));
     EXPECT_EQ(ron_zoom_point(2, {10, 20}), QPoint(26, 32));
     EXPECT_EQ(ron_zoom_point(3, {10, 20}), QPoint(22, 36));
+}
+
+TEST(WinnersHand, TopsDrawnTileAndFacesLieWhereTheWinnerStandsThem)
+{
+    const SceneAnchors& a = live_scene_profile().anchors;
+    const double X = a.tehai_open.X, Y = a.tehai_open.Y;
+    const WinHandLayout me = win_hand_layout(a, kMe, 3);
+    EXPECT_EQ(me.top_at(0), QPointF(X + 50, Y + 25));
+    EXPECT_EQ(me.top_at(12), QPointF(X + 530, Y + 25));
+    EXPECT_EQ(me.drawn_top_at(13), QPointF(X + 580, Y + 25));
+    EXPECT_EQ(me.drawn_face_at(13), QPointF(X + 580, Y + 15));
+    EXPECT_EQ(me.face_at(12), QPointF(X + 530, Y + 15));
+    EXPECT_EQ(std::make_tuple(me.top_size, me.drawn_top_size, me.face_size), std::make_tuple(5, 2, 5));
+
+    struct Case {
+        int seat, size_id, n;
+        QPointF last_top, drawn_top, drawn_face;
+        int size;
+    };
+    const TPointD s = a.tehaiS_open, t = a.haipai[kToi], k = a.tehaiK_open;
+    const Case cases[] = {
+        {kToi, 3, 7, {t.X - 198, t.Y + 5}, {t.X - 239, t.Y + 5}, {t.X - 239, t.Y}, 3},
+        {kSimo, 2, 10, {s.X + 10, s.Y - 342}, {s.X + 10, s.Y - 388}, {s.X, s.Y - 388}, 2},
+        {kKami, 3, 4, {k.X, k.Y + 99}, {k.X, k.Y + 140}, {k.X, k.Y + 140}, 3},
+    };
+    for (const Case& c : cases) {
+        const WinHandLayout row = win_hand_layout(a, c.seat, c.size_id);
+        EXPECT_EQ(row.top_at(c.n - 1), c.last_top) << "seat " << c.seat;
+        EXPECT_EQ(row.drawn_top_at(c.n), c.drawn_top) << "seat " << c.seat;
+        EXPECT_EQ(row.drawn_face_at(c.n), c.drawn_face) << "seat " << c.seat;
+        EXPECT_EQ(row.face_size, c.size) << "seat " << c.seat;
+    }
+}
+
+TEST(WinnersHand, ZoomPointsOfTheTsumoAndTheWonDiscard)
+{
+    const SceneAnchors& a = live_scene_profile().anchors;
+    EXPECT_EQ(tumo_zoom_point(a, kMe, 13), QPoint(static_cast<int>(a.tehai_open.X + 50 + 520 + 40), 748));
+    EXPECT_EQ(tumo_zoom_point(a, kSimo, 10), QPoint(830, static_cast<int>(a.tehaiS_open.Y - 380 + 11)));
+    EXPECT_EQ(tumo_zoom_point(a, kToi, 1), QPoint(static_cast<int>(a.haipai[kToi].X - 45), 0));
+    EXPECT_EQ(tumo_zoom_point(a, kKami, 0), QPoint(0, static_cast<int>(a.tehaiK_open.Y + 27)));
+    EXPECT_EQ(ronpai_zoom_point(0, {100.5, 200}), QPoint(120, 230));
+    EXPECT_EQ(ronpai_zoom_point(1, {100, 200}), QPoint(129, 219));
+    EXPECT_EQ(ronpai_zoom_point(2, {100, 200}), QPoint(119, 209));
+    EXPECT_EQ(ronpai_zoom_point(3, {100, 200}), QPoint(109, 219));
+    EXPECT_EQ(ronpai_zoom_point(4, {100, 200}), std::nullopt);
 }
 
 } // namespace velmor

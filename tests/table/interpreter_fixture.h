@@ -44,6 +44,8 @@ public:
     void add_yaku_p(const QString&) override {}
     void update_yaku_p() override {}
     void show_yaku_p() override {}
+    void set_label_yaku_p(const QString& text) override { label_yaku = text; }
+    QString label_yaku;
     void after_round_start_p() override { ++round_starts; }
     int round_starts = 0;
 };
