@@ -89,9 +89,9 @@ DrawnTilePlace drawn_tile_place(const SceneAnchors& a, int seat, int n, bool fac
             return {2, {a.haipai[kMe].X + (W + 1) * n + 6, a.haipai[kMe].Y}};
         if (big)
             return {1, {a.tehai_open.X + 53. * n + 8, a.tehai_open.Y}};
-        return {5, {a.tehai_open.X + 80 + 41. * n + 8, a.tehai_open.Y + 14}};
+        return {5, {a.tehai_open.X + a.rows.own_face_up_offset + 41. * n + 8, a.tehai_open.Y + 14}};
     }
-    const bool small = size_id_other == 3;
+    const bool small = size_id_other == 3 || (!face_up && a.rows.face_down_rows_fixed);
     const int size = small ? 3 : 2;
     const double p = small ? 34 : 39;
     switch (seat) {
@@ -205,23 +205,24 @@ std::array<QPointF, 4> closed_kan_places(int seat, double s)
     return out;
 }
 
-QPoint meld_zoom_point(int seat, double x, double y)
+QPoint meld_zoom_point(int seat, double x, double y, const MeldZoom& zoom)
 {
     const int xi = static_cast<int>(std::lround(x)), yi = static_cast<int>(std::lround(y));
+    const int m = zoom.edge_margin;
     switch (seat) {
-    case kMe: return {xi + 38, 748};
-    case kSimo: return {810, yi - 33};
-    case kToi: return {xi - 33, 20};
-    default: return {20, yi + 33};
+    case kMe: return {xi + 38, 768 - m};
+    case kSimo: return {830 - m, yi - 33};
+    case kToi: return {xi - 33, m};
+    default: return {m, yi + 33};
     }
 }
 
-QPoint closed_kan_zoom_point(int seat, double s)
+QPoint closed_kan_zoom_point(int seat, double s, const MeldZoom& zoom)
 {
     const int si = static_cast<int>(s);
     switch (seat) {
     case kMe: return {si - 76, 768};
-    case kSimo: return {830, si + 66};
+    case kSimo: return {830, si + zoom.closed_kan_simo_offset};
     case kToi: return {si + 66, 0};
     default: return {0, si - 66};
     }

@@ -105,10 +105,10 @@ std::array<QPointF, 4> closed_kan_places(int seat, double s);
 // The direction from which the discarding seat's tile came, seen from the caller: 1 right,
 // 2 opposite, 3 left.
 constexpr int call_direction(int discarder, int caller) { return ((discarder - caller) % 4 + 4) % 4; }
-// Where the zoom of a called meld goes, next to its last laid tile (x, y); of a closed kan, from
+// Where the zoom of a called meld goes, next to the laid tile at (x, y); of a closed kan, from
 // its start.
-QPoint meld_zoom_point(int seat, double x, double y);
-QPoint closed_kan_zoom_point(int seat, double s);
+QPoint meld_zoom_point(int seat, double x, double y, const MeldZoom& zoom);
+QPoint closed_kan_zoom_point(int seat, double s, const MeldZoom& zoom);
 // The step from one added-kan neighbour to the added tile, and the shift of the melds after it.
 QPointF added_kan_shift(int seat);
 

@@ -14,6 +14,17 @@ struct TPointD {
     int I = 0;
 };
 
+// How the hand rows sit against their anchors.
+struct HandRowRules {
+    // The own face-up row (not big) starts this far right of tehai_open.
+    double own_face_up_offset;
+    // The right seat's face-up row starts this far up from tehaiS_open.
+    double simo_face_up_shift;
+    // Face-down rows keep one size whatever the size options say: the own row size class 2 at
+    // 39 px, the other seats' size class 3 at 34 px.
+    bool face_down_rows_fixed;
+};
+
 // The table's layout anchors in table pixels (830 x 768), per relative seat me, simo, toi, kami.
 struct SceneAnchors {
     std::array<TPointD, 4> sute_base;  // sute_base .. suteK_base
@@ -22,6 +33,7 @@ struct SceneAnchors {
     std::array<TPointD, 4> naki1;      // naki1 .. nakiK1
     std::array<TPointD, 4> yama, yama_ue, yama_kubomi;
     std::array<QPoint, 4> riti_loc;    // riti_loc_me .. riti_loc_kami
+    HandRowRules rows;
 };
 
 // How far a laid sprite may land from its place: an offset of up to `offset` pixels on each axis
@@ -46,6 +58,17 @@ struct FactoryTexts {
     bool invisible_no_picture;    // whether the hidden factory reports a missing picture too
 };
 
+// Where the zoom toward a new meld goes.
+struct MeldZoom {
+    // Next to the meld's first laid tile (the one nearest the row's start) or its last.
+    bool on_first_laid;
+    // How far inside the table's edge the point stays across the row.
+    int edge_margin;
+    // Along the right seat's row, a closed kan's point lies this far from the row's start (its
+    // sign says which way).
+    int closed_kan_simo_offset;
+};
+
 // What the live and the replay scene do differently, as data: the scene core is written once and
 // takes one of these.
 struct SceneProfile {
@@ -65,6 +88,12 @@ struct SceneProfile {
     bool released_pictures_stay;
     KeptSize kept_size;
     FactoryTexts texts;
+    // The size class of the opposite wall at a three-player table.
+    int sanma_opposite_wall_size;
+    // A chii's meld is laid from the caller's two tiles and the called tile last (true), or from
+    // the called tile first (false).
+    bool chi_called_tile_last;
+    MeldZoom meld_zoom;
     // Every tile the scene makes ignores the mouse.
     bool bool_replay;
 };

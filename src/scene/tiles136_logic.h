@@ -49,6 +49,7 @@ class TvgObject;
 //   tiles136_flags.cpp     country flags
 //   tiles136_countdown.cpp turn countdown and the automatic action
 //   tiles136_rotation.cpp  spectator viewpoint rotation and the rebuild from the records
+//   tiles136_replay.cpp    what only the replay viewer's table does
 class TTiles136Logic {
 public:
     using TileList = std::vector<TTileObject*>;        // refers, never owns
@@ -445,6 +446,10 @@ public:
     void drawTumohaiS_p() { drawTumohai_of_p(1); }
     void drawTumohaiT_p() { drawTumohai_of_p(2); }
     void drawTumohaiK_p() { drawTumohai_of_p(3); }
+
+    // ================================================================ tiles136_replay.cpp
+    // Under the table rule that opens one more indicator from the start: that indicator turned up.
+    void open_warepon_dora_p();
 
     // --- layout anchors (table pixels), from the profile ---
     static constexpr int W = 38, H = 50;

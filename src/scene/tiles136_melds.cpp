@@ -181,7 +181,10 @@ void TTiles136Logic::ti_of_p(int pos_, int i1, int i2)
         counter.remove_tile_p(k2);
         tehai_of_p(pos_, false);
         darken_p();
-        naki_of_f(pos_, 3, kNoTile, mj.curSutehai, i1, i2);
+        if (profile.chi_called_tile_last)
+            naki_of_f(pos_, 3, kNoTile, i2, i1, mj.curSutehai);
+        else
+            naki_of_f(pos_, 3, kNoTile, mj.curSutehai, i1, i2);
         if (pos_ == kMe)
             mj.canSute = true;
     });
@@ -294,8 +297,8 @@ void TTiles136Logic::lay_meld_p(int pos_, int w1, int i1, int i2, int i3, int i4
     list.insert(list.end(), laid.begin(), laid.end());
     if (mj.bool_on_scale_naki && !laid.empty())
         quietly(lcScene, QStringLiteral("naki zoom"), [&] {
-            const QPointF p = sprite_position(laid.back());
-            const QPoint z = meld_zoom_point(pos_, p.x(), p.y());
+            const QPointF p = sprite_position(profile.meld_zoom.on_first_laid ? laid.front() : laid.back());
+            const QPoint z = meld_zoom_point(pos_, p.x(), p.y(), profile.meld_zoom);
             host.action_scale_to_p(z.x(), z.y(), 900, 4.0f);
         });
     if (pos_ == kSimo)
@@ -334,7 +337,7 @@ void TTiles136Logic::naki_ankan_of_p(int pos_, int I)
                 nakiArray_of[pos_][4 * static_cast<std::size_t>(n) + k] = codes[k];
         ++nakiCt_of[pos_];
         if (mj.bool_on_scale_naki) {
-            const QPoint z = closed_kan_zoom_point(pos_, s);
+            const QPoint z = closed_kan_zoom_point(pos_, s, profile.meld_zoom);
             host.action_scale_to_p(z.x(), z.y(), 900, 4.0f);
         }
     });

@@ -1,6 +1,9 @@
 #include "scene_fixture.h"
 
 #include "base/random.h"
+#include "base/tile_code.h"
+#include "scene/deal_geometry.h"
+#include "scene/play_geometry.h"
 
 #include <QCoreApplication>
 
@@ -274,6 +277,87 @@ TEST(SceneLifecycle, DestructionRunsNoPendingEvent)
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(ran);
+}
+
+} // namespace
+
+namespace {
+
+// One table, then one play through each profile: where the walls, rows, melds and zooms differ.
+TEST(SceneProfile, WallsRowsMeldsAndZoomsFollowTheProfile)
+{
+    struct Row {
+        const char* what;
+        double live, replay;
+    };
+    const SceneAnchors& la = live_scene_profile().anchors;
+    const SceneAnchors& ra = replay_scene_profile().anchors;
+    const auto own_up = [](const SceneAnchors& a) { return hand_row_layout(a, kMe, true, false, 2).start.x(); };
+    const auto own_down_size = [](const SceneAnchors& a) { return hand_row_layout(a, kMe, false, false, 2).pai_size; };
+    const auto simo_down_step = [](const SceneAnchors& a) { return hand_row_layout(a, kSimo, false, false, 2).step.y(); };
+    const auto simo_up_y = [](const SceneAnchors& a) { return hand_row_layout(a, kSimo, true, false, 2).start.y(); };
+    const auto drawn_x = [](const SceneAnchors& a) { return drawn_tile_place(a, kMe, 13, true, false, 2).at.x(); };
+    const auto drawn_down_size = [](const SceneAnchors& a) { return drawn_tile_place(a, kToi, 13, false, false, 2).pai_size; };
+    const MeldZoom& lz = live_scene_profile().meld_zoom;
+    const MeldZoom& rz = replay_scene_profile().meld_zoom;
+    const Row rows[] = {
+        {"own face-up row start", own_up(la), own_up(ra)},
+        {"own face-down row size", double(own_down_size(la)), double(own_down_size(ra))},
+        {"right face-down row step", simo_down_step(la), simo_down_step(ra)},
+        {"right face-up row start", simo_up_y(la), simo_up_y(ra)},
+        {"own drawn tile", drawn_x(la), drawn_x(ra)},
+        {"opposite face-down drawn size", double(drawn_down_size(la)), double(drawn_down_size(ra))},
+        {"own meld zoom y", double(meld_zoom_point(kMe, 600, 688, lz).y()), double(meld_zoom_point(kMe, 600, 688, rz).y())},
+        {"left meld zoom x", double(meld_zoom_point(kKami, 31, 400, lz).x()), double(meld_zoom_point(kKami, 31, 400, rz).x())},
+        {"right closed kan zoom y", double(closed_kan_zoom_point(kSimo, 100, lz).y()),
+         double(closed_kan_zoom_point(kSimo, 100, rz).y())},
+    };
+    const Row want[] = {
+        {"", 31 + 80, 31 + 50}, {"", 5, 2},  {"", -39, -34}, {"", 610, 607}, {"", 31 + 80 + 41 * 13 + 8, 31 + 50 + 41 * 13 + 8},
+        {"", 2, 3},             {"", 748, 768}, {"", 20, 0},  {"", 166, 34},
+    };
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        EXPECT_EQ(rows[k].live, want[k].live) << rows[k].what;
+        EXPECT_EQ(rows[k].replay, want[k].replay) << rows[k].what;
+    }
+
+    for (const bool replay : {false, true}) {
+        SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        auto& s = *f.scene;
+        // A three-player table: the opposite wall's size class.
+        f.state.sanma_c = true;
+        s.draw_yama_sanma_p();
+        EXPECT_EQ(s.tile_yama_of[kToi].front()->pai_image_2d->width(), replay ? 33 : 30);
+        EXPECT_EQ(s.tile_yama_of[kMe].front()->pai_image_2d->width(), 30);
+        f.state.sanma_c = false;
+
+        // A chii from the left: the live table turns the called tile, the replay lays the called
+        // tile last and turns the caller's second tile.
+        s.initKyoku_p();
+        f.state.tr.tehai = {0, 1, 9, 9};
+        f.state.kamiSuteTurn = true;
+        f.state.curSutehai = 2;
+        s.ti_of_p(kMe, 0, 1);
+        QList<int> codes, sets;
+        for (const TTileObject* t : s.naki_list_of[kMe])
+            codes << t->pai_Integer, sets << t->pai_type;
+        EXPECT_EQ(codes, replay ? (QList<int>{2, 0, 1}) : (QList<int>{1, 0, 2})) << replay;
+        EXPECT_EQ(sets, (QList<int>{0, 0, 1})) << replay;
+    }
+}
+
+TEST(SceneProfile, TheExtraIndicatorRuleOpensTheSecondIndicatorAtTheStart)
+{
+    for (const bool rule : {false, true}) {
+        SceneFixture f(replay_scene_profile());
+        f.state.replay.warepon_taku = rule;
+        f.state.dora = {3, 8, 16, 25, 29};
+        f.state.saikoro1_me1 = 3, f.state.saikoro1_me2 = 4;
+        f.scene->start_p();
+        EXPECT_EQ(f.scene->kanAll, rule ? 1 : 0);
+        EXPECT_EQ(f.scene->tile_dora[0]->pai_Integer, 3);
+        EXPECT_EQ(f.scene->tile_dora[1]->pai_Integer, rule ? 8 : kBackFace);
+    }
 }
 
 } // namespace
