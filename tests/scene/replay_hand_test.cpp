@@ -1,11 +1,10 @@
 // The replay viewer's table played through one recorded hand with no window: the calls its
 // interpreter makes line by line, and the sprites each leaves on the table.
 
-#include "scene_fixture.h"
+#include "recorded_hand.h"
 
 #include "base/tile_code.h"
 #include "scene/deal_geometry.h"
-#include "scene/interpreter_state.h"
 #include "scene/play_geometry.h"
 
 #include <gtest/gtest.h>
@@ -44,48 +43,9 @@ QList<int> codes_of(const TTiles136Logic::TileList& list)
     return out;
 }
 
-// The viewer as the log browser leaves it for a round: a spectator who sees every hand.
-struct ReplayHand : test::SceneFixture {
-    InterpreterState client;
-
-    ReplayHand() : test::SceneFixture(replay_scene_profile())
-    {
-        scene->client = &client;
-        state.audience = true;
-        scene->show_tehai_of.fill(true);
-        state.red_c = true;
-        state.dora = {3, 8, 16, 25, 29};    // indicators: 4m, 9m, 8p, 8s, chun... (dora 5m, 1m, 9p, 9s, east)
-        state.uradora = {9, 19, 28, 6, 7};
-        state.saikoro1_me1 = 3;
-        state.saikoro1_me2 = 4;
-        state.tr.tehai = {0, 1, 4, 6, 10, 11, 12, 15, 16, 17, 24, 24, 31};
-        state.trS.tehai = {2, 5, 8, 14, 18, 20, 21, 23, 25, 26, 27, 27, 32};
-        state.trT.tehai = {3, 7, 9, 9, 13, 13, 19, 22, 28, 29, 31, 31, 31};
-        state.trK.tehai = {2, 3, 5, 7, 8, 14, 18, 19, 20, 26, 33, 33, 33};
-        state.red[kMe].haveRed5M = true; // the own 5m (4) is the red one
-        for (TTehaiRecognizer* r : {&state.tr, &state.trS, &state.trT, &state.trK})
-            r->count = static_cast<int>(r->tehai.size());
-    }
-    // A draw as the interpreter handles it: the dora glow off first, the kan's indicator after it.
-    void draw(int seat, int code)
-    {
-        scene->effect_off_current_dora_p();
-        scene->tumo_of_p(seat, code);
-        if (client.afterKan) {
-            scene->showKandora_p();
-            client.afterKan = false;
-        }
-    }
-    void kan_called()
-    {
-        ++scene->kanAll;
-        client.afterKan = true;
-    }
-};
-
 TEST(ReplayHand, AWholeRecordedHandLeavesEachSpriteWhereTheLineSays)
 {
-    ReplayHand f;
+    test::RecordedHand f(replay_scene_profile());
     auto& s = *f.scene;
     const SceneAnchors& a = replay_scene_profile().anchors;
 
