@@ -350,9 +350,9 @@ LaidHandLayout laid_hand_layout(const SceneAnchors& a, int seat, int size_id_oth
     }
 }
 
-QPoint laid_hand_zoom_point(int seat, QPointF d, int size_id_other)
+QPoint laid_hand_zoom_point(int seat, QPointF d, int size_id_other, const RevealRules& rules)
 {
-    const double h = laid_step(size_id_other) / 2;
+    const double h = rules.zoom_half_step > 0 ? rules.zoom_half_step : laid_step(size_id_other) / 2;
     // The own seat's half step stays 16.5 although its tiles are 38 apart.
     switch (seat) {
     case kSimo: return {830, static_cast<int>(d.y() + h)};
@@ -360,6 +360,25 @@ QPoint laid_hand_zoom_point(int seat, QPointF d, int size_id_other)
     case kKami: return {0, static_cast<int>(d.y() + h)};
     default: return {static_cast<int>(d.x() + 16.5 + 10), 748};
     }
+}
+
+WinnerRows winner_rows(const SceneAnchors& a, int seat, int size_id_other, const RevealRules& rules)
+{
+    const LaidHandLayout open = laid_hand_layout(a, seat, size_id_other);
+    const double s = laid_step(size_id_other);
+    const int size = laid_size(size_id_other);
+    switch (seat) {
+    case kSimo: return {{size, {a.tehaiS_open.X + 10, a.tehaiS_open.Y}, {0, -s}, {0, -8}}, size, open};
+    case kToi: return {{size, {a.haipai[kToi].X, a.haipai[kToi].Y + 5}, {-s, 0}, {-8, 0}}, size, open};
+    case kKami:
+        return {{size, {a.tehaiK_open.X, a.tehaiK_open.Y}, {0, s}, {0, rules.kami_drawn_top_gap}}, size, open};
+    default: break;
+    }
+    const QPointF tops_at(a.tehai_open.X + 50, a.tehai_open.Y + rules.own_top_drop);
+    if (rules.own_winner_rows_as_open_row)
+        return {{open.pai_size, tops_at, open.step, open.drawn_gap}, 2, open};
+    const LaidHandLayout faces{5, {a.tehai_open.X + 50, a.tehai_open.Y + 15}, {40, 0}, {10, 0}};
+    return {{5, tops_at, faces.step, faces.drawn_gap}, 2, faces};
 }
 
 QPoint ron_zoom_point(int pai_type, QPointF at)

@@ -159,7 +159,15 @@ struct LaidHandLayout {
 LaidHandLayout laid_hand_layout(const SceneAnchors& anchors, int seat, int size_id_other);
 // The point the view zooms to for a seat's laid drawn tile at (xd, yd): on the table's edge
 // behind the seat.
-QPoint laid_hand_zoom_point(int seat, QPointF drawn, int size_id_other);
+QPoint laid_hand_zoom_point(int seat, QPointF drawn, int size_id_other, const RevealRules& rules);
+// The winner's hand: its row of tile tops (with the drawn tile's top and that top's size class)
+// and the faces that replace them.
+struct WinnerRows {
+    LaidHandLayout tops;
+    int drawn_top_size;
+    LaidHandLayout faces;
+};
+WinnerRows winner_rows(const SceneAnchors& anchors, int seat, int size_id_other, const RevealRules& rules);
 // The point the view zooms to for a won discard whose picture lies at top-left `at`, by the
 // discard's orientation.
 QPoint ron_zoom_point(int pai_type, QPointF at);

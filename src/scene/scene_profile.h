@@ -69,6 +69,30 @@ struct MeldZoom {
     int closed_kan_simo_offset;
 };
 
+// How the hands laid at the end of a hand differ.
+struct RevealRules {
+    // Every seat's face-down row plays the hand sound first (true), or only the own seat's.
+    bool every_close_sounds;
+    // The zoom onto a face-up row's drawn tile: only while the interpreter replays in step (the
+    // controller ignores it otherwise anyway), its delay and scale, and the half step its point
+    // lies past the tile across the row (0: half the row's own step).
+    bool zoom_needs_sync;
+    int zoom_delay;
+    float zoom_scale;
+    double zoom_half_step;
+    // The hand-open step timers play the hand sound and the drawn-tile sound (true), or only pace.
+    bool step_timers_sound;
+    // Opening a seat after a win on a discard lays its row only, as the winner's hand does.
+    bool ron_open_is_winner_hand;
+    // The winner's hand: the own seat's tops and faces at the open row's 38 px and size class 2
+    // (true), or at 40 px and size class 5; how far below the anchor the own tops lie; whether
+    // the opposite seat's drawn tile lies face up among its tops; the left seat's drawn top's gap.
+    bool own_winner_rows_as_open_row;
+    double own_top_drop;
+    bool opposite_drawn_top_face;
+    double kami_drawn_top_gap;
+};
+
 // What the live and the replay scene do differently, as data: the scene core is written once and
 // takes one of these.
 struct SceneProfile {
@@ -94,6 +118,7 @@ struct SceneProfile {
     // the called tile first (false).
     bool chi_called_tile_last;
     MeldZoom meld_zoom;
+    RevealRules reveal;
     // Every tile the scene makes ignores the mouse.
     bool bool_replay;
 };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace velmor;
 
 namespace {
@@ -167,9 +169,20 @@ TEST(ReplayHand, AWholeRecordedHandLeavesEachSpriteWhereTheLineSays)
     s.tumogiri_of_p(kSimo, 18);
     f.draw(kToi, 21);
     s.tumogiri_of_p(kToi, 21);
-    f.state.openME = true;
-    s.open_ron_of_p(kMe);
-    EXPECT_EQ(s.tile_tehai_of[kMe].size(), f.state.tr.tehai.size());
+    // The controller's win sequence: the winner's hand stands as tile tops, then falls face up.
+    s.tehai_top_p();
+    const int n = static_cast<int>(f.state.tr.tehai.size());
+    std::vector<Laid> tops, faces;
+    std::vector<int> shown = f.state.tr.tehai;
+    *std::find(shown.begin(), shown.end(), 4) = 35; // the own red five of characters
+    for (int i = 0; i < n; ++i) {
+        tops.push_back({kTileTop, 0, a.tehai_open.X + 50 + 38 * i, a.tehai_open.Y + 35});
+        faces.push_back({shown[static_cast<std::size_t>(i)], 0, a.tehai_open.X + 50 + 38 * i,
+                         a.tehai_open.Y + 15});
+    }
+    expect_laid(s.tile_tehai_of[kMe], tops, "winner's tops");
+    s.open_tehai_p();
+    expect_laid(s.tile_tehai_of[kMe], faces, "winner's hand");
     f.host.calls.clear();
     s.showUradora_p(kMe, false);
     for (const auto& wall : s.tile_yama_of)

@@ -60,8 +60,8 @@ void play_win(test::RecordedHand& f)
 {
     auto& s = *f.scene;
     s.tumogiri_of_p(kSimo, 18);
-    f.state.openME = true;
-    s.open_ron_of_p(kMe);
+    s.tehai_top_p();
+    s.open_tehai_p();
     s.showUradora_p(kMe, false);
     f.clock.advance(2000);
 }
