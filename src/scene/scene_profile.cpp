@@ -57,6 +57,7 @@ const SceneProfile& live_scene_profile()
                    .own_top_drop = 25,
                    .opposite_drawn_top_face = false,
                    .kami_drawn_top_gap = 8},
+        .stick_hint_follows_option = false,
         .bool_replay = false,
     };
     return profile;
@@ -92,6 +93,7 @@ const SceneProfile& replay_scene_profile()
                    .own_top_drop = 35,
                    .opposite_drawn_top_face = true,
                    .kami_drawn_top_gap = 24},
+        .stick_hint_follows_option = true,
         .bool_replay = true,
     };
     return profile;

@@ -119,6 +119,8 @@ struct SceneProfile {
     bool chi_called_tile_last;
     MeldZoom meld_zoom;
     RevealRules reveal;
+    // A stick picture shows its value's hint while the hint option is on.
+    bool stick_hint_follows_option;
     // Every tile the scene makes ignores the mouse.
     bool bool_replay;
 };

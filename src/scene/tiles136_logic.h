@@ -491,6 +491,9 @@ public:
     // ================================================================ tiles136_replay.cpp
     // Under the table rule that opens one more indicator from the start: that indicator turned up.
     void open_warepon_dora_p();
+    // The hint option applied to the indicators, the hand, meld and discard tiles and the seat
+    // winds; other sprites keep the hint display they have.
+    void update_hint_on_p();
 
     // --- layout anchors (table pixels), from the profile ---
     static constexpr int W = 38, H = 50;

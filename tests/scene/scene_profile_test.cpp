@@ -361,3 +361,36 @@ TEST(SceneProfile, TheExtraIndicatorRuleOpensTheSecondIndicatorAtTheStart)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SceneProfile, TheReplaysHintSwitchReachesItsTilesSeatWindsAndNewSticksOnly)
+{
+    for (const bool replay : {false, true}) {
+        SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        f.state.bool_hint_on = true;
+        EXPECT_EQ(f.scene->drawTenbou_f(1000, 0, 10, 10)->image_2d->showHint(), replay) << replay;
+    }
+    SceneFixture f(replay_scene_profile());
+    auto& s = *f.scene;
+    QPixmap pix(4, 4);
+    vg::TvgImage wind(pix);
+    s.items.img_seat_wind[kToi][2] = &wind;
+    TTileObject* hand = s.drawPai_f(3, 0, where::kHandMe, 31, 684, 5);
+    TTileObject* wall = s.drawPai_f(kBackFace, 0, 30, 500, 600, 4);
+    TTileObject* drawn = s.drawPai_f(5, 0, where::kDrawnMe, 600, 684, 5);
+    s.tile_tehai_of[kMe].push_back(hand);
+    s.tile_yama_of[kMe].push_back(wall);
+    s.tile_current_tumo_of[kMe] = drawn;
+    f.state.bool_hint_on = true;
+    s.update_hint_on_p();
+    EXPECT_TRUE(hand->pai_image_2d->showHint());
+    EXPECT_TRUE(wind.showHint());
+    EXPECT_FALSE(wall->pai_image_2d->showHint()) << "the walls keep theirs";
+    EXPECT_FALSE(drawn->pai_image_2d->showHint()) << "so does the drawn tile";
+    f.state.bool_hint_on = false;
+    s.update_hint_on_p();
+    EXPECT_FALSE(hand->pai_image_2d->showHint());
+}
+
+} // namespace
