@@ -57,6 +57,7 @@ const SceneProfile& live_scene_profile()
                    .own_top_drop = 25,
                    .opposite_drawn_top_face = false,
                    .kami_drawn_top_gap = 8},
+        .riichi_stick_over_monitor = true,
         .stick_hint_follows_option = false,
         .bool_replay = false,
     };
@@ -93,6 +94,7 @@ const SceneProfile& replay_scene_profile()
                    .own_top_drop = 35,
                    .opposite_drawn_top_face = true,
                    .kami_drawn_top_gap = 24},
+        .riichi_stick_over_monitor = false,
         .stick_hint_follows_option = true,
         .bool_replay = true,
     };

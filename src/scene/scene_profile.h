@@ -119,6 +119,9 @@ struct SceneProfile {
     bool chi_called_tile_last;
     MeldZoom meld_zoom;
     RevealRules reveal;
+    // A riichi stick lies over the centre monitor, beside the table picture (true), or on the table
+    // picture itself.
+    bool riichi_stick_over_monitor;
     // A stick picture shows its value's hint while the hint option is on.
     bool stick_hint_follows_option;
     // Every tile the scene makes ignores the mouse.

@@ -364,6 +364,18 @@ TEST(SceneProfile, TheExtraIndicatorRuleOpensTheSecondIndicatorAtTheStart)
 
 namespace {
 
+TEST(SceneProfile, TheLiveRiichiStickLiesOverTheMonitorTheReplaysOnTheTable)
+{
+    for (const bool replay : {false, true}) {
+        SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        f.scene->draw_ritiT_p();
+        const TStickObject* stick = f.scene->ritibou_of[kToi];
+        ASSERT_TRUE(stick && stick->image_2d);
+        EXPECT_EQ(stick->image_2d->parentObject(), replay ? f.table : f.graphics.root()) << replay;
+        EXPECT_EQ(stick->image_2d->position(), QPointF(f.scene->riti_loc_of[kToi])) << replay;
+    }
+}
+
 TEST(SceneProfile, TheReplaysHintSwitchReachesItsTilesSeatWindsAndNewSticksOnly)
 {
     for (const bool replay : {false, true}) {
