@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPoint>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace velmor {
 
@@ -93,6 +95,16 @@ struct RevealRules {
     double kami_drawn_top_gap;
 };
 
+// Where a seat's flag sits in its name panel: its top-left corner, its size (none: the flag
+// picture's own), whether it comes to the front of the panel's children, and whether a failure
+// to show it is written to the diagnostic output.
+struct FlagPlacement {
+    QPointF at;
+    std::optional<QSizeF> size;
+    bool to_front;
+    bool report_failure;
+};
+
 // What the live and the replay scene do differently, as data: the scene core is written once and
 // takes one of these.
 struct SceneProfile {
@@ -122,6 +134,7 @@ struct SceneProfile {
     // A riichi stick lies over the centre monitor, beside the table picture (true), or on the table
     // picture itself.
     bool riichi_stick_over_monitor;
+    FlagPlacement flag;
     // A stick picture shows its value's hint while the hint option is on.
     bool stick_hint_follows_option;
     // Every tile the scene makes ignores the mouse.

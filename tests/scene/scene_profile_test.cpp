@@ -406,3 +406,52 @@ TEST(SceneProfile, TheReplaysHintSwitchReachesItsTilesSeatWindsAndNewSticksOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SceneFlags, EachSeatCachesItsFlagsAndShowsThemWhereItsProfileSays)
+{
+    for (const bool replay : {false, true}) {
+        SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        auto& s = *f.scene;
+        QPixmap pix(22, 18);
+        vg::TvgImage flag_picture(pix);
+        flag_picture.setSize(22, 18);
+        const TemplateLookup tiles = s.tile_templates;
+        s.tile_templates = [&](const QString& name) -> const vg::TvgImage* {
+            return name.startsWith(QLatin1String("flag_")) ? &flag_picture : tiles(name);
+        };
+        std::array<vg::TvgImage, 4> panels{vg::TvgImage(pix), vg::TvgImage(pix), vg::TvgImage(pix), vg::TvgImage(pix)};
+        for (int seat = 0; seat < 4; ++seat)
+            s.items.panel_seat[seat] = &panels[seat];
+        const std::string which = replay ? "replay" : "live";
+
+        f.state.country_me = f.state.country_simo = 102;
+        s.show_flag_p(kMe);
+        s.show_flag_p(kSimo);
+        ASSERT_TRUE(s.img_flag_of[kMe] && s.img_flag_of[kSimo]);
+        EXPECT_NE(s.img_flag_of[kMe], s.img_flag_of[kSimo]) << "one sprite per seat";
+        vg::TvgImage* simo = s.img_flag_of[kSimo];
+        s.show_flag_p(kSimo);
+        EXPECT_EQ(s.img_flag_of[kSimo], simo) << "the seat's cache serves it again";
+        EXPECT_EQ(s.cache_flag_of[kSimo].size(), 1u);
+        EXPECT_EQ(simo->parentObject(), &panels[kSimo]);
+        EXPECT_TRUE(simo->isVisible());
+        EXPECT_EQ(simo->position(), replay ? QPointF(4, 4) : QPointF(1, 2)) << which;
+        EXPECT_EQ(QSizeF(simo->width(), simo->height()), replay ? QSizeF(22, 18) : QSizeF(17, 14)) << which;
+
+        s.show_flag_p(4);
+        s.hide_flag_p(-1);
+        f.state.country_toi = 232;
+        s.show_flag_p(kToi);
+        EXPECT_EQ(s.img_flag_of[kToi], nullptr);
+        s.hide_flag_p(kKami);
+        s.hide_flag_p(kSimo);
+        EXPECT_FALSE(simo->isVisible());
+        EXPECT_EQ(simo->parentObject(), &panels[kSimo]) << "a hidden flag stays in its panel";
+        EXPECT_TRUE(f.diagnostics.isEmpty()) << which;
+        s.on_destroy_p(); // before the panels go
+    }
+}
+
+} // namespace
