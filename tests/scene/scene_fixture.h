@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
@@ -161,3 +163,20 @@ struct SceneFixture {
 };
 
 } // namespace velmor::test
+
+namespace velmor::test {
+
+// Tests that hold for the live and the replay table alike run once per table: a suite derives
+// from it and is instantiated with VELMOR_BOTH_TABLES(Suite).
+class BothTables : public ::testing::TestWithParam<bool> {
+protected:
+    static const SceneProfile& table() { return GetParam() ? replay_scene_profile() : live_scene_profile(); }
+};
+
+} // namespace velmor::test
+
+#define VELMOR_BOTH_TABLES(Suite)                                                                        \
+    INSTANTIATE_TEST_SUITE_P(LiveAndReplay, Suite, ::testing::Bool(),                                    \
+                             [](const ::testing::TestParamInfo<bool>& info) {                            \
+                                 return std::string(info.param ? "Replay" : "Live");                     \
+                             })

@@ -166,7 +166,7 @@ TEST(SceneProfile, TheReplaySceneHasEveryTimerButTheCountdownsStartDelay)
     EXPECT_EQ(live.scene->timer_limit_start.interval(), 3000);
 }
 
-TEST(SceneLifecycle, TheCountdownAndTheDisplayTickRepeatTheOthersActOnce)
+TEST(SceneTimers, TheCountdownAndTheDisplayTickRepeatTheOthersActOnce)
 {
     SceneFixture f;
     f.scene->timer_time_out.start();
@@ -181,7 +181,7 @@ TEST(SceneLifecycle, TheCountdownAndTheDisplayTickRepeatTheOthersActOnce)
     EXPECT_FALSE(f.scene->timer_riti_oku.enabled());
 }
 
-TEST(SceneLifecycle, SceneResetParksTheMarksAndFreesTheEffectStores)
+TEST(SceneReset, SceneResetParksTheMarksAndFreesTheEffectStores)
 {
     // The window's effects outlive the scene that marks tiles with them, as in the window.
     vg::TvgGlowEffect yellow, blue(QColor("#FF728EE1"));
@@ -265,7 +265,7 @@ TEST(SceneTiles, OwnHandRedTestsNeedTheOnlyTileOfTheKindToBeRed)
     }
 }
 
-TEST(SceneLifecycle, DestructionRunsNoPendingEvent)
+TEST(SceneTeardown, DestructionRunsNoPendingEvent)
 {
     bool ran = false;
     {
