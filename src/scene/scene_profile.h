@@ -135,6 +135,8 @@ struct SceneProfile {
     // picture itself.
     bool riichi_stick_over_monitor;
     FlagPlacement flag;
+    // Laying the indicators after a win shows the window's dark monitor.
+    bool final_dora_shows_monitor;
     // A stick picture shows its value's hint while the hint option is on.
     bool stick_hint_follows_option;
     // Every tile the scene makes ignores the mouse.

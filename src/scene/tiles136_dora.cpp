@@ -156,7 +156,7 @@ void TTiles136Logic::lay_final_dora_p(int pos_, bool with_uradora)
             for (int n = 0; n <= k; ++n)
                 host.uradoraSoundPlay_p(pos_);
         }
-        if (items.img_monitor_black)
+        if (profile.final_dora_shows_monitor && items.img_monitor_black)
             items.img_monitor_black->setVisible(true);
     });
 }

@@ -364,6 +364,20 @@ TEST(SceneProfile, TheExtraIndicatorRuleOpensTheSecondIndicatorAtTheStart)
 
 namespace {
 
+TEST(SceneProfile, OnlyTheLiveTablesIndicatorsAfterAWinShowTheMonitor)
+{
+    for (const bool replay : {false, true}) {
+        SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        QPixmap pix(4, 4);
+        vg::TvgImage monitor(pix);
+        monitor.setVisible(false);
+        f.scene->items.img_monitor_black = &monitor;
+        f.scene->showDora_p(kMe, false);
+        EXPECT_EQ(monitor.isVisible(), !replay) << replay;
+        f.scene->on_destroy_p();
+    }
+}
+
 TEST(SceneProfile, TheLiveRiichiStickLiesOverTheMonitorTheReplaysOnTheTable)
 {
     for (const bool replay : {false, true}) {
