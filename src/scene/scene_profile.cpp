@@ -60,6 +60,7 @@ const SceneProfile& live_scene_profile()
         .riichi_stick_over_monitor = true,
         // The left end of the panel, at the panel's height.
         .flag = {.at = {1, 2}, .size = QSizeF(17, 14), .to_front = true, .report_failure = true},
+        .kan_dora_glows = true,
         .final_dora_shows_monitor = true,
         .stick_hint_follows_option = false,
         .bool_replay = false,
@@ -99,6 +100,7 @@ const SceneProfile& replay_scene_profile()
                    .kami_drawn_top_gap = 24},
         .riichi_stick_over_monitor = false,
         .flag = {.at = {4, 4}, .size = std::nullopt, .to_front = false, .report_failure = false},
+        .kan_dora_glows = false,
         .final_dora_shows_monitor = false,
         .stick_hint_follows_option = true,
         .bool_replay = true,

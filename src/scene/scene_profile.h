@@ -135,6 +135,8 @@ struct SceneProfile {
     // picture itself.
     bool riichi_stick_over_monitor;
     FlagPlacement flag;
+    // A kan's new dora glows on the hand tiles it makes dora.
+    bool kan_dora_glows;
     // Laying the indicators after a win shows the window's dark monitor.
     bool final_dora_shows_monitor;
     // A stick picture shows its value's hint while the hint option is on.

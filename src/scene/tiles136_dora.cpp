@@ -91,7 +91,7 @@ bool TTiles136Logic::bool_kandora_f(int pos_, int index_) const
 void TTiles136Logic::effect_tehai_kandora_p(int pos_)
 {
     guarded(lcScene, output, QStringLiteral("effect_tehai_dora_p"), [&] {
-        if (!in_range(pos_, 4) || !items.effect_tile_glow_blue)
+        if (!profile.kan_dora_glows || !in_range(pos_, 4) || !items.effect_tile_glow_blue)
             return;
         const TileList& row = tile_tehai_of[pos_];
         for (int i = 0; i < static_cast<int>(row.size()); ++i) {

@@ -194,10 +194,12 @@ TEST_P(Dora, TheDoraFollowsItsIndicatorAndTheKanDoraGlowsOnceInTheHands)
     s.tehai_p(false);
     s.kanAll = 1;
     f.state.dora[1] = 3;
+    // The replay marks no kan dora in the hands.
+    const std::size_t glows = table().kan_dora_glows ? 2u : 0u;
     s.effect_tehai_kandora_p(kMe);
-    EXPECT_EQ(s.effect_tehai_dora_list.size(), 2u) << "the plain and the red five of characters";
+    EXPECT_EQ(s.effect_tehai_dora_list.size(), glows) << "the plain and the red five of characters";
     s.effect_tehai_kandora_p(kMe);
-    EXPECT_EQ(s.effect_tehai_dora_list.size(), 2u);
+    EXPECT_EQ(s.effect_tehai_dora_list.size(), glows);
     s.kanAll = 0;
     EXPECT_FALSE(s.bool_kandora_f(kMe, 0));
 }
