@@ -105,6 +105,18 @@ struct FlagPlacement {
     bool report_failure;
 };
 
+// Where a called meld marks its red called tile and its sideways tile.
+struct MeldRules {
+    // A red called tile from the opposite seat shows on the meld's first tile at the right,
+    // opposite and left seats (true), or on its sideways tile.
+    bool opposite_call_red_on_first_tile;
+    // The left seat's kan called from its left shows the red called tile on its third tile.
+    bool kami_left_kan_red_on_third_tile;
+    // An open kan of the own or the right seat called from the opposite seat records its third
+    // tile as the sideways one (true), or the one laid sideways.
+    bool opposite_kan_records_third_sideways;
+};
+
 // What the live and the replay scene do differently, as data: the scene core is written once and
 // takes one of these.
 struct SceneProfile {
@@ -130,6 +142,7 @@ struct SceneProfile {
     // the called tile first (false).
     bool chi_called_tile_last;
     MeldZoom meld_zoom;
+    MeldRules melds;
     RevealRules reveal;
     // A riichi stick lies over the centre monitor, beside the table picture (true), or on the table
     // picture itself.

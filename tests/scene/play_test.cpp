@@ -116,9 +116,17 @@ TEST_P(MeldLayout, EveryCallFromEverySeatLiesWithItsCalledTileTurned)
         expect_laid(laid(f.scene->naki_list_of[c.caller]), want, what);
         EXPECT_EQ(f.scene->nakiCt_of[c.caller], 1) << what;
         // The record names the tiles in lay order, the sideways one plus 100.
-        for (std::size_t k = 0; k < want.size(); ++k)
-            EXPECT_EQ(f.scene->nakiArray_of[c.caller][k], want[k].code + (want[k].pai_type != c.caller ? 100 : 0))
-                << what;
+        std::vector<int> record;
+        for (const Laid& l : want)
+            record.push_back(l.code + (l.pai_type != c.caller ? 100 : 0));
+        // The replay records an own or right-seat kan from the opposite seat with its third tile
+        // sideways (its own rows test).
+        const bool from_opposite = (c.discarder - c.caller + 4) % 4 == 2;
+        if (table().melds.opposite_kan_records_third_sideways && c.call == OpenKan && from_opposite &&
+            (c.caller == kMe || c.caller == kSimo))
+            record[1] -= 100, record[2] += 100;
+        for (std::size_t k = 0; k < record.size(); ++k)
+            EXPECT_EQ(f.scene->nakiArray_of[c.caller][k], record[k]) << what;
         EXPECT_EQ(f.scene->nakiArray_of[c.caller][3], c.want.size() == 3 ? -1 : f.scene->nakiArray_of[c.caller][3]);
         EXPECT_EQ(f.state.counter_of(c.caller)->count, c.call == Chii ? 11 : c.call == Pon ? 11 : 10) << what;
     }
@@ -555,6 +563,49 @@ TEST_P(Rotation, APlayerAtTheTableIsNeverTurnedAndAThreePlayerTableTurnsThreeSea
     g.scene->changePos_sanma_p(3);
     EXPECT_EQ(g.scene->sutehaiArray_of[kMe][0], 9);
     EXPECT_EQ(g.scene->tile_sutehai_of[kMe].size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The replay's meld rows mark the red called tile and the sideways record entry elsewhere.
+TEST(MeldLayoutOnTheReplay, RedCalledTilesAndTheOppositeKansRecordFollowItsRules)
+{
+    enum Call { Pon, OpenKan };
+    const struct {
+        const char* what;
+        int caller, discarder;
+        Call call;
+        std::vector<int> live, replay; // codes in row order, or the record
+        bool record;
+    } cases[] = {
+        {"right seat's pon of a red five from its opposite", kSimo, kKami, Pon, {13, 36, 13}, {36, 13, 13}, false},
+        {"opposite seat's pon of a red five from its opposite", kToi, kMe, Pon, {13, 36, 13}, {36, 13, 13}, false},
+        {"left seat's kan of a red five from its left", kKami, kToi, OpenKan, {13, 13, 13, 36}, {13, 13, 36, 13}, false},
+        {"own pon of a red five from the opposite seat", kMe, kToi, Pon, {13, 36, 13}, {13, 36, 13}, false},
+        {"own kan from the opposite seat, its record", kMe, kToi, OpenKan, {13, 113, 13, 13}, {13, 13, 113, 13}, true},
+        {"right seat's kan from its opposite, its record", kSimo, kKami, OpenKan, {13, 113, 13, 13}, {13, 13, 113, 13}, true},
+        {"opposite seat's kan from its opposite, its record", kToi, kMe, OpenKan, {13, 113, 13, 13}, {13, 113, 13, 13}, true},
+    };
+    for (const bool replay : {false, true})
+        for (const auto& c : cases) {
+            PlayScene f(replay ? replay_scene_profile() : live_scene_profile());
+            f.discarded_by(c.discarder);
+            f.state.curSutehai = 13;
+            f.state.curSutehaiIsRed5P = !c.record;
+            if (c.call == Pon)
+                f.scene->pon_of_p(c.caller, 13);
+            else
+                f.scene->minkan_of_p(c.caller, 13);
+            std::vector<int> got;
+            if (c.record)
+                got.assign(f.scene->nakiArray_of[c.caller].begin(), f.scene->nakiArray_of[c.caller].begin() + 4);
+            else
+                for (const TTileObject* t : f.scene->naki_list_of[c.caller])
+                    got.push_back(t->pai_Integer);
+            EXPECT_EQ(got, replay ? c.replay : c.live) << c.what << (replay ? " (replay)" : " (live)");
+        }
 }
 
 } // namespace
