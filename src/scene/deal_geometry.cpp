@@ -74,20 +74,22 @@ DealtSlot dealt_slot(int e, bool sanma)
 
 HandRowLayout hand_row_layout(const SceneAnchors& a, int seat, bool face_up, bool big, int size_id_other)
 {
+    const HandRowRules& r = a.rows;
     if (seat == kMe) {
         if (face_up)
             return big ? HandRowLayout{1, {a.tehai_open.X, a.tehai_open.Y}, {53, 0}}
-                       : HandRowLayout{5, {a.tehai_open.X + 80, a.tehai_open.Y + 14}, {41, 0}};
-        return big ? HandRowLayout{2, {a.haipai[kMe].X, a.haipai[kMe].Y}, {39, 0}}
-                   : HandRowLayout{5, {a.haipai[kMe].X, a.haipai[kMe].Y}, {41, 0}};
+                       : HandRowLayout{5, {a.tehai_open.X + r.own_face_up_offset, a.tehai_open.Y + 14}, {41, 0}};
+        return big || r.face_down_rows_fixed ? HandRowLayout{2, {a.haipai[kMe].X, a.haipai[kMe].Y}, {39, 0}}
+                                             : HandRowLayout{5, {a.haipai[kMe].X, a.haipai[kMe].Y}, {41, 0}};
     }
-    const bool small = size_id_other == 3;
+    const bool small = size_id_other == 3 || (!face_up && r.face_down_rows_fixed);
     const int size = small ? 3 : 2;
     const double s = small ? 34 : 39;
     switch (seat) {
     case kSimo: {
-        const TPointD& p = face_up ? a.tehaiS_open : a.haipai[kSimo];
-        return {size, {p.X, p.Y}, {0, -s}};
+        if (face_up)
+            return {size, {a.tehaiS_open.X, a.tehaiS_open.Y - r.simo_face_up_shift}, {0, -s}};
+        return {size, {a.haipai[kSimo].X, a.haipai[kSimo].Y}, {0, -s}};
     }
     case kToi:
         return {size, {a.haipai[kToi].X, a.haipai[kToi].Y}, {-s, 0}};

@@ -89,9 +89,9 @@ DrawnTilePlace drawn_tile_place(const SceneAnchors& a, int seat, int n, bool fac
             return {2, {a.haipai[kMe].X + (W + 1) * n + 6, a.haipai[kMe].Y}};
         if (big)
             return {1, {a.tehai_open.X + 53. * n + 8, a.tehai_open.Y}};
-        return {5, {a.tehai_open.X + 80 + 41. * n + 8, a.tehai_open.Y + 14}};
+        return {5, {a.tehai_open.X + a.rows.own_face_up_offset + 41. * n + 8, a.tehai_open.Y + 14}};
     }
-    const bool small = size_id_other == 3;
+    const bool small = size_id_other == 3 || (!face_up && a.rows.face_down_rows_fixed);
     const int size = small ? 3 : 2;
     const double p = small ? 34 : 39;
     switch (seat) {
@@ -205,23 +205,24 @@ std::array<QPointF, 4> closed_kan_places(int seat, double s)
     return out;
 }
 
-QPoint meld_zoom_point(int seat, double x, double y)
+QPoint meld_zoom_point(int seat, double x, double y, const MeldZoom& zoom)
 {
     const int xi = static_cast<int>(std::lround(x)), yi = static_cast<int>(std::lround(y));
+    const int m = zoom.edge_margin;
     switch (seat) {
-    case kMe: return {xi + 38, 748};
-    case kSimo: return {810, yi - 33};
-    case kToi: return {xi - 33, 20};
-    default: return {20, yi + 33};
+    case kMe: return {xi + 38, 768 - m};
+    case kSimo: return {830 - m, yi - 33};
+    case kToi: return {xi - 33, m};
+    default: return {m, yi + 33};
     }
 }
 
-QPoint closed_kan_zoom_point(int seat, double s)
+QPoint closed_kan_zoom_point(int seat, double s, const MeldZoom& zoom)
 {
     const int si = static_cast<int>(s);
     switch (seat) {
     case kMe: return {si - 76, 768};
-    case kSimo: return {830, si + 66};
+    case kSimo: return {830, si + zoom.closed_kan_simo_offset};
     case kToi: return {si + 66, 0};
     default: return {0, si - 66};
     }
@@ -349,9 +350,9 @@ LaidHandLayout laid_hand_layout(const SceneAnchors& a, int seat, int size_id_oth
     }
 }
 
-QPoint laid_hand_zoom_point(int seat, QPointF d, int size_id_other)
+QPoint laid_hand_zoom_point(int seat, QPointF d, int size_id_other, const RevealRules& rules)
 {
-    const double h = laid_step(size_id_other) / 2;
+    const double h = rules.zoom_half_step > 0 ? rules.zoom_half_step : laid_step(size_id_other) / 2;
     // The own seat's half step stays 16.5 although its tiles are 38 apart.
     switch (seat) {
     case kSimo: return {830, static_cast<int>(d.y() + h)};
@@ -361,28 +362,23 @@ QPoint laid_hand_zoom_point(int seat, QPointF d, int size_id_other)
     }
 }
 
-WinHandLayout win_hand_layout(const SceneAnchors& a, int seat, int size_id_other)
+WinnerRows winner_rows(const SceneAnchors& a, int seat, int size_id_other, const RevealRules& rules)
 {
+    const LaidHandLayout open = laid_hand_layout(a, seat, size_id_other);
     const double s = laid_step(size_id_other);
     const int size = laid_size(size_id_other);
     switch (seat) {
-    case kSimo: {
-        const QPointF at(a.tehaiS_open.X, a.tehaiS_open.Y);
-        return {size, size, size, at + QPointF(10, 0), at, {0, -s}, {0, -8}};
+    case kSimo: return {{size, {a.tehaiS_open.X + 10, a.tehaiS_open.Y}, {0, -s}, {0, -8}}, size, open};
+    case kToi: return {{size, {a.haipai[kToi].X, a.haipai[kToi].Y + 5}, {-s, 0}, {-8, 0}}, size, open};
+    case kKami:
+        return {{size, {a.tehaiK_open.X, a.tehaiK_open.Y}, {0, s}, {0, rules.kami_drawn_top_gap}}, size, open};
+    default: break;
     }
-    case kToi: {
-        const QPointF at(a.haipai[kToi].X, a.haipai[kToi].Y);
-        return {size, size, size, at + QPointF(0, 5), at, {-s, 0}, {-8, 0}};
-    }
-    case kKami: {
-        const QPointF at(a.tehaiK_open.X, a.tehaiK_open.Y);
-        return {size, size, size, at, at, {0, s}, {0, 8}};
-    }
-    default: {
-        const QPointF at(a.tehai_open.X + 50, a.tehai_open.Y);
-        return {5, 2, 5, at + QPointF(0, 25), at + QPointF(0, 15), {40, 0}, {10, 0}};
-    }
-    }
+    const QPointF tops_at(a.tehai_open.X + 50, a.tehai_open.Y + rules.own_top_drop);
+    if (rules.own_winner_rows_as_open_row)
+        return {{open.pai_size, tops_at, open.step, open.drawn_gap}, 2, open};
+    const LaidHandLayout faces{5, {a.tehai_open.X + 50, a.tehai_open.Y + 15}, {40, 0}, {10, 0}};
+    return {{5, tops_at, faces.step, faces.drawn_gap}, 2, faces};
 }
 
 QPoint tumo_zoom_point(const SceneAnchors& a, int seat, int n)

@@ -105,10 +105,10 @@ std::array<QPointF, 4> closed_kan_places(int seat, double s);
 // The direction from which the discarding seat's tile came, seen from the caller: 1 right,
 // 2 opposite, 3 left.
 constexpr int call_direction(int discarder, int caller) { return ((discarder - caller) % 4 + 4) % 4; }
-// Where the zoom of a called meld goes, next to its last laid tile (x, y); of a closed kan, from
+// Where the zoom of a called meld goes, next to the laid tile at (x, y); of a closed kan, from
 // its start.
-QPoint meld_zoom_point(int seat, double x, double y);
-QPoint closed_kan_zoom_point(int seat, double s);
+QPoint meld_zoom_point(int seat, double x, double y, const MeldZoom& zoom);
+QPoint closed_kan_zoom_point(int seat, double s, const MeldZoom& zoom);
 // The step from one added-kan neighbour to the added tile, and the shift of the melds after it.
 QPointF added_kan_shift(int seat);
 
@@ -152,6 +152,8 @@ struct LaidHandLayout {
     QPointF start;
     QPointF step;
     QPointF drawn_gap;
+    // Tile i of the row.
+    QPointF at(int i) const { return start + step * i; }
     // The drawn tile of a hand of n tiles.
     QPointF drawn_at(int n) const { return start + step * n + drawn_gap; }
 };
@@ -159,20 +161,15 @@ struct LaidHandLayout {
 LaidHandLayout laid_hand_layout(const SceneAnchors& anchors, int seat, int size_id_other);
 // The point the view zooms to for a seat's laid drawn tile at (xd, yd): on the table's edge
 // behind the seat.
-QPoint laid_hand_zoom_point(int seat, QPointF drawn, int size_id_other);
-// A winner's hand shown in its three steps: the row of tile tops, the drawn tile turned face up
-// beside it and the hand laid face up. The own seat lays its tops and faces 40 apart in class 5
-// (the drawn tile's top only in class 2); the other seats use the laid hand's step and class.
-struct WinHandLayout {
-    int top_size, drawn_top_size, face_size;
-    QPointF top_start, face_start;
-    QPointF step, drawn_gap;
-    QPointF top_at(int i) const { return top_start + step * i; }
-    QPointF drawn_top_at(int n) const { return top_start + step * n + drawn_gap; }
-    QPointF face_at(int i) const { return face_start + step * i; }
-    QPointF drawn_face_at(int n) const { return face_start + step * n + drawn_gap; }
+QPoint laid_hand_zoom_point(int seat, QPointF drawn, int size_id_other, const RevealRules& rules);
+// The winner's hand: its row of tile tops (with the drawn tile's top and that top's size class)
+// and the faces that replace them.
+struct WinnerRows {
+    LaidHandLayout tops;
+    int drawn_top_size;
+    LaidHandLayout faces;
 };
-WinHandLayout win_hand_layout(const SceneAnchors& anchors, int seat, int size_id_other);
+WinnerRows winner_rows(const SceneAnchors& anchors, int seat, int size_id_other, const RevealRules& rules);
 // Where the tsumo zoom goes for a winner with n hand tiles: onto the end of the hand, at the
 // table's edge behind the seat.
 QPoint tumo_zoom_point(const SceneAnchors& anchors, int seat, int n);

@@ -5,9 +5,10 @@ namespace velmor {
 namespace {
 constexpr int W = 38, H = 50;
 
-SceneAnchors table_anchors(double haipaiS_x)
+SceneAnchors table_anchors(double haipaiS_x, HandRowRules rows)
 {
     SceneAnchors a;
+    a.rows = rows;
     a.sute_base = {TPointD{332, 450}, TPointD{502, 406}, TPointD{461, 230}, TPointD{279, 287}};
     a.haipai = {TPointD{31, 703}, TPointD{haipaiS_x, 610}, TPointD{686, 30}, TPointD{30, 30}};
     a.tehai_open = {31, 670};
@@ -30,7 +31,7 @@ SceneAnchors table_anchors(double haipaiS_x)
 const SceneProfile& live_scene_profile()
 {
     static const SceneProfile profile{
-        .anchors = table_anchors(771),
+        .anchors = table_anchors(771, {.own_face_up_offset = 80, .simo_face_up_shift = 0, .face_down_rows_fixed = false}),
         .tile_jitter = {0.5, 0.1},
         .stick_jitter = {2.0, 0.05},
         .reset_frees_tiles = true,
@@ -42,6 +43,29 @@ const SceneProfile& live_scene_profile()
                   .draw_failed = QStringLiteral("error at draw pai_number_=%1"),
                   .invisible_failed = QStringLiteral("error drawPai_invisible_f  pai_number_=%1"),
                   .invisible_no_picture = true},
+        .sanma_opposite_wall_size = 4,
+        .chi_called_tile_last = false,
+        .meld_zoom = {.on_first_laid = false, .edge_margin = 20, .closed_kan_simo_offset = 66},
+        .melds = {.opposite_call_red_on_first_tile = false,
+                  .kami_left_kan_red_on_third_tile = false,
+                  .opposite_kan_records_third_sideways = false},
+        .reveal = {.every_close_sounds = false,
+                   .zoom_needs_sync = false,
+                   .zoom_delay = 600,
+                   .zoom_scale = 5.0F,
+                   .zoom_half_step = 0,
+                   .step_timers_sound = false,
+                   .ron_open_is_winner_hand = false,
+                   .own_winner_rows_as_open_row = false,
+                   .own_top_drop = 25,
+                   .opposite_drawn_top_face = false,
+                   .kami_drawn_top_gap = 8},
+        .riichi_stick_over_monitor = true,
+        // The left end of the panel, at the panel's height.
+        .flag = {.at = {1, 2}, .size = QSizeF(17, 14), .to_front = true, .report_failure = true},
+        .kan_dora_glows = true,
+        .final_dora_shows_monitor = true,
+        .stick_hint_follows_option = false,
         .bool_replay = false,
     };
     return profile;
@@ -50,7 +74,7 @@ const SceneProfile& live_scene_profile()
 const SceneProfile& replay_scene_profile()
 {
     static const SceneProfile profile{
-        .anchors = table_anchors(776),
+        .anchors = table_anchors(776, {.own_face_up_offset = 50, .simo_face_up_shift = 3, .face_down_rows_fixed = true}),
         .tile_jitter = {0.3, 0.05},
         .stick_jitter = {2.0, 0.05},
         .reset_frees_tiles = false,
@@ -63,6 +87,28 @@ const SceneProfile& replay_scene_profile()
                   .draw_failed = QStringLiteral("error drawPai_f  pai_number_=%1"),
                   .invisible_failed = QStringLiteral("drawPai_invisible_f Exception class name =  pai_number_=%1"),
                   .invisible_no_picture = false},
+        .sanma_opposite_wall_size = 3,
+        .chi_called_tile_last = true,
+        .meld_zoom = {.on_first_laid = true, .edge_margin = 0, .closed_kan_simo_offset = -66},
+        .melds = {.opposite_call_red_on_first_tile = true,
+                  .kami_left_kan_red_on_third_tile = true,
+                  .opposite_kan_records_third_sideways = true},
+        .reveal = {.every_close_sounds = true,
+                   .zoom_needs_sync = true,
+                   .zoom_delay = 900,
+                   .zoom_scale = 10.0F,
+                   .zoom_half_step = 16.5,
+                   .step_timers_sound = true,
+                   .ron_open_is_winner_hand = true,
+                   .own_winner_rows_as_open_row = true,
+                   .own_top_drop = 35,
+                   .opposite_drawn_top_face = true,
+                   .kami_drawn_top_gap = 24},
+        .riichi_stick_over_monitor = false,
+        .flag = {.at = {4, 4}, .size = std::nullopt, .to_front = false, .report_failure = false},
+        .kan_dora_glows = false,
+        .final_dora_shows_monitor = false,
+        .stick_hint_follows_option = true,
         .bool_replay = true,
     };
     return profile;

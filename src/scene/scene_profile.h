@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPoint>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace velmor {
 
@@ -12,6 +14,17 @@ namespace velmor {
 struct TPointD {
     double X = 0, Y = 0, R = 0;
     int I = 0;
+};
+
+// How the hand rows sit against their anchors.
+struct HandRowRules {
+    // The own face-up row (not big) starts this far right of tehai_open.
+    double own_face_up_offset;
+    // The right seat's face-up row starts this far up from tehaiS_open.
+    double simo_face_up_shift;
+    // Face-down rows keep one size whatever the size options say: the own row size class 2 at
+    // 39 px, the other seats' size class 3 at 34 px.
+    bool face_down_rows_fixed;
 };
 
 // The table's layout anchors in table pixels (830 x 768), per relative seat me, simo, toi, kami.
@@ -22,6 +35,7 @@ struct SceneAnchors {
     std::array<TPointD, 4> naki1;      // naki1 .. nakiK1
     std::array<TPointD, 4> yama, yama_ue, yama_kubomi;
     std::array<QPoint, 4> riti_loc;    // riti_loc_me .. riti_loc_kami
+    HandRowRules rows;
 };
 
 // How far a laid sprite may land from its place: an offset of up to `offset` pixels on each axis
@@ -46,6 +60,63 @@ struct FactoryTexts {
     bool invisible_no_picture;    // whether the hidden factory reports a missing picture too
 };
 
+// Where the zoom toward a new meld goes.
+struct MeldZoom {
+    // Next to the meld's first laid tile (the one nearest the row's start) or its last.
+    bool on_first_laid;
+    // How far inside the table's edge the point stays across the row.
+    int edge_margin;
+    // Along the right seat's row, a closed kan's point lies this far from the row's start (its
+    // sign says which way).
+    int closed_kan_simo_offset;
+};
+
+// How the hands laid at the end of a hand differ.
+struct RevealRules {
+    // Every seat's face-down row plays the hand sound first (true), or only the own seat's.
+    bool every_close_sounds;
+    // The zoom onto a face-up row's drawn tile: only while the interpreter replays in step (the
+    // controller ignores it otherwise anyway), its delay and scale, and the half step its point
+    // lies past the tile across the row (0: half the row's own step).
+    bool zoom_needs_sync;
+    int zoom_delay;
+    float zoom_scale;
+    double zoom_half_step;
+    // The hand-open step timers play the hand sound and the drawn-tile sound (true), or only pace.
+    bool step_timers_sound;
+    // Opening a seat after a win on a discard lays its row only, as the winner's hand does.
+    bool ron_open_is_winner_hand;
+    // The winner's hand: the own seat's tops and faces at the open row's 38 px and size class 2
+    // (true), or at 40 px and size class 5; how far below the anchor the own tops lie; whether
+    // the opposite seat's drawn tile lies face up among its tops; the left seat's drawn top's gap.
+    bool own_winner_rows_as_open_row;
+    double own_top_drop;
+    bool opposite_drawn_top_face;
+    double kami_drawn_top_gap;
+};
+
+// Where a seat's flag sits in its name panel: its top-left corner, its size (none: the flag
+// picture's own), whether it comes to the front of the panel's children, and whether a failure
+// to show it is written to the diagnostic output.
+struct FlagPlacement {
+    QPointF at;
+    std::optional<QSizeF> size;
+    bool to_front;
+    bool report_failure;
+};
+
+// Where a called meld marks its red called tile and its sideways tile.
+struct MeldRules {
+    // A red called tile from the opposite seat shows on the meld's first tile at the right,
+    // opposite and left seats (true), or on its sideways tile.
+    bool opposite_call_red_on_first_tile;
+    // The left seat's kan called from its left shows the red called tile on its third tile.
+    bool kami_left_kan_red_on_third_tile;
+    // An open kan of the own or the right seat called from the opposite seat records its third
+    // tile as the sideways one (true), or the one laid sideways.
+    bool opposite_kan_records_third_sideways;
+};
+
 // What the live and the replay scene do differently, as data: the scene core is written once and
 // takes one of these.
 struct SceneProfile {
@@ -65,6 +136,24 @@ struct SceneProfile {
     bool released_pictures_stay;
     KeptSize kept_size;
     FactoryTexts texts;
+    // The size class of the opposite wall at a three-player table.
+    int sanma_opposite_wall_size;
+    // A chii's meld is laid from the caller's two tiles and the called tile last (true), or from
+    // the called tile first (false).
+    bool chi_called_tile_last;
+    MeldZoom meld_zoom;
+    MeldRules melds;
+    RevealRules reveal;
+    // A riichi stick lies over the centre monitor, beside the table picture (true), or on the table
+    // picture itself.
+    bool riichi_stick_over_monitor;
+    FlagPlacement flag;
+    // A kan's new dora glows on the hand tiles it makes dora.
+    bool kan_dora_glows;
+    // Laying the indicators after a win shows the window's dark monitor.
+    bool final_dora_shows_monitor;
+    // A stick picture shows its value's hint while the hint option is on.
+    bool stick_hint_follows_option;
     // Every tile the scene makes ignores the mouse.
     bool bool_replay;
 };

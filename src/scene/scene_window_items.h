@@ -36,6 +36,8 @@ struct SceneWindowItems {
     std::array<QPointer<vg::TvgObject>, 4> panel_seat{};  // panel_me .. panel_kami
     std::array<QPointer<vg::TvgLabel>, 4> label_name{}, label_avg{};
     QPointer<vg::TvgImage> img_monitor_black;
+    // The seat-wind images of each seat: ton, nan, sya, pei.
+    std::array<std::array<QPointer<vg::TvgImage>, 4>, 4> img_seat_wind{};
 
     QPointer<vg::TvgPanel> panel_limit;
     QPointer<vg::TvgLabel> label_limit;

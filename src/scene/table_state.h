@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tile_code.h"
+#include "scene/replay_state.h"
 #include "scene/tehai_recognizer.h"
 
 #include <QString>
@@ -172,6 +173,9 @@ struct TableState {
     void map_sutehai_p(int code);
     void clear_tumohai_red_p();
     void clear_sutehai_red_p();
+
+    // --- the replay viewer's own fields ---
+    ReplayState replay;
 
     // --- text game log ---
     QString header, takuInfo, yakuInfo, doraInfo;

@@ -91,7 +91,7 @@ bool TTiles136Logic::bool_kandora_f(int pos_, int index_) const
 void TTiles136Logic::effect_tehai_kandora_p(int pos_)
 {
     guarded(lcScene, output, QStringLiteral("effect_tehai_dora_p"), [&] {
-        if (!in_range(pos_, 4) || !items.effect_tile_glow_blue)
+        if (!profile.kan_dora_glows || !in_range(pos_, 4) || !items.effect_tile_glow_blue)
             return;
         const TileList& row = tile_tehai_of[pos_];
         for (int i = 0; i < static_cast<int>(row.size()); ++i) {
@@ -156,7 +156,7 @@ void TTiles136Logic::lay_final_dora_p(int pos_, bool with_uradora)
             for (int n = 0; n <= k; ++n)
                 host.uradoraSoundPlay_p(pos_);
         }
-        if (items.img_monitor_black)
+        if (profile.final_dora_shows_monitor && items.img_monitor_black)
             items.img_monitor_black->setVisible(true);
     });
 }

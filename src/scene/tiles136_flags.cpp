@@ -11,8 +11,6 @@ namespace velmor {
 
 namespace {
 constexpr int kFlagIds = 232; // flag_0 .. flag_231
-// Where a flag sits in its seat's name panel: the left end, at the panel's height.
-constexpr QRectF kFlagInPanel{1, 2, 17, 14};
 }
 
 std::unique_ptr<vg::TvgImage> TTiles136Logic::get_flag2_f(int id_) const
@@ -61,12 +59,17 @@ void TTiles136Logic::show_flag_p(int pos_)
             return;
         }
         flag->setParentObject(items.panel_seat[pos_]);
-        flag->setPosition(kFlagInPanel.topLeft());
-        flag->setSize(kFlagInPanel.width(), kFlagInPanel.height());
+        const FlagPlacement& place = profile.flag;
+        flag->setPosition(place.at);
+        if (place.size)
+            flag->setSize(place.size->width(), place.size->height());
         flag->setVisible(true);
-        flag->bringToFront();
+        if (place.to_front)
+            flag->bringToFront();
     } catch (...) {
         log_failure(lcScene, QStringLiteral("show_flag_p"));
+        if (!profile.flag.report_failure)
+            return;
         debug_p(QStringLiteral("show_flag_p Exception class name = "));
         debug_p(QStringLiteral("Exception message = ") + current_failure_text());
     }

@@ -67,11 +67,15 @@ void TTiles136Logic::create_timers_p()
     // Step, interval, firing, action; the steps of later work are filled in by their files.
     seats(timer_sutehai_move, "timer_sutehai_move", 50);
     rows.push_back({&timer_physics, "timer_physics", 40, Firing::Repeating, [this] { on_timer_physics(); }});
-    seats(timer_tehai_open, "timer_tehai_open", 200);
+    for (int s = 0; s < 4; ++s)
+        rows.push_back({&timer_tehai_open[s], seat_timer_name("timer_tehai_open", s), 200, Firing::OneShot,
+                        [this, s] { on_timer_tehai_open_p(s); }});
     for (int s = 0; s < 4; ++s)
         rows.push_back({&timer_tehai_open_tumo[s], seat_timer_name("timer_tehai_open_tumo", s), 200,
-                        Firing::OneShot, [this, s] { timer2_tehai_open_tumo[s].start(); }});
-    seats(timer2_tehai_open_tumo, "timer2_tehai_open_tumo", 200);
+                        Firing::OneShot, [this, s] { on_timer_tehai_open_tumo_p(s); }});
+    for (int s = 0; s < 4; ++s)
+        rows.push_back({&timer2_tehai_open_tumo[s], seat_timer_name("timer2_tehai_open_tumo", s), 200,
+                        Firing::OneShot, [this, s] { on_timer_tehai_open_p(s); }});
     // The exhaustive-draw chain runs me, simo, toi and, at four players, kami.
     for (int s = 0; s < 4; ++s)
         rows.push_back({&timer_tehai_ryukyoku[s], seat_timer_name("timer_tehai_ryukyoku", s), 200, Firing::OneShot,

@@ -5,6 +5,7 @@
 #include "base/timer_steps.h"
 #include "scene/interpreter_state.h"
 #include "scene/physics_world.h"
+#include "scene/play_geometry.h"
 #include "scene/scene_profile.h"
 #include "scene/scene_window_items.h"
 #include "scene/tile_object.h"
@@ -49,6 +50,8 @@ class TvgObject;
 //   tiles136_flags.cpp     country flags
 //   tiles136_countdown.cpp turn countdown and the automatic action
 //   tiles136_rotation.cpp  spectator viewpoint rotation and the rebuild from the records
+//   tiles136_winner.cpp    the winner's hand: tile tops, the drawn tile, the faces
+//   tiles136_replay.cpp    what only the replay viewer's table does
 class TTiles136Logic {
 public:
     using TileList = std::vector<TTileObject*>;        // refers, never owns
@@ -294,7 +297,8 @@ public:
     // A seat's hand laid face up, its drawn tile set apart and zoomed on (the open_p family; the
     // ron variant lays the same), or laid face down (the close_p family).
     void open_of_p(int pos_);
-    void open_ron_of_p(int pos_) { open_of_p(pos_); }
+    // After a win on a discard: the open, or (where the profile says) the winner's row only.
+    void open_ron_of_p(int pos_);
     void close_of_p(int pos_);
     void open_p() { open_of_p(0); }
     void openS_p() { open_of_p(1); }
@@ -306,20 +310,35 @@ public:
     void closeK_p() { close_of_p(3); }
     // The picture code of the current drawn tile, red where it is red.
     int current_tumo_integer_f() const;
-    // The hand-open step timers started (sound_tehai_me_p .., sound_tumo_tehai_me_p ..).
+    // The hand-open step timers started (sound_tehai_me_p .., sound_tumo_tehai_me_p ..); where the
+    // profile says, their steps play the hand sound and the drawn-tile sound.
     void sound_tehai_of_p(int pos_);
     void sound_tumo_tehai_of_p(int pos_);
     void sound_tehai_me_p() { sound_tehai_of_p(0); }
+    void sound_tehai_simo_p() { sound_tehai_of_p(1); }
+    void sound_tehai_toi_p() { sound_tehai_of_p(2); }
+    void sound_tehai_kami_p() { sound_tehai_of_p(3); }
+    void sound_tumo_tehai_me_p() { sound_tumo_tehai_of_p(0); }
+    void sound_tumo_tehai_simo_p() { sound_tumo_tehai_of_p(1); }
+    void sound_tumo_tehai_toi_p() { sound_tumo_tehai_of_p(2); }
+    void sound_tumo_tehai_kami_p() { sound_tumo_tehai_of_p(3); }
+    void on_timer_tehai_open_p(int pos_);
+    void on_timer_tehai_open_tumo_p(int pos_);
     void on_timer_tehai_ryukyoku_p(int pos_);
     // The common body: the hand re-laid from its counter, face up or as backs.
     void lay_hand_p(int pos_, bool face_up);
+    void open_ron_p() { open_ron_of_p(0); }
+    void openS_ron_p() { open_ron_of_p(1); }
+    void openT_ron_p() { open_ron_of_p(2); }
+    void openK_ron_p() { open_ron_of_p(3); }
 
-    // ================================================================ tiles136_win.cpp
-    // A seated player's view of a winner's hand, in three steps: the hand stood up as tile tops
-    // (its drawn tile too), the drawn tile turned face up, the hand laid face up.
+    // ================================================================ tiles136_winner.cpp
+    // The winner's hand in three steps: a row of tile tops (with the drawn tile's top), the
+    // drawn tile face up (with its sound), the row face up.
     void tehai_top_of_p(int pos_);
     void open_tumohai_of_p(int pos_);
-    void open_tehai_of_p(int pos_, const char* error_name);
+    void open_tehai_of_p(int pos_);
+    void open_ron_done_of_p(int pos_);
     void tehai_top_p() { tehai_top_of_p(0); }
     void tehaiS_top_p() { tehai_top_of_p(1); }
     void tehaiT_top_p() { tehai_top_of_p(2); }
@@ -328,14 +347,14 @@ public:
     void openS_tumohai_p() { open_tumohai_of_p(1); }
     void openT_tumohai_p() { open_tumohai_of_p(2); }
     void openK_tumohai_p() { open_tumohai_of_p(3); }
-    void open_tehai_p() { open_tehai_of_p(0, "open_tehai_p"); }
-    void openS_tehai_p() { open_tehai_of_p(1, "openS_tehai_p"); }
-    void openT_tehai_p() { open_tehai_of_p(2, "openT_tehai_p"); }
-    void openK_tehai_p() { open_tehai_of_p(3, "openK_tehai_p"); }
-    void open_ron_done_p() { open_tehai_of_p(0, "open_ron_done_p"); }
-    void openS_ron_done_p() { open_tehai_of_p(1, "openS_ron_done_p"); }
-    void openT_ron_done_p() { open_tehai_of_p(2, "openT_ron_done_p"); }
-    void openK_ron_done_p() { open_tehai_of_p(3, "openK_ron_done_p"); }
+    void open_tehai_p() { open_tehai_of_p(0); }
+    void openS_tehai_p() { open_tehai_of_p(1); }
+    void openT_tehai_p() { open_tehai_of_p(2); }
+    void openK_tehai_p() { open_tehai_of_p(3); }
+    void open_ron_done_p() { open_ron_done_of_p(0); }
+    void openS_ron_done_p() { open_ron_done_of_p(1); }
+    void openT_ron_done_p() { open_ron_done_of_p(2); }
+    void openK_ron_done_p() { open_ron_done_of_p(3); }
 
     // ================================================================ tiles136_hand.cpp
     std::array<TileList, 4> tile_tehai_of{};   // tile_tehai .. tile_tehaiK
@@ -469,6 +488,13 @@ public:
     void drawTumohaiT_p() { drawTumohai_of_p(2); }
     void drawTumohaiK_p() { drawTumohai_of_p(3); }
 
+    // ================================================================ tiles136_replay.cpp
+    // Under the table rule that opens one more indicator from the start: that indicator turned up.
+    void open_warepon_dora_p();
+    // The hint option applied to the indicators, the hand, meld and discard tiles and the seat
+    // winds; other sprites keep the hint display they have.
+    void update_hint_on_p();
+
     // --- layout anchors (table pixels), from the profile ---
     static constexpr int W = 38, H = 50;
     static constexpr int WIDTH_YAMA_KUBOMI_H = 556, HEIGHT_YAMA_KUBOMI_V = 562;
@@ -484,6 +510,11 @@ public:
 
 private:
     void create_timers_p();
+    // A hand row laid from the seat's counter at `row`: face up, as backs, or as tile tops (which
+    // replace the old row only once all stand); with the drawn tile set apart and zoomed on.
+    enum class RowFace { Up, Back, Top };
+    void lay_row_p(int pos_, RowFace face, const LaidHandLayout& row, bool with_drawn);
+    void lay_winner_faces_p(int pos_);
     // A discard's place in its row: the row's fill before it, the slot, picture set and offset.
     struct DiscardSlot {
         int n;

@@ -181,7 +181,10 @@ void TTiles136Logic::ti_of_p(int pos_, int i1, int i2)
         counter.remove_tile_p(k2);
         tehai_of_p(pos_, false);
         darken_p();
-        naki_of_f(pos_, 3, kNoTile, mj.curSutehai, i1, i2);
+        if (profile.chi_called_tile_last)
+            naki_of_f(pos_, 3, kNoTile, i2, i1, mj.curSutehai);
+        else
+            naki_of_f(pos_, 3, kNoTile, mj.curSutehai, i1, i2);
         if (pos_ == kMe)
             mj.canSute = true;
     });
@@ -265,12 +268,17 @@ void TTiles136Logic::lay_meld_p(int pos_, int w1, int i1, int i2, int i3, int i4
         if (in_range(index, static_cast<int>(tiles.size())))
             tiles[static_cast<std::size_t>(index)].code = to_red(tiles[static_cast<std::size_t>(index)].code);
     };
+    int red_discard_at = meld_red_discard_index(w1, kan);
+    if (profile.melds.opposite_call_red_on_first_tile && w1 == 2 && pos_ != kMe)
+        red_discard_at = 0;
+    if (profile.melds.kami_left_kan_red_on_third_tile && w1 == 3 && kan && pos_ == kKami)
+        red_discard_at = 2;
     if (red5_discard)
-        mark(meld_red_discard_index(w1, kan), red_five_of);
+        mark(red_discard_at, red_five_of);
     if (red5_hand)
         mark(meld_red_hand_index(w1), red_five_of);
     if (red3_discard)
-        mark(meld_red_discard_index(w1, kan), red_three_of);
+        mark(red_discard_at, red_three_of);
     if (red3_hand)
         mark(meld_red_hand_index(w1), red_three_of);
 
@@ -290,12 +298,17 @@ void TTiles136Logic::lay_meld_p(int pos_, int w1, int i1, int i2, int i3, int i4
     if (slot && !tiles.empty())
         for (std::size_t k = 0; k < tiles.size() && k < 4; ++k)
             nakiArray_of[pos_][4 * static_cast<std::size_t>(n) + k] = tiles[k].code + (tiles[k].sideways ? kSideways : 0);
+    if (slot && profile.melds.opposite_kan_records_third_sideways && w1 == 2 && kan && (pos_ == kMe || pos_ == kSimo)) {
+        auto* record = &nakiArray_of[pos_][4 * static_cast<std::size_t>(n)];
+        record[1] -= kSideways;
+        record[2] += kSideways;
+    }
     ++nakiCt_of[pos_];
     list.insert(list.end(), laid.begin(), laid.end());
     if (mj.bool_on_scale_naki && !laid.empty())
         quietly(lcScene, QStringLiteral("naki zoom"), [&] {
-            const QPointF p = sprite_position(laid.back());
-            const QPoint z = meld_zoom_point(pos_, p.x(), p.y());
+            const QPointF p = sprite_position(profile.meld_zoom.on_first_laid ? laid.front() : laid.back());
+            const QPoint z = meld_zoom_point(pos_, p.x(), p.y(), profile.meld_zoom);
             host.action_scale_to_p(z.x(), z.y(), 900, 4.0f);
         });
     if (pos_ == kSimo)
@@ -334,7 +347,7 @@ void TTiles136Logic::naki_ankan_of_p(int pos_, int I)
                 nakiArray_of[pos_][4 * static_cast<std::size_t>(n) + k] = codes[k];
         ++nakiCt_of[pos_];
         if (mj.bool_on_scale_naki) {
-            const QPoint z = closed_kan_zoom_point(pos_, s);
+            const QPoint z = closed_kan_zoom_point(pos_, s, profile.meld_zoom);
             host.action_scale_to_p(z.x(), z.y(), 900, 4.0f);
         }
     });

@@ -184,7 +184,12 @@ std::unique_ptr<vg::TvgImage> TTiles136Logic::get_stick_f(int number_, int type_
     case 10000: tmpl = h ? img_stick10000_h : img_stick10000_v; break;
     default: return nullptr;
     }
-    return tmpl ? tmpl->clone() : nullptr;
+    if (!tmpl)
+        return nullptr;
+    auto stick = tmpl->clone();
+    if (profile.stick_hint_follows_option)
+        stick->setShowHint(mj.bool_hint_on);
+    return stick;
 }
 
 vg::TvgImage* TTiles136Logic::lay_stick_p(TStickObject& s, std::unique_ptr<vg::TvgImage> owned, int number_,

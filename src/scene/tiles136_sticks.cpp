@@ -151,7 +151,7 @@ void TTiles136Logic::draw_riti_of_p(int pos_)
         stick = drawTenbou_f(1000, tenbou_vertical(pos_) ? 1 : 0, at.x(), at.y());
         // The spot lies on the edge of the centre monitor, which covers the table picture: the
         // stick lies over the monitor, beside the table picture.
-        if (stick && stick->image_2d && img_table && img_table->parentObject()) {
+        if (profile.riichi_stick_over_monitor && stick && stick->image_2d && img_table && img_table->parentObject()) {
             stick->image_2d->setParentObject(img_table->parentObject());
             stick->image_2d->setPosition(img_table->position() + QPointF(at));
             stick->image_2d->bringToFront();

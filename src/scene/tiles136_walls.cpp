@@ -40,6 +40,7 @@ void TTiles136Logic::start_p()
         haipai_sanma_p(oya, mj.saikoro1_me1, mj.saikoro1_me2);
     else
         haipai_p(oya, mj.saikoro1_me1, mj.saikoro1_me2);
+    open_warepon_dora_p();
     host.show_round_info_p();
     host.hide_yaku_p();
 
@@ -88,15 +89,16 @@ void TTiles136Logic::draw_yama_wall_p(int seat, bool sanma)
     const auto build = [&] {
         const WallLayout& wall = walls[static_cast<std::size_t>(seat)];
         const int stacks = stacks_per_wall(sanma);
+        const int size = sanma && seat == kToi ? profile.sanma_opposite_wall_size : kWallSizeId;
         TileList& list = tile_yama_of[seat];
         // The lower layer first: every new sprite comes to the front, so the upper one lies over it.
         for (int k = 0; k < stacks; ++k) {
             const QPointF at = wall_stack_at(yama_of[seat], wall, k);
-            list.push_back(drawPai_f(kBackFace, wall.pai_type, wall.where_lower, at.x(), at.y(), kWallSizeId));
+            list.push_back(drawPai_f(kBackFace, wall.pai_type, wall.where_lower, at.x(), at.y(), size));
         }
         for (int k = 0; k < stacks; ++k) {
             const QPointF at = wall_stack_at(yama_ue_of[seat], wall, k);
-            list.push_back(drawPai_f(kBackFace, wall.pai_type, wall.where_upper, at.x(), at.y(), kWallSizeId));
+            list.push_back(drawPai_f(kBackFace, wall.pai_type, wall.where_upper, at.x(), at.y(), size));
         }
     };
     if (sanma)

@@ -74,7 +74,7 @@ TEST_F(ClientWinTest, ATsumoStandsTheHandUpTurnsTheDrawnTileZoomsAndEndsOnTheNex
     play({"m%1%0%9", "m%79%1%7", "m%82%30%3", "m%80%0", "m%11%0",
           "m%23%8000%-4000%-2000%-2000%33000%21000%23000%23000"});
     const TTiles136Logic::TileList& hand = scene().tile_tehai_of[kMe];
-    const WinHandLayout row = win_hand_layout(scene().profile.anchors, kMe, mj().size_id_tehai_other);
+    const WinnerRows row = winner_rows(scene().profile.anchors, kMe, mj().size_id_tehai_other, scene().profile.reveal);
     const int n = static_cast<int>(own.size());
     table().tehai_back->setVisible(true);
 
@@ -83,13 +83,13 @@ TEST_F(ClientWinTest, ATsumoStandsTheHandUpTurnsTheDrawnTileZoomsAndEndsOnTheNex
     EXPECT_NE(codes(hand), QList<int>(n, kTop)) << "the tops come one step later";
     at(200);
     EXPECT_EQ(codes(hand), QList<int>(n, kTop));
-    expect_near(hand.front(), row.top_at(0), "first top");
-    expect_near(hand.back(), row.top_at(n - 1), "last top");
+    expect_near(hand.front(), row.tops.at(0), "first top");
+    expect_near(hand.back(), row.tops.at(n - 1), "last top");
     EXPECT_EQ(scene().tile_current_tumo_of[kMe]->pai_Integer, kTop);
-    expect_near(scene().tile_current_tumo_of[kMe], row.drawn_top_at(n), "drawn top");
+    expect_near(scene().tile_current_tumo_of[kMe], row.tops.drawn_at(n), "drawn top");
     at(1000);
     EXPECT_EQ(scene().tile_current_tumo_of[kMe]->pai_Integer, 9);
-    expect_near(scene().tile_current_tumo_of[kMe], row.drawn_face_at(n), "drawn face");
+    expect_near(scene().tile_current_tumo_of[kMe], row.faces.drawn_at(n), "drawn face");
     EXPECT_EQ(codes(hand), QList<int>(n, kTop));
     at(1800);
     EXPECT_DOUBLE_EQ(table().img_table->scaleX(), 5.0);
@@ -100,7 +100,7 @@ TEST_F(ClientWinTest, ATsumoStandsTheHandUpTurnsTheDrawnTileZoomsAndEndsOnTheNex
     EXPECT_EQ(table().img_table->pos().toPoint(), QPoint(0, 0));
     at(3000);
     EXPECT_EQ(codes(hand), own);
-    expect_near(hand.front(), row.face_at(0), "first face");
+    expect_near(hand.front(), row.faces.at(0), "first face");
     const TTileObject* wall_dora = scene().tile_dora[0];
     const TTileObject* wall_uradora = scene().tile_uradora[0];
     at(3399);
@@ -150,13 +150,13 @@ TEST_F(ClientWinTest, ARonLaysTheWinnersHandShowsTheDoraAndThePointsAfterIt)
     play({"m%1%3%20", "m%3%3%20", "m%79%1%7", "m%82%40%2", "m%80%0", "m%10%1",
           "m%23%0%3900%0%-3900%25000%28900%25000%21100"});
     const TTiles136Logic::TileList& hand = scene().tile_tehai_of[kSimo];
-    const WinHandLayout row = win_hand_layout(scene().profile.anchors, kSimo, mj().size_id_tehai_other);
+    const WinnerRows row = winner_rows(scene().profile.anchors, kSimo, mj().size_id_tehai_other, scene().profile.reveal);
     at(200);
     EXPECT_EQ(codes(hand), QList<int>(simo.size(), kTop));
-    expect_near(hand.front(), row.top_at(0), "first top");
+    expect_near(hand.front(), row.tops.at(0), "first top");
     at(1000);
     EXPECT_EQ(codes(hand), simo);
-    expect_near(hand.back(), row.face_at(static_cast<int>(simo.size()) - 1), "last face");
+    expect_near(hand.back(), row.faces.at(static_cast<int>(simo.size()) - 1), "last face");
     at(1500);
     EXPECT_DOUBLE_EQ(table().img_table->scaleX(), 1.0) << "the discard zoom is a watcher's";
     const TTileObject* wall_dora = scene().tile_dora[0];

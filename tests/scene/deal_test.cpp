@@ -12,7 +12,14 @@ using namespace velmor;
 
 namespace {
 
-TEST(DealGeometry, FourPlayerWallsRunWhereTheTableExpectsThem)
+class DealGeometry : public test::BothTables {};
+VELMOR_BOTH_TABLES(DealGeometry);
+class Deal : public test::BothTables {};
+VELMOR_BOTH_TABLES(Deal);
+class Dora : public test::BothTables {};
+VELMOR_BOTH_TABLES(Dora);
+
+TEST_P(DealGeometry, FourPlayerWallsRunWhereTheTableExpectsThem)
 {
     const SceneAnchors& a = live_scene_profile().anchors;
     const auto walls = wall_layouts(false);
@@ -34,7 +41,7 @@ TEST(DealGeometry, FourPlayerWallsRunWhereTheTableExpectsThem)
     EXPECT_EQ(wall_layouts(true).size(), 3u);
 }
 
-TEST(DealGeometry, TheBreakSetsTheDrawOrderAndTheDeadWall)
+TEST_P(DealGeometry, TheBreakSetsTheDrawOrderAndTheDeadWall)
 {
     // Dice 1 + 1, own seat dealing: the right wall breaks two stacks from its end.
     const auto order = deal_draw_order(1, 2, false);
@@ -54,7 +61,7 @@ TEST(DealGeometry, TheBreakSetsTheDrawOrderAndTheDeadWall)
     EXPECT_EQ(deal_draw_order(0, 5, true).size(), 108u);
 }
 
-TEST(DealGeometry, DealtTilesGoOutInBlocksThenSinglesThenTheDealersFourteenth)
+TEST_P(DealGeometry, DealtTilesGoOutInBlocksThenSinglesThenTheDealersFourteenth)
 {
     const struct {
         int e;
@@ -71,7 +78,7 @@ TEST(DealGeometry, DealtTilesGoOutInBlocksThenSinglesThenTheDealersFourteenth)
     }
 }
 
-TEST(DealGeometry, HandRowsFollowTheSeatTheSizeAndTheFace)
+TEST_P(DealGeometry, HandRowsFollowTheSeatTheSizeAndTheFace)
 {
     const SceneAnchors& a = live_scene_profile().anchors;
     const struct {
@@ -97,7 +104,7 @@ TEST(DealGeometry, HandRowsFollowTheSeatTheSizeAndTheFace)
 }
 
 struct DealtScene : test::SceneFixture {
-    DealtScene(bool sanma, int dice1, int dice2)
+    DealtScene(const SceneProfile& profile, bool sanma, int dice1, int dice2) : test::SceneFixture(profile)
     {
         state.sanma_c = sanma;
         state.dora = {5, 3, 20, 30, 33};
@@ -110,9 +117,9 @@ struct DealtScene : test::SceneFixture {
     }
 };
 
-TEST(Deal, TheDealLaysWallsHandsAndTheFirstIndicatorAndThenEachDrawTakesTheWallsHead)
+TEST_P(Deal, TheDealLaysWallsHandsAndTheFirstIndicatorAndThenEachDrawTakesTheWallsHead)
 {
-    DealtScene f(false, 1, 1);
+    DealtScene f(table(), false, 1, 1);
     auto& s = *f.scene;
     EXPECT_EQ(f.state.wareme_pos, 1) << "no east seat found: the right wall breaks";
     EXPECT_EQ(s.tile_tumo.size(), 69u);
@@ -157,9 +164,9 @@ TEST(Deal, TheDealLaysWallsHandsAndTheFirstIndicatorAndThenEachDrawTakesTheWalls
     EXPECT_EQ(f.host.calls.count("sound dora"), 1);
 }
 
-TEST(Deal, AThreePlayerTableBuildsThreeWallsAndNoLeftHand)
+TEST_P(Deal, AThreePlayerTableBuildsThreeWallsAndNoLeftHand)
 {
-    DealtScene f(true, 6, 6);
+    DealtScene f(table(), true, 6, 6);
     auto& s = *f.scene;
     EXPECT_TRUE(s.tile_yama_of[kKami].empty());
     EXPECT_TRUE(s.tile_tehai_of[kKami].empty());
@@ -168,11 +175,11 @@ TEST(Deal, AThreePlayerTableBuildsThreeWallsAndNoLeftHand)
     EXPECT_EQ(s.tile_wanpai.size(), 14u);
 }
 
-TEST(Dora, TheDoraFollowsItsIndicatorAndTheKanDoraGlowsOnceInTheHands)
+TEST_P(Dora, TheDoraFollowsItsIndicatorAndTheKanDoraGlowsOnceInTheHands)
 {
     // The window's effect outlives the scene that marks tiles with it, as in the window.
     vg::TvgGlowEffect blue(QColor(0x72, 0x8E, 0xE1), 1.2, 0.9);
-    test::SceneFixture f;
+    test::SceneFixture f(table());
     auto& s = *f.scene;
     const std::pair<int, int> rows[] = {{30, 27}, {33, 31}, {8, 0}, {0, 1}, {38, 3}, {41, 32}, {36, 14}, {26, 18}};
     for (const auto& [indicator, dora] : rows)
@@ -187,10 +194,12 @@ TEST(Dora, TheDoraFollowsItsIndicatorAndTheKanDoraGlowsOnceInTheHands)
     s.tehai_p(false);
     s.kanAll = 1;
     f.state.dora[1] = 3;
+    // The replay marks no kan dora in the hands.
+    const std::size_t glows = table().kan_dora_glows ? 2u : 0u;
     s.effect_tehai_kandora_p(kMe);
-    EXPECT_EQ(s.effect_tehai_dora_list.size(), 2u) << "the plain and the red five of characters";
+    EXPECT_EQ(s.effect_tehai_dora_list.size(), glows) << "the plain and the red five of characters";
     s.effect_tehai_kandora_p(kMe);
-    EXPECT_EQ(s.effect_tehai_dora_list.size(), 2u);
+    EXPECT_EQ(s.effect_tehai_dora_list.size(), glows);
     s.kanAll = 0;
     EXPECT_FALSE(s.bool_kandora_f(kMe, 0));
 }
@@ -199,10 +208,10 @@ TEST(Dora, TheDoraFollowsItsIndicatorAndTheKanDoraGlowsOnceInTheHands)
 
 namespace {
 
-TEST(Dora, AWonHandLaysTheIndicatorsInTheWinnersCornerAndTurnsTheUradoraOneByOne)
+TEST_P(Dora, AWonHandLaysTheIndicatorsInTheWinnersCornerAndTurnsTheUradoraOneByOne)
 {
     {
-        DealtScene f(false, 3, 4);
+        DealtScene f(table(), false, 3, 4);
         f.host.calls.clear();
         f.scene->showDora_p(kMe, false);
         for (const auto& wall : f.scene->tile_yama_of)
@@ -215,7 +224,7 @@ TEST(Dora, AWonHandLaysTheIndicatorsInTheWinnersCornerAndTurnsTheUradoraOneByOne
         EXPECT_NEAR(f.scene->tile_dora[0]->pai_image_2d->position().x(), 197, 1);
         EXPECT_EQ(f.host.calls.count("sound uradora"), 1);
     }
-    DealtScene f(false, 3, 4);
+    DealtScene f(table(), false, 3, 4);
     f.state.uradora = {7, 8, 9, 10, 11};
     f.scene->kanAll = 2;
     f.host.calls.clear();
@@ -233,7 +242,7 @@ TEST(Dora, AWonHandLaysTheIndicatorsInTheWinnersCornerAndTurnsTheUradoraOneByOne
     EXPECT_EQ(f.scene->tile_uradora[2]->pai_Integer, 9);
     EXPECT_EQ(f.host.calls.count("sound uradora"), 3);
     // A drawn hand changes nothing.
-    DealtScene g(false, 3, 4);
+    DealtScene g(table(), false, 3, 4);
     g.scene->showDora_p(kMe, true);
     EXPECT_TRUE(g.scene->tile_yama_of[kToi].front()->pai_image_2d);
 }
@@ -242,10 +251,10 @@ TEST(Dora, AWonHandLaysTheIndicatorsInTheWinnersCornerAndTurnsTheUradoraOneByOne
 
 namespace {
 
-TEST(Deal, DiceThatFitNoWallStillDealFromTheDefaultBreak)
+TEST_P(Deal, DiceThatFitNoWallStillDealFromTheDefaultBreak)
 {
     for (const auto& [d1, d2] : {std::pair{99, 99}, std::pair{-7, 1}, std::pair{0, 0}}) {
-        DealtScene f(false, d1, d2);
+        DealtScene f(table(), false, d1, d2);
         EXPECT_EQ(f.state.wareme_pos, 1);
         EXPECT_EQ(f.scene->tile_tumo.size(), 69u) << d1 << d2;
         EXPECT_EQ(f.scene->tile_wanpai.size(), 14u);

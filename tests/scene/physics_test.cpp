@@ -9,14 +9,17 @@ using velmor::test::SceneFixture;
 
 namespace {
 
+class Physics : public test::BothTables {};
+VELMOR_BOTH_TABLES(Physics);
+
 bool at_rest(const TTileObject* t)
 {
     return t->mybody->GetLinearVelocity().Length() == 0.0f && t->mybody->GetAngularVelocity() == 0.0f;
 }
 
-TEST(Physics, LaidTileComesToRestAtItsPlace)
+TEST_P(Physics, LaidTileComesToRestAtItsPlace)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     seed_random(7);
     TTileObject* t = f.scene->add_tile_with_physics_random(5, 0, where::kDiscard, 300, 400, 2);
     ASSERT_NE(t, nullptr);
@@ -34,9 +37,9 @@ TEST(Physics, LaidTileComesToRestAtItsPlace)
     EXPECT_LT(t->mybody->GetLinearVelocity().Length(), 2e-5f);
 }
 
-TEST(Physics, ThrownTileIntoAnotherPushesItAndBothSettle)
+TEST_P(Physics, ThrownTileIntoAnotherPushesItAndBothSettle)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     TTileObject* resting = f.scene->add_tile_with_physics(5, 0, where::kDiscard, 420, 300, 2, 0, 0, 0, 0);
     // Dropped half over the first one: they push apart instead of overlapping.
     TTileObject* thrown = f.scene->add_tile_with_physics(6, 0, where::kDiscard, 400, 300, 0, 0, 2, 0, 0, 0, 0, false);
@@ -50,18 +53,18 @@ TEST(Physics, ThrownTileIntoAnotherPushesItAndBothSettle)
     EXPECT_EQ(resting->pai_image_2d->position(), a);
 }
 
-TEST(Physics, BorderWallsKeepTilesOnTheTable)
+TEST_P(Physics, BorderWallsKeepTilesOnTheTable)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     TTileObject* t = f.scene->add_tile_with_physics(5, 0, where::kDiscard, 790, 300, 2, 0, 0, 0, 0);
     f.clock.advance(6000);
     EXPECT_LE(t->mybody->GetPosition().x + 19, 775 + 0.5);
     EXPECT_GT(t->mybody->GetPosition().x + 19, 770);
 }
 
-TEST(Physics, SpinningBodyKeepsTurningAndReleasedSpritesLeaveTheWorld)
+TEST_P(Physics, SpinningBodyKeepsTurningAndReleasedSpritesLeaveTheWorld)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     TTileObject* t = f.scene->add_tile_with_physics(5, 0, where::kDiscard, 300, 300, 2, 0, 0, -0.5, 0);
     f.clock.advance(400);
     EXPECT_LT(t->mybody->GetAngularVelocity(), -0.4f);
@@ -73,9 +76,9 @@ TEST(Physics, SpinningBodyKeepsTurningAndReleasedSpritesLeaveTheWorld)
     EXPECT_EQ(f.clock.clock().pending(), 0u);
 }
 
-TEST(Physics, CutBodyAndPads)
+TEST_P(Physics, CutBodyAndPads)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     TTileObject* cut = f.scene->add_tile_with_physics(5, 0, 9, 300, 300, -6, 0, 2, 0, 0, 0, 0, true);
     TTileObject* uncut = f.scene->add_tile_with_physics(5, 0, 9, 300, 500, -6, 0, 2, 0, 0, 0, 0, false);
     EXPECT_EQ(cut->mybody->GetPosition(), b2Vec2(300, 300));

@@ -14,6 +14,19 @@ using namespace velmor;
 
 namespace {
 
+class MeldLayout : public test::BothTables {};
+VELMOR_BOTH_TABLES(MeldLayout);
+class AddedKan : public test::BothTables {};
+VELMOR_BOTH_TABLES(AddedKan);
+class DiscardRows : public test::BothTables {};
+VELMOR_BOTH_TABLES(DiscardRows);
+class StickPayment : public test::BothTables {};
+VELMOR_BOTH_TABLES(StickPayment);
+class RiichiSticks : public test::BothTables {};
+VELMOR_BOTH_TABLES(RiichiSticks);
+class Rotation : public test::BothTables {};
+VELMOR_BOTH_TABLES(Rotation);
+
 // Sprites land within the small random offset of their place.
 constexpr double kJitter = 1.0;
 
@@ -44,7 +57,7 @@ void expect_laid(const std::vector<Laid>& got, const std::vector<Laid>& want, co
 }
 
 struct PlayScene : test::SceneFixture {
-    PlayScene()
+    explicit PlayScene(const SceneProfile& profile) : test::SceneFixture(profile)
     {
         scene->initKyoku_p();
         for (TTehaiRecognizer* r : {&state.tr, &state.trS, &state.trT, &state.trK}) {
@@ -60,7 +73,7 @@ struct PlayScene : test::SceneFixture {
     }
 };
 
-TEST(MeldLayout, EveryCallFromEverySeatLiesWithItsCalledTileTurned)
+TEST_P(MeldLayout, EveryCallFromEverySeatLiesWithItsCalledTileTurned)
 {
     // Caller, discarder, call, tiles: each seat's first meld, the called tile in the sideways set.
     enum Call { Pon, Chii, OpenKan };
@@ -86,7 +99,7 @@ TEST(MeldLayout, EveryCallFromEverySeatLiesWithItsCalledTileTurned)
         {kKami, kSimo, OpenKan, {{4, 3, 31, 593}, {4, 0, 31, 549}, {4, 3, 31, 516}, {4, 3, 31, 483}}},
     };
     for (const auto& c : cases) {
-        PlayScene f;
+        PlayScene f(table());
         f.discarded_by(c.discarder);
         f.state.curSutehai = c.call == Chii ? 22 : c.call == Pon ? 13 : 4;
         switch (c.call) {
@@ -95,18 +108,31 @@ TEST(MeldLayout, EveryCallFromEverySeatLiesWithItsCalledTileTurned)
         case OpenKan: f.scene->minkan_of_p(c.caller, 4); break;
         }
         const std::string what = "caller " + std::to_string(c.caller) + " discarder " + std::to_string(c.discarder);
-        expect_laid(laid(f.scene->naki_list_of[c.caller]), c.want, what);
+        std::vector<Laid> want = c.want;
+        // The replay's chii lays the called tile last: at the row's start, upright; the caller's
+        // second tile lies sideways in its place.
+        if (c.call == Chii && table().chi_called_tile_last)
+            std::swap(want.front().code, want.back().code);
+        expect_laid(laid(f.scene->naki_list_of[c.caller]), want, what);
         EXPECT_EQ(f.scene->nakiCt_of[c.caller], 1) << what;
         // The record names the tiles in lay order, the sideways one plus 100.
-        for (std::size_t k = 0; k < c.want.size(); ++k)
-            EXPECT_EQ(f.scene->nakiArray_of[c.caller][k], c.want[k].code + (c.want[k].pai_type != c.caller ? 100 : 0))
-                << what;
+        std::vector<int> record;
+        for (const Laid& l : want)
+            record.push_back(l.code + (l.pai_type != c.caller ? 100 : 0));
+        // The replay records an own or right-seat kan from the opposite seat with its third tile
+        // sideways (its own rows test).
+        const bool from_opposite = (c.discarder - c.caller + 4) % 4 == 2;
+        if (table().melds.opposite_kan_records_third_sideways && c.call == OpenKan && from_opposite &&
+            (c.caller == kMe || c.caller == kSimo))
+            record[1] -= 100, record[2] += 100;
+        for (std::size_t k = 0; k < record.size(); ++k)
+            EXPECT_EQ(f.scene->nakiArray_of[c.caller][k], record[k]) << what;
         EXPECT_EQ(f.scene->nakiArray_of[c.caller][3], c.want.size() == 3 ? -1 : f.scene->nakiArray_of[c.caller][3]);
         EXPECT_EQ(f.state.counter_of(c.caller)->count, c.call == Chii ? 11 : c.call == Pon ? 11 : 10) << what;
     }
 }
 
-TEST(MeldLayout, RedFivesGoToTheCalledTileOrToOneHandTile)
+TEST_P(MeldLayout, RedFivesGoToTheCalledTileOrToOneHandTile)
 {
     const struct {
         const char* what;
@@ -124,7 +150,7 @@ TEST(MeldLayout, RedFivesGoToTheCalledTileOrToOneHandTile)
         {"open kan of a plain discard holds the hand's red", kSimo, false, false, true, {13, 36, 13, 13}},
     };
     for (const auto& c : cases) {
-        PlayScene f;
+        PlayScene f(table());
         InterpreterState client;
         client.useRed = c.use_red;
         f.scene->client = &client;
@@ -145,19 +171,20 @@ TEST(MeldLayout, RedFivesGoToTheCalledTileOrToOneHandTile)
         EXPECT_FALSE(f.state.red[kMe].haveRed5P) << c.what << ": the red five left the hand";
     }
     // A chii shows a red hand tile by its own code and clears the seat's holding.
-    PlayScene f;
+    PlayScene f(table());
     f.state.red[kMe].haveRed5S = true;
     f.discarded_by(kKami);
     f.state.curSutehai = 20;
     f.scene->ti_of_p(kMe, 21, 37);
-    EXPECT_EQ(f.scene->naki_list_of[kMe].back()->pai_Integer, 20);
-    EXPECT_EQ(f.scene->naki_list_of[kMe].front()->pai_Integer, 37);
+    const bool called_last = table().chi_called_tile_last;
+    EXPECT_EQ(f.scene->naki_list_of[kMe].back()->pai_Integer, called_last ? 37 : 20);
+    EXPECT_EQ(f.scene->naki_list_of[kMe].front()->pai_Integer, called_last ? 20 : 37);
     EXPECT_FALSE(f.state.red[kMe].haveRed5S);
 }
 
-TEST(MeldLayout, LaterMeldsFollowOnAndTheRightSeatShiftsAfterOneCalledFromItsLeft)
+TEST_P(MeldLayout, LaterMeldsFollowOnAndTheRightSeatShiftsAfterOneCalledFromItsLeft)
 {
-    PlayScene f;
+    PlayScene f(table());
     f.discarded_by(kMe);
     f.scene->pon_of_p(kSimo, 13);
     ASSERT_TRUE(f.scene->bool_adjust_naki_simo);
@@ -187,9 +214,9 @@ TEST(MeldLayout, LaterMeldsFollowOnAndTheRightSeatShiftsAfterOneCalledFromItsLef
     EXPECT_NEAR(own[3].x, own[2].x - 38, kJitter);
 }
 
-TEST(MeldLayout, ADirectionOfNoSeatOrAFifthMeldLaysNothingButCounts)
+TEST_P(MeldLayout, ADirectionOfNoSeatOrAFifthMeldLaysNothingButCounts)
 {
-    PlayScene f;
+    PlayScene f(table());
     // No seat on its discard turn: the pon lays no tile, writes no record, still sounds and counts.
     f.scene->pon_of_p(kMe, 13);
     EXPECT_TRUE(f.scene->naki_list_of[kMe].empty());
@@ -211,9 +238,9 @@ TEST(MeldLayout, ADirectionOfNoSeatOrAFifthMeldLaysNothingButCounts)
     EXPECT_TRUE(f.diagnostics.isEmpty()) << f.diagnostics.join(u'\n').toStdString();
 }
 
-TEST(AddedKan, TheFourthTileGoesBesideItsPonAndLaterMeldsMoveOn)
+TEST_P(AddedKan, TheFourthTileGoesBesideItsPonAndLaterMeldsMoveOn)
 {
-    PlayScene f;
+    PlayScene f(table());
     f.state.red_c = true;
     f.discarded_by(kToi);
     f.state.curSutehai = 13;
@@ -244,7 +271,7 @@ TEST(AddedKan, TheFourthTileGoesBesideItsPonAndLaterMeldsMoveOn)
     f.scene->kakan_of_p(kMe, 5);
     EXPECT_EQ(f.scene->naki_list_of[kMe].size(), 7u);
     // A pon that already shows the red five grows by a plain five.
-    PlayScene g;
+    PlayScene g(table());
     g.state.red_c = true;
     g.discarded_by(kMe);
     g.state.curSutehaiIsRed5P = true;
@@ -255,9 +282,9 @@ TEST(AddedKan, TheFourthTileGoesBesideItsPonAndLaterMeldsMoveOn)
     EXPECT_EQ(g.scene->nakiArray_of[kToi][3], 13);
 }
 
-TEST(DiscardRows, SixAndSixThenTheThirdRowRunsOnAndARiichiTileLiesSideways)
+TEST_P(DiscardRows, SixAndSixThenTheThirdRowRunsOnAndARiichiTileLiesSideways)
 {
-    PlayScene f;
+    PlayScene f(table());
     // Origins and the row steps of every seat: the first, second and seventh discard.
     const struct {
         int seat;
@@ -282,7 +309,7 @@ TEST(DiscardRows, SixAndSixThenTheThirdRowRunsOnAndARiichiTileLiesSideways)
         EXPECT_EQ(f.scene->index_sutehaiArray_of[r.seat], 20);
     }
     // A riichi discard as the sixth: sideways, offset, and the seventh still starts row two.
-    PlayScene g;
+    PlayScene g(table());
     for (int k = 0; k < 5; ++k)
         g.scene->tumogiri_of_p(kMe, 1);
     g.scene->ritiSengen_of[kMe] = true;
@@ -302,9 +329,9 @@ TEST(DiscardRows, SixAndSixThenTheThirdRowRunsOnAndARiichiTileLiesSideways)
     EXPECT_EQ(g.scene->tile_sutehai_of[kMe].size(), 37u);
 }
 
-TEST(DiscardRows, AThrownDiscardStartsInFrontAndSettlesAtTheNextDrawButNotAfterAKan)
+TEST_P(DiscardRows, AThrownDiscardStartsInFrontAndSettlesAtTheNextDrawButNotAfterAKan)
 {
-    PlayScene f;
+    PlayScene f(table());
     InterpreterState client;
     f.scene->client = &client;
     f.state.bool_on_physics = true;
@@ -332,9 +359,9 @@ TEST(DiscardRows, AThrownDiscardStartsInFrontAndSettlesAtTheNextDrawButNotAfterA
     EXPECT_EQ(f.state.curTumohai, 8);
 }
 
-TEST(DiscardRows, AHandDiscardExchangesTheDrawnTileAndMarksTheSlot)
+TEST_P(DiscardRows, AHandDiscardExchangesTheDrawnTileAndMarksTheSlot)
 {
-    PlayScene f;
+    PlayScene f(table());
     f.scene->tumo_of_p(kMe, 36);
     EXPECT_EQ(f.state.curTumohai, 13);
     EXPECT_TRUE(f.state.curTumohaiIsRed5P);
@@ -358,7 +385,7 @@ TEST(DiscardRows, AHandDiscardExchangesTheDrawnTileAndMarksTheSlot)
     EXPECT_EQ(f.scene->tedasi_index_of[kSimo], -1);
 }
 
-TEST(StickSplit, PaymentsSplitLargestFirstFromAFiniteStock)
+TEST_P(StickPayment, PaymentsSplitLargestFirstFromAFiniteStock)
 {
     const struct {
         int ten;
@@ -382,7 +409,7 @@ TEST(StickSplit, PaymentsSplitLargestFirstFromAFiniteStock)
         {-2000000000, false, 0, 0, {40, 16, 8, 4}}, // a huge payment ends with the stock
     };
     for (const auto& c : cases) {
-        test::SceneFixture f;
+        test::SceneFixture f(table());
         f.scene->initKyoku_p();
         f.state.sanma_c = c.sanma;
         f.scene->bou10000_count_shown = c.tens_shown_before;
@@ -401,7 +428,7 @@ TEST(StickSplit, PaymentsSplitLargestFirstFromAFiniteStock)
     EXPECT_EQ(get_num_tenbou_f(-1), 0);
 }
 
-TEST(StickSplit, SticksLieInTheSeatsAreaEachNearerTheCentre)
+TEST_P(StickPayment, SticksLieInTheSeatsAreaEachNearerTheCentre)
 {
     const struct {
         int seat;
@@ -414,7 +441,7 @@ TEST(StickSplit, SticksLieInTheSeatsAreaEachNearerTheCentre)
         {kKami, {160, 182}, {5, 0}, true},
     };
     for (const auto& s : seats) {
-        test::SceneFixture f;
+        test::SceneFixture f(table());
         f.scene->drawTenbou_p(-12300, s.seat);
         const auto& sticks = f.scene->array_tenbou_of[s.seat];
         ASSERT_EQ(sticks.size(), 6u) << s.seat;
@@ -431,9 +458,9 @@ TEST(StickSplit, SticksLieInTheSeatsAreaEachNearerTheCentre)
     }
 }
 
-TEST(RiichiSticks, OneStickPerSeatAtItsSpotAndTheSoundOnlyOutsideARedraw)
+TEST_P(RiichiSticks, OneStickPerSeatAtItsSpotAndTheSoundOnlyOutsideARedraw)
 {
-    test::SceneFixture f;
+    test::SceneFixture f(table());
     f.scene->draw_riti_of_p(kSimo);
     f.scene->draw_riti_of_p(kSimo);
     ASSERT_TRUE(f.scene->ritibou_of[kSimo]);
@@ -455,9 +482,9 @@ TEST(RiichiSticks, OneStickPerSeatAtItsSpotAndTheSoundOnlyOutsideARedraw)
     EXPECT_EQ(f.scene->ritibou_of[kToi]->image_2d->position(), QPointF(376, 285));
 }
 
-TEST(Rotation, TurningTheViewMovesTheRecordsAndRebuildsTheTable)
+TEST_P(Rotation, TurningTheViewMovesTheRecordsAndRebuildsTheTable)
 {
-    PlayScene f;
+    PlayScene f(table());
     vg::TvgInnerGlowEffect gray;
     f.scene->items.effect_tile_inner_glow_gray = &gray;
     f.state.audience = true;
@@ -514,15 +541,15 @@ TEST(Rotation, TurningTheViewMovesTheRecordsAndRebuildsTheTable)
     EXPECT_EQ(f.scene->tile_sutehai_of[kSimo].size(), 2u);
 }
 
-TEST(Rotation, APlayerAtTheTableIsNeverTurnedAndAThreePlayerTableTurnsThreeSeats)
+TEST_P(Rotation, APlayerAtTheTableIsNeverTurnedAndAThreePlayerTableTurnsThreeSeats)
 {
-    PlayScene f;
+    PlayScene f(table());
     f.scene->tumogiri_of_p(kSimo, 7);
     f.scene->changePos_p(1);
     EXPECT_EQ(f.scene->sutehaiArray_of[kSimo][0], 7);
     EXPECT_EQ(f.scene->tile_sutehai_of[kSimo].size(), 1u) << "nothing released";
 
-    PlayScene g;
+    PlayScene g(table());
     g.state.audience = true;
     g.state.sanma_c = true;
     g.scene->tumogiri_of_p(kToi, 9);
@@ -536,6 +563,49 @@ TEST(Rotation, APlayerAtTheTableIsNeverTurnedAndAThreePlayerTableTurnsThreeSeats
     g.scene->changePos_sanma_p(3);
     EXPECT_EQ(g.scene->sutehaiArray_of[kMe][0], 9);
     EXPECT_EQ(g.scene->tile_sutehai_of[kMe].size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The replay's meld rows mark the red called tile and the sideways record entry elsewhere.
+TEST(MeldLayoutOnTheReplay, RedCalledTilesAndTheOppositeKansRecordFollowItsRules)
+{
+    enum Call { Pon, OpenKan };
+    const struct {
+        const char* what;
+        int caller, discarder;
+        Call call;
+        std::vector<int> live, replay; // codes in row order, or the record
+        bool record;
+    } cases[] = {
+        {"right seat's pon of a red five from its opposite", kSimo, kKami, Pon, {13, 36, 13}, {36, 13, 13}, false},
+        {"opposite seat's pon of a red five from its opposite", kToi, kMe, Pon, {13, 36, 13}, {36, 13, 13}, false},
+        {"left seat's kan of a red five from its left", kKami, kToi, OpenKan, {13, 13, 13, 36}, {13, 13, 36, 13}, false},
+        {"own pon of a red five from the opposite seat", kMe, kToi, Pon, {13, 36, 13}, {13, 36, 13}, false},
+        {"own kan from the opposite seat, its record", kMe, kToi, OpenKan, {13, 113, 13, 13}, {13, 13, 113, 13}, true},
+        {"right seat's kan from its opposite, its record", kSimo, kKami, OpenKan, {13, 113, 13, 13}, {13, 13, 113, 13}, true},
+        {"opposite seat's kan from its opposite, its record", kToi, kMe, OpenKan, {13, 113, 13, 13}, {13, 113, 13, 13}, true},
+    };
+    for (const bool replay : {false, true})
+        for (const auto& c : cases) {
+            PlayScene f(replay ? replay_scene_profile() : live_scene_profile());
+            f.discarded_by(c.discarder);
+            f.state.curSutehai = 13;
+            f.state.curSutehaiIsRed5P = !c.record;
+            if (c.call == Pon)
+                f.scene->pon_of_p(c.caller, 13);
+            else
+                f.scene->minkan_of_p(c.caller, 13);
+            std::vector<int> got;
+            if (c.record)
+                got.assign(f.scene->nakiArray_of[c.caller].begin(), f.scene->nakiArray_of[c.caller].begin() + 4);
+            else
+                for (const TTileObject* t : f.scene->naki_list_of[c.caller])
+                    got.push_back(t->pai_Integer);
+            EXPECT_EQ(got, replay ? c.replay : c.live) << c.what << (replay ? " (replay)" : " (live)");
+        }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "scene/scene_host.h"
 #include "scene/table_state.h"
 #include "scene/tile_pictures.h"
+#include "media/picture_store.h"
+#include "scene/template_store.h"
 #include "scene/tiles136_logic.h"
 #include "virtual_clock.h"
 #include "vg/vg_image.h"
@@ -12,7 +14,10 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <vector>
 
 namespace velmor::test {
 
@@ -120,9 +125,12 @@ struct SceneFixture {
     TableState state;
     RecordingHost host;
     QStringList diagnostics;
+    std::unique_ptr<TemplateStore> real_templates;
+    std::vector<std::unique_ptr<vg::TvgImage>> real_sticks;
     std::unique_ptr<TTiles136Logic> scene;
 
-    explicit SceneFixture(const SceneProfile& profile = live_scene_profile())
+    // With `real`, the scene clones the program's own pictures instead of the plain test ones.
+    explicit SceneFixture(const SceneProfile& profile = live_scene_profile(), const PictureStore* real = nullptr)
     {
         QPixmap felt(8, 8);
         felt.fill(Qt::darkGreen);
@@ -131,11 +139,44 @@ struct SceneFixture {
         scene = std::make_unique<TTiles136Logic>(state, host, profile);
         scene->output = [this](const QString& t) { diagnostics << t; };
         scene->img_table = table;
-        scene->tile_templates = templates.lookup();
-        templates.give_sticks(*scene);
+        if (real) {
+            real_templates = std::make_unique<TemplateStore>(*real);
+            scene->tile_templates = real_templates->lookup();
+            QPointer<vg::TvgImage>* fields[8] = {&scene->img_stick100_h, &scene->img_stick1000_h,
+                                                 &scene->img_stick5000_h, &scene->img_stick10000_h,
+                                                 &scene->img_stick100_v, &scene->img_stick1000_v,
+                                                 &scene->img_stick5000_v, &scene->img_stick10000_v};
+            const int values[4] = {100, 1000, 5000, 10000};
+            for (int k = 0; k < 8; ++k) {
+                const QPixmap& pix = real->stick(values[k % 4], k / 4);
+                real_sticks.push_back(std::make_unique<vg::TvgImage>(pix));
+                real_sticks.back()->setSize(pix.width(), pix.height());
+                *fields[k] = real_sticks.back().get();
+            }
+        } else {
+            scene->tile_templates = templates.lookup();
+            templates.give_sticks(*scene);
+        }
         scene->on_create_p();
     }
     ~SceneFixture() { scene.reset(); }
 };
 
 } // namespace velmor::test
+
+namespace velmor::test {
+
+// Tests that hold for the live and the replay table alike run once per table: a suite derives
+// from it and is instantiated with VELMOR_BOTH_TABLES(Suite).
+class BothTables : public ::testing::TestWithParam<bool> {
+protected:
+    static const SceneProfile& table() { return GetParam() ? replay_scene_profile() : live_scene_profile(); }
+};
+
+} // namespace velmor::test
+
+#define VELMOR_BOTH_TABLES(Suite)                                                                        \
+    INSTANTIATE_TEST_SUITE_P(LiveAndReplay, Suite, ::testing::Bool(),                                    \
+                             [](const ::testing::TestParamInfo<bool>& info) {                            \
+                                 return std::string(info.param ? "Replay" : "Live");                     \
+                             })

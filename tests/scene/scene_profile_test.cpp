@@ -1,6 +1,9 @@
 #include "scene_fixture.h"
 
 #include "base/random.h"
+#include "base/tile_code.h"
+#include "scene/deal_geometry.h"
+#include "scene/play_geometry.h"
 
 #include <QCoreApplication>
 
@@ -163,7 +166,7 @@ TEST(SceneProfile, TheReplaySceneHasEveryTimerButTheCountdownsStartDelay)
     EXPECT_EQ(live.scene->timer_limit_start.interval(), 3000);
 }
 
-TEST(SceneLifecycle, TheCountdownAndTheDisplayTickRepeatTheOthersActOnce)
+TEST(SceneTimers, TheCountdownAndTheDisplayTickRepeatTheOthersActOnce)
 {
     SceneFixture f;
     f.scene->timer_time_out.start();
@@ -178,7 +181,7 @@ TEST(SceneLifecycle, TheCountdownAndTheDisplayTickRepeatTheOthersActOnce)
     EXPECT_FALSE(f.scene->timer_riti_oku.enabled());
 }
 
-TEST(SceneLifecycle, SceneResetParksTheMarksAndFreesTheEffectStores)
+TEST(SceneReset, SceneResetParksTheMarksAndFreesTheEffectStores)
 {
     // The window's effects outlive the scene that marks tiles with them, as in the window.
     vg::TvgGlowEffect yellow, blue(QColor("#FF728EE1"));
@@ -262,7 +265,7 @@ TEST(SceneTiles, OwnHandRedTestsNeedTheOnlyTileOfTheKindToBeRed)
     }
 }
 
-TEST(SceneLifecycle, DestructionRunsNoPendingEvent)
+TEST(SceneTeardown, DestructionRunsNoPendingEvent)
 {
     bool ran = false;
     {
@@ -274,6 +277,195 @@ TEST(SceneLifecycle, DestructionRunsNoPendingEvent)
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(ran);
+}
+
+} // namespace
+
+namespace {
+
+// One table, then one play through each profile: where the walls, rows, melds and zooms differ.
+TEST(SceneProfile, WallsRowsMeldsAndZoomsFollowTheProfile)
+{
+    struct Row {
+        const char* what;
+        double live, replay;
+    };
+    const SceneAnchors& la = live_scene_profile().anchors;
+    const SceneAnchors& ra = replay_scene_profile().anchors;
+    const auto own_up = [](const SceneAnchors& a) { return hand_row_layout(a, kMe, true, false, 2).start.x(); };
+    const auto own_down_size = [](const SceneAnchors& a) { return hand_row_layout(a, kMe, false, false, 2).pai_size; };
+    const auto simo_down_step = [](const SceneAnchors& a) { return hand_row_layout(a, kSimo, false, false, 2).step.y(); };
+    const auto simo_up_y = [](const SceneAnchors& a) { return hand_row_layout(a, kSimo, true, false, 2).start.y(); };
+    const auto drawn_x = [](const SceneAnchors& a) { return drawn_tile_place(a, kMe, 13, true, false, 2).at.x(); };
+    const auto drawn_down_size = [](const SceneAnchors& a) { return drawn_tile_place(a, kToi, 13, false, false, 2).pai_size; };
+    const MeldZoom& lz = live_scene_profile().meld_zoom;
+    const MeldZoom& rz = replay_scene_profile().meld_zoom;
+    const Row rows[] = {
+        {"own face-up row start", own_up(la), own_up(ra)},
+        {"own face-down row size", double(own_down_size(la)), double(own_down_size(ra))},
+        {"right face-down row step", simo_down_step(la), simo_down_step(ra)},
+        {"right face-up row start", simo_up_y(la), simo_up_y(ra)},
+        {"own drawn tile", drawn_x(la), drawn_x(ra)},
+        {"opposite face-down drawn size", double(drawn_down_size(la)), double(drawn_down_size(ra))},
+        {"own meld zoom y", double(meld_zoom_point(kMe, 600, 688, lz).y()), double(meld_zoom_point(kMe, 600, 688, rz).y())},
+        {"left meld zoom x", double(meld_zoom_point(kKami, 31, 400, lz).x()), double(meld_zoom_point(kKami, 31, 400, rz).x())},
+        {"right closed kan zoom y", double(closed_kan_zoom_point(kSimo, 100, lz).y()),
+         double(closed_kan_zoom_point(kSimo, 100, rz).y())},
+    };
+    const Row want[] = {
+        {"", 31 + 80, 31 + 50}, {"", 5, 2},  {"", -39, -34}, {"", 610, 607}, {"", 31 + 80 + 41 * 13 + 8, 31 + 50 + 41 * 13 + 8},
+        {"", 2, 3},             {"", 748, 768}, {"", 20, 0},  {"", 166, 34},
+    };
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        EXPECT_EQ(rows[k].live, want[k].live) << rows[k].what;
+        EXPECT_EQ(rows[k].replay, want[k].replay) << rows[k].what;
+    }
+
+    for (const bool replay : {false, true}) {
+        SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        auto& s = *f.scene;
+        // A three-player table: the opposite wall's size class.
+        f.state.sanma_c = true;
+        s.draw_yama_sanma_p();
+        EXPECT_EQ(s.tile_yama_of[kToi].front()->pai_image_2d->width(), replay ? 33 : 30);
+        EXPECT_EQ(s.tile_yama_of[kMe].front()->pai_image_2d->width(), 30);
+        f.state.sanma_c = false;
+
+        // A chii from the left: the live table turns the called tile, the replay lays the called
+        // tile last and turns the caller's second tile.
+        s.initKyoku_p();
+        f.state.tr.tehai = {0, 1, 9, 9};
+        f.state.kamiSuteTurn = true;
+        f.state.curSutehai = 2;
+        s.ti_of_p(kMe, 0, 1);
+        QList<int> codes, sets;
+        for (const TTileObject* t : s.naki_list_of[kMe])
+            codes << t->pai_Integer, sets << t->pai_type;
+        EXPECT_EQ(codes, replay ? (QList<int>{2, 0, 1}) : (QList<int>{1, 0, 2})) << replay;
+        EXPECT_EQ(sets, (QList<int>{0, 0, 1})) << replay;
+    }
+}
+
+TEST(SceneProfile, TheExtraIndicatorRuleOpensTheSecondIndicatorAtTheStart)
+{
+    for (const bool rule : {false, true}) {
+        SceneFixture f(replay_scene_profile());
+        f.state.replay.warepon_taku = rule;
+        f.state.dora = {3, 8, 16, 25, 29};
+        f.state.saikoro1_me1 = 3, f.state.saikoro1_me2 = 4;
+        f.scene->start_p();
+        EXPECT_EQ(f.scene->kanAll, rule ? 1 : 0);
+        EXPECT_EQ(f.scene->tile_dora[0]->pai_Integer, 3);
+        EXPECT_EQ(f.scene->tile_dora[1]->pai_Integer, rule ? 8 : kBackFace);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SceneProfile, OnlyTheLiveTablesIndicatorsAfterAWinShowTheMonitor)
+{
+    for (const bool replay : {false, true}) {
+        SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        QPixmap pix(4, 4);
+        vg::TvgImage monitor(pix);
+        monitor.setVisible(false);
+        f.scene->items.img_monitor_black = &monitor;
+        f.scene->showDora_p(kMe, false);
+        EXPECT_EQ(monitor.isVisible(), !replay) << replay;
+        f.scene->on_destroy_p();
+    }
+}
+
+TEST(SceneProfile, TheLiveRiichiStickLiesOverTheMonitorTheReplaysOnTheTable)
+{
+    for (const bool replay : {false, true}) {
+        SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        f.scene->draw_ritiT_p();
+        const TStickObject* stick = f.scene->ritibou_of[kToi];
+        ASSERT_TRUE(stick && stick->image_2d);
+        EXPECT_EQ(stick->image_2d->parentObject(), replay ? f.table : f.graphics.root()) << replay;
+        EXPECT_EQ(stick->image_2d->position(), QPointF(f.scene->riti_loc_of[kToi])) << replay;
+    }
+}
+
+TEST(SceneProfile, TheReplaysHintSwitchReachesItsTilesSeatWindsAndNewSticksOnly)
+{
+    for (const bool replay : {false, true}) {
+        SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        f.state.bool_hint_on = true;
+        EXPECT_EQ(f.scene->drawTenbou_f(1000, 0, 10, 10)->image_2d->showHint(), replay) << replay;
+    }
+    SceneFixture f(replay_scene_profile());
+    auto& s = *f.scene;
+    QPixmap pix(4, 4);
+    vg::TvgImage wind(pix);
+    s.items.img_seat_wind[kToi][2] = &wind;
+    TTileObject* hand = s.drawPai_f(3, 0, where::kHandMe, 31, 684, 5);
+    TTileObject* wall = s.drawPai_f(kBackFace, 0, 30, 500, 600, 4);
+    TTileObject* drawn = s.drawPai_f(5, 0, where::kDrawnMe, 600, 684, 5);
+    s.tile_tehai_of[kMe].push_back(hand);
+    s.tile_yama_of[kMe].push_back(wall);
+    s.tile_current_tumo_of[kMe] = drawn;
+    f.state.bool_hint_on = true;
+    s.update_hint_on_p();
+    EXPECT_TRUE(hand->pai_image_2d->showHint());
+    EXPECT_TRUE(wind.showHint());
+    EXPECT_FALSE(wall->pai_image_2d->showHint()) << "the walls keep theirs";
+    EXPECT_FALSE(drawn->pai_image_2d->showHint()) << "so does the drawn tile";
+    f.state.bool_hint_on = false;
+    s.update_hint_on_p();
+    EXPECT_FALSE(hand->pai_image_2d->showHint());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SceneFlags, EachSeatCachesItsFlagsAndShowsThemWhereItsProfileSays)
+{
+    for (const bool replay : {false, true}) {
+        SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        auto& s = *f.scene;
+        QPixmap pix(22, 18);
+        vg::TvgImage flag_picture(pix);
+        flag_picture.setSize(22, 18);
+        const TemplateLookup tiles = s.tile_templates;
+        s.tile_templates = [&](const QString& name) -> const vg::TvgImage* {
+            return name.startsWith(QLatin1String("flag_")) ? &flag_picture : tiles(name);
+        };
+        std::array<vg::TvgImage, 4> panels{vg::TvgImage(pix), vg::TvgImage(pix), vg::TvgImage(pix), vg::TvgImage(pix)};
+        for (int seat = 0; seat < 4; ++seat)
+            s.items.panel_seat[seat] = &panels[seat];
+        const std::string which = replay ? "replay" : "live";
+
+        f.state.country_me = f.state.country_simo = 102;
+        s.show_flag_p(kMe);
+        s.show_flag_p(kSimo);
+        ASSERT_TRUE(s.img_flag_of[kMe] && s.img_flag_of[kSimo]);
+        EXPECT_NE(s.img_flag_of[kMe], s.img_flag_of[kSimo]) << "one sprite per seat";
+        vg::TvgImage* simo = s.img_flag_of[kSimo];
+        s.show_flag_p(kSimo);
+        EXPECT_EQ(s.img_flag_of[kSimo], simo) << "the seat's cache serves it again";
+        EXPECT_EQ(s.cache_flag_of[kSimo].size(), 1u);
+        EXPECT_EQ(simo->parentObject(), &panels[kSimo]);
+        EXPECT_TRUE(simo->isVisible());
+        EXPECT_EQ(simo->position(), replay ? QPointF(4, 4) : QPointF(1, 2)) << which;
+        EXPECT_EQ(QSizeF(simo->width(), simo->height()), replay ? QSizeF(22, 18) : QSizeF(17, 14)) << which;
+
+        s.show_flag_p(4);
+        s.hide_flag_p(-1);
+        f.state.country_toi = 232;
+        s.show_flag_p(kToi);
+        EXPECT_EQ(s.img_flag_of[kToi], nullptr);
+        s.hide_flag_p(kKami);
+        s.hide_flag_p(kSimo);
+        EXPECT_FALSE(simo->isVisible());
+        EXPECT_EQ(simo->parentObject(), &panels[kSimo]) << "a hidden flag stays in its panel";
+        EXPECT_TRUE(f.diagnostics.isEmpty()) << which;
+        s.on_destroy_p(); // before the panels go
+    }
 }
 
 } // namespace

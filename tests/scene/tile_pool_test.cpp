@@ -7,9 +7,14 @@ using velmor::test::SceneFixture;
 
 namespace {
 
-TEST(TilePool, HandsOutAndTakesBackAnyCodeSetAndSizeClass)
+class TilePool : public test::BothTables {};
+VELMOR_BOTH_TABLES(TilePool);
+class TileObject : public test::BothTables {};
+VELMOR_BOTH_TABLES(TileObject);
+
+TEST_P(TilePool, HandsOutAndTakesBackAnyCodeSetAndSizeClass)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     for (int set = 0; set < kPictureSetCount; ++set)
         for (int code = 0; code < kPictureCodeCount; ++code) {
             TTileObject* t = f.scene->drawPai_f(code, set, where::kDiscard, 10, 20, code % 6);
@@ -23,16 +28,17 @@ TEST(TilePool, HandsOutAndTakesBackAnyCodeSetAndSizeClass)
             t->hide_p();
             EXPECT_FALSE(pic->bool_in_use);
             EXPECT_FALSE(pic->isVisible());
-            EXPECT_EQ(pic->parentObject(), nullptr);
+            // The live table takes a released picture off; the replay's keeps it as a hidden child.
+            EXPECT_EQ(pic->parentObject(), table().released_pictures_stay ? f.table : nullptr);
             EXPECT_EQ(t->pai_image_2d, nullptr);
             t->hide_p(); // a second release finds nothing to do
         }
     EXPECT_TRUE(f.diagnostics.isEmpty());
 }
 
-TEST(TilePool, GrowsWhenAFaceRunsShortAndTheResetFreesAll)
+TEST_P(TilePool, GrowsWhenAFaceRunsShortAndTheResetFreesAll)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     auto& list = f.scene->array_of_pool[1][5];
     ASSERT_EQ(list.size(), 2u);
     vg::TvgImage* a = f.scene->get_tile_f(5, 1);
@@ -48,9 +54,9 @@ TEST(TilePool, GrowsWhenAFaceRunsShortAndTheResetFreesAll)
         EXPECT_FALSE(pic->bool_in_use);
 }
 
-TEST(TilePool, PicturesNeverMoveBetweenSets)
+TEST_P(TilePool, PicturesNeverMoveBetweenSets)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     TTileObject* t = f.scene->drawPai_f(9, 2, where::kHandMe + 2, 0, 0, 2);
     QPointer<vg::TvgImage> pic = t->pai_image_2d;
     t->hide_p();
@@ -59,14 +65,14 @@ TEST(TilePool, PicturesNeverMoveBetweenSets)
     EXPECT_EQ(f.scene->get_tile_f(9, 2), pic.data());
 }
 
-TEST(TilePool, OutOfRangeGivesNoPicture)
+TEST_P(TilePool, OutOfRangeGivesNoPicture)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     EXPECT_EQ(f.scene->get_tile_f(5, 4), nullptr);
     EXPECT_EQ(f.scene->get_tile_f(48, 0), nullptr);
     EXPECT_EQ(f.scene->get_tile_f(-1, 0), nullptr);
     EXPECT_EQ(f.scene->drawPai_f(48, 0, 9, 0, 0, 2), nullptr);
-    EXPECT_EQ(f.diagnostics, QStringList{"img_ nil"});
+    EXPECT_EQ(f.diagnostics, QStringList{factory_text(table().texts.no_picture, 48)});
     EXPECT_EQ(f.scene->get_stick_f(500, 0), nullptr);
     EXPECT_EQ(f.scene->drawTenbou_f(500, 0, 0, 0), nullptr);
 }
@@ -76,9 +82,9 @@ struct SizeCase {
     QSizeF size;
 };
 
-TEST(TilePool, SizeClasses)
+TEST_P(TilePool, SizeClasses)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     const QSizeF kept_upright(52, 68), kept_sideways(68, 52); // the test templates' own sizes
     const SizeCase cases[] = {
         {0, 0, 2, {38, 50}}, {0, 1, 2, {50, 38}}, {33, 2, 1, {52, 68}}, {47, 3, 4, {40, 30}},
@@ -86,6 +92,10 @@ TEST(TilePool, SizeClasses)
         {42, 1, 5, {27, 40}}, {45, 0, 2, {38, 33}}, {46, 3, 3, {45, 30}}, {35, 0, 0, {150, 200}},
         {42, 0, 4, kept_upright}, {42, 1, 4, kept_sideways}, {43, 0, 5, kept_upright}, {5, 0, 9, kept_upright}};
     for (const auto& c : cases) {
+        // A picture whose size class keeps its size keeps the template's on the live table only;
+        // the replay's rule (the picture's last size) has its own test.
+        if ((c.size == kept_upright || c.size == kept_sideways) && table().kept_size != KeptSize::Template)
+            continue;
         TTileObject* t = f.scene->drawPai_f(c.code, c.set, 9, 0, 0, c.size_class);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(QSizeF(t->pai_image_2d->width(), t->pai_image_2d->height()), c.size)
@@ -94,9 +104,9 @@ TEST(TilePool, SizeClasses)
     }
 }
 
-TEST(TilePool, InvisibleTileWaitsToBeShown)
+TEST_P(TilePool, InvisibleTileWaitsToBeShown)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     TTileObject* t = f.scene->drawPai_invisible_f(42, 0, 1, 100, 670, 5);
     ASSERT_NE(t, nullptr);
     EXPECT_FALSE(t->pai_image_2d->isVisible());
@@ -105,9 +115,10 @@ TEST(TilePool, InvisibleTileWaitsToBeShown)
     EXPECT_TRUE(t->pai_image_2d->isVisible());
 }
 
-TEST(TileObject, OwnHandMouseReachesTheController)
+TEST_P(TileObject, OwnHandMouseReachesTheControllerOfTheLiveTableOnly)
 {
-    SceneFixture f;
+    SceneFixture f(table());
+    const bool replay = table().bool_replay;
     TTileObject* hand = f.scene->drawPai_f(3, 0, where::kHandMe, 31, 684, 5);
     TTileObject* drawn = f.scene->drawPai_f(8, 0, where::kDrawnMe, 600, 684, 5);
     drawn->b_tumohai = true;
@@ -117,8 +128,8 @@ TEST(TileObject, OwnHandMouseReachesTheController)
 
     f.state.canSute = true;
     emit hand->pai_image_2d->mouseEntered();
-    EXPECT_TRUE(hand->bool_up);
-    EXPECT_EQ(hand->pai_image_2d->positionY(), 672);
+    EXPECT_EQ(hand->bool_up, !replay);
+    EXPECT_EQ(hand->pai_image_2d->positionY(), replay ? 684 : 672);
     emit hand->pai_image_2d->mouseLeft();
     EXPECT_EQ(hand->pai_image_2d->positionY(), 684);
 
@@ -129,7 +140,7 @@ TEST(TileObject, OwnHandMouseReachesTheController)
     emit hand->pai_image_2d->mouseEntered(); // under riichi only the drawn tile rises
     EXPECT_FALSE(hand->bool_up);
     emit drawn->pai_image_2d->mouseEntered();
-    EXPECT_TRUE(drawn->bool_up);
+    EXPECT_EQ(drawn->bool_up, !replay);
     f.state.canSute = false;
     f.state.selectAnkan = true;
     emit drawn->pai_image_2d->mousePressed(Qt::LeftButton, {}, {});
@@ -137,7 +148,8 @@ TEST(TileObject, OwnHandMouseReachesTheController)
     f.state.audience = true;
     emit hand->pai_image_2d->mousePressed(Qt::RightButton, {}, {});
 
-    EXPECT_EQ(f.host.calls, (QStringList{"click 3 4 0 0 0", "click 8 0 0 1 1", "pass_or_tumogiri"}));
+    EXPECT_EQ(f.host.calls,
+              replay ? QStringList{} : (QStringList{"click 3 4 0 0 0", "click 8 0 0 1 1", "pass_or_tumogiri"}));
 }
 
 } // namespace

@@ -9,6 +9,9 @@ using velmor::test::SceneFixture;
 
 namespace {
 
+class SceneLifecycle : public test::BothTables {};
+VELMOR_BOTH_TABLES(SceneLifecycle);
+
 int pooled_pictures(const TTiles136Logic& scene, bool free_only)
 {
     int n = 0;
@@ -20,9 +23,9 @@ int pooled_pictures(const TTiles136Logic& scene, bool free_only)
     return n;
 }
 
-TEST(SceneLifecycle, CreationLeavesEveryTimerStoppedAtItsInterval)
+TEST_P(SceneLifecycle, CreationLeavesEveryTimerStoppedAtItsInterval)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     const std::map<QString, int> expected = {
         {"timer_sutehai_move_me", 50}, {"timer_sutehai_move_kami", 50}, {"timer_physics", 40},
         {"timer_tehai_open_me", 200}, {"timer_tehai_open_tumo_toi", 200}, {"timer2_tehai_open_tumo_simo", 200},
@@ -31,15 +34,19 @@ TEST(SceneLifecycle, CreationLeavesEveryTimerStoppedAtItsInterval)
         {"timer_time_out", 1000}, {"timer_limit_start", 3000}, {"timer_led", 50}, {"timer_select_ankan", 1000},
         {"timer_sute", 1000}};
     const auto& timers = f.scene->timers();
-    ASSERT_EQ(timers.size(), 39u);
+    const std::size_t count = 39 - static_cast<std::size_t>(table().timers_left_out.size());
+    ASSERT_EQ(timers.size(), count);
     std::map<QString, int> seen;
     for (const auto& [name, t] : timers) {
         EXPECT_FALSE(t->enabled()) << name.toStdString();
         seen[name] = t->interval();
     }
-    EXPECT_EQ(seen.size(), 39u) << "timer names are unique";
-    for (const auto& [name, interval] : expected)
-        EXPECT_EQ(seen[name], interval) << name.toStdString();
+    EXPECT_EQ(seen.size(), count) << "timer names are unique";
+    for (const auto& [name, interval] : expected) {
+        if (!table().timers_left_out.contains(name)) {
+            EXPECT_EQ(seen[name], interval) << name.toStdString();
+        }
+    }
 
     // Two pictures of every code in every set, all free; the world has only its walls.
     EXPECT_EQ(pooled_pictures(*f.scene, true), 384);
@@ -52,9 +59,9 @@ TEST(SceneLifecycle, CreationLeavesEveryTimerStoppedAtItsInterval)
     EXPECT_TRUE(f.diagnostics.isEmpty());
 }
 
-TEST(SceneLifecycle, HandResetKeepsSpritesAndResetsRecords)
+TEST_P(SceneLifecycle, HandResetKeepsSpritesAndResetsRecords)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     TTileObject* tile = f.scene->drawPai_f(5, 0, where::kDiscard, 340, 450, 2);
     ASSERT_NE(tile, nullptr);
     f.scene->sute_of[0].X = 500;
@@ -74,9 +81,9 @@ TEST(SceneLifecycle, HandResetKeepsSpritesAndResetsRecords)
     EXPECT_FALSE(f.scene->timer_physics.enabled());
 }
 
-TEST(SceneLifecycle, SceneResetReleasesEverythingAndTwiceChangesNothing)
+TEST_P(SceneLifecycle, SceneResetReleasesEverythingAndTwiceChangesNothing)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     for (int i = 0; i < 5; ++i)
         f.scene->tile_yama_of[0].push_back(f.scene->drawPai_f(kBackFace, 0, 30, 100 + 30 * i, 609, 4));
     f.scene->tile_tehai_of[1].push_back(f.scene->drawPai_f(3, 1, 2, 771, 610, 2));
@@ -88,10 +95,18 @@ TEST(SceneLifecycle, SceneResetReleasesEverythingAndTwiceChangesNothing)
 
     for (int round = 0; round < 2; ++round) {
         f.scene->clear_all_p();
-        EXPECT_TRUE(f.scene->paiset_2d.empty());
-        EXPECT_TRUE(f.scene->paiset_2d_physics.empty());
-        EXPECT_TRUE(f.scene->stick_2d_physics.empty());
-        EXPECT_TRUE(f.scene->images.empty());
+        // The live reset frees what it released; the replay keeps the objects, released, to the end.
+        if (table().reset_frees_tiles) {
+            EXPECT_TRUE(f.scene->paiset_2d.empty());
+            EXPECT_TRUE(f.scene->paiset_2d_physics.empty());
+            EXPECT_TRUE(f.scene->stick_2d_physics.empty());
+            EXPECT_TRUE(f.scene->images.empty());
+        }
+        for (const auto* store : {&f.scene->paiset_2d, &f.scene->paiset_2d_physics})
+            for (const auto& t : *store)
+                EXPECT_FALSE(t->pai_image_2d);
+        for (const auto& stick : f.scene->stick_2d_physics)
+            EXPECT_FALSE(stick->image_2d);
         EXPECT_TRUE(f.scene->tile_yama_of[0].empty());
         EXPECT_TRUE(f.scene->tile_tehai_of[1].empty());
         // Every reference to a released sprite is gone with it.
@@ -101,14 +116,15 @@ TEST(SceneLifecycle, SceneResetReleasesEverythingAndTwiceChangesNothing)
         EXPECT_EQ(f.scene->tile_current_sutehai_table, nullptr);
         EXPECT_EQ(f.scene->physics()->dynamic_body_count(), 0);
         EXPECT_EQ(pooled_pictures(*f.scene, true), pooled_pictures(*f.scene, false));
-        EXPECT_TRUE(f.table->childItems().isEmpty());
+        for (const QGraphicsItem* child : f.table->childItems())
+            EXPECT_TRUE(table().released_pictures_stay && !child->isVisible());
     }
     EXPECT_TRUE(f.diagnostics.isEmpty());
 }
 
-TEST(SceneLifecycle, TimerStopReleasesNothing)
+TEST_P(SceneLifecycle, TimerStopReleasesNothing)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     f.scene->add_tile_with_physics(7, 0, where::kDiscard, 340, 450, 2, 0, 0, 0, 0);
     ASSERT_TRUE(f.scene->timer_physics.enabled());
     f.scene->time_all_off_p();
@@ -119,7 +135,7 @@ TEST(SceneLifecycle, TimerStopReleasesNothing)
     EXPECT_EQ(f.scene->physics()->dynamic_body_count(), 1);
 }
 
-TEST(SceneLifecycle, DestructionAfterAFailedInitialisation)
+TEST_P(SceneLifecycle, DestructionAfterAFailedInitialisation)
 {
     velmor::test::VirtualClockScope clock;
     TableState state;
@@ -148,7 +164,7 @@ TEST(SceneLifecycle, DestructionAfterAFailedInitialisation)
     EXPECT_EQ(clock.clock().pending(), 0u);
 }
 
-TEST(SceneLifecycle, PoolFillingAdvancesTheSplashOncePerList)
+TEST_P(SceneLifecycle, PoolFillingAdvancesTheSplashOncePerList)
 {
     velmor::test::VirtualClockScope clock;
     velmor::test::TestTemplates templates;
@@ -162,7 +178,7 @@ TEST(SceneLifecycle, PoolFillingAdvancesTheSplashOncePerList)
     EXPECT_EQ(steps, 192);
 }
 
-TEST(SceneLifecycle, DiagnosticsWithoutOutputDoNothing)
+TEST_P(SceneLifecycle, DiagnosticsWithoutOutputDoNothing)
 {
     velmor::test::VirtualClockScope clock;
     TableState state;
@@ -179,9 +195,9 @@ struct WaremeCase {
     int seat;
 };
 
-TEST(SceneLifecycle, WallBreakSeat)
+TEST_P(SceneLifecycle, WallBreakSeat)
 {
-    SceneFixture f;
+    SceneFixture f(table());
     const WaremeCase cases[] = {
         {1, 1, 0, false, 1}, {2, 3, 0, false, 0}, {4, 5, 0, false, 0}, {1, 2, 0, false, 2},
         {2, 2, 0, false, 3}, {6, 6, 3, false, 2}, {3, 3, 1, false, 2}, {2, 2, 2, false, 1}, {0, 1, 0, false, 1},
