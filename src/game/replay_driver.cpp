@@ -50,8 +50,8 @@ void ReplayDriver::hand_over_p(ReplayRoundLines lines)
     ++generation_;
     lines_ = std::move(lines);
     if (lines_.steps.size() > MaxSteps) {
-        sink_.debug_p(QStringLiteral("replay: %1 steps cut to %2").arg(lines_.steps.size()).arg(MaxSteps));
-        lines_.steps = lines_.steps.mid(0, MaxSteps);
+        sink_.debug_p(QStringLiteral("replay: %1 steps are more than a round holds").arg(lines_.steps.size()));
+        lines_.steps.clear();
         lines_.steps_readable = false;
     }
     limit_ = lines_.steps_readable ? step_count() : 0;
@@ -72,7 +72,7 @@ void ReplayDriver::hand_over_p(ReplayRoundLines lines)
         mark_broken(0, QString());
     else if (lines_.steps.isEmpty())
         check_round_end();
-    if (broken())
+    if (broken() || limit_ == 0)
         set_step_buttons();
     set_round_buttons();
 }
