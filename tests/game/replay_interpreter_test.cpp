@@ -512,3 +512,30 @@ TEST_F(ReplayTest, TheDriverStepsARoundThroughTheControllerAndStopsAtItsFirstBro
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReplayTest, APlayedRoundOfAStoredRecordRunsToItsDrawWithoutARefusal)
+{
+    auto game = std::make_shared<THaihuData>();
+    const auto opened = open_record(game, fixture("four_player_played.xml"), [](const QString& k) { return k; }, {});
+    ASSERT_TRUE(opened.has_value());
+    const TRoundData& round = *opened->rounds.front();
+    const QStringList bulk = fields_of(round.command_bulk);
+    ASSERT_GE(bulk.size(), 7);
+    const QStringList steps =
+        QString::fromUtf8(QByteArray::fromBase64(bulk[6].toUtf8())).split('#', Qt::SkipEmptyParts);
+    ASSERT_EQ(steps.size(), 31);
+    EXPECT_TRUE(run({bulk.mid(3, 3).join('%'), round.command_setting, round.command_ba_setting,
+                     round.command_pai_setting})
+                    .isEmpty())
+        << host.memo.join('\n').toStdString();
+    EXPECT_TRUE(run(steps).isEmpty()) << host.memo.join('\n').toStdString();
+    // The draw pays the right seat's 3000 from the other three.
+    EXPECT_TRUE(mj.client->bool_ryukyoku_normal);
+    EXPECT_EQ(mj.simo_point, 3000);
+    EXPECT_TRUE(mj.openSIMO && mj.openKAMI && mj.closeME && mj.closeTOI);
+    EXPECT_EQ(scene().kanAll, 3);
+}
+
+} // namespace
