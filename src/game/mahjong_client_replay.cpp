@@ -2,6 +2,7 @@
 
 #include "base/log_categories.h"
 #include "game/mahjong_engine_replay.h"
+#include "game/play_steps.h"
 
 namespace velmor {
 
@@ -82,7 +83,50 @@ const std::vector<R::Row>& TMahjongClient_replay::move_rows()
     return rows;
 }
 
-TMahjongClient_replay::TMahjongClient_replay(TMahjongEngine_replay& mj_) : mj(mj_)
+// What the replay arms and skips around the shared move steps: sounds by seat through the
+// window, no countdown, no focus, and the discards of the drawn tile or with a sound effect clear
+// the hand's glow.
+class TMahjongClient_replay::ReplayPlay final : public PlayPolicy {
+public:
+    explicit ReplayPlay(TMahjongClient_replay& c) : c(c) {}
+    TMahjongClient_replay& c;
+
+    void sound_p(Sound sound, int seat) override
+    {
+        ReplayWindowHost* w = c.mj.window;
+        if (!w)
+            return;
+        switch (sound) {
+        case Sound::Draw: w->getpaiSoundPlay_p(seat); break;
+        case Sound::Discard: w->paiSoundPlay_p(seat); break;
+        case Sound::Pon: w->ponSoundPlay_p(seat); break;
+        case Sound::Chi: w->tiSoundPlay_p(seat); break;
+        case Sound::Kan: w->kanSoundPlay_p(seat); break;
+        case Sound::Riichi: w->ritiSoundPlay_p(seat); break;
+        }
+    }
+    void turn_p(int seat) override
+    {
+        if (in_range(seat, 4))
+            c.mj.lamps.turn_on_p(seat);
+    }
+    void initKuikae_p() override { c.mj.initKuikae_p(); }
+    void update_tumo_info_p() override { c.mj.update_tumo_info_p(); }
+    void show_round_info_p() override { c.mj.show_round_info_p(); }
+    void hide_timer_p() override { c.mj.hide_timer_p(); }
+    void before_draw_p(int) override {}
+    void before_discard_p() override {}
+    void after_discard_p(bool drawn, bool effect) override
+    {
+        if (drawn || effect)
+            c.mj.clear_tehai_effect_p();
+    }
+    void after_call_p(int, bool) override {}
+};
+
+PlayTable TMahjongClient_replay::play_table_f() { return {mj, mj.tiles136.get(), *this, *play_}; }
+TMahjongClient_replay::TMahjongClient_replay(TMahjongEngine_replay& mj_)
+    : mj(mj_), play_(std::make_unique<ReplayPlay>(*this))
 {
     // The first row of a code wins, as the comparison in table order does.
     for (const Row& r : table_rows())
@@ -92,6 +136,8 @@ TMahjongClient_replay::TMahjongClient_replay(TMahjongEngine_replay& mj_) : mj(mj
         if (!move_index_.contains(QLatin1String(r.code)))
             move_index_.insert(QLatin1String(r.code), r.handler);
 }
+
+TMahjongClient_replay::~TMahjongClient_replay() = default;
 
 void TMahjongClient_replay::fail_p(const QString& diagnostic)
 {

@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace velmor {
 
 class TMahjongEngine_replay;
+struct PlayTable;
 
 // The replay viewer's interpreter: one recorded server line in, changes of the replay controller,
 // its scene and its window out. It sends nothing and shows no window of its own; it shares its
@@ -35,6 +37,7 @@ public:
     static const std::vector<Row>& move_rows();
 
     explicit TMahjongClient_replay(TMahjongEngine_replay& mj);
+    ~TMahjongClient_replay();
 
     TMahjongEngine_replay& mj;
     FieldReader fields;
@@ -134,6 +137,9 @@ public:
     QString spaceCut_f(const QString& text) const;
 
 private:
+    class ReplayPlay;
+    std::unique_ptr<ReplayPlay> play_;
+    PlayTable play_table_f();
     // A diagnostic line to the memo; the line being applied failed.
     void fail_p(const QString& diagnostic);
     // Runs a step; a failure writes exactly `diagnostic` and fails the line.
@@ -164,9 +170,7 @@ private:
     int held_f(int seat, int kind, bool with_drawn) const;
     // False (and the line failed) when the recorded table cannot have made the move.
     bool check_p(bool allowed);
-    void clear_red_calls_p();
     void stop_countdown_p();
-    void after_riti_p();
     void discard_p(const QString& who, const QString& tile, const QString* index, bool from_hand, bool clear_effect);
     void closed_or_added_kan_p(const QString& who, const QString& tile, bool closed);
     void wall_break_p(const QStringList& sl, bool every_match);

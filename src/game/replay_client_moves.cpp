@@ -8,6 +8,7 @@
 #include "base/tile_code.h"
 #include "game/line_readers.h"
 #include "game/mahjong_engine_replay.h"
+#include "game/play_steps.h"
 #include "media/tile_pictures.h"
 
 namespace velmor {
@@ -58,25 +59,12 @@ bool TMahjongClient_replay::check_p(bool allowed)
     return allowed;
 }
 
-void TMahjongClient_replay::clear_red_calls_p()
-{
-    mj.canUseRed5_TI_c = mj.canUseRed5_PON_c = mj.canUseRed3_TI_c = mj.canUseRed3_PON_c = false;
-}
-
 void TMahjongClient_replay::stop_countdown_p()
 {
     mj.counter = mj.interval;
     if (mj.tiles136)
         mj.tiles136->timer_time_out.stop();
     mj.hide_timer_p();
-}
-
-void TMahjongClient_replay::after_riti_p()
-{
-    if (!afterRiti)
-        return;
-    mj.show_round_info_p();
-    afterRiti = false;
 }
 
 void TMahjongClient_replay::turn_p(const QString& who)
@@ -172,27 +160,8 @@ void TMahjongClient_replay::tumo_p(const QString& who, const QString& tile)
     const int code = move_tile_f(tile);
     if (code < 0 || !check_p(mj.nokoriTumo > 0))
         return;
-    TTiles136Logic* scene = mj.tiles136.get();
     mj.next_all_off_p();
-    if (scene)
-        scene->effect_off_current_dora_p();
-    turn_p(who);
-    if (scene)
-        scene->ritiSengen_of = {};
-    mj.initKuikae_p();
-    --mj.nokoriTumo;
-    mj.update_tumo_info_p();
-    if (mj.window)
-        mj.window->getpaiSoundPlay_p(seat);
-    if (scene)
-        scene->tumo_of_p(seat, code);
-    mj.mySuteTurn = mj.simoSuteTurn = mj.toiSuteTurn = mj.kamiSuteTurn = false;
-    if (afterKan) {
-        if (scene)
-            scene->showKandora_p();
-        afterKan = false;
-    }
-    after_riti_p();
+    draw_step_p(play_table_f(), seat, code);
 }
 
 void TMahjongClient_replay::discard_p(const QString& who, const QString& tile, const QString* index, bool from_hand,
@@ -217,23 +186,7 @@ void TMahjongClient_replay::discard_p(const QString& who, const QString& tile, c
         if (!check_p(from_hand ? held_f(seat, kind, true) > 0 : drawn))
             return;
     }
-    if (!from_hand)
-        mj.hand = mj.handS = mj.handT = mj.handK = false;
-    stop_countdown_p();
-    if (mj.window)
-        mj.window->paiSoundPlay_p(seat);
-    if (from_hand)
-        for (int s = 0; s < 4; ++s)
-            *mj.hand_of(s) = s == seat;
-    if (TTiles136Logic* scene = mj.tiles136.get()) {
-        if (from_hand)
-            scene->sute_of_p(seat, code, slot);
-        else
-            scene->tumogiri_of_p(seat, code);
-    }
-    if (clear_effect)
-        mj.clear_tehai_effect_p();
-    clear_red_calls_p();
+    discard_step_p(play_table_f(), seat, code, from_hand ? std::optional<int>(slot) : std::nullopt, clear_effect);
 }
 
 void TMahjongClient_replay::tedasi_with_index_p(const QString& who, const QString& tile, const QString& index)
@@ -266,14 +219,7 @@ void TMahjongClient_replay::pon_p(const QString& who)
     const int seat = move_seat_f(who);
     if (seat < 0 || !check_p(mj.curSutehai != kNoTile && (!mj.tiles136 || held_f(seat, mj.curSutehai, false) >= 2)))
         return;
-    turn_p(who);
-    if (mj.window)
-        mj.window->ponSoundPlay_p(seat);
-    if (mj.tiles136)
-        mj.tiles136->pon_of_p(seat, mj.curSutehai);
-    after_riti_p();
-    useRed = false;
-    clear_red_calls_p();
+    pon_step_p(play_table_f(), seat);
 }
 
 void TMahjongClient_replay::ti_p(const QString& who, const QString& tile1, const QString& tile2)
@@ -290,19 +236,7 @@ void TMahjongClient_replay::ti_p(const QString& who, const QString& tile1, const
     if (!check_p(mj.curSutehai != kNoTile && (!mj.tiles136 || (held_f(seat, to_white_pai_number(a), false) > 0 &&
                                                                held_f(seat, to_white_pai_number(b), false) > 0))))
         return;
-    turn_p(who);
-    if (mj.window)
-        mj.window->tiSoundPlay_p(seat);
-    if (mj.tiles136)
-        mj.tiles136->ti_of_p(seat, a, b);
-    if (seat == kMe) {
-        mj.red5M_ti = mj.red5M_ti || mj.try_red5M_ti;
-        mj.red5P_ti = mj.red5P_ti || mj.try_red5P_ti;
-        mj.red5S_ti = mj.red5S_ti || mj.try_red5S_ti;
-        mj.try_red5M_ti = mj.try_red5P_ti = mj.try_red5S_ti = false;
-    }
-    after_riti_p();
-    clear_red_calls_p();
+    chi_step_p(play_table_f(), seat, a, b);
 }
 
 void TMahjongClient_replay::minkan_p(const QString& who)
@@ -310,16 +244,7 @@ void TMahjongClient_replay::minkan_p(const QString& who)
     const int seat = move_seat_f(who);
     if (seat < 0 || !check_p(mj.curSutehai != kNoTile && (!mj.tiles136 || held_f(seat, mj.curSutehai, false) >= 3)))
         return;
-    turn_p(who);
-    if (mj.window)
-        mj.window->kanSoundPlay_p(seat);
-    if (mj.tiles136) {
-        mj.tiles136->minkan_of_p(seat, mj.curSutehai);
-        ++mj.tiles136->kanAll;
-    }
-    afterKan = true;
-    after_riti_p();
-    clear_red_calls_p();
+    minkan_step_p(play_table_f(), seat);
 }
 
 void TMahjongClient_replay::closed_or_added_kan_p(const QString& who, const QString& tile, bool closed)
@@ -333,17 +258,7 @@ void TMahjongClient_replay::closed_or_added_kan_p(const QString& who, const QStr
     const int kind = to_white_pai_number(code);
     if (!check_p(!mj.tiles136 || held_f(seat, kind, true) >= (closed ? 4 : 1)))
         return;
-    if (mj.window)
-        mj.window->kanSoundPlay_p(seat);
-    if (TTiles136Logic* scene = mj.tiles136.get()) {
-        if (closed)
-            scene->ankan_of_p(seat, code);
-        else
-            scene->kakan_of_p(seat, code);
-        ++scene->kanAll;
-    }
-    afterKan = true;
-    clear_red_calls_p();
+    kan_step_p(play_table_f(), seat, code, closed);
 }
 
 void TMahjongClient_replay::ankan_p(const QString& who, const QString& tile) { closed_or_added_kan_p(who, tile, true); }
@@ -355,14 +270,7 @@ void TMahjongClient_replay::riti_p(const QString& who)
     const int seat = move_seat_f(who);
     if (seat < 0)
         return;
-    if (mj.window)
-        mj.window->ritiSoundPlay_p(seat);
-    if (TTiles136Logic* scene = mj.tiles136.get()) {
-        scene->ritiSengen_of[static_cast<std::size_t>(seat)] = true;
-        scene->draw_riti_of_p(seat);
-    }
-    afterRiti = true;
-    clear_red_calls_p();
+    riti_step_p(play_table_f(), seat);
 }
 
 void TMahjongClient_replay::open_p(const QString& who)
