@@ -74,7 +74,6 @@ void TMahjongClient::arm_call_countdown_p(int seat, bool show)
     mj.tiles136->timer_limit_start.start();
 }
 
-
 void TMahjongClient::tumo_p(const QString& who, const QString& tile)
 {
     quietly(lcGame, QStringLiteral("tumo_p"),

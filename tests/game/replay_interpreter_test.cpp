@@ -539,3 +539,38 @@ TEST_F(ReplayTest, APlayedRoundOfAStoredRecordRunsToItsDrawWithoutARefusal)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReplayLamps, TheWallBreakMarkNeedsTheRuleAndSitsBesideTheFirstDealersMarker)
+{
+    test::VirtualClockScope clock;
+    TMahjongEngine_replay mj;
+    std::vector<std::unique_ptr<vg::TvgImage>> items;
+    const auto item = [&] {
+        items.push_back(std::make_unique<vg::TvgImage>(QPixmap(4, 4)));
+        items.back()->setVisible(false);
+        return items.back().get();
+    };
+    for (int s = 0; s < 4; ++s) {
+        mj.refs.img_double[s] = item();
+        mj.refs.img_wareme_on[s] = item();
+        mj.refs.img_round[s][0] = item();
+        mj.refs.img_round[s][1] = item();
+    }
+    mj.refs.img_double[kToi]->setVisible(true);
+    mj.wareme_c = false;
+    mj.set_wareme_p(kToi);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_FALSE(mj.refs.img_double[s]->isVisible()) << s;
+    EXPECT_FALSE(mj.refs.img_wareme_on[kToi]->isVisible());
+
+    mj.wareme_c = true;
+    mj.refs.img_round[kMe][0]->setVisible(true);
+    mj.set_wareme_p(kMe);
+    EXPECT_TRUE(mj.refs.img_wareme_on[kMe]->isVisible());
+    EXPECT_TRUE(mj.refs.img_double[kMe]->isVisible());
+    EXPECT_EQ(mj.refs.img_double[kMe]->position(), QPointF(758, 737)) << "the replay's own place";
+}
+
+} // namespace
