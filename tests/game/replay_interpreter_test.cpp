@@ -173,6 +173,8 @@ TEST_F(ReplayTest, AFourPlayerHandLeavesTheTableAsTheLiveInterpreterDoes)
     EXPECT_EQ(mj.country, (std::array<int, 4>{102, 229, 60, 76}));
     EXPECT_TRUE(host.calls.contains("show_start_panel_p 1"));
     EXPECT_TRUE(scene().timer_physics.enabled());
+    EXPECT_FALSE(std::any_of(host.calls.begin(), host.calls.end(), [](const QString& c) { return c.startsWith("sendText_p"); }))
+        << "a replay answers nothing";
 
     for (const QStringList& step : test::four_player_play_steps()) {
         host.clear();
@@ -346,7 +348,7 @@ TEST_F(ReplayTest, BrokenLinesEndInTheirMessageAndChangeNothing)
 
     // Unknown and ignored codes are no failure and say nothing.
     host.clear();
-    EXPECT_TRUE(run({"zz%1", "m%99%0", "11%3", "m%54%1", "m", "37%1%2"}).isEmpty());
+    EXPECT_TRUE(run({"zz%1", "m%99%0", "11%3", "m%54%1", "m", "37%1%2", "38%1%2%Hana%x"}).isEmpty());
     EXPECT_TRUE(host.memo.isEmpty());
     // A wall that is used up takes no more draws.
     mj.nokoriTumo = 0;
