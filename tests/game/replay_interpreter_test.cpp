@@ -219,8 +219,30 @@ TEST_F(ReplayTest, AThreePlayerRoundEndsInADrawWithThePayersSticksAndTheRiichiHa
           << "m%1%2%28" << "m%37%2%" + held(2, 0) + "%0"   // South from the hand
           << "m%1%0%29" << "m%2%0%" + held(0, 12) + "%1"   // West from the hand, with an effect
           << "m%1%1%30" << "m%3%1%30"
-          << "m%12%2000%-1000%-1000%1%1%0";                 // the draw: East and West tenpai... of seats 0-2
-    EXPECT_TRUE(run(lines).isEmpty()) << host.memo.join('\n').toStdString();
+          << "m%12%2000%-1000%-1000%1%1%0";                 // the draw: the own seat and East tenpai
+    EXPECT_TRUE(run(lines.mid(0, lines.size() - 1)).isEmpty()) << host.memo.join('\n').toStdString();
+
+    // Up to the draw the live interpreter leaves the same hands and discards.
+    QuietProgram program;
+    program.sanma = true;
+    TMahjongEngine live;
+    live.on_create_p();
+    live.client->program = &program;
+    live.client->pump = {};
+    live.audience = true;
+    live.frontName = QStringLiteral("Taro");
+    for (const QString& l : lines.mid(0, lines.size() - 1))
+        live.client->process_p(fields_of(l), l);
+    const std::array<TTehaiRecognizer*, 3> mine = {&mj.tr, &mj.trS, &mj.trT};
+    const std::array<TTehaiRecognizer*, 3> theirs = {&live.tr, &live.trS, &live.trT};
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(mine[s]->tehai, theirs[s]->tehai) << "seat " << s;
+        EXPECT_EQ(scene().sutehaiArray_of[s], live.tiles136->sutehaiArray_of[s]) << "seat " << s;
+    }
+    EXPECT_EQ(mj.nokoriTumo, live.nokoriTumo);
+    EXPECT_EQ(mj.ritiS, live.ritiS);
+
+    EXPECT_TRUE(run({lines.last()}).isEmpty()) << host.memo.join('\n').toStdString();
 
     EXPECT_TRUE(mj.sanma_c);
     EXPECT_EQ(mj.nokoriTumo, 55 - 4);
