@@ -1,6 +1,7 @@
 #include "game/mahjong_engine_replay.h"
 
 #include "base/log_categories.h"
+#include "game/names.h"
 #include "i18n/i18n.h"
 #include "scene/scene_profile.h"
 
@@ -264,6 +265,25 @@ void TMahjongEngine_replay::hide_buttons_p()
     // The replay window has no action buttons.
     counter = interval;
     buttonArray.fill(false);
+}
+
+// ---------------------------------------------------------------- name lookups
+
+QString TMahjongEngine_replay::get_yaku_name_f(int yaku_id_) const
+{
+    return I18n ? velmor::get_yaku_name_f(*I18n, yaku_id_) : QString();
+}
+QString TMahjongEngine_replay::get_agari_name_f(int agari_id_, int hu_, int han_) const
+{
+    return I18n ? velmor::get_agari_name_f(*I18n, agari_id_, hu_, han_) : QString();
+}
+QString TMahjongEngine_replay::get_ryukyoku_name_f(int ryukyoku_id_) const
+{
+    return I18n ? velmor::get_ryukyoku_name_f(*I18n, ryukyoku_id_) : QString();
+}
+QString TMahjongEngine_replay::get_dora_name_f(int dora_) const
+{
+    return I18n ? velmor::get_dora_name_f(*I18n, dora_) : QString();
 }
 
 // ---------------------------------------------------------------- forwarders to the window

@@ -153,6 +153,13 @@ public:
     void clear_lamp_nokori_oya_p() { lamps.clear_lamp_nokori_oya_p(); }
     void lamp_deoya_all_off_p() { lamps.lamp_deoya_all_off_p(); }
 
+    // --- name lookups of the yaku panel (the shared lookups over this controller's text lookup;
+    // empty without one) ---
+    QString get_yaku_name_f(int yaku_id_) const;
+    QString get_agari_name_f(int agari_id_, int hu_, int han_) const;
+    QString get_ryukyoku_name_f(int ryukyoku_id_) const;
+    QString get_dora_name_f(int dora_) const;
+
     // --- dealt hands (replay_engine_hands.cpp) ---
     void setHaipai_p();
     void check_tehai_p();

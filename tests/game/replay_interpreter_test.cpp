@@ -4,6 +4,7 @@
 #include "game/mahjong_client_replay.h"
 #include "game/mahjong_engine.h"
 #include "game/mahjong_engine_replay.h"
+#include "i18n/i18n.h"
 #include "records/haihu_data.h"
 #include "records/record_opener.h"
 
@@ -595,6 +596,24 @@ TEST(ReplayLamps, TheWallBreakMarkNeedsTheRuleAndSitsBesideTheFirstDealersMarker
     EXPECT_TRUE(mj.refs.img_wareme_on[kMe]->isVisible());
     EXPECT_TRUE(mj.refs.img_double[kMe]->isVisible());
     EXPECT_EQ(mj.refs.img_double[kMe]->position(), QPointF(758, 737)) << "the replay's own place";
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReplayNames, TheYakuPanelsNamesComeFromTheSharedLookupsThroughTheControllersTexts)
+{
+    test::VirtualClockScope clock;
+    TMahjongEngine_replay mj;
+    EXPECT_EQ(mj.get_yaku_name_f(1), QString()) << "no text lookup yet";
+    TI18n i18n;
+    mj.I18n = &i18n;
+    EXPECT_EQ(mj.get_yaku_name_f(13), i18n.translate_f("YAKU_14"));
+    EXPECT_EQ(mj.get_yaku_name_f(55), QString());
+    EXPECT_EQ(mj.get_ryukyoku_name_f(9), QString());
+    EXPECT_EQ(mj.get_dora_name_f(2), i18n.translate_f("DORA") + QChar(0x00D7) + "2");
+    EXPECT_EQ(mj.get_agari_name_f(69, 0, 0), QString());
 }
 
 } // namespace
