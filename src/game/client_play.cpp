@@ -5,6 +5,7 @@
 #include "base/log_categories.h"
 #include "game/interpreter_host.h"
 #include "game/mahjong_engine.h"
+#include "game/play_steps.h"
 #include "media/tile_pictures.h"
 
 namespace velmor {
@@ -29,6 +30,15 @@ int tile_f(const QString& field, const char* what)
         throw MessageFieldError(std::string(what) + ": no tile");
     }
     return code;
+}
+// A tile field as a code, none for a text that names no tile (the scene step is then left out).
+std::optional<int> tile_or_none(const QString& field, const char* what)
+{
+    try {
+        return tile_f(field, what);
+    } catch (const MessageFieldError&) {
+        return std::nullopt;
+    }
 }
 } // namespace
 
@@ -66,40 +76,8 @@ void TMahjongClient::arm_call_countdown_p(int seat, bool show)
 
 void TMahjongClient::tumo_p(const QString& who, const QString& tile)
 {
-    quietly(lcGame, QStringLiteral("tumo_p"), [&] {
-        TTiles136Logic* scene = mj.tiles136.get();
-        if (scene)
-            scene->effect_off_current_dora_p();
-        turn_p(who);
-        const int seat = play_seat_f(who);
-        if (scene)
-            scene->ritiSengen_of = {};
-        // The swap-call marks last until the own next draw.
-        mj.initKuikae_p();
-        --mj.nokoriTumo;
-        mj.update_tumo_info_p();
-        mj.sounds.getpaiSoundPlay_p();
-        quietly(lcGame, QStringLiteral("tumo_p scene"), [&] {
-            const int code = tile_f(tile, "tumo_p");
-            if (seat == kMe) {
-                if (!recovering && !mj.audience && program && program->key_select())
-                    program->focus_chat_input_p();
-                if (!mj.audience && scene) {
-                    scene->timer_limit_start.setInterval(600);
-                    mj.start_own_countdown_p();
-                }
-            }
-            if (scene && in_range(seat, 4))
-                scene->tumo_of_p(seat, code);
-        });
-        mj.mySuteTurn = mj.simoSuteTurn = mj.toiSuteTurn = mj.kamiSuteTurn = false;
-        if (afterKan) {
-            if (scene)
-                scene->showKandora_p();
-            afterKan = false;
-        }
-        after_riti_p();
-    });
+    quietly(lcGame, QStringLiteral("tumo_p"),
+            [&] { draw_step_p(play_table_f(), play_seat_f(who), tile_or_none(tile, "tumo_p")); });
 }
 
 void TMahjongClient::discard_p(const QString& who, const QString& tile, std::optional<QString> slot)
@@ -107,39 +85,15 @@ void TMahjongClient::discard_p(const QString& who, const QString& tile, std::opt
     const bool from_hand = slot.has_value();
     const char* name = from_hand ? "tedasi_p" : "tumogiri_p";
     quietly(lcGame, QString::fromLatin1(name), [&] {
-        if (!mj.audience && !bool_round_started) {
-            bool_round_started = true;
-            if (program)
-                quietly(lcGame, QStringLiteral("after_round_start_p"), [this] { program->after_round_start_p(); });
+        std::optional<int> code = tile_or_none(tile, name);
+        std::optional<int> position;
+        if (from_hand) {
+            bool ok = false;
+            position = slot->toInt(&ok);
+            if (!ok)
+                code.reset(); // a slot that is no number leaves out the scene step
         }
-        if (program)
-            program->stop_nextTimer_p();
-        if (!from_hand)
-            mj.hand = mj.handS = mj.handT = mj.handK = false;
-        mj.counter = mj.interval;
-        if (TTiles136Logic* scene = mj.tiles136.get()) {
-            scene->timer_limit_start.stop();
-            scene->timer_time_out.stop();
-        }
-        mj.hide_timer_p();
-        const int seat = play_seat_f(who);
-        mj.sounds.paiSoundPlay_p();
-        if (from_hand)
-            for (int s = 0; s < 4; ++s)
-                *mj.hand_of(s) = s == seat;
-        quietly(lcGame, QString::fromLatin1(name) + QStringLiteral(" scene"), [&] {
-            const int code = tile_f(tile, name);
-            TTiles136Logic* scene = mj.tiles136.get();
-            if (!scene || !in_range(seat, 4))
-                return;
-            if (from_hand)
-                scene->sute_of_p(seat, code, number_f(*slot, name));
-            else
-                scene->tumogiri_of_p(seat, code);
-        });
-        clear_red_calls_p();
-        if (!mj.audience && program)
-            program->focus_chat_input_p();
+        discard_step_p(play_table_f(), play_seat_f(who), code, position, false);
     });
 }
 
@@ -164,105 +118,42 @@ void TMahjongClient::tumogiri_sound_effect1_p(const QString& who, const QString&
 
 void TMahjongClient::pon_p(const QString& who)
 {
-    quietly(lcGame, QStringLiteral("pon_p"), [&] {
-        turn_p(who);
-        const int seat = play_seat_f(who);
-        mj.sounds.ponSoundPlay_p();
-        arm_call_countdown_p(seat, false);
-        if (mj.tiles136 && in_range(seat, 4))
-            mj.tiles136->pon_of_p(seat, mj.curSutehai);
-        after_riti_p();
-        useRed = false;
-    });
+    quietly(lcGame, QStringLiteral("pon_p"), [&] { pon_step_p(play_table_f(), play_seat_f(who)); });
     clear_red_calls_p();
 }
 
 void TMahjongClient::ti_p(const QString& who, const QString& tile1, const QString& tile2)
 {
     quietly(lcGame, QStringLiteral("ti_p"), [&] {
-        turn_p(who);
-        const int seat = play_seat_f(who);
-        mj.sounds.tiSoundPlay_p();
-        arm_call_countdown_p(seat, false);
-        quietly(lcGame, QStringLiteral("ti_p scene"), [&] {
-            const int a = tile_f(tile1, "ti_p"), b = tile_f(tile2, "ti_p");
-            if (mj.tiles136 && in_range(seat, 4))
-                mj.tiles136->ti_of_p(seat, a, b);
-        });
-        if (seat == kMe) {
-            mj.red5M_ti = mj.red5M_ti || mj.try_red5M_ti;
-            mj.red5P_ti = mj.red5P_ti || mj.try_red5P_ti;
-            mj.red5S_ti = mj.red5S_ti || mj.try_red5S_ti;
-            mj.try_red5M_ti = mj.try_red5P_ti = mj.try_red5S_ti = false;
-        }
-        after_riti_p();
+        std::optional<int> a = tile_or_none(tile1, "ti_p"), b = tile_or_none(tile2, "ti_p");
+        chi_step_p(play_table_f(), play_seat_f(who), a, b);
     });
     clear_red_calls_p();
 }
 
 void TMahjongClient::minkan_p(const QString& who)
 {
-    quietly(lcGame, QStringLiteral("minkan_p"), [&] {
-        turn_p(who);
-        const int seat = play_seat_f(who);
-        mj.sounds.kanSoundPlay_p();
-        arm_call_countdown_p(seat, false);
-        if (mj.tiles136 && in_range(seat, 4))
-            mj.tiles136->minkan_of_p(seat, mj.curSutehai);
-        if (mj.tiles136)
-            ++mj.tiles136->kanAll;
-        afterKan = true;
-        after_riti_p();
-    });
+    quietly(lcGame, QStringLiteral("minkan_p"), [&] { minkan_step_p(play_table_f(), play_seat_f(who)); });
     clear_red_calls_p();
 }
 
 void TMahjongClient::ankan_p(const QString& who, const QString& tile)
 {
-    quietly(lcGame, QStringLiteral("ankan_p"), [&] {
-        const int seat = play_seat_f(who);
-        mj.sounds.kanSoundPlay_p();
-        quietly(lcGame, QStringLiteral("ankan_p scene"), [&] {
-            const int code = tile_f(tile, "ankan_p");
-            if (mj.tiles136 && in_range(seat, 4))
-                mj.tiles136->ankan_of_p(seat, code);
-        });
-        if (mj.tiles136)
-            ++mj.tiles136->kanAll;
-        afterKan = true;
-    });
+    quietly(lcGame, QStringLiteral("ankan_p"),
+            [&] { kan_step_p(play_table_f(), play_seat_f(who), tile_or_none(tile, "ankan_p"), true); });
     clear_red_calls_p();
 }
 
 void TMahjongClient::kakan_p(const QString& who, const QString& tile)
 {
-    quietly(lcGame, QStringLiteral("kakan_p"), [&] {
-        const int seat = play_seat_f(who);
-        mj.sounds.kanSoundPlay_p();
-        quietly(lcGame, QStringLiteral("kakan_p scene"), [&] {
-            const int code = tile_f(tile, "kakan_p");
-            if (mj.tiles136 && in_range(seat, 4))
-                mj.tiles136->kakan_of_p(seat, code);
-        });
-        if (mj.tiles136)
-            ++mj.tiles136->kanAll;
-        afterKan = true;
-    });
+    quietly(lcGame, QStringLiteral("kakan_p"),
+            [&] { kan_step_p(play_table_f(), play_seat_f(who), tile_or_none(tile, "kakan_p"), false); });
     clear_red_calls_p();
 }
 
 void TMahjongClient::riti_p(const QString& who)
 {
-    quietly(lcGame, QStringLiteral("riti_p"), [&] {
-        const int seat = play_seat_f(who);
-        mj.sounds.ritiSoundPlay_p();
-        arm_call_countdown_p(seat, true);
-        if (mj.tiles136 && in_range(seat, 4)) {
-            mj.tiles136->ritiSengen_of[static_cast<std::size_t>(seat)] = true;
-            mj.tiles136->draw_riti_of_p(seat);
-        }
-        afterRiti = true;
-    });
+    quietly(lcGame, QStringLiteral("riti_p"), [&] { riti_step_p(play_table_f(), play_seat_f(who)); });
     clear_red_calls_p();
 }
 

@@ -3,6 +3,8 @@
 #include "base/log_categories.h"
 #include "game/interpreter_host.h"
 #include "game/mahjong_engine.h"
+#include "game/play_steps.h"
+#include "game/sound_cues.h"
 
 #include <QCoreApplication>
 
@@ -85,8 +87,71 @@ const std::vector<C::Row>& TMahjongClient::move_rows()
     return rows;
 }
 
+// What the live table arms and skips around the shared move steps: its sounds carry no seat, the
+// own seat's moves arm its countdown, the first discard of a hand is announced.
+class TMahjongClient::LivePlay final : public PlayPolicy {
+public:
+    explicit LivePlay(TMahjongClient& c) : c(c) {}
+    TMahjongClient& c;
+
+    void sound_p(Sound sound, int) override
+    {
+        SoundCues& cues = c.mj.sounds;
+        switch (sound) {
+        case Sound::Draw: cues.getpaiSoundPlay_p(); break;
+        case Sound::Discard: cues.paiSoundPlay_p(); break;
+        case Sound::Pon: cues.ponSoundPlay_p(); break;
+        case Sound::Chi: cues.tiSoundPlay_p(); break;
+        case Sound::Kan: cues.kanSoundPlay_p(); break;
+        case Sound::Riichi: cues.ritiSoundPlay_p(); break;
+        }
+    }
+    void turn_p(int seat) override
+    {
+        if (in_range(seat, 4))
+            c.mj.lamps.turn_on_p(seat);
+    }
+    void initKuikae_p() override { c.mj.initKuikae_p(); }
+    void update_tumo_info_p() override { c.mj.update_tumo_info_p(); }
+    void show_round_info_p() override { c.mj.show_round_info_p(); }
+    void hide_timer_p() override { c.mj.hide_timer_p(); }
+    void before_draw_p(int seat) override
+    {
+        if (seat != kMe)
+            return;
+        TMahjongEngine& mj = c.mj;
+        if (!c.recovering && !mj.audience && c.program && c.program->key_select())
+            c.program->focus_chat_input_p();
+        if (!mj.audience && mj.tiles136) {
+            mj.tiles136->timer_limit_start.setInterval(600);
+            mj.start_own_countdown_p();
+        }
+    }
+    void before_discard_p() override
+    {
+        if (!c.mj.audience && !c.bool_round_started) {
+            c.bool_round_started = true;
+            if (c.program)
+                quietly(lcGame, QStringLiteral("after_round_start_p"), [this] { c.program->after_round_start_p(); });
+        }
+        if (c.program)
+            c.program->stop_nextTimer_p();
+    }
+    void after_discard_p(bool, bool) override
+    {
+        if (!c.mj.audience && c.program)
+            c.program->focus_chat_input_p();
+    }
+    void after_call_p(int seat, bool show) override { c.arm_call_countdown_p(seat, show); }
+};
+
+PlayTable TMahjongClient::play_table_f()
+{
+    return {mj, mj.tiles136.get(), *this, *live_play_};
+}
+
 TMahjongClient::TMahjongClient(TMahjongEngine& mj_)
-    : mj(mj_), pump([] { QCoreApplication::processEvents(); })
+    : mj(mj_), pump([] { QCoreApplication::processEvents(); }), live_play_(std::make_unique<LivePlay>(*this))
 {
     // The first row of a code wins, as the comparison in table order does.
     for (const Row& r : table_rows())
@@ -96,6 +161,8 @@ TMahjongClient::TMahjongClient(TMahjongEngine& mj_)
         if (!move_index_.contains(QLatin1String(r.code)))
             move_index_.insert(QLatin1String(r.code), r.handler);
 }
+
+TMahjongClient::~TMahjongClient() = default;
 
 void TMahjongClient::process_p(const QStringList& sl, const QString& s)
 {

@@ -8,12 +8,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velmor {
 
 class InterpreterHost;
 class TMahjongEngine;
+struct PlayTable;
 
 // The game-message interpreter of the live table: its fields (InterpreterState, which the
 // controller, the window's sound gate and the scene read), the program it reaches through one
@@ -38,6 +40,7 @@ public:
     static const std::vector<Row>& move_rows();
 
     explicit TMahjongClient(TMahjongEngine& mj);
+    ~TMahjongClient();
 
     TMahjongEngine& mj;
     // The lobby and table windows as the interpreter sees them; set by the program at start-up.
@@ -165,6 +168,9 @@ public:
     bool sanma_f() const;
 
 private:
+    class LivePlay;
+    std::unique_ptr<LivePlay> live_play_;
+    PlayTable play_table_f();
     void send_p(const QString& t);
     void debug_line_p(const QString& t);
     void show_table_first_time_p(bool with_focus);
