@@ -1,6 +1,10 @@
 #include "app/replay_wiring.h"
 
+#include "game/mahjong_engine_replay.h"
 #include "game/replay_driver.h"
+
+#include "../game/replay_host_double.h"
+#include "../scene/scene_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,4 +54,36 @@ TEST(ReplayWiring, HandOverPreparesTheControllerThenRunsTheLinesThenShowsTheWind
     adapter.hand_over_round_p(setup);
     EXPECT_EQ(j.events, (QStringList{"prepare Alice", "line 2%A", "line 3%0", "line 4%1", "show"}));
     EXPECT_EQ(driver.step_count(), 1);
+}
+
+TEST(ReplayWiring, TheControllerTakesTheRoundsViewpointRulesAndPlayers)
+{
+    test::VirtualClockScope clock;
+    test::TestTemplates templates;
+    test::RecordingReplayHost host;
+    TMahjongEngine_replay mj;
+    mj.window = &host;
+    mj.tile_templates = templates.lookup();
+    mj.on_create_p();
+    mj.wareme_c = true;
+    ReplayRoundSetup setup;
+    setup.round_count = 9;
+    setup.myname = QStringLiteral("Alice");
+    setup.sanma_c = true;
+    setup.tip = {3, -1, 0, std::nullopt};
+    setup.heikin_jyuni = {QStringLiteral("2.5"), QStringLiteral("1.0"), QStringLiteral("3.25"), std::nullopt};
+    setup.country = {102, 10, std::nullopt, std::nullopt};
+    prepare_replay_controller_p(mj, setup);
+    EXPECT_EQ(mj.round_count, 9);
+    EXPECT_EQ(mj.myname, "Alice");
+    EXPECT_EQ(mj.frontName, "Alice");
+    EXPECT_TRUE(mj.audience);
+    EXPECT_EQ(mj.tiles136->show_tehai_of, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_TRUE(mj.sanma_c);
+    EXPECT_TRUE(mj.wareme_c); // no rule id: kept
+    EXPECT_EQ(mj.tip[0], "3");
+    EXPECT_EQ(mj.tip[1], "-1");
+    EXPECT_EQ(mj.heikin_jyuni[2], "3.25");
+    // A country the record does not give is what the reset left.
+    EXPECT_EQ(mj.country, (std::array<int, 4>{102, 10, 102, 102}));
 }
