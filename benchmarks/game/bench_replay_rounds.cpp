@@ -19,17 +19,6 @@ namespace {
 
 using namespace velmor;
 
-struct ControllerSink final : ReplayLineSink {
-    explicit ControllerSink(TMahjongEngine_replay& m) : mj(m) {}
-    bool process_p(const QStringList& fields, const QString& line) override { return mj.client->process_p(fields, line); }
-    void initMJ_p() override { mj.initMJ_p(); }
-    void all_timer_off_p() override { mj.all_timer_off_p(); }
-    bool sync() const override { return mj.client->sync; }
-    void set_sync(bool on) override { mj.client->sync = on; }
-    void debug_p(const QString& text) override { mj.debug_p(text); }
-    TMahjongEngine_replay& mj;
-};
-
 struct NoControls final : ReplayControlsView {
     void set_button_enabled(Button, bool) override {}
     int spin_replay_time() const override { return ReplayInterval::Start; }
@@ -78,10 +67,9 @@ void BM_ReplayRoundToItsEnd(benchmark::State& state)
     mj.tile_templates = templates.lookup();
     mj.on_create_p();
     mj.frontName = QStringLiteral("Taro");
-    ControllerSink sink(mj);
     NoControls controls;
     TenRounds source;
-    ReplayDriver driver(sink, controls, source, [](const QString& k) { return k; });
+    ReplayDriver driver(mj, controls, source, [](const QString& k) { return k; });
     driver.message_pump = [] {};
     const std::vector<ReplayRoundLines> rounds = ten_rounds();
     int steps = 0;

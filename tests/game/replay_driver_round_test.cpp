@@ -17,18 +17,6 @@ using namespace velmor;
 
 namespace {
 
-// The controller's side of the driver, as the controller offers it.
-struct ControllerSink final : ReplayLineSink {
-    explicit ControllerSink(TMahjongEngine_replay& m) : mj(m) {}
-    bool process_p(const QStringList& fields, const QString& line) override { return mj.client->process_p(fields, line); }
-    void initMJ_p() override { mj.initMJ_p(); }
-    void all_timer_off_p() override { mj.all_timer_off_p(); }
-    bool sync() const override { return mj.client->sync; }
-    void set_sync(bool on) override { mj.client->sync = on; }
-    void debug_p(const QString& text) override { mj.debug_p(text); }
-    TMahjongEngine_replay& mj;
-};
-
 struct Controls final : ReplayControlsView {
     QStringList memo;
     void set_button_enabled(Button, bool) override {}
@@ -82,10 +70,9 @@ protected:
     test::TestTemplates templates;
     test::RecordingReplayHost host;
     TMahjongEngine_replay mj;
-    ControllerSink sink{mj};
     Controls controls;
     OneRound rounds;
-    ReplayDriver driver{sink, controls, rounds, [](const QString& k) { return u'<' + k + u'>'; }};
+    ReplayDriver driver{mj, controls, rounds, [](const QString& k) { return u'<' + k + u'>'; }};
 };
 
 } // namespace
