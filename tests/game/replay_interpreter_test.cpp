@@ -49,7 +49,10 @@ public:
     void add_yaku_p(const QString&) override {}
     void update_yaku_p() override {}
     void show_yaku_p() override {}
+    void set_label_yaku_p(const QString&) override {}
     void after_round_start_p() override {}
+    bool cut() const override { return false; }
+    QString tableN() const override { return {}; }
 };
 
 class ReplayTest : public ::testing::Test {
