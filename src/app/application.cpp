@@ -25,6 +25,7 @@
 #include "records/download_panel.h"
 #include "records/log_panel.h"
 #include "scene/template_store.h"
+#include "replay/form_table_replay.h"
 #include "table/form_table.h"
 
 #include <QApplication>
@@ -152,12 +153,24 @@ bool Application::start()
     return true;
 }
 
+const TemplateStore& Application::templates() const { return replay_->templates(); }
+
 void Application::createTableWindow()
 {
     pictures_ = std::make_unique<PictureStore>();
-    templates_ = std::make_unique<TemplateStore>(*pictures_);
     sounds_ = std::make_unique<SoundPlayer>();
     Tform1& f = *form1_;
+
+    Tform_table_replay::Links replayLinks;
+    replayLinks.settings = settings_.get();
+    replayLinks.i18n = i18n_.get();
+    replayLinks.pictures = pictures_.get();
+    replayLinks.sound_player = sounds_.get();
+    replayLinks.enable_log_control = [] {
+        if (Tform_log* l = form_log())
+            l->enable_control_p();
+    };
+    replay_ = std::make_unique<Tform_table_replay>(std::move(replayLinks));
 
     Tform_table::Links links;
     links.sender = &f.clsock();
@@ -167,7 +180,8 @@ void Application::createTableWindow()
     links.sound_player = sounds_.get();
     links.pictures = pictures_.get();
     links.twitter_factory = twitter_client_factory(settings_->server.twitter_api);
-    links.templates = templates_.get();
+    links.templates = &replay_->templates();
+    links.replay = replay_.get();
     links.get_out_from_table = [this] {
         if (form1_ && table_)
             getOutFromTable_p(*form1_, *table_);
@@ -224,6 +238,13 @@ void Application::applySettingsToTable()
         mj->bool_avg_season = c.bool_avg_season;
     }
     table_->set_mat_picture_p(c.mat);
+    if (replay_) {
+        replay_->sound_id = c.sound_id_replay;
+        replay_->img_mat_selectClick(c.mat_replay);
+        // Blue is offered by the settings window only; the window's own radios stop at white.
+        if (c.digit_id_replay < 5)
+            replay_->img_digit_confClick(c.digit_id_replay);
+    }
 }
 
 void Application::destroyWindows()
@@ -237,8 +258,8 @@ void Application::destroyWindows()
     interpreterProgram_.reset();
     tableTarget_.reset();
     table_.reset();
+    replay_.reset();
     sounds_.reset();
-    templates_.reset();
     pictures_.reset();
     if (form1_)
         form1_->dispatcher().setDownloadTarget(nullptr);

@@ -29,6 +29,7 @@ class PictureStore;
 class TemplateStore;
 class SoundPlayer;
 class Tform_table;
+class Tform_table_replay;
 class TableWindowTarget;
 class InterpreterProgram;
 class TwitterWiring;
@@ -70,7 +71,7 @@ public:
     Settings& settings() { return *settings_; }
     // The pictures and the templates the table windows clone; valid after start().
     const PictureStore& pictures() const { return *pictures_; }
-    const TemplateStore& templates() const { return *templates_; }
+    const TemplateStore& templates() const;
 
 private:
     void createTableWindow();
@@ -95,9 +96,10 @@ private:
     std::unique_ptr<Tform_download> download_;
     std::unique_ptr<DownloadListTarget> downloadTarget_;
     std::unique_ptr<PictureStore> pictures_;
-    // The table templates, held where the replay window will hold them: made before the live table.
-    std::unique_ptr<TemplateStore> templates_;
     std::unique_ptr<SoundPlayer> sounds_;
+    // Made hidden before the live table, which takes the templates it holds and plays two of its
+    // sounds through it.
+    std::unique_ptr<Tform_table_replay> replay_;
     std::unique_ptr<Tform_table> table_;
     std::unique_ptr<TableWindowTarget> tableTarget_;
     std::unique_ptr<InterpreterProgram> interpreterProgram_;

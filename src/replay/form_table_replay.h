@@ -1,0 +1,270 @@
+#pragma once
+
+#include "game/replay_link.h"
+#include "game/sound_cues.h"
+#include "game/table_refs.h"
+#include "vg/vg_controls.h"
+#include "vg/vg_effects.h"
+#include "vg/vg_image.h"
+#include "vg/vg_stage.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace velmor {
+
+class PictureStore;
+class Settings;
+class SoundPlayer;
+class TemplateStore;
+class TI18n;
+class Tform_table_replay;
+struct InterpreterState;
+struct TableState;
+
+// The replay window, set while it exists.
+Tform_table_replay* form_table_replay();
+
+// The seven step buttons of the playback bar, left to right.
+enum class ReplayButton { RoundLast, First, Stop, Play, Forward, Last, RoundNext };
+constexpr int kReplayButtons = 7;
+
+// What the playback bar's buttons and keys ask for: the stepping of the round.
+class ReplayStepping {
+public:
+    virtual ~ReplayStepping() = default;
+    virtual void replay_round_last_p() = 0;
+    virtual void replay_first_p() = 0;
+    virtual void replay_stop_p() = 0;
+    virtual void replay_start_p() = 0;
+    virtual void replay_forward_p() = 0;
+    virtual void replay_last_p() = 0;
+    virtual void replay_round_next_p() = 0;
+    // The play timer is running.
+    virtual bool playing_f() const = 0;
+    // The play timer's interval in milliseconds.
+    virtual void set_interval_p(int ms) = 0;
+    // Every timer of the controller off, the play timer included.
+    virtual void all_timer_off_p() = 0;
+};
+
+// The replay window: the scaled table picture of a replayed round with its panels, the playback
+// bar, the configuration and size panels, the yaku summary and the program's template store. It is
+// made once, hidden, before the live table window, which takes its templates and the two sounds it
+// plays through this window's gate.
+class Tform_table_replay : public QWidget, public ReplayWindowLink {
+    Q_OBJECT
+public:
+    struct Links {
+        Settings* settings = nullptr;           // the stored replay settings and choices
+        TI18n* i18n = nullptr;
+        const PictureStore* pictures = nullptr; // required
+        SoundPlayer* sound_player = nullptr;    // the program's player; null: silence
+        // The log browser's controls on again (the exit button).
+        std::function<void()> enable_log_control;
+        // The screen's pixel size; empty: the primary screen's.
+        std::function<QSize()> screen_size;
+    };
+
+    explicit Tform_table_replay(Links links, QWidget* parent = nullptr);
+    ~Tform_table_replay() override;
+
+    // The templates the live table and the replay scene clone; made with the window.
+    const TemplateStore& templates() const { return *templates_; }
+
+    // --- fields ---
+    bool bool_init_done = false;
+    int table_size_w = 0, table_size_h = 0;
+    int window_size_pad = 0;
+    bool bool_tag_added = false;
+    // Sound set 0-2 (any other plays none of the set's sounds).
+    int sound_id = 0;
+    // The replay's stepping, once its controller is made; null before.
+    ReplayStepping* stepping = nullptr;
+    // The gate's inputs: the replay table's spectator flag and its interpreter's flags; a gate
+    // without them is closed (nothing has been handed over to play yet).
+    const TableState* table_state = nullptr;
+    const InterpreterState* interpreter_state = nullptr;
+    // The replay's cues through the program's player.
+    SoundCues cues{replay_sound_profile()};
+
+    // --- construction and sizing ---
+    void setup_window_size2_p(int size_id);
+    void button_size_changeClick();
+    void BitmapButton1Click();
+    void button_configClick();
+    void button_config_okClick();
+    // Digit colour 0-4 (yellow, orange, pink, red, white): the sample and its radio do the same.
+    void img_digit_confClick(int colour);
+    void radio_digitClick(int colour) { img_digit_confClick(colour); }
+    // Mat 0-2 (blue, green, black): the sample and its radio do the same.
+    void img_mat_selectClick(int mat);
+    void radio_mat_selectClick(int mat) { img_mat_selectClick(mat); }
+    void set_mat_picture_p(int mat);
+    // The controller redraws the score rows in the new colour; the configuration OK rewrites the
+    // seat panels' rating labels with the all-time figures.
+    std::function<void()> on_digit_changed;
+    std::function<void()> on_config_ok;
+    void debug_p(const QString& text);
+    // Stores the step interval and the volume; the window's destruction does it too.
+    void store_settings_p();
+    // The seat items, panels and monitors for the controller, which drives them.
+    void fill_refs_p(TableRefs& refs);
+
+    // --- controls (replay_controls.cpp) ---
+    void button_replay_round_lastClick();
+    void button_replay_firstClick();
+    void button_replay_stopClick();
+    void button_replay_playClick();
+    void button_replay_forwardClick();
+    void button_replay_lastClick();
+    void button_replay_round_nextClick();
+    void spin_replay_timeChange();
+    void trackbar_soundChange();
+    void checkbox_hintChange();
+    void img_hintClick();
+    void button_exitClick();
+    void panel_control_replayDblClick();
+    void show_timer_p();
+    void hide_timer_p();
+    // A hover over the centre, a seat wind or a score row shows the other seats' differences;
+    // leaving hides them unless the replay keeps them shown.
+    void dif_enter_p();
+    void dif_leave_p();
+    // Which step buttons may be pressed, and the interval box's value (the stepping sets them).
+    void set_button_enabled_p(ReplayButton button, bool on);
+    bool button_enabled_f(ReplayButton button) const;
+    void set_interval_box_p(int ms);
+    // The hint switch; the controller's hint flag follows it.
+    std::function<void(bool)> on_hint_changed;
+
+    // --- sounds (replay_sounds.cpp) ---
+    bool sound_ok_f() const;
+    void set_volume_p(const QString& text);
+    void tumoSoundPlay_p(int) { cues.tumoSoundPlay_p(); }
+    void ponSoundPlay_p(int) { cues.ponSoundPlay_p(); }
+    void chonboSoundPlay_p(int) { cues.chonboSoundPlay_p(); }
+    void startSoundPlay_p() { cues.startSoundPlay_p(); }
+    void gongSoundPlay_p() { cues.gongSoundPlay_p(); }
+    void ritiSoundPlay_p(int) { cues.ritiSoundPlay_p(); }
+    void kanSoundPlay_p(int) { cues.kanSoundPlay_p(); }
+    void ronSoundPlay_p(int) { cues.ronSoundPlay_p(); }
+    void endSoundPlay_p() { cues.endSoundPlay_p(); }
+    void tiSoundPlay_p(int) { cues.tiSoundPlay_p(); }
+    void getpaiSoundPlay_p(int) { cues.getpaiSoundPlay_p(); }
+    void ledSoundPlay_p() { cues.ledSoundPlay_p(); }
+    void paiSoundPlay_p(int) { cues.paiSoundPlay_p(); }
+    void nakiSoundPlay_p(int pos_) { cues.nakiSoundPlay_p(pos_); }
+    void sutehaiSoundPlay_p(int pos_, int hit_) { cues.sutehaiSoundPlay_p(pos_, hit_); }
+    void tehaiSoundPlay_p(int pos_, int count_) { cues.tehaiSoundPlay_p(pos_, count_); }
+    void tenbouSoundPlay_p(int pos_, int bou_) { cues.tenbouSoundPlay_p(pos_, bou_); }
+    void ritiOkuSoundPlay_p(int pos_) { cues.ritiOkuSoundPlay_p(pos_); }
+    void tumoHaiSoundPlay_p(int pos_) { cues.tumoHaiSoundPlay_p(pos_); }
+    void openDoraSoundPlay_p() { cues.openDoraSoundPlay_p(); }
+    void winSoundPlay_p(int i) { cues.winSoundPlay_p(i); }
+    void hitSoundPlay_p() { cues.hitSoundPlay_p(); }
+    void matihaiSoundPlay_p() { cues.matihaiSoundPlay_p(); }
+    void beforeAgariSoundPlay_p(int i) { cues.beforeAgariSoundPlay_p(i); }
+    void gameoverSoundPlay_p(int i) { cues.gameoverSoundPlay_p(i); }
+
+    // --- ReplayWindowLink: what the lobby and the live table play through this window ---
+    void messageSoundPlay_p(int) override { cues.messageSoundPlay_p(); }
+    void uradoraSoundPlay_p(int pos_) override { cues.uradoraSoundPlay_p(pos_); }
+    void clear_controller_i18n_p() override {}
+
+    // --- the yaku panel (replay_yaku_panel.cpp) ---
+    void clear_yaku_p();
+    void add_yaku_p(const QString& text);
+    // Rebuilds the memo from the interpreter's results when it reports them by id, shows the
+    // summary for a win, and shows the monitor.
+    void show_yaku_p(const InterpreterState& client, bool sanma);
+    void hide_yaku_p();
+    void show_yaku_replay_p(const QString& text);
+    QString get_bs_f();
+    void panel_yaku_replayClick();
+
+    // --- components: the scene ---
+    vg::TvgStage* stage() const { return stage_.get(); }
+    vg::TvgSceneView* vgScene1 = nullptr;
+    vg::TvgObject* Root1 = nullptr;
+    vg::TvgImage* img_table = nullptr;
+    vg::TvgImage *img_center_front = nullptr, *img_center_back = nullptr;
+    vg::TvgImage *img_monitor_init = nullptr, *img_monitor_black = nullptr, *img_monitor_green = nullptr;
+    vg::TvgMemo* memo_yaku = nullptr;
+    vg::TvgPanel* panel_yaku_replay = nullptr;
+    vg::TvgLabel* label_yaku_replay = nullptr;
+    vg::TvgLabel *label_round_info = nullptr, *label_tile_info = nullptr, *label_stick_100_mini = nullptr,
+                 *label_stick_1000_mini = nullptr;
+    vg::TvgImage *img_tile_mini = nullptr, *img_stick_100_mini = nullptr, *img_stick_1000_mini = nullptr;
+    std::array<vg::TvgImage*, 4> img_turn{}, img_tedasi{};
+    std::array<std::array<vg::TvgImage*, 4>, 4> img_seat{};          // [seat][ton, nan, sya, pei]
+    std::array<std::array<vg::TvgImage*, 2>, 4> img_lamp_off{}, img_lamp_on{}, img_round{};
+    std::array<vg::TvgImage*, 4> img_wareme_off{}, img_wareme_on{}, img_double{};
+    vg::TvgImage* img_cover_for_sanma = nullptr;
+    std::array<vg::TvgPanel*, 4> panel_seat{}, panel_digit{}, panel_score{}, panel_start{};
+    std::array<vg::TvgLabel*, 4> label_name{}, label_avg{}, label_rate{}, label_tip{}, label_point{}, panel_point{};
+    std::array<vg::TvgLabel*, 4> label_score{}, label_name_start{};
+    std::array<vg::TvgImage*, 4> img_face_win{}, img_face_lose{}, img_king{};
+    std::array<vg::TvgImage*, 4> img_face_start{}, img_face_lose_2{}, img_king_2{};
+    std::array<vg::TvgPanel*, 3> panel_dif{};
+    std::array<vg::TvgLabel*, 3> label_diff{};
+    vg::TvgPanel* panel_limit = nullptr;
+    vg::TvgLabel* label_limit = nullptr;
+    vg::TvgLabel *label_name_final = nullptr, *label_point_final = nullptr;
+    vg::TvgRectangle* tehai_back = nullptr;
+    std::unique_ptr<vg::TvgGlowEffect> effect_tile_glow_yellow, effect_tile_glow_blue;
+    std::unique_ptr<vg::TvgInnerGlowEffect> effect_tile_inner_glow_gray;
+
+    // The playback bar.
+    vg::TvgPanel* panel_control_replay = nullptr;
+    vg::TvgSpinBox* spin_replay_time = nullptr;
+    vg::TvgTrackBar* trackbar_sound = nullptr;
+    vg::TvgImage *img_sound_on = nullptr, *img_sound_off = nullptr, *img_hint = nullptr;
+    std::array<vg::TvgButton*, kReplayButtons> button_replay{};
+    vg::TvgCheckBox* checkbox_hint = nullptr;
+    vg::TvgButton *button_config = nullptr, *button_size_change = nullptr, *button_exit = nullptr;
+
+    // The configuration panel.
+    vg::TvgPanel* panel_config = nullptr;
+    std::array<vg::TvgImage*, 5> img_digit_conf{};
+    std::array<vg::TvgRadioButton*, 5> radio_digit{};
+    std::array<vg::TvgImage*, 3> img_mat_select{};
+    std::array<vg::TvgRadioButton*, 3> radio_mat_select{};
+    std::array<std::unique_ptr<vg::TvgGlowEffect>, 3> effect_mat_select{};
+    vg::TvgButton* button_config_ok = nullptr;
+
+    // --- components: widgets ---
+    QPlainTextEdit* memo_table = nullptr; // hidden diagnostics
+    QFrame* panel_size_change = nullptr;
+    std::array<QRadioButton*, 18> size_radio{}; // ids 3 .. 20
+    QPushButton* BitmapButton1 = nullptr;
+
+    std::function<QSize()> screen_size;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void build_scene_p();
+    void build_playback_bar_p();
+    void build_config_panel_p();
+    void build_size_panel_p();
+    void register_captions_p();
+    QPixmap picture_p(const QString& name) const;
+
+    Links links_;
+    std::unique_ptr<TemplateStore> templates_;
+    std::unique_ptr<vg::TvgStage> stage_;
+};
+
+} // namespace velmor
