@@ -560,8 +560,51 @@ void Tform_log::select_round_p(int index)
         return;
     round = rounds_[static_cast<std::size_t>(index)];
     current_round_index = index;
+    assign_round_data_p();
     if (on_round_selected)
         on_round_selected(index);
+}
+
+void Tform_log::assign_round_data_p()
+{
+    if (!haihu || !round) {
+        debug_p(QStringLiteral("fatal:assign_round_data_p nil??"));
+        return;
+    }
+    ReplayRoundSetup setup = replay_round_setup_f(haihu, round, static_cast<int>(rounds_.size()), log.get(),
+                                                  debug_sink());
+    round->str_saikoro = setup.lines.dice_line;
+    // The round keeps its own steps: a later hand-over never gives it another round's lines.
+    round->command_bulk_list = std::make_shared<QStringList>(setup.lines.steps);
+    if (replay_target)
+        replay_target->hand_over_round_p(setup);
+}
+
+void Tform_log::assign_round_data_last_p()
+{
+    if (current_round_index <= 0 || current_round_index > static_cast<int>(rounds_.size()))
+        return;
+    --current_round_index;
+    round = rounds_[static_cast<std::size_t>(current_round_index)];
+    assign_round_data_p();
+    ListView2->selectRow(current_round_index);
+}
+
+void Tform_log::assign_round_data_next_p()
+{
+    if (current_round_index < 0 || current_round_index >= static_cast<int>(rounds_.size()) - 1)
+        return;
+    ++current_round_index;
+    round = rounds_[static_cast<std::size_t>(current_round_index)];
+    assign_round_data_p();
+    ListView2->selectRow(current_round_index);
+}
+
+bool Tform_log::bool_first_round_f() const { return current_round_index == 0; }
+
+bool Tform_log::bool_last_round_f() const
+{
+    return current_round_index >= static_cast<int>(rounds_.size()) - 1;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "records/record_db.h"
 #include "records/record_lists.h"
 #include "records/record_opener.h"
+#include "records/replay_hand_over.h"
 #include "records/round_downloads.h"
 
 #include <QByteArray>
@@ -35,7 +36,7 @@ class RoundListModel;
 
 // The log browser: the filter tree, the eleven record lists, the round list of the opened game,
 // a button row and a status bar. One instance for the whole run, reached through form_log().
-class Tform_log : public QWidget {
+class Tform_log : public QWidget, public ReplayRoundSource {
     Q_OBJECT
 public:
     // The sizes start from the stored ones and go back there at destruction; without stored sizes
@@ -48,8 +49,8 @@ public:
     void process_insert_p(const QByteArray& text);
     // Reads the whole record table into the eleven lists (after login "12", after every change).
     void load_db_p();
-    void enable_control_p();
-    void disable_control_p();
+    void enable_control_p() override;
+    void disable_control_p() override;
     // Opens the game at that row of the list of all games, then shows the window.
     void open_selected_game_p(int row);
 
@@ -67,9 +68,19 @@ public:
     void select_haihu_p(int index);
     // A filtered list's opener: finds the full entry by log_id and opens it.
     void select_haihu_in_list_p(int list, int index);
-    // A double-click on a round; the replay hand-over hooks in here.
+    // A double-click on a round: that round goes to the replay.
     void select_round_p(int index);
     std::function<void(int)> on_round_selected;
+
+    // --- Hand-over to the replay ---
+    // Where rounds are handed over to; without one a double-click only selects the round.
+    ReplayHandOverTarget* replay_target = nullptr;
+    // Hands the current round over to the replay.
+    void assign_round_data_p();
+    void assign_round_data_last_p() override;
+    void assign_round_data_next_p() override;
+    bool bool_first_round_f() const override;
+    bool bool_last_round_f() const override;
 
     // --- Round files ---
     // Where round files are fetched from: the service's web-site base URL (the settings' web-site address).
