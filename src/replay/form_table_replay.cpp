@@ -2,6 +2,7 @@
 
 #include "base/diagnostics.h"
 #include "base/settings.h"
+#include "game/seat_panels.h"
 #include "game/size_presets.h"
 #include "i18n/i18n.h"
 #include "media/picture_store.h"
@@ -74,6 +75,8 @@ const char* const kMatColours[3] = {"blue", "green", "black"};
 
 Tform_table_replay* form_table_replay() { return g_form_table_replay; }
 
+std::unique_ptr<ReplayControlsView> make_controls_view(Tform_table_replay& w);
+
 Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(parent), links_(std::move(links))
 {
     g_form_table_replay = this;
@@ -86,11 +89,13 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
             return screen ? screen->size() : QSize();
         };
     templates_ = std::make_unique<TemplateStore>(*links_.pictures);
+    controls_view_ = make_controls_view(*this);
     cues.player = links_.sound_player;
     cues.sound_ok = [this] { return sound_ok_f(); };
     cues.sound_set = [this] { return sound_id; };
 
     bool_init_done = false;
+    create_timers_p();
     quietly([this] {
         build_scene_p();
         build_playback_bar_p();
@@ -105,7 +110,9 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
         if (links_.settings) {
             const ChoiceSettings& c = links_.settings->choices;
             sound_id = c.sound_id_replay;
-            img_digit_confClick(c.digit_id_replay < 5 ? c.digit_id_replay : 0);
+            // Blue is chosen in the settings window only; the panel's radios stop at white.
+            if (c.digit_id_replay < 5)
+                img_digit_confClick(c.digit_id_replay);
             img_mat_selectClick(c.mat_replay);
         }
         for (auto* mark : img_tedasi)
@@ -123,6 +130,8 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
             spin_replay_time->setValue(place->time_replay);
         }
         trackbar_soundChange();
+        setup_digit_p();
+        init_panel_dif_position_p();
     });
     quietly([this] { register_captions_p(); });
     bool_init_done = true;
@@ -342,6 +351,17 @@ void Tform_table_replay::build_scene_p()
         l->setVisible(false);
     }
 
+    label_yaku = label_item(Root1, QString(), {105, 210, 694, 24}, 12, QStringLiteral("label_yaku"));
+    label_yaku->setVisible(false);
+    result_window = panel_item(Root1, {215, 200, 400, 300}, QStringLiteral("result_window"), QColor(10, 10, 14, 220));
+    result_window->setVisible(false);
+    static const QPointF maisu_at[4] = {{560, 560}, {640, 250}, {250, 180}, {170, 480}};
+    for (int s = 0; s < 4; ++s) {
+        panel_maisu[s] = panel_item(Root1, {maisu_at[s].x(), maisu_at[s].y(), 40, 20},
+                                    QStringLiteral("panel_maisu_") + seat_suffix(s));
+        panel_maisu[s]->setVisible(false);
+    }
+
     // The summary bar of a won hand: a click hides it.
     panel_yaku_replay = panel_item(Root1, {105, 167, 694, 36}, QStringLiteral("panel_yaku_replay"), QColor(0, 0, 0, 200));
     panel_yaku_replay->setOpacity(0.9);
@@ -399,26 +419,26 @@ void Tform_table_replay::build_playback_bar_p()
     trackbar_sound->setOnChange([this] { trackbar_soundChange(); });
 
     // The seven step buttons, centred in the bar.
-    static const char* const names[kReplayButtons] = {
+    static const char* const names[ReplayControlsView::ButtonCount] = {
         "button_replay_round_last", "button_replay_first", "button_replay_stop", "button_replay_play",
         "button_replay_forward", "button_replay_last", "button_replay_round_next"};
     // Media-player symbols: previous round, rewind, stop, play, one step, to the end, next round.
-    static const char16_t* const symbols[kReplayButtons] = {u"\u23EE", u"\u23EA", u"\u25A0", u"\u25B6",
+    static const char16_t* const symbols[ReplayControlsView::ButtonCount] = {u"\u23EE", u"\u23EA", u"\u25A0", u"\u25B6",
                                                             u"\u23F5\u23F8", u"\u23E9", u"\u23ED"};
     const qreal layoutLeft = (560 - 248) / 2.0;
-    for (int i = 0; i < kReplayButtons; ++i) {
+    for (int i = 0; i < ReplayControlsView::ButtonCount; ++i) {
         button_replay[i] = button_item(panel_control_replay, QString::fromUtf16(symbols[i]),
                                        {layoutLeft - 2 + 36 * i, 4, 34, 34}, QLatin1String(names[i]));
         button_replay[i]->setFontSize(13);
     }
-    button_replay[int(ReplayButton::Forward)]->setText(QStringLiteral("\u25B6|"));
-    button_replay[int(ReplayButton::RoundLast)]->setOnClick([this] { button_replay_round_lastClick(); });
-    button_replay[int(ReplayButton::First)]->setOnClick([this] { button_replay_firstClick(); });
-    button_replay[int(ReplayButton::Stop)]->setOnClick([this] { button_replay_stopClick(); });
-    button_replay[int(ReplayButton::Play)]->setOnClick([this] { button_replay_playClick(); });
-    button_replay[int(ReplayButton::Forward)]->setOnClick([this] { button_replay_forwardClick(); });
-    button_replay[int(ReplayButton::Last)]->setOnClick([this] { button_replay_lastClick(); });
-    button_replay[int(ReplayButton::RoundNext)]->setOnClick([this] { button_replay_round_nextClick(); });
+    button_replay[int(Button::Forward)]->setText(QStringLiteral("\u25B6|"));
+    button_replay[int(Button::RoundLast)]->setOnClick([this] { button_replay_round_lastClick(); });
+    button_replay[int(Button::First)]->setOnClick([this] { button_replay_firstClick(); });
+    button_replay[int(Button::Stop)]->setOnClick([this] { button_replay_stopClick(); });
+    button_replay[int(Button::Play)]->setOnClick([this] { button_replay_playClick(); });
+    button_replay[int(Button::Forward)]->setOnClick([this] { button_replay_forwardClick(); });
+    button_replay[int(Button::Last)]->setOnClick([this] { button_replay_lastClick(); });
+    button_replay[int(Button::RoundNext)]->setOnClick([this] { button_replay_round_nextClick(); });
     for (auto* b : button_replay)
         b->setEnabled(false);
 
@@ -522,10 +542,10 @@ void Tform_table_replay::register_captions_p()
         item->setShowHint(true);
         links_.i18n->register_caption(this, QLatin1String(key), [item](const QString& t) { item->setHint(t); });
     };
-    static const char* const buttonTips[kReplayButtons] = {
+    static const char* const buttonTips[ReplayControlsView::ButtonCount] = {
         "REPLAY_TIP_ROUND_LAST", "REPLAY_TIP_FIRST", "REPLAY_TIP_STOP", "REPLAY_TIP_PLAY",
         "REPLAY_TIP_FORWARD", "REPLAY_TIP_LAST", "REPLAY_TIP_ROUND_NEXT"};
-    for (int i = 0; i < kReplayButtons; ++i)
+    for (int i = 0; i < ReplayControlsView::ButtonCount; ++i)
         tip(button_replay[i], buttonTips[i]);
     tip(button_config, "REPLAY_TIP_CONFIG");
     tip(button_size_change, "REPLAY_TIP_SIZE");
@@ -637,8 +657,7 @@ void Tform_table_replay::img_digit_confClick(int colour)
         radio_digit[colour]->setChecked(true);
         if (links_.settings)
             links_.settings->choices.digit_id_replay = colour;
-        if (on_digit_changed)
-            on_digit_changed();
+        update_digit_p();
     });
 }
 
@@ -672,8 +691,22 @@ void Tform_table_replay::button_config_okClick()
             links_.settings->choices.bool_rate_season_replay = false;
             links_.settings->choices.bool_avg_season_replay = false;
         }
-        if (on_config_ok)
-            on_config_ok();
+        if (!table_state)
+            return;
+        // The replay always shows the all-time figures, never the season's.
+        TableState& t = *table_state;
+        t.bool_rate_season = false;
+        t.bool_avg_season = false;
+        const QString* rates[4] = {&t.rate_me, &t.rate_simo, &t.rate_toi, &t.rate_kami};
+        const QString* avgs[4] = {&t.heikin_jyuni_me, &t.heikin_jyuni_simo, &t.heikin_jyuni_toi, &t.heikin_jyuni_kami};
+        const QString* games[4] = {&t.siai_me, &t.siai_simo, &t.siai_toi, &t.siai_kami};
+        for (int s = 0; s < 4; ++s) {
+            const bool named = s != kKami || !t.sanma_c;
+            QString rate = named ? u':' + *rates[s] : label_rate[s]->text();
+            label_rate[s]->setText(rate + SeatPanels::level_letter_f(games[s]->toInt()));
+            if (named)
+                label_avg[s]->setText(u':' + *avgs[s]);
+        }
     });
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/timer.h"
+#include "game/replay_driver.h"
 #include "game/replay_link.h"
+#include "game/replay_window_host.h"
 #include "game/sound_cues.h"
 #include "game/table_refs.h"
 #include "vg/vg_controls.h"
@@ -22,6 +25,7 @@ class QRadioButton;
 
 namespace velmor {
 
+class LineSender;
 class PictureStore;
 class Settings;
 class SoundPlayer;
@@ -34,34 +38,11 @@ struct TableState;
 // The replay window, set while it exists.
 Tform_table_replay* form_table_replay();
 
-// The seven step buttons of the playback bar, left to right.
-enum class ReplayButton { RoundLast, First, Stop, Play, Forward, Last, RoundNext };
-constexpr int kReplayButtons = 7;
-
-// What the playback bar's buttons and keys ask for: the stepping of the round.
-class ReplayStepping {
-public:
-    virtual ~ReplayStepping() = default;
-    virtual void replay_round_last_p() = 0;
-    virtual void replay_first_p() = 0;
-    virtual void replay_stop_p() = 0;
-    virtual void replay_start_p() = 0;
-    virtual void replay_forward_p() = 0;
-    virtual void replay_last_p() = 0;
-    virtual void replay_round_next_p() = 0;
-    // The play timer is running.
-    virtual bool playing_f() const = 0;
-    // The play timer's interval in milliseconds.
-    virtual void set_interval_p(int ms) = 0;
-    // Every timer of the controller off, the play timer included.
-    virtual void all_timer_off_p() = 0;
-};
-
 // The replay window: the scaled table picture of a replayed round with its panels, the playback
 // bar, the configuration and size panels, the yaku summary and the program's template store. It is
 // made once, hidden, before the live table window, which takes its templates and the two sounds it
 // plays through this window's gate.
-class Tform_table_replay : public QWidget, public ReplayWindowLink {
+class Tform_table_replay : public QWidget, public ReplayWindowLink, public ReplayWindowHost {
     Q_OBJECT
 public:
     struct Links {
@@ -71,6 +52,9 @@ public:
         SoundPlayer* sound_player = nullptr;    // the program's player; null: silence
         // The log browser's controls on again (the exit button).
         std::function<void()> enable_log_control;
+        // The lobby window's send path (null: nothing is sent) and its set-up flag's reset.
+        LineSender* sender = nullptr;
+        std::function<void()> clear_while_set_up;
         // The screen's pixel size; empty: the primary screen's.
         std::function<QSize()> screen_size;
     };
@@ -88,12 +72,29 @@ public:
     bool bool_tag_added = false;
     // Sound set 0-2 (any other plays none of the set's sounds).
     int sound_id = 0;
-    // The replay's stepping, once its controller is made; null before.
-    ReplayStepping* stepping = nullptr;
-    // The gate's inputs: the replay table's spectator flag and its interpreter's flags; a gate
-    // without them is closed (nothing has been handed over to play yet).
-    const TableState* table_state = nullptr;
+    // The replay's stepping and the controller's timers, once its controller is made; null before.
+    ReplayDriver* driver = nullptr;
+    ReplayLineSink* sink = nullptr;
+    // The replay table's state and its interpreter's, which the panels show and the sound gate
+    // reads; a gate without them is closed (nothing has been handed over to play yet).
+    TableState* table_state = nullptr;
     const InterpreterState* interpreter_state = nullptr;
+    // The ranking table the interpreter fills (three columns, ten rows); no grid shows it.
+    std::array<std::array<QString, 10>, 3> Data_ranking{};
+    // Timers of the window's presentation: the start panels' hiding, the end of a zoom, the
+    // dice (never on).
+    Timer timer_start_panel, timer_scale, saikoroTimer;
+    std::array<bool, 4> bool_tedasi_shown{};
+    // The glyph pictures of each seat's score row.
+    std::array<std::vector<std::unique_ptr<vg::TvgImage>>, 4> array_digit{};
+    // The self-drawn and discard win chains' timers.
+    std::array<Timer, 10> timer_tumo_agari;
+    std::array<std::array<Timer, 4>, 4> timer_ron_agari;
+    int pos_scale_tumo_agari = 0;
+    // The scene's hand end points the self-drawn zoom aims at, and its dora show (given with the
+    // controller).
+    std::function<QPointF(int seat, int count)> tumotehai_point;
+    std::function<void(int seat, bool ura)> show_dora;
     // The replay's cues through the program's player.
     SoundCues cues{replay_sound_profile()};
 
@@ -110,11 +111,7 @@ public:
     void img_mat_selectClick(int mat);
     void radio_mat_selectClick(int mat) { img_mat_selectClick(mat); }
     void set_mat_picture_p(int mat);
-    // The controller redraws the score rows in the new colour; the configuration OK rewrites the
-    // seat panels' rating labels with the all-time figures.
-    std::function<void()> on_digit_changed;
-    std::function<void()> on_config_ok;
-    void debug_p(const QString& text);
+    void debug_p(const QString& text) override;
     // Stores the step interval and the volume; the window's destruction does it too.
     void store_settings_p();
     // The seat items, panels and monitors for the controller, which drives them.
@@ -135,15 +132,17 @@ public:
     void button_exitClick();
     void panel_control_replayDblClick();
     void show_timer_p();
-    void hide_timer_p();
+    void hide_timer_p() override;
     // A hover over the centre, a seat wind or a score row shows the other seats' differences;
     // leaving hides them unless the replay keeps them shown.
     void dif_enter_p();
     void dif_leave_p();
-    // Which step buttons may be pressed, and the interval box's value (the stepping sets them).
-    void set_button_enabled_p(ReplayButton button, bool on);
-    bool button_enabled_f(ReplayButton button) const;
-    void set_interval_box_p(int ms);
+    // --- the playback bar as the stepping sees it ---
+    using Button = ReplayControlsView::Button;
+    ReplayControlsView& controls_view() { return *controls_view_; }
+    void set_button_enabled(Button button, bool enabled);
+    bool button_enabled_f(Button button) const;
+    void show_panel_control_replay_p();
     // The hint switch; the controller's hint flag follows it.
     std::function<void(bool)> on_hint_changed;
 
@@ -151,28 +150,28 @@ public:
     bool sound_ok_f() const;
     void set_volume_p(const QString& text);
     void tumoSoundPlay_p(int) { cues.tumoSoundPlay_p(); }
-    void ponSoundPlay_p(int) { cues.ponSoundPlay_p(); }
-    void chonboSoundPlay_p(int) { cues.chonboSoundPlay_p(); }
+    void ponSoundPlay_p(int) override { cues.ponSoundPlay_p(); }
+    void chonboSoundPlay_p(int) override { cues.chonboSoundPlay_p(); }
     void startSoundPlay_p() { cues.startSoundPlay_p(); }
     void gongSoundPlay_p() { cues.gongSoundPlay_p(); }
-    void ritiSoundPlay_p(int) { cues.ritiSoundPlay_p(); }
-    void kanSoundPlay_p(int) { cues.kanSoundPlay_p(); }
+    void ritiSoundPlay_p(int) override { cues.ritiSoundPlay_p(); }
+    void kanSoundPlay_p(int) override { cues.kanSoundPlay_p(); }
     void ronSoundPlay_p(int) { cues.ronSoundPlay_p(); }
-    void endSoundPlay_p() { cues.endSoundPlay_p(); }
-    void tiSoundPlay_p(int) { cues.tiSoundPlay_p(); }
-    void getpaiSoundPlay_p(int) { cues.getpaiSoundPlay_p(); }
-    void ledSoundPlay_p() { cues.ledSoundPlay_p(); }
-    void paiSoundPlay_p(int) { cues.paiSoundPlay_p(); }
-    void nakiSoundPlay_p(int pos_) { cues.nakiSoundPlay_p(pos_); }
-    void sutehaiSoundPlay_p(int pos_, int hit_) { cues.sutehaiSoundPlay_p(pos_, hit_); }
-    void tehaiSoundPlay_p(int pos_, int count_) { cues.tehaiSoundPlay_p(pos_, count_); }
-    void tenbouSoundPlay_p(int pos_, int bou_) { cues.tenbouSoundPlay_p(pos_, bou_); }
-    void ritiOkuSoundPlay_p(int pos_) { cues.ritiOkuSoundPlay_p(pos_); }
-    void tumoHaiSoundPlay_p(int pos_) { cues.tumoHaiSoundPlay_p(pos_); }
-    void openDoraSoundPlay_p() { cues.openDoraSoundPlay_p(); }
+    void endSoundPlay_p() override { cues.endSoundPlay_p(); }
+    void tiSoundPlay_p(int) override { cues.tiSoundPlay_p(); }
+    void getpaiSoundPlay_p(int) override { cues.getpaiSoundPlay_p(); }
+    void ledSoundPlay_p() override { cues.ledSoundPlay_p(); }
+    void paiSoundPlay_p(int) override { cues.paiSoundPlay_p(); }
+    void nakiSoundPlay_p(int pos_) override { cues.nakiSoundPlay_p(pos_); }
+    void sutehaiSoundPlay_p(int pos_, int hit_) override { cues.sutehaiSoundPlay_p(pos_, hit_); }
+    void tehaiSoundPlay_p(int pos_, int count_) override { cues.tehaiSoundPlay_p(pos_, count_); }
+    void tenbouSoundPlay_p(int pos_, int bou_) override { cues.tenbouSoundPlay_p(pos_, bou_); }
+    void ritiOkuSoundPlay_p(int pos_) override { cues.ritiOkuSoundPlay_p(pos_); }
+    void tumoHaiSoundPlay_p(int pos_) override { cues.tumoHaiSoundPlay_p(pos_); }
+    void openDoraSoundPlay_p() override { cues.openDoraSoundPlay_p(); }
     void winSoundPlay_p(int i) { cues.winSoundPlay_p(i); }
-    void hitSoundPlay_p() { cues.hitSoundPlay_p(); }
-    void matihaiSoundPlay_p() { cues.matihaiSoundPlay_p(); }
+    void hitSoundPlay_p() override { cues.hitSoundPlay_p(); }
+    void matihaiSoundPlay_p() override { cues.matihaiSoundPlay_p(); }
     void beforeAgariSoundPlay_p(int i) { cues.beforeAgariSoundPlay_p(i); }
     void gameoverSoundPlay_p(int i) { cues.gameoverSoundPlay_p(i); }
 
@@ -182,12 +181,58 @@ public:
     void clear_controller_i18n_p() override {}
 
     // --- the yaku panel (replay_yaku_panel.cpp) ---
-    void clear_yaku_p();
-    void add_yaku_p(const QString& text);
+    void clear_yaku_p() override;
+    void add_yaku_p(const QString& text) override;
     // Rebuilds the memo from the interpreter's results when it reports them by id, shows the
     // summary for a win, and shows the monitor.
     void show_yaku_p(const InterpreterState& client, bool sanma);
-    void hide_yaku_p();
+    void show_yaku_p() override;
+    void hide_yaku_p() override;
+    void hide_panel_yaku_replay_p() override { panel_yaku_replay->setVisible(false); }
+    void set_label_yaku_p(const QString& text) override { label_yaku->setText(text); }
+
+    // --- the rest of ReplayWindowHost (replay_host.cpp) ---
+    void sendText_p(const QString& t) override;
+    void sendText_normal_p(const QString& t);
+    void stop_saikoroTimer_p() override { saikoroTimer.stop(); }
+    void set_name_label_p(int pos_, const QString& text) override;
+    void clear_Data_ranking_p() override;
+    void set_Data_ranking_cell_p(int col_, int row_, const QString& text) override;
+    void hide_result_window_p() override { result_window->setVisible(false); }
+    void hide_panel_size_change_p() override;
+    void hide_panel_config_p() override { panel_config->setVisible(false); }
+    void hide_panel_maisu_p(int pos_) override;
+    void clear_whileSetUp_p() override;
+    bool check_diff_always_on() const override;
+    void updateInfo_p() override { refresh_seats_p(4); }
+    void updateInfo_S_p() override { refresh_seats_p(3); }
+    void show_round_info_p() override;
+    void update_round_info_p() override;
+    void update_tumo_info_p() override;
+    void clear_score_panel_p() override;
+    void clear_result_panel_p() override;
+    void clear_diff_panel_p() override;
+    void show_diff_panel_p() override;
+    void init_panel_dif_position_p() override;
+    void show_score_me_p(int i) override { show_score_p(kSeatMe, i); }
+    void show_score_simo_p(int i) override { show_score_p(kSeatSimo, i); }
+    void show_score_toi_p(int i) override { show_score_p(kSeatToi, i); }
+    void show_score_kami_p(int i) override { show_score_p(kSeatKami, i); }
+    void show_start_panel_p(bool bool_auto_hide_) override;
+    void on_timer_hide_start_panel_p();
+    void tumo_agari_p(int pos_, int delay_) override;
+    void ron_agari_p(int pos_, int delay_) override;
+    void adjust_diff_pos_p() override;
+    void set_center_for_sanma_p() override;
+    void init_scale_p() override;
+    void action_scale_to_p(int x_, int y_, int delay_, float scale_) override;
+    void scale_to_p(int x_, int y_, float scale_);
+    void on_timer_scale_p();
+    void scale_to_tumotehai_p(int pos_);
+    void setup_digit_p() override;
+    void set_digit_p(int pos_, int point_, int type_) override;
+    void init_digit_p(int pos_, int type_);
+    void update_digit_p();
     void show_yaku_replay_p(const QString& text);
     QString get_bs_f();
     void panel_yaku_replayClick();
@@ -219,7 +264,9 @@ public:
     std::array<vg::TvgLabel*, 3> label_diff{};
     vg::TvgPanel* panel_limit = nullptr;
     vg::TvgLabel* label_limit = nullptr;
-    vg::TvgLabel *label_name_final = nullptr, *label_point_final = nullptr;
+    vg::TvgLabel *label_name_final = nullptr, *label_point_final = nullptr, *label_yaku = nullptr;
+    vg::TvgPanel* result_window = nullptr;
+    std::array<vg::TvgPanel*, 4> panel_maisu{};
     vg::TvgRectangle* tehai_back = nullptr;
     std::unique_ptr<vg::TvgGlowEffect> effect_tile_glow_yellow, effect_tile_glow_blue;
     std::unique_ptr<vg::TvgInnerGlowEffect> effect_tile_inner_glow_gray;
@@ -229,7 +276,7 @@ public:
     vg::TvgSpinBox* spin_replay_time = nullptr;
     vg::TvgTrackBar* trackbar_sound = nullptr;
     vg::TvgImage *img_sound_on = nullptr, *img_sound_off = nullptr, *img_hint = nullptr;
-    std::array<vg::TvgButton*, kReplayButtons> button_replay{};
+    std::array<vg::TvgButton*, ReplayControlsView::ButtonCount> button_replay{};
     vg::TvgCheckBox* checkbox_hint = nullptr;
     vg::TvgButton *button_config = nullptr, *button_size_change = nullptr, *button_exit = nullptr;
 
@@ -255,6 +302,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    static constexpr int kSeatMe = 0, kSeatSimo = 1, kSeatToi = 2, kSeatKami = 3;
+    void show_score_p(int seat, int i);
+    void refresh_seats_p(int seats);
+    void create_timers_p();
     void build_scene_p();
     void build_playback_bar_p();
     void build_config_panel_p();
@@ -263,6 +314,7 @@ private:
     QPixmap picture_p(const QString& name) const;
 
     Links links_;
+    std::unique_ptr<ReplayControlsView> controls_view_;
     std::unique_ptr<TemplateStore> templates_;
     std::unique_ptr<vg::TvgStage> stage_;
 };

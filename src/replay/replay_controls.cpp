@@ -11,80 +11,104 @@
 
 namespace velmor {
 
+namespace {
+// The window's playback bar under the names the stepping uses.
+class WindowControlsView final : public ReplayControlsView {
+public:
+    explicit WindowControlsView(Tform_table_replay& w) : w_(w) {}
+    void set_button_enabled(Button button, bool enabled) override { w_.set_button_enabled(button, enabled); }
+    int spin_replay_time() const override { return int(w_.spin_replay_time->value()); }
+    void show_panel_control_replay_p() override { w_.show_panel_control_replay_p(); }
+    void addText_p(const QString& text) override { w_.debug_p(text); }
+
+private:
+    Tform_table_replay& w_;
+};
+} // namespace
+
+std::unique_ptr<ReplayControlsView> make_controls_view(Tform_table_replay& w)
+{
+    return std::make_unique<WindowControlsView>(w);
+}
+
 void Tform_table_replay::button_replay_round_lastClick()
 {
     quietly([this] {
-        if (stepping)
-            stepping->replay_round_last_p();
+        if (driver)
+            driver->replay_round_last_p();
     });
 }
 
 void Tform_table_replay::button_replay_firstClick()
 {
     quietly([this] {
-        if (stepping)
-            stepping->replay_first_p();
+        if (driver)
+            driver->replay_first_p();
     });
 }
 
 void Tform_table_replay::button_replay_stopClick()
 {
     quietly([this] {
-        if (stepping)
-            stepping->replay_stop_p();
+        if (!driver)
+            return;
+        driver->replay_stop_p();
+        driver->bool_while_replaying = false;
     });
 }
 
 void Tform_table_replay::button_replay_playClick()
 {
     quietly([this] {
-        if (stepping)
-            stepping->replay_start_p();
+        if (!driver)
+            return;
+        driver->replay_start_p();
+        driver->bool_while_replaying = true;
     });
 }
 
 void Tform_table_replay::button_replay_forwardClick()
 {
     quietly([this] {
-        if (stepping)
-            stepping->replay_forward_p();
+        if (driver)
+            driver->replay_forward_p();
     });
 }
 
 void Tform_table_replay::button_replay_lastClick()
 {
     quietly([this] {
-        if (stepping)
-            stepping->replay_last_p();
+        if (driver)
+            driver->replay_last_p();
     });
 }
 
 void Tform_table_replay::button_replay_round_nextClick()
 {
     quietly([this] {
-        if (stepping)
-            stepping->replay_round_next_p();
+        if (driver)
+            driver->replay_round_next_p();
     });
 }
 
-void Tform_table_replay::set_button_enabled_p(ReplayButton button, bool on)
+void Tform_table_replay::set_button_enabled(Button button, bool enabled)
 {
-    button_replay[static_cast<std::size_t>(button)]->setEnabled(on);
+    button_replay[static_cast<std::size_t>(button)]->setEnabled(enabled);
 }
 
-bool Tform_table_replay::button_enabled_f(ReplayButton button) const
+bool Tform_table_replay::button_enabled_f(Button button) const
 {
     return button_replay[static_cast<std::size_t>(button)]->isEnabled();
 }
 
-void Tform_table_replay::set_interval_box_p(int ms) { spin_replay_time->setValue(ms); }
+void Tform_table_replay::show_panel_control_replay_p() { panel_control_replay->setVisible(true); }
 
 void Tform_table_replay::spin_replay_timeChange()
 {
     guarded([this](const QString& t) { debug_p(t); }, QStringLiteral("spin_replay_timeChange"), [this] {
         const int ms = int(spin_replay_time->value());
-        if (stepping)
-            stepping->set_interval_p(ms);
+        if (driver)
+            driver->set_replay_interval_p(ms);
         if (links_.settings)
             links_.settings->replay.time_replay = ms;
     });
@@ -118,8 +142,10 @@ void Tform_table_replay::img_hintClick()
 void Tform_table_replay::button_exitClick()
 {
     quietly([this] {
-        if (stepping)
-            stepping->all_timer_off_p();
+        if (driver)
+            driver->timer_replay.stop();
+        if (sink)
+            sink->all_timer_off_p();
         if (links_.settings)
             links_.settings->replay.time_replay = int(spin_replay_time->value());
         hide();
@@ -131,7 +157,7 @@ void Tform_table_replay::button_exitClick()
 void Tform_table_replay::panel_control_replayDblClick()
 {
     quietly([this] {
-        if (stepping && stepping->playing_f())
+        if (driver && driver->timer_replay.enabled())
             panel_control_replay->setVisible(false);
     });
 }
@@ -164,22 +190,22 @@ void Tform_table_replay::dif_leave_p()
 // while that button may be pressed.
 void Tform_table_replay::keyPressEvent(QKeyEvent* event)
 {
-    const auto press = [this](ReplayButton b, void (Tform_table_replay::*click)()) {
+    const auto press = [this](Button b, void (Tform_table_replay::*click)()) {
         if (button_enabled_f(b))
             (this->*click)();
     };
     switch (event->key()) {
     case Qt::Key_Space:
-        if (stepping && stepping->playing_f())
-            press(ReplayButton::Stop, &Tform_table_replay::button_replay_stopClick);
+        if (driver && driver->timer_replay.enabled())
+            press(Button::Stop, &Tform_table_replay::button_replay_stopClick);
         else
-            press(ReplayButton::Play, &Tform_table_replay::button_replay_playClick);
+            press(Button::Play, &Tform_table_replay::button_replay_playClick);
         break;
     case Qt::Key_Right:
-        press(ReplayButton::Forward, &Tform_table_replay::button_replay_forwardClick);
+        press(Button::Forward, &Tform_table_replay::button_replay_forwardClick);
         break;
     case Qt::Key_Home:
-        press(ReplayButton::First, &Tform_table_replay::button_replay_firstClick);
+        press(Button::First, &Tform_table_replay::button_replay_firstClick);
         break;
     default:
         QWidget::keyPressEvent(event);

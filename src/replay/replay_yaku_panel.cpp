@@ -8,6 +8,7 @@
 #include "game/yaku_text.h"
 #include "i18n/i18n.h"
 #include "scene/interpreter_state.h"
+#include "scene/table_state.h"
 
 namespace velmor {
 
@@ -42,6 +43,14 @@ void Tform_table_replay::show_yaku_p(const InterpreterState& client, bool sanma)
         }
     });
     quietly([this] { img_monitor_black->setVisible(true); });
+}
+
+void Tform_table_replay::show_yaku_p()
+{
+    if (interpreter_state)
+        show_yaku_p(*interpreter_state, table_state && table_state->sanma_c);
+    else
+        quietly([this] { img_monitor_black->setVisible(true); });
 }
 
 void Tform_table_replay::hide_yaku_p()

@@ -123,7 +123,8 @@ TEST_F(SettingsTest, CancelLeavesTheTableAndTheFileAsTheyWere)
     app.reset();
     const IniFile ini(data.file(QStringLiteral("mj.ini")));
     for (const StoredValue& v : kFreshSettingsFile) {
-        if (QLatin1String(v.section) != QLatin1String("TABLE")) {
+        // The table windows' sizes are those they chose for the screen.
+        if (QLatin1String(v.section) != QLatin1String("TABLE") && QLatin1String(v.section) != QLatin1String("TABLE_REPLAY")) {
             EXPECT_EQ(ini.readString(v.section, v.key), QLatin1String(v.text)) << v.section << " " << v.key;
         }
     }
@@ -177,12 +178,12 @@ TEST_F(SettingsTest, AFreshDataFolderGetsTheFileItAlwaysGot)
 {
     app.reset();
     const IniFile ini(data.file(QStringLiteral("mj.ini")));
-    EXPECT_EQ(ini.sections(), QStringList({"SETTING", "API", "LOG_PANEL", "OPTIONS", "SPACE_CUT", "TABLE", "SERVER",
-                                           "RULE_TREE", "MY_ACCOUNT"}));
+    EXPECT_EQ(ini.sections(), QStringList({"SETTING", "API", "LOG_PANEL", "OPTIONS", "SPACE_CUT", "TABLE",
+                                           "TABLE_REPLAY", "SERVER", "RULE_TREE", "MY_ACCOUNT"}));
     for (const StoredValue& v : kFreshSettingsFile) {
         SCOPED_TRACE(std::string(v.section) + " " + v.key);
-        // The table window stores the size it chose for the screen.
-        if (QLatin1String(v.section) == QLatin1String("TABLE")) {
+        // The table windows store the size they chose for the screen.
+        if (QLatin1String(v.section) == QLatin1String("TABLE") || QLatin1String(v.section) == QLatin1String("TABLE_REPLAY")) {
             EXPECT_TRUE(ini.valueExists(v.section, v.key));
         } else {
             EXPECT_EQ(ini.readString(v.section, v.key, "missing"), QLatin1String(v.text));

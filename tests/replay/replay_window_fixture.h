@@ -8,6 +8,7 @@
 #include "scene/interpreter_state.h"
 #include "scene/table_state.h"
 #include "temp_data_folder.h"
+#include "virtual_clock.h"
 
 #include <QStringList>
 
@@ -22,22 +23,53 @@ public:
     void play(const QString&, double) override {}
 };
 
-// What the buttons and keys asked of the stepping, in order.
-class RecordingStepping : public ReplayStepping {
+// The controller's side of the stepping: every line it is given, its resets and timer stops.
+class RecordingSink final : public ReplayLineSink {
 public:
-    QStringList calls;
-    bool playing = false;
-    void replay_round_last_p() override { calls << "round_last"; }
-    void replay_first_p() override { calls << "first"; }
-    void replay_stop_p() override { calls << "stop"; }
-    void replay_start_p() override { calls << "start"; }
-    void replay_forward_p() override { calls << "forward"; }
-    void replay_last_p() override { calls << "last"; }
-    void replay_round_next_p() override { calls << "round_next"; }
-    bool playing_f() const override { return playing; }
-    void set_interval_p(int ms) override { calls << QStringLiteral("interval %1").arg(ms); }
-    void all_timer_off_p() override { calls << "all_timer_off"; }
+    QStringList lines;
+    int resets = 0, timersOff = 0;
+    bool syncOn = false;
+    bool process_p(const QStringList&, const QString& line) override
+    {
+        lines << line;
+        return true;
+    }
+    void initMJ_p() override
+    {
+        ++resets;
+        lines.clear();
+    }
+    void all_timer_off_p() override { ++timersOff; }
+    bool sync() const override { return syncOn; }
+    void set_sync(bool on) override { syncOn = on; }
+    void debug_p(const QString&) override {}
 };
+
+// A game of three rounds; the round buttons ask for the previous or next one.
+class RecordingRounds final : public ReplayRoundSource {
+public:
+    int index = 1;
+    QStringList calls;
+    bool bool_first_round_f() const override { return index == 0; }
+    bool bool_last_round_f() const override { return index >= 2; }
+    void assign_round_data_last_p() override { calls << "last"; }
+    void assign_round_data_next_p() override { calls << "next"; }
+    void enable_control_p() override { calls << "enable"; }
+    void disable_control_p() override { calls << "disable"; }
+};
+
+// Five discards and a ron that ends the round.
+inline ReplayRoundLines five_moves_and_a_win()
+{
+    ReplayRoundLines r;
+    r.command_setting = QStringLiteral("2%A%B%C%D%25000%25000%25000%25000");
+    r.command_ba_setting = QStringLiteral("3%0%1%0%1");
+    r.command_pai_setting = QStringLiteral("4%1%2%3");
+    for (int i = 0; i < 5; ++i)
+        r.steps << QStringLiteral("m%2%%1%%2").arg(i % 4).arg(i);
+    r.steps << QStringLiteral("m%10%1%0");
+    return r;
+}
 
 // The replay window over the program's pictures, a settings file in a fresh data folder, a
 // recording player, the text lookup and a replay table that a round has been handed to (a
@@ -49,18 +81,27 @@ struct ReplayWindowFixture {
         return store;
     }
 
+    VirtualClockScope clock;
     TempDataFolder folder;
     Settings settings{folder.file(QStringLiteral("mj.ini"))};
     TI18n i18n;
     SoundPlayer player{std::make_unique<SilentOutput>(), QString()};
     TableState table;
     InterpreterState client;
-    RecordingStepping stepping;
+    RecordingSink sink;
+    RecordingRounds rounds;
+    std::unique_ptr<ReplayDriver> driver;
     int logEnabled = 0;
     std::unique_ptr<Tform_table_replay> window;
 
     // The screen the window is sized for.
     QSize screen{1366, 768};
+
+    ~ReplayWindowFixture()
+    {
+        driver.reset();
+        window.reset();
+    }
 
     void make()
     {
@@ -71,9 +112,13 @@ struct ReplayWindowFixture {
         links.sound_player = &player;
         links.enable_log_control = [this] { ++logEnabled; };
         links.screen_size = [this] { return screen; };
+        driver.reset();
         window.reset();
         window = std::make_unique<Tform_table_replay>(std::move(links));
-        window->stepping = &stepping;
+        driver = std::make_unique<ReplayDriver>(sink, window->controls_view(), rounds, TextLookup());
+        driver->message_pump = [] {};
+        window->driver = driver.get();
+        window->sink = &sink;
         window->table_state = &table;
         window->interpreter_state = &client;
         table.audience = true;

@@ -7,6 +7,7 @@
 #include "media/sound_request.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 
 using namespace velmor;
 using velmor::test::ReplayWindowFixture;
+using Button = ReplayControlsView::Button;
 
 namespace {
 
@@ -153,17 +155,29 @@ TEST_F(ReplayWindow, AMatChosenByRadioOrSampleShowsAtOnceAndIsStored)
 
 TEST_F(ReplayWindow, ADigitColourIsStoredAndTheRowsRedrawn)
 {
-    int redrawn = 0;
-    window->on_digit_changed = [&] { ++redrawn; };
+    table.pointME = 25000;
     window->img_digit_confClick(3);
     EXPECT_TRUE(window->radio_digit[3]->isChecked());
     EXPECT_EQ(settings.choices.digit_id_replay, 3);
-    EXPECT_EQ(redrawn, 1);
+    // The rows are drawn again in red.
+    ASSERT_EQ(window->array_digit[0].size(), 6u);
+    EXPECT_EQ(window->array_digit[0].front()->picture().toImage(), window->templates().digit(0, 3)->picture().toImage());
     settings.choices.bool_rate_season_replay = true;
-    window->button_configClick();
-    window->button_config_okClick();
-    EXPECT_FALSE(window->panel_config->isVisible());
+    table.bool_rate_season = true;
+    table.rate_me = QStringLiteral("1650");
+    const struct {
+        const char* games;
+        const char* letter;
+    } levels[] = {{"250", "b"}, {"500", ""}, {"12000", "ss"}};
+    for (const auto& level : levels) {
+        table.siai_me = QLatin1String(level.games);
+        window->button_configClick();
+        window->button_config_okClick();
+        EXPECT_FALSE(window->panel_config->isVisible());
+        EXPECT_EQ(window->label_rate[0]->text(), QStringLiteral(":1650") + QLatin1String(level.letter));
+    }
     EXPECT_FALSE(settings.choices.bool_rate_season_replay);
+    EXPECT_FALSE(table.bool_rate_season);
 }
 
 TEST_F(ReplayWindow, ItsSettingsSurviveARestartInMjIni)
@@ -229,55 +243,80 @@ TEST_F(ReplayWindow, TheVolumeAtZeroShowsTheMutedSymbolAndIsSentAsText)
     EXPECT_FLOAT_EQ(settings.replay.sound_volume_replay, 0.5f);
 }
 
-TEST_F(ReplayWindow, TheButtonsAndKeysCallTheSteppingWhileTheirButtonIsEnabled)
+TEST_F(ReplayWindow, TheButtonsStepTheRoundAndFollowTheSteppingsState)
 {
-    for (int b = 0; b < kReplayButtons; ++b)
-        window->set_button_enabled_p(ReplayButton(b), true);
     screen = {1920, 1200};
     window->setup_window_size2_p(11);
     window->show();
-    for (auto* button : window->button_replay)
-        click(button);
-    EXPECT_EQ(stepping.calls,
-              (QStringList{"round_last", "first", "stop", "start", "forward", "last", "round_next"}));
+    driver->hand_over_p(test::five_moves_and_a_win());
+    const auto button = [this](Button b) { return window->button_replay[std::size_t(b)]; };
+    ASSERT_TRUE(window->button_enabled_f(Button::Forward));
+    EXPECT_FALSE(window->button_enabled_f(Button::Stop));
+    const int before = int(sink.lines.size());
+    click(button(Button::Forward));
+    EXPECT_EQ(driver->command_index, 1);
+    EXPECT_EQ(sink.lines.size(), before + 1);
+    click(button(Button::Play));
+    EXPECT_TRUE(driver->timer_replay.enabled());
+    EXPECT_TRUE(driver->bool_while_replaying);
+    EXPECT_TRUE(window->button_enabled_f(Button::Stop));
+    EXPECT_FALSE(window->button_enabled_f(Button::Forward));
+    click(button(Button::Stop));
+    EXPECT_FALSE(driver->timer_replay.enabled());
+    EXPECT_FALSE(driver->bool_while_replaying);
+    click(button(Button::Last));
+    EXPECT_EQ(driver->command_index, driver->step_count());
+    click(button(Button::First));
+    EXPECT_EQ(driver->command_index, 0);
+    click(button(Button::RoundLast));
+    click(button(Button::RoundNext));
+    EXPECT_EQ(rounds.calls.filter(QRegularExpression("^(last|next)$")), (QStringList{"last", "next"}));
+}
 
-    stepping.calls.clear();
+// Space plays and stops, the right arrow steps, Home rewinds; a key does nothing while its
+// button may not be pressed.
+TEST_F(ReplayWindow, KeysDoWhatTheirButtonsDo)
+{
+    driver->hand_over_p(test::five_moves_and_a_win());
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(driver->command_index, 2);
     key(Qt::Key_Space);
-    stepping.playing = true;
-    key(Qt::Key_Space);
+    EXPECT_TRUE(driver->timer_replay.enabled());
+    // Playing: the step and rewind keys wait, Space stops.
     key(Qt::Key_Right);
     key(Qt::Key_Home);
+    EXPECT_EQ(driver->command_index, 2);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(driver->timer_replay.enabled());
     key(Qt::Key_Left);
-    EXPECT_EQ(stepping.calls, (QStringList{"start", "stop", "forward", "first"}));
-
-    // While playing only stop may be pressed: the other keys do nothing.
-    stepping.calls.clear();
-    for (int b = 0; b < kReplayButtons; ++b)
-        window->set_button_enabled_p(ReplayButton(b), ReplayButton(b) == ReplayButton::Stop);
-    stepping.playing = false;
-    key(Qt::Key_Space);
-    key(Qt::Key_Right);
+    EXPECT_EQ(driver->command_index, 2);
     key(Qt::Key_Home);
-    EXPECT_TRUE(stepping.calls.isEmpty());
+    EXPECT_EQ(driver->command_index, 0);
 }
 
 TEST_F(ReplayWindow, TheIntervalBoxSetsThePlayTimerAndTheStoredInterval)
 {
     window->spin_replay_time->setValue(350);
-    EXPECT_EQ(stepping.calls.last(), QStringLiteral("interval 350"));
+    EXPECT_EQ(driver->timer_replay.interval(), 350);
     EXPECT_EQ(settings.replay.time_replay, 350);
 }
 
 TEST_F(ReplayWindow, ExitWhilePlayingStopsEveryTimerHidesAndFreesTheLogBrowser)
 {
+    driver->hand_over_p(test::five_moves_and_a_win());
     window->show();
-    stepping.playing = true;
+    window->button_replay_playClick();
     window->spin_replay_time->setValue(400);
+    const int timersOff = sink.timersOff;
     window->button_exitClick();
-    EXPECT_EQ(stepping.calls.last(), QStringLiteral("all_timer_off"));
+    EXPECT_FALSE(driver->timer_replay.enabled());
+    EXPECT_EQ(sink.timersOff, timersOff + 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(logEnabled, 1);
     EXPECT_EQ(settings.replay.time_replay, 400);
+    // The buttons keep the playing state until the next hand-over.
+    EXPECT_TRUE(window->button_enabled_f(Button::Stop));
 }
 
 TEST_F(ReplayWindow, ADoubleClickHidesThePlaybackBarOnlyWhilePlaying)
@@ -285,13 +324,16 @@ TEST_F(ReplayWindow, ADoubleClickHidesThePlaybackBarOnlyWhilePlaying)
     screen = {1920, 1200};
     window->setup_window_size2_p(11);
     window->show();
+    driver->hand_over_p(test::five_moves_and_a_win());
     // On the bar's empty part, right of the volume.
     const QPoint empty = window->vgScene1->mapFromScene(window->panel_control_replay->mapToScene(QPointF(140, 22)));
     QTest::mouseDClick(window->vgScene1->viewport(), Qt::LeftButton, {}, empty);
     EXPECT_TRUE(window->panel_control_replay->isVisible());
-    stepping.playing = true;
+    window->button_replay_playClick();
     QTest::mouseDClick(window->vgScene1->viewport(), Qt::LeftButton, {}, empty);
     EXPECT_FALSE(window->panel_control_replay->isVisible());
+    window->button_replay_stopClick();
+    EXPECT_TRUE(window->panel_control_replay->isVisible());
 }
 
 TEST_F(ReplayWindow, HoverShowsTheDifferencesAndTheReplaysOwnOptionKeepsThem)
