@@ -182,6 +182,13 @@ void Tform_table_replay::build_scene_p()
     img_monitor_black->setVisible(false);
     for (auto* m : {img_monitor_init, img_monitor_green, img_monitor_black})
         m->setHitTest(false);
+    // An opaque screen under the memo: the monitor covers the round texts while it shows the yaku.
+    auto* screen = new vg::TvgRectangle(img_monitor_black);
+    screen->setOwnedByParent(true);
+    screen->setSize(89, 83);
+    screen->setFillColor(QColor(8, 10, 12));
+    screen->setCornerRadius(4);
+    screen->setHitTest(false);
     memo_yaku = new vg::TvgMemo(img_monitor_black);
     memo_yaku->setOwnedByParent(true);
     memo_yaku->setObjectName(QStringLiteral("memo_yaku"));
@@ -389,8 +396,8 @@ void Tform_table_replay::build_playback_bar_p()
     panel_control_replay->setOpacity(0.8);
     panel_control_replay->setCornerRadius(6);
     panel_control_replay->setOnDoubleClick([this] { panel_control_replayDblClick(); });
-    auto* clock = picture_item(panel_control_replay, picture_p(QStringLiteral("img_clock")), 4, 3, QStringLiteral("Image13"));
-    clock->setSize(20, 18);
+    // The interval box's label.
+    label_item(panel_control_replay, QStringLiteral("ms"), {4, 2, 24, 19}, 8, QStringLiteral("Image13"));
     spin_replay_time = new vg::TvgSpinBox(panel_control_replay);
     spin_replay_time->setOwnedByParent(true);
     spin_replay_time->setObjectName(QStringLiteral("spin_replay_time"));
@@ -422,16 +429,16 @@ void Tform_table_replay::build_playback_bar_p()
     static const char* const names[ReplayControlsView::ButtonCount] = {
         "button_replay_round_last", "button_replay_first", "button_replay_stop", "button_replay_play",
         "button_replay_forward", "button_replay_last", "button_replay_round_next"};
-    // Media-player symbols: previous round, rewind, stop, play, one step, to the end, next round.
-    static const char16_t* const symbols[ReplayControlsView::ButtonCount] = {u"\u23EE", u"\u23EA", u"\u25A0", u"\u25B6",
-                                                            u"\u23F5\u23F8", u"\u23E9", u"\u23ED"};
+    // Media-player symbols from the geometric shapes every font has: previous round, back to the
+    // start, stop, play, one step, to the end, next round.
+    static const char16_t* const symbols[ReplayControlsView::ButtonCount] = {
+        u"\u25C0\u25C0", u"|\u25C0", u"\u25A0", u"\u25B6", u"\u25B6|", u"\u25B6\u25B6|", u"\u25B6\u25B6"};
     const qreal layoutLeft = (560 - 248) / 2.0;
     for (int i = 0; i < ReplayControlsView::ButtonCount; ++i) {
         button_replay[i] = button_item(panel_control_replay, QString::fromUtf16(symbols[i]),
                                        {layoutLeft - 2 + 36 * i, 4, 34, 34}, QLatin1String(names[i]));
-        button_replay[i]->setFontSize(13);
+        button_replay[i]->setFontSize(10);
     }
-    button_replay[int(Button::Forward)]->setText(QStringLiteral("\u25B6|"));
     button_replay[int(Button::RoundLast)]->setOnClick([this] { button_replay_round_lastClick(); });
     button_replay[int(Button::First)]->setOnClick([this] { button_replay_firstClick(); });
     button_replay[int(Button::Stop)]->setOnClick([this] { button_replay_stopClick(); });

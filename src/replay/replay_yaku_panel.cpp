@@ -42,7 +42,11 @@ void Tform_table_replay::show_yaku_p(const InterpreterState& client, bool sanma)
             }
         }
     });
-    quietly([this] { img_monitor_black->setVisible(true); });
+    // Over the round texts of the centre, which the next hand's round information shows again.
+    quietly([this] {
+        img_monitor_black->bringToFront();
+        img_monitor_black->setVisible(true);
+    });
 }
 
 void Tform_table_replay::show_yaku_p()
