@@ -6,6 +6,7 @@
 #include "base/ini_file.h"
 #include "game/mahjong_engine.h"
 #include "media/picture_store.h"
+#include "replay/form_table_replay.h"
 #include "stored_defaults.h"
 #include "table/form_table.h"
 
@@ -67,6 +68,13 @@ std::vector<TableChoice> table_choices()
          [](const Tform_table& t, const Application& a) {
              return t.img_table->picture().cacheKey() == a.pictures().picture("img_mat_green").cacheKey();
          }},
+        {"MAT_REPLAY", [](S& s) { s.mat_group_replay->button(2)->setChecked(true); },
+         [](const Tform_table&, const Application& a) {
+             return form_table_replay()->img_table->picture().cacheKey() ==
+                    a.pictures().picture("img_mat_black").cacheKey();
+         }},
+        {"SOUND_REPLAY", [](S& s) { s.sound_replay_cb->setCurrentIndex(1); },
+         [](const Tform_table&, const Application&) { return form_table_replay()->sound_id == 1; }},
         {"SOUND", [](S& s) { s.sound_cb->setCurrentIndex(2); },
          [](const Tform_table& t, const Application&) { return t.mj->sound_id == 2; }},
         {"START_SOUND", [](S& s) { s.start_sound_cb->setCurrentIndex(1); },
