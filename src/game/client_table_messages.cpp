@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "base/tile_code.h"
 #include "game/interpreter_host.h"
+#include "game/line_readers.h"
 #include "game/mahjong_engine.h"
 #include "media/tile_pictures.h"
 
@@ -14,27 +15,6 @@
 namespace velmor {
 
 namespace {
-// A rating as the server writes it, rounded to the nearest integer (halves to even); a text that
-// is no finite number of a sensible size is refused.
-QString rating_f(FieldReader& fields, const QStringList& sl, int i)
-{
-    bool ok = false;
-    const double v = fields.text(sl, i, "seat rating").toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::abs(v) > 1e9)
-        throw MessageFieldError("seat rating: no number");
-    return QString::number(round_half_even(v));
-}
-
-// A dealt tile or an indicator: a tile code that has a picture.
-int tile_f(FieldReader& fields, const QStringList& sl, int i, const char* handling)
-{
-    const int code = fields.number(sl, i, handling);
-    if (!is_face_code(code)) {
-        qCDebug(lcGame) << handling << "field" << i << "is no tile code:" << code;
-        throw MessageFieldError(std::string(handling) + ": no tile code");
-    }
-    return code;
-}
 // Runs a guarded step whose failure writes exactly `diagnostic` (and logs it).
 template <typename Body>
 bool step(const DiagnosticSink& sink, const QString& diagnostic, Body&& body) noexcept
@@ -82,29 +62,8 @@ void TMahjongClient::read_seat_line_p(const QStringList& sl, bool sanma, const D
     const int n = sanma ? 3 : 4;
     // First field of each group; the line must be this long for the group to be read.
     // A group of each kind is taken whole or not at all.
-    const int names = 1, points = 1 + n, rates = 1 + 2 * n, winds = 1 + 3 * n, server = 1 + 4 * n;
-    step(sink, diagnostic, [&] {
-        std::array<QString, 4> name = mj.name;
-        std::array<int, 4> point = mj.point;
-        for (int i = 0; i < n; ++i) {
-            name[i] = fields.text(sl, names + i, "seat names");
-            point[i] = fields.number(sl, points + i, "seat points");
-        }
-        mj.name = name;
-        mj.point = point;
-        quietly(lcGame, QStringLiteral("seat ratings"), [&] {
-            for (int i = 0; i < n; ++i)
-                mj.rate[i] = rating_f(fields, sl, rates + i);
-        });
-        std::array<int, 4> kaze{};
-        for (int i = 0; i < n; ++i) {
-            kaze[i] = fields.number(sl, winds + i, "seat winds");
-            if (!in_range(kaze[i], n))
-                throw MessageFieldError("seat winds: out of range");
-        }
-        for (int i = 0; i < n; ++i)
-            *mj.kaze_of(i) = kaze[i];
-    });
+    const int server = 1 + 4 * n;
+    step(sink, diagnostic, [&] { read_seat_head_f(mj, fields, sl, n); });
     if (sl.size() <= server)
         return;
     const auto ints = [](TMahjongClient& c, const QStringList& l, int first, int count, const char* what) {
@@ -134,7 +93,7 @@ void TMahjongClient::read_seat_line_p(const QStringList& sl, bool sanma, const D
     group(f, "seat season ratings", [&](int first) {
         std::array<QString, 4> v{};
         for (int i = 0; i < n; ++i)
-            v[i] = rating_f(fields, sl, first + i);
+            v[i] = rating_text_f(fields, sl, first + i);
         for (int i = 0; i < n; ++i)
             mj.rate_season[i] = v[i];
     });
@@ -250,25 +209,11 @@ void TMahjongClient::hd_haipai_p(const QStringList& sl)
     });
 }
 
-void TMahjongClient::read_hand_p(const QStringList& sl, int seat)
-{
-    // A hand is taken whole or not at all.
-    std::array<int, 13> hand{};
-    for (int k = 0; k < 13; ++k)
-        hand[static_cast<std::size_t>(k)] = tile_f(fields, sl, 1 + 13 * seat + k, "deal");
-    mj.haipai[static_cast<std::size_t>(seat)] = hand;
-}
+void TMahjongClient::read_hand_p(const QStringList& sl, int seat) { read_hand_f(mj, fields, sl, seat); }
 
 void TMahjongClient::read_indicators_p(const QStringList& sl, bool sanma)
 {
-    const int first = sanma ? 40 : 53;
-    std::array<int, 5> dora{}, uradora{};
-    for (int k = 0; k < 5; ++k)
-        dora[static_cast<std::size_t>(k)] = tile_f(fields, sl, first + k, "dora");
-    for (int k = 0; k < 5; ++k)
-        uradora[static_cast<std::size_t>(k)] = tile_f(fields, sl, first + 5 + k, "uradora");
-    mj.dora = dora;
-    mj.uradora = uradora;
+    read_indicators_f(mj, fields, sl, sanma);
 }
 
 void TMahjongClient::game_shown_p()
@@ -425,13 +370,8 @@ void TMahjongClient::hd_recover_end_p(const QStringList& sl)
 
 void TMahjongClient::hd_rules_p(const QStringList& sl)
 {
-    std::array<bool, 8> flags{};
-    bool* const mine[8] = {&mj.tonpusen_c, &mj.east_south_game_c, &mj.sanma_c, &mj.wareme_c,
-                           &mj.taikai_c,   &mj.red_c,             &mj.yakumansibari_c, &mj.syosinsya_c};
-    for (int i = 0; i < 8 && i + 1 < sl.size(); ++i)
-        flags[static_cast<std::size_t>(i)] = sl[i + 1] == QLatin1String("1");
-    for (int i = 0; i < 8; ++i)
-        *mine[i] = flags[static_cast<std::size_t>(i)];
+    const std::array<bool, 8> flags = rule_flags_f(sl);
+    apply_rule_flags_p(mj, flags);
     if (program)
         program->set_table_rules_p(flags);
 }

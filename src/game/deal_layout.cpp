@@ -5,41 +5,15 @@
 
 #include "base/log_categories.h"
 #include "base/tile_code.h"
-#include "scene/red_marks.h"
+#include "game/dealt_hands.h"
 
 namespace velmor {
-
-namespace {
-// Turns a hand's red tiles into their plain kinds, setting the seat's flag for each.
-void normalise_red_p(std::vector<int>& hand, std::size_t upto, TableState::RedHoldings& red)
-{
-    for (std::size_t i = 0; i < upto && i < hand.size(); ++i)
-        take_red_code(red, hand[i]);
-}
-} // namespace
 
 void TMahjongEngine::setHaipai_p()
 {
     guarded(lcGame, output, QStringLiteral("setHaipai_p"), [this] {
-        for (auto& seat : red) {
-            seat.haveRed5M = seat.haveRed5P = seat.haveRed5S = false;
-            seat.haveRed3M = seat.haveRed3P = seat.haveRed3S = false;
-        }
-        for (TTehaiRecognizer* r : {&tr, &trS, &trT, &trK})
-            r->setup_p();
+        guarded(lcGame, output, QStringLiteral("setHaipai_p 1"), [this] { load_dealt_hands_p(*this); });
         const int n = sanma_c ? 3 : 4;
-        guarded(lcGame, output, QStringLiteral("setHaipai_p 1"), [&] {
-            for (int i = 0; i < n; ++i) {
-                TTehaiRecognizer* r = counter_of(*pos_of(i));
-                if (!r)
-                    continue; // a seat the refresh placed nowhere
-                r->tehai.assign(haipai[static_cast<std::size_t>(i)].begin(), haipai[static_cast<std::size_t>(i)].end());
-            }
-        });
-        guarded(lcGame, output, QStringLiteral("setHaipai_p 2"), [&] {
-            for (int s = 0; s < n; ++s)
-                normalise_red_p(counter_of(s)->tehai, 13, red[static_cast<std::size_t>(s)]);
-        });
         guarded(lcGame, output, QStringLiteral("setHaipai_p 3"), [&] {
             if (tiles136)
                 tiles136->start_p();
@@ -69,14 +43,7 @@ void TMahjongEngine::setHaipai_p()
 
 void TMahjongEngine::check_tehai_p()
 {
-    quietly(lcGame, QStringLiteral("check_tehai_p"), [this] {
-        const int n = sanma_c ? 3 : 4;
-        for (int s = 0; s < n; ++s) {
-            TTehaiRecognizer* r = counter_of(s);
-            normalise_red_p(r->tehai, r->tehai.size(), red[static_cast<std::size_t>(s)]);
-            r->sort_p();
-        }
-    });
+    quietly(lcGame, QStringLiteral("check_tehai_p"), [this] { check_hands_p(*this); });
 }
 
 } // namespace velmor

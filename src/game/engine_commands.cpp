@@ -2,6 +2,7 @@
 
 #include "game/mahjong_engine.h"
 
+#include "game/call_helpers.h"
 #include "game/names.h"
 #include "game/seat_mapping.h"
 #include "base/tile_code.h"
@@ -58,28 +59,15 @@ void TMahjongEngine::pon_p()
 void TMahjongEngine::minkan_p()
 {
     quietly([this] {
-        const int d = curSutehai;
-        if (d != kNoTile && TTehaiRecognizer::count_of_f(tr.tehai, static_cast<int>(tr.tehai.size()) - 1, d) >= 3)
+        if (minkan_possible_f(*this))
             send_action_p(seat_command("m%6%", myPos));
     });
 }
 
-namespace {
-// The one kind offered, -1 for none, -2 for more than one.
-int single_kind(const std::array<bool, 34>& kinds)
-{
-    int found = -1;
-    for (int k = 0; k < 34; ++k)
-        if (kinds[static_cast<std::size_t>(k)])
-            found = found == -1 ? k : -2;
-    return found;
-}
-} // namespace
-
 void TMahjongEngine::ankan_p()
 {
     quietly([this] {
-        const int k = single_kind(ankanArray);
+        const int k = single_kind_f(ankanArray);
         if (k >= 0)
             send_action_p(seat_command("m%7%", myPos) + u'%' + QString::number(k));
         else if (k == -2)
@@ -92,7 +80,7 @@ void TMahjongEngine::ankan_p()
 void TMahjongEngine::kakan_p()
 {
     quietly([this] {
-        const int k = single_kind(kakanArray);
+        const int k = single_kind_f(kakanArray);
         if (k >= 0)
             send_action_p(seat_command("m%8%", myPos) + u'%' + QString::number(k));
         else if (k == -2)
@@ -102,78 +90,19 @@ void TMahjongEngine::kakan_p()
     });
 }
 
-namespace {
-// Where the discard sits in the run: the hand tiles the chi takes, and the kinds it then may
-// not discard.
-struct ChiShape {
-    int low, high;       // allowed discard d mod 9
-    int a, b;            // hand tiles d + a, d + b
-};
-constexpr ChiShape kUpper{2, 8, -2, -1}, kMiddle{1, 7, -1, 1}, kLower{0, 6, 1, 2};
-} // namespace
-
 void TMahjongEngine::ueti_p()
 {
-    quietly([this] {
-        const int d = curSutehai;
-        if (d < 0 || d > 26 || d % 9 < kUpper.low || d % 9 > kUpper.high)
-            return;
-        const int high = static_cast<int>(tr.tehai.size()) - 1;
-        if (TTehaiRecognizer::count_of_f(tr.tehai, high, d - 1) < 1 ||
-            TTehaiRecognizer::count_of_f(tr.tehai, high, d - 2) < 1) {
-            if (beep)
-                beep();
-            return;
-        }
-        initKuikae_p();
-        kuikae_p(d);
-        sendti_p(d - 2, d - 1);
-        if (d % 9 >= 3)
-            kuikae_p(d - 3);
-        kuikae_p(d);
-    });
+    quietly([this] { chi_call_p(*this, ChiPart::Upper, beep, [this](int a, int b) { sendti_p(a, b); }); });
 }
 
 void TMahjongEngine::nakati_p()
 {
-    quietly([this] {
-        const int d = curSutehai;
-        if (d < 0 || d > 26 || d % 9 < kMiddle.low || d % 9 > kMiddle.high)
-            return;
-        const int high = static_cast<int>(tr.tehai.size()) - 1;
-        if (TTehaiRecognizer::count_of_f(tr.tehai, high, d - 1) < 1 ||
-            TTehaiRecognizer::count_of_f(tr.tehai, high, d + 1) < 1) {
-            if (beep)
-                beep();
-            return;
-        }
-        initKuikae_p();
-        kuikae_p(d);
-        sendti_p(d - 1, d + 1);
-        kuikae_p(d);
-    });
+    quietly([this] { chi_call_p(*this, ChiPart::Middle, beep, [this](int a, int b) { sendti_p(a, b); }); });
 }
 
 void TMahjongEngine::sitati_p()
 {
-    quietly([this] {
-        const int d = curSutehai;
-        if (d < 0 || d > 26 || d % 9 < kLower.low || d % 9 > kLower.high)
-            return;
-        const int high = static_cast<int>(tr.tehai.size()) - 1;
-        if (TTehaiRecognizer::count_of_f(tr.tehai, high, d + 1) < 1 ||
-            TTehaiRecognizer::count_of_f(tr.tehai, high, d + 2) < 1) {
-            if (beep)
-                beep();
-            return;
-        }
-        initKuikae_p();
-        kuikae_p(d);
-        sendti_p(d + 1, d + 2);
-        kuikae_p(d);
-        if (d % 9 <= 5)
-            kuikae_p(d + 3);
-    });
+    quietly([this] { chi_call_p(*this, ChiPart::Lower, beep, [this](int a, int b) { sendti_p(a, b); }); });
 }
 
 void TMahjongEngine::sendti_p(int pai1, int pai2)

@@ -3,14 +3,16 @@
 #include "game/lamps.h"
 
 #include "base/log_categories.h"
-#include "game/mahjong_engine.h"
+#include "game/table_refs.h"
+#include "scene/table_state.h"
+#include "scene/tiles136_logic.h"
 
 namespace velmor {
 
 void Lamps::init_led_pos_p()
 {
     quietly(lcGame, QStringLiteral("init_led_pos_p"), [this] {
-        auto& r = mj.refs;
+        auto& r = refs;
         for (int s = 0; s < 4; ++s)
             for (int i = 0; i < 2; ++i)
                 if (r.img_lamp_on[s][i] && r.img_lamp_off[s][i])
@@ -19,6 +21,10 @@ void Lamps::init_led_pos_p()
         for (int s = 0; s < 4; ++s)
             if (r.img_wareme_on[s] && r.scene.img_wareme_off[s])
                 r.img_wareme_on[s]->setPosition(r.scene.img_wareme_off[s]->position() + kWaremeOn[s]);
+        static constexpr QPointF kRedOn[4] = {{1, 0}, {1, 1}, {0, -1}, {2, 1}};
+        for (int s = 0; s < 4; ++s)
+            if (r.img_lamp_red_on[s] && r.img_lamp_red_off[s])
+                r.img_lamp_red_on[s]->setPosition(r.img_lamp_red_off[s]->position() + kRedOn[s]);
         for (int s = 0; s < 4; ++s)
             if (r.img_seat[s][0])
                 for (int w = 1; w < 4; ++w)
@@ -32,13 +38,13 @@ void Lamps::set_kaze_p(int seat, int kaze_)
     quietly(lcGame, QStringLiteral("set_kaze_p"), [&] {
         if (!in_range(seat, 4))
             return;
-        for (auto& img : mj.refs.img_seat[seat])
+        for (auto& img : refs.img_seat[seat])
             set_shown(img, false);
         std::array<int*, 4> kaze = {&mj.kaze_me, &mj.kaze_simo, &mj.kaze_toi, &mj.kaze_kami};
         *kaze[seat] = kaze_;
         if (in_range(kaze_, 4)) {
-            bring_item_to_front(mj.refs.img_seat[seat][kaze_]);
-            set_shown(mj.refs.img_seat[seat][kaze_], true);
+            bring_item_to_front(refs.img_seat[seat][kaze_]);
+            set_shown(refs.img_seat[seat][kaze_], true);
         }
     });
 }
@@ -60,7 +66,7 @@ void Lamps::set_jikaze_p(int kaze_)
 void Lamps::set_tiitya_p(int pos_)
 {
     quietly(lcGame, QStringLiteral("set_tiitya_p"), [&] {
-        auto& round = mj.refs.img_round;
+        auto& round = refs.img_round;
         for (auto& seat : round)
             for (auto& img : seat)
                 set_shown(img, false);
@@ -86,8 +92,8 @@ bool Lamps::nokori_oya_counts(int ba, int kyoku, int deoya, bool sanma, std::arr
 
 void Lamps::show_lamps_p(int seat, int count)
 {
-    auto& on = mj.refs.img_lamp_on[seat];
-    auto& off = mj.refs.img_lamp_off[seat];
+    auto& on = refs.img_lamp_on[seat];
+    auto& off = refs.img_lamp_off[seat];
     set_shown(on[0], count >= 2);
     set_shown(on[1], count >= 1);
     set_shown(off[0], count < 2);
@@ -105,8 +111,8 @@ void Lamps::update_lamp_nokori_oya_p()
             show_lamps_p(s, mj.nokori_oya_count[static_cast<std::size_t>(s)]);
         if (mj.sanma_c)
             for (int i = 0; i < 2; ++i) {
-                set_shown(mj.refs.img_lamp_on[kKami][i], false);
-                set_shown(mj.refs.img_lamp_off[kKami][i], false);
+                set_shown(refs.img_lamp_on[kKami][i], false);
+                set_shown(refs.img_lamp_off[kKami][i], false);
             }
     });
 }
@@ -121,8 +127,8 @@ void Lamps::clear_lamp_nokori_oya_p()
             show_lamps_p(s, 0);
         if (mj.sanma_c)
             for (int i = 0; i < 2; ++i) {
-                set_shown(mj.refs.img_lamp_on[kKami][i], false);
-                set_shown(mj.refs.img_lamp_off[kKami][i], false);
+                set_shown(refs.img_lamp_on[kKami][i], false);
+                set_shown(refs.img_lamp_off[kKami][i], false);
             }
     });
 }
@@ -131,8 +137,8 @@ void Lamps::lamp_wareme_all_off_p()
 {
     quietly(lcGame, QStringLiteral("lamp_wareme_all_off_p"), [this] {
         for (int s = 0; s < 4; ++s) {
-            set_shown(mj.refs.img_wareme_on[s], false);
-            set_shown(mj.refs.scene.img_wareme_off[s], !(s == kKami && mj.sanma_c));
+            set_shown(refs.img_wareme_on[s], false);
+            set_shown(refs.scene.img_wareme_off[s], !(s == kKami && mj.sanma_c));
         }
     });
 }
@@ -141,15 +147,20 @@ void Lamps::set_wareme_p(int pos_)
 {
     quietly(lcGame, QStringLiteral("set_wareme_p"), [&] {
         lamp_wareme_all_off_p();
+        if (profile.wareme_needs_rule && !mj.wareme_c) {
+            for (auto& dbl : refs.img_double)
+                set_shown(dbl, false);
+            return;
+        }
         if (!in_range(pos_, 4))
             return;
-        auto& r = mj.refs;
+        auto& r = refs;
         set_shown(r.img_wareme_on[pos_], true);
         if (vg::TvgObject* dbl = r.img_double[pos_]) {
             const bool marker = (r.img_round[pos_][0] && r.img_round[pos_][0]->isVisible()) ||
                                 (r.img_round[pos_][1] && r.img_round[pos_][1]->isVisible());
             if (marker)
-                dbl->setPosition(kDoubleBesideTiityaAt[pos_]);
+                dbl->setPosition(profile.double_beside_tiitya[pos_]);
             else if (r.img_round[pos_][0])
                 dbl->setPosition(r.img_round[pos_][0]->position());
         }
@@ -161,11 +172,21 @@ void Lamps::set_wareme_p(int pos_)
 void Lamps::set_wareme_dice_p(int me1_, int me2_)
 {
     quietly(lcGame, QStringLiteral("set_wareme_dice_p"), [&] {
-        if (!mj.tiles136)
+        if (!tiles136)
             return;
-        const int w = mj.tiles136->getWaremePos_f(me1_, me2_, getPos_f(0));
+        const int w = tiles136->getWaremePos_f(me1_, me2_, getPos_f(0));
         if (in_range(w, 4))
-            mj.tiles136->wareme_of[w] = true;
+            tiles136->wareme_of[w] = true;
+    });
+}
+
+void Lamps::lamp_deoya_all_off_p()
+{
+    quietly(lcGame, QStringLiteral("lamp_deoya_all_off_p"), [this] {
+        for (int s = 0; s < 4; ++s) {
+            set_shown(refs.img_lamp_red_on[s], false);
+            set_shown(refs.img_lamp_red_off[s], false);
+        }
     });
 }
 
@@ -200,9 +221,9 @@ void Lamps::turn_on_p(int seat)
 {
     quietly([&] {
         for (int s = 0; s < 4; ++s)
-            set_shown(mj.refs.img_turn[static_cast<std::size_t>(s)], s == seat);
-        if (mj.refs.img_center_front)
-            mj.refs.img_center_front->repaint();
+            set_shown(refs.img_turn[static_cast<std::size_t>(s)], s == seat);
+        if (refs.img_center_front)
+            refs.img_center_front->repaint();
     });
 }
 

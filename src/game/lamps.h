@@ -3,21 +3,42 @@
 #include <QPointF>
 
 #include <array>
+#include <memory>
 
 namespace velmor {
 
-class TMahjongEngine;
+struct TableRefs;
+struct TableState;
+class TTiles136Logic;
 
 // Table-picture places of the first-dealer marker's East side and of the double-score marker
 // beside it, by relative seat.
 inline constexpr std::array<QPointF, 4> kTiityaAt{{{792, 740}, {796, 4}, {-1, -2}, {-3, 735}}};
 inline constexpr std::array<QPointF, 4> kDoubleBesideTiityaAt{{{758, 740}, {796, 38}, {32, -2}, {-3, 700}}};
 
-// The turn, wind, dealer and wall-break indicators of the table's centre and walls.
+// What the live and the replay table's lamps do differently.
+struct LampProfile {
+    // Where the double marker goes beside a visible first-dealer marker, by relative seat.
+    std::array<QPointF, 4> double_beside_tiitya;
+    // The wall-break mark shows only under the wall-break rule (else every double marker hides).
+    bool wareme_needs_rule;
+};
+inline constexpr LampProfile kLiveLamps{kDoubleBesideTiityaAt, false};
+inline constexpr LampProfile kReplayLamps{{{{758, 737}, {795, 37}, {32, -2}, {-3, 700}}}, true};
+
+// The turn, wind, dealer and wall-break indicators of the table's centre and walls, over a
+// controller's state, its window's pictures and its scene (the live and the replay table alike).
 class Lamps {
 public:
-    explicit Lamps(TMahjongEngine& mj) : mj(mj) {}
-    TMahjongEngine& mj;
+    Lamps(TableState& mj, TableRefs& refs, std::unique_ptr<TTiles136Logic>& tiles136,
+          const LampProfile& profile = kLiveLamps)
+        : mj(mj), refs(refs), tiles136(tiles136), profile(profile)
+    {
+    }
+    TableState& mj;
+    TableRefs& refs;
+    std::unique_ptr<TTiles136Logic>& tiles136;
+    const LampProfile& profile;
 
     void init_led_pos_p();
     void set_kaze_p(int seat, int kaze_);
@@ -26,6 +47,8 @@ public:
     void update_lamp_nokori_oya_p();
     void clear_lamp_nokori_oya_p();
     void set_wareme_p(int pos_);
+    // The first dealer's red lamps, all off.
+    void lamp_deoya_all_off_p();
     void lamp_wareme_all_off_p();
     // The turn bar of relative seat 0-3 on, the other three off.
     void turn_on_p(int seat);

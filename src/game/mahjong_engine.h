@@ -80,7 +80,7 @@ public:
     // --- presentation components ---
     ScorePanels score_panels{*this};
     SeatPanels seat_panels{*this};
-    Lamps lamps{*this};
+    Lamps lamps{*this, refs, tiles136};
     WinPresentation win{*this};
     StickBox stick_box{*this};
     FinalResult final_result{*this};

@@ -1,5 +1,6 @@
 #include "game/replay_driver.h"
 
+#include "base/log_categories.h"
 #include "base/split.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ ReplayDriver::~ReplayDriver() { *alive_ = false; }
 
 void ReplayDriver::hand_over_p(ReplayRoundLines lines)
 {
+    operation_ = "assign_round_data_p";
     ++generation_;
     lines_ = std::move(lines);
     if (lines_.steps.size() > MaxSteps) {
@@ -97,6 +99,7 @@ void ReplayDriver::replay_forward_p()
         return;
     if (command_index >= limit_)
         return;
+    operation_ = "replay_forward_p";
     stepping_ = true;
     const unsigned generation = generation_;
     const std::shared_ptr<bool> alive = alive_;
@@ -175,6 +178,7 @@ void ReplayDriver::replay_first_p()
 {
     ++generation_;
     stepping_ = false;
+    operation_ = "replay_first_p";
     sink_.initMJ_p();
     command_index = 0;
     bool_loading_last = false;
@@ -195,6 +199,7 @@ void ReplayDriver::replay_last_p()
 {
     if (bool_loading_last || stepping_ || command_index >= limit_)
         return;
+    operation_ = "replay_last_p";
     // A partly stepped round is built again from its setting lines, so that no line is applied twice.
     if (command_index > 0) {
         sink_.initMJ_p();
@@ -243,7 +248,17 @@ void ReplayDriver::on_timer_replay_p() { replay_forward_p(); }
 
 void ReplayDriver::set_replay_interval_p(int ms) { timer_replay.setInterval(ReplayInterval::fit(ms)); }
 
-bool ReplayDriver::run_line(const QString& line) { return sink_.process_p(split_fields(line), line); }
+bool ReplayDriver::run_line(const QString& line)
+{
+    // A failure that escapes the interpreter ends the round there like a refused line.
+    try {
+        return sink_.process_p(split_fields(line), line);
+    } catch (...) {
+        log_failure(lcGame, QLatin1String(operation_));
+        sink_.debug_p(error_line(QStringLiteral("at ") + QLatin1String(operation_)));
+        return false;
+    }
+}
 
 bool ReplayDriver::run_setting_lines()
 {
@@ -274,6 +289,7 @@ void ReplayDriver::run_leading_status_line()
 void ReplayDriver::mark_broken(int index, const QString& line)
 {
     limit_ = std::min(limit_, index);
+    qCDebug(lcGame) << "replay: record broken at step" << index << line;
     sink_.debug_p(QStringLiteral("replay: record broken at step %1: %2").arg(index).arg(line));
     controls_.addText_p(tr_(QStringLiteral("REPLAY_BROKEN_RECORD")));
 }

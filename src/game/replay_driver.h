@@ -173,6 +173,8 @@ private:
     // Changes with every hand-over and rewind, so that a step interrupted by one ends there.
     unsigned generation_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The operation under way, for the diagnostic of a failure inside a line.
+    const char* operation_ = "replay_forward_p";
 };
 
 } // namespace velmor

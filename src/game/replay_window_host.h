@@ -92,7 +92,9 @@ public:
 
     // --- the hand information panels ---
     // Names, points, chips, ratings, average ranks, flags and wall-break marks of every seat:
-    // four players, three players.
+    // four players, three players. The controller has placed the seats (pos1 .., myPos ..,
+    // jikaze, deoya) and copied the players' names, points and countries to the relative seats
+    // (player_name .., pointME .., country_me ..) before it asks.
     virtual void updateInfo_p() = 0;
     virtual void updateInfo_S_p() = 0;
 

@@ -26,6 +26,7 @@ struct TableRefs {
     std::array<std::array<SceneItem, 4>, 4> img_seat{};        // [seat][ton, nan, sya, pei]
     std::array<std::array<SceneItem, 2>, 4> img_lamp_off{}, img_lamp_on{}; // [seat][1, 2]
     std::array<std::array<SceneItem, 2>, 4> img_round{};       // [seat][ton, nan]
+    std::array<SceneItem, 4> img_lamp_red_on{}, img_lamp_red_off{}; // the first dealer's red lamps
     std::array<SceneItem, 4> img_tedasi{}, img_chat_ng{}, panel_seat{}, label_point{};
     SceneItem img_cover_for_sanma, tehai_back, panel_message;
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace velmor;
 using Button = ReplayControlsView::Button;
@@ -24,6 +25,7 @@ struct SinkDouble final : ReplayLineSink {
     int timersOff = 0;
     bool syncFlag = true;
     QSet<QString> refused;
+    QSet<QString> throwing;
     QStringList debug;
     std::function<void(const QString&)> onLine;
 
@@ -32,6 +34,8 @@ struct SinkDouble final : ReplayLineSink {
         EXPECT_FALSE(fields.isEmpty());
         if (refused.contains(line))
             return false;
+        if (throwing.contains(line))
+            throw std::runtime_error("no such seat");
         runs.push_back({line, syncFlag});
         if (onLine)
             onLine(line);
@@ -351,7 +355,9 @@ TEST(ReplayDriver, BrokenRecordsStopCleanly)
         QString refused; // the line the interpreter refuses
         const char* script;
         int index;
+        QString thrown = {}; // the line the interpreter fails on
     } cases[] = {
+        {"a failure inside the interpreter", ended_round(8), "", "ffff", 3, "m%2%3%3%0"},
         {"a refused step", ended_round(8), "m%2%0%4%0", "fffffff", 4},
         {"a refused step while playing", ended_round(8), "m%2%1%5%0", "pttttttttt", 5},
         {"a refused line of the round-end run", round_of(8, {{2, "m%10%1%0"}}), "m%2%0%4%0", "fff", 4},
@@ -368,6 +374,8 @@ TEST(ReplayDriver, BrokenRecordsStopCleanly)
         Fixture f;
         if (!c.refused.isEmpty())
             f.sink.refused.insert(c.refused);
+        if (!c.thrown.isEmpty())
+            f.sink.throwing.insert(c.thrown);
         f.driver.hand_over_p(c.round);
         for (const char* op = c.script; *op; ++op) {
             switch (*op) {
@@ -384,6 +392,9 @@ TEST(ReplayDriver, BrokenRecordsStopCleanly)
         EXPECT_TRUE(f.rounds.controlsOn);
         EXPECT_EQ(f.controls.buttons().substr(1, 5), "10000"); // rewind on; stop, play, step, to the end off
         EXPECT_FALSE(f.sink.debug.isEmpty());
+        if (!c.thrown.isEmpty()) {
+            EXPECT_TRUE(f.sink.debug.contains("error at replay_forward_p"));
+        }
         // A rewind and a run to the end reach the same place again.
         f.driver.replay_first_p();
         f.driver.replay_last_p();

@@ -1,0 +1,390 @@
+#include "game/mahjong_engine_replay.h"
+
+#include "base/log_categories.h"
+#include "i18n/i18n.h"
+#include "scene/scene_profile.h"
+
+#include <QApplication>
+
+namespace velmor {
+
+namespace {
+QString numbered(const QString& base, int i) { return i == 0 ? base : base + QString::number(i + 1); }
+constexpr const char* kSeatSuffix[4] = {"me", "simo", "toi", "kami"};
+} // namespace
+
+TMahjongEngine_replay::TMahjongEngine_replay()
+{
+    // Always a spectator.
+    audience = true;
+    beep = [] { QApplication::beep(); };
+}
+
+TMahjongEngine_replay::~TMahjongEngine_replay() { on_destroy_p(); }
+
+void TMahjongEngine_replay::debug_p(const QString& t) const
+{
+    if (window)
+        window->debug_p(t);
+    else if (output)
+        output(t);
+}
+
+// ---------------------------------------------------------------- creation
+
+void TMahjongEngine_replay::on_create_p()
+{
+    quietly(lcGame, QStringLiteral("replay on_create_p"), [this] { init_p(); });
+}
+
+void TMahjongEngine_replay::init_p()
+{
+    bool_on_scale_naki = bool_on_scale_riti = bool_on_scale_agari = bool_on_physics = false;
+    size_id_sutehai = size_id_tehai_me = size_id_tehai_other = size_id_naki_me = size_id_naki_other = 2;
+    if (window)
+        window->init_panel_dif_position_p();
+    interval = 10;
+    temporarylog.clear();
+    actionlist.clear();
+    resultlist.clear();
+    sasiumaWho.clear();
+    sasiumaDegree.clear();
+    for (TTehaiRecognizer* r : {&tr, &trS, &trT, &trK})
+        r->setup_p();
+
+    tiles136 = std::make_unique<TTiles136Logic>(*this, *this, replay_scene_profile());
+    tiles136->output = [this](const QString& t) { debug_p(t); };
+    tiles136->items = refs.scene;
+    tiles136->img_table = refs.img_table;
+    tiles136->tile_templates = tile_templates;
+    tiles136->img_stick100_h = refs.img_stick_h[0];
+    tiles136->img_stick1000_h = refs.img_stick_h[1];
+    tiles136->img_stick5000_h = refs.img_stick_h[2];
+    tiles136->img_stick10000_h = refs.img_stick_h[3];
+    tiles136->img_stick100_v = refs.img_stick_v[0];
+    tiles136->img_stick1000_v = refs.img_stick_v[1];
+    tiles136->img_stick5000_v = refs.img_stick_v[2];
+    tiles136->img_stick10000_v = refs.img_stick_v[3];
+    // The spectator's sound gate: sounds while the interpreter is in step with the table.
+    tiles136->sound_ok_f = [this] { return client && client->sync; };
+    tiles136->on_create_p();
+
+    for (auto& turn : refs.img_turn)
+        bring_item_to_front(turn);
+    for (int s = 0; s < 4; ++s) {
+        bring_item_to_front(refs.img_lamp_off[s][0]);
+        bring_item_to_front(refs.img_lamp_off[s][1]);
+        bring_item_to_front(refs.img_lamp_on[s][0]);
+        bring_item_to_front(refs.img_lamp_on[s][1]);
+    }
+
+    client = std::make_unique<TMahjongClient_replay>(*this);
+    tiles136->client = client.get();
+    create_timers_p();
+
+    audience = true;
+    tiles136->show_tehai_of = {};
+    if (window)
+        window->setup_digit_p();
+}
+
+void TMahjongEngine_replay::create_timers_p()
+{
+    timers_.release();
+    std::vector<TimerStep> rows = {
+        {&timer_start_panel, "timer_start_panel", 3000},
+        {&timer_hide_sutehai, "timer_hide_sutehai", 3000},
+        {&timer_scale, "timer_scale", 100},
+        {&timer_scale_tehai, "timer_scale_tehai", 100},
+        {&timer_scale_tehai2, "timer_scale_tehai2", 100},
+    };
+    for (int s = 0; s < 4; ++s)
+        for (int i = 0; i < 2; ++i)
+            rows.push_back({&timer_scale_tenbou[s][i],
+                            numbered(QStringLiteral("timer_scale_tenbou_") + QLatin1String(kSeatSuffix[s]), i), 100});
+    for (int i = 0; i < 10; ++i)
+        rows.push_back({&timer_tumo_agari[i], numbered(QStringLiteral("timer_tumo_agari"), i), 100});
+    for (int s = 0; s < 4; ++s)
+        for (int i = 0; i < 4; ++i)
+            rows.push_back({&timer_ron_agari[s][i],
+                            numbered(QStringLiteral("timer_ron_agari_") + QLatin1String(kSeatSuffix[s]), i),
+                            i == 2 ? 1000 : 100});
+    rows.push_back({&timer_agari_tumohai, "timer_agari_tumohai", 100});
+    rows.push_back({&timer_agari_tehai, "timer_agari_tehai", 100});
+    static constexpr int kAfterAgari[6] = {800, 200, 800, 800, 800, 800};
+    for (int i = 0; i < 6; ++i)
+        rows.push_back({&timer_after_agari[i], numbered(QStringLiteral("timer_after_agari"), i), kAfterAgari[i]});
+    timers_.install(std::move(rows));
+}
+
+// ---------------------------------------------------------------- destruction
+
+void TMahjongEngine_replay::on_destroy_p()
+{
+    quietly([this] { all_timer_off_p(); });
+    quietly([this] {
+        if (!tiles136)
+            return;
+        tiles136->clear_all_p();
+        tiles136->clear_pool_p();
+        tiles136->on_destroy_p();
+    });
+    quietly([this] { tiles136.reset(); });
+    quietly([this] {
+        temporarylog.clear();
+        actionlist.clear();
+        resultlist.clear();
+        sasiumaWho.clear();
+        sasiumaDegree.clear();
+        client.reset();
+    });
+    quietly([this] { I18n = nullptr; });
+    quietly([this] { timers_.release(); });
+}
+
+// ---------------------------------------------------------------- resets
+
+void TMahjongEngine_replay::initMJ_p()
+{
+    quietly(lcGame, QStringLiteral("replay initMJ_p"), [this] {
+        if (tiles136)
+            for (int s = 0; s < 4; ++s)
+                tiles136->hide_flag_p(s);
+        bool_tedasi_index_enabled = true;
+        if (window) {
+            window->hide_result_window_p();
+            window->hide_panel_yaku_replay_p();
+            window->hide_panel_size_change_p();
+            window->hide_panel_config_p();
+        }
+        country.fill(102);
+        if (tiles136)
+            tiles136->clear_all_p();
+        clear_score_panel_p();
+        lamps.clear_lamp_nokori_oya_p();
+        lamp_deoya_all_off_p();
+        lamps.lamp_wareme_all_off_p();
+        for (auto& seat : refs.img_round)
+            for (auto& img : seat)
+                set_shown(img, false);
+        gameover = logStarting = false;
+        daida.fill(false);
+        try_red5M_ti = try_red5P_ti = try_red5S_ti = false;
+        red5M_ti = red5P_ti = red5S_ti = false;
+        if (sanma_c) {
+            set_shown(refs.panel_seat[kKami], false);
+            set_item_text(refs.label_point[kKami], QString());
+            show_diff_panel_p();
+        } else {
+            set_shown(refs.panel_seat[kKami], true);
+            set_shown(refs.label_point[kKami], true);
+            clear_diff_panel_p();
+        }
+        initKyoku_p();
+    });
+}
+
+void TMahjongEngine_replay::initKyoku_p()
+{
+    quietly(lcGame, QStringLiteral("replay initKyoku_p"), [this] {
+        if (window)
+            window->adjust_diff_pos_p();
+        if (tiles136)
+            tiles136->init_pool_p();
+        if (window) {
+            window->set_center_for_sanma_p();
+            window->init_scale_p();
+        }
+        openME = openSIMO = openTOI = openKAMI = false;
+        clear_score_panel_p();
+        clear_result_panel_p();
+        open_modeS = open_modeT = open_modeK = false;
+        set_shown(refs.tehai_back, bool_on_tehai_big);
+        if (window)
+            window->hide_panel_yaku_replay_p();
+        for (int s = 0; s < 4; ++s) {
+            set_shown(refs.img_tedasi[s], false);
+            if (window)
+                window->hide_panel_maisu_p(s);
+        }
+        try_red5M_ti = try_red5P_ti = try_red5S_ti = false;
+        red5M_ti = red5P_ti = red5S_ti = false;
+        next_ok = false;
+        if (client) {
+            client->checked_yaku = false;
+            client->afterRon = true;
+            client->yakuman_string.clear();
+            client->initKyoku_p();
+        }
+        nokoriTumo = sanma_c ? 55 : 70;
+        if (tiles136)
+            tiles136->initKyoku_p();
+        for (TTehaiRecognizer* r : {&tr, &trS, &trT, &trK})
+            r->reset_count_p();
+        riti = ritiS = ritiT = ritiK = false;
+        for (auto& seat : red) {
+            seat.haveRed5M = seat.haveRed5P = seat.haveRed5S = false;
+            seat.haveRed3M = seat.haveRed3P = seat.haveRed3S = false;
+        }
+        selectAnkan = selectKakan = false;
+        if (client)
+            client->afterKan = false;
+        doraString.clear();
+        agariString.clear();
+        kyokuInfo.clear();
+        ankanArray.fill(false);
+        kakanArray.fill(false);
+        canUseRed5_TI_c = canUseRed5_PON_c = canPass = false;
+        set_shown(refs.panel_seat[kKami], !sanma_c);
+        if (sanma_c)
+            for (int i = 0; i < 2; ++i) {
+                set_shown(refs.img_lamp_on[kKami][i], false);
+                set_shown(refs.img_lamp_off[kKami][i], false);
+            }
+    });
+}
+
+void TMahjongEngine_replay::hide_buttons_p()
+{
+    // The replay window has no action buttons.
+    counter = interval;
+    buttonArray.fill(false);
+}
+
+// ---------------------------------------------------------------- forwarders to the window
+
+void TMahjongEngine_replay::clear_score_panel_p()
+{
+    if (window)
+        window->clear_score_panel_p();
+}
+void TMahjongEngine_replay::clear_result_panel_p()
+{
+    if (window)
+        window->clear_result_panel_p();
+}
+void TMahjongEngine_replay::clear_diff_panel_p()
+{
+    if (window)
+        window->clear_diff_panel_p();
+}
+void TMahjongEngine_replay::show_diff_panel_p()
+{
+    if (window)
+        window->show_diff_panel_p();
+}
+void TMahjongEngine_replay::show_start_panel_p(bool bool_auto_hide_)
+{
+    if (window)
+        window->show_start_panel_p(bool_auto_hide_);
+}
+void TMahjongEngine_replay::hide_timer_p()
+{
+    if (window)
+        window->hide_timer_p();
+}
+
+// ---------------------------------------------------------------- SceneHost
+
+void TMahjongEngine_replay::action_scale_to_p(int x_, int y_, int delay_, float scale_)
+{
+    if (window)
+        window->action_scale_to_p(x_, y_, delay_, scale_);
+}
+void TMahjongEngine_replay::update_round_info_p()
+{
+    if (window)
+        window->update_round_info_p();
+}
+void TMahjongEngine_replay::show_round_info_p()
+{
+    if (window)
+        window->show_round_info_p();
+}
+void TMahjongEngine_replay::update_tumo_info_p()
+{
+    if (window)
+        window->update_tumo_info_p();
+}
+void TMahjongEngine_replay::updateInfo_p()
+{
+    quietly(lcGame, QStringLiteral("replay seats"), [this] { place_seats_p(4); });
+    if (window)
+        window->updateInfo_p();
+}
+void TMahjongEngine_replay::updateInfo_S_p()
+{
+    quietly(lcGame, QStringLiteral("replay seats"), [this] { place_seats_p(3); });
+    if (window)
+        window->updateInfo_S_p();
+}
+void TMahjongEngine_replay::sendText_p(const QString& t)
+{
+    if (window)
+        window->sendText_p(t);
+}
+void TMahjongEngine_replay::hide_yaku_p()
+{
+    if (window)
+        window->hide_yaku_p();
+}
+void TMahjongEngine_replay::sutehaiSoundPlay_p(int pos_, int hit_)
+{
+    if (window)
+        window->sutehaiSoundPlay_p(pos_, hit_);
+}
+void TMahjongEngine_replay::matihaiSoundPlay_p()
+{
+    if (window)
+        window->matihaiSoundPlay_p();
+}
+void TMahjongEngine_replay::tehaiSoundPlay_p(int pos_, int tehai_)
+{
+    if (window)
+        window->tehaiSoundPlay_p(pos_, tehai_);
+}
+void TMahjongEngine_replay::tumoHaiSoundPlay_p(int pos_)
+{
+    if (window)
+        window->tumoHaiSoundPlay_p(pos_);
+}
+void TMahjongEngine_replay::nakiSoundPlay_p(int pos_)
+{
+    if (window)
+        window->nakiSoundPlay_p(pos_);
+}
+void TMahjongEngine_replay::hitSoundPlay_p()
+{
+    if (window)
+        window->hitSoundPlay_p();
+}
+void TMahjongEngine_replay::tenbouSoundPlay_p(int pos_, int bou_)
+{
+    if (window)
+        window->tenbouSoundPlay_p(pos_, bou_);
+}
+void TMahjongEngine_replay::ritiOkuSoundPlay_p(int pos_)
+{
+    if (window)
+        window->ritiOkuSoundPlay_p(pos_);
+}
+void TMahjongEngine_replay::openDoraSoundPlay_p()
+{
+    if (window)
+        window->openDoraSoundPlay_p();
+}
+void TMahjongEngine_replay::uradoraSoundPlay_p(int pos_)
+{
+    if (window)
+        window->uradoraSoundPlay_p(pos_);
+}
+// The countdown's warning belongs to a player's own turn, which a replay never has.
+void TMahjongEngine_replay::warning1SoundPlay_p() {}
+void TMahjongEngine_replay::ledSoundPlay_p()
+{
+    if (window)
+        window->ledSoundPlay_p();
+}
+void TMahjongEngine_replay::replay_uradoraSoundPlay_p(int pos_) { uradoraSoundPlay_p(pos_); }
+
+} // namespace velmor

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "base/diagnostics.h"
+#include "base/timer.h"
+#include "base/timer_steps.h"
+#include "game/lamps.h"
+#include "game/mahjong_client_replay.h"
+#include "game/replay_window_host.h"
+#include "game/table_refs.h"
+#include "scene/scene_host.h"
+#include "scene/table_state.h"
+#include "scene/tiles136_logic.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace velmor {
+
+class TI18n;
+
+// The controller of the replay viewer: the state of the replayed round (its TableState base, the
+// same fields the live table keeps), the replay scene, the interpreter and the window timers. It
+// judges nothing and sends nothing: it is always a spectator that sees all four hands. The scene
+// reaches it as TableState and SceneHost; the window and its presentation components as
+// ReplayWindowHost, which is where the controller's panel, zoom, digit and win operations go.
+//
+//   mahjong_engine_replay.cpp   creation, the resets, destruction, the timers, the scene's callbacks
+//   replay_engine_hands.cpp     the deal laid out, the hand check, the call helpers and the idle
+//                               player actions
+// The lamps are the live table's component, given this controller's state and pictures.
+class TMahjongEngine_replay : public TableState, public SceneHost {
+public:
+    TMahjongEngine_replay();
+    ~TMahjongEngine_replay() override;
+    TMahjongEngine_replay(const TMahjongEngine_replay&) = delete;
+    TMahjongEngine_replay& operator=(const TMahjongEngine_replay&) = delete;
+
+    // --- references set by the replay window before on_create_p ---
+    QPointer<TI18n> I18n;
+    DiagnosticSink output;
+    TableRefs refs;
+    ReplayWindowHost* window = nullptr;
+    TemplateLookup tile_templates;
+
+    // --- owned ---
+    std::unique_ptr<TTiles136Logic> tiles136;
+    std::unique_ptr<TMahjongClient_replay> client;
+    QStringList temporarylog, actionlist, resultlist, sasiumaWho, sasiumaDegree;
+
+    // --- replay-only state ---
+    int round_count = 0;
+    bool bool_show_maisu = false; // nothing sets it
+    int counter_saikoro = 0;
+    std::array<int, 4> bar{};     // bar1 .. bar4
+    // Head-to-head counts of the last game's result line (1-3: simo, toi, kami as sent).
+    std::array<int, 3> winning_count_tmp{}, losing_count_tmp{}, even_count_tmp{};
+    std::array<bool, 3> bool_even_tmp{};
+    // The players' hand-discard display switches as recorded (tedasi_status_1 .. _4).
+    std::array<int, 4> tedasi_status_n{};
+    std::array<QString, 4> rate_n{}; // rate_1 .. rate_4 (rounded when read)
+    int dora_count = 0;
+    // The main window's switches the interpreter reads: games played taken from "58" (else
+    // "59"); blanks cut from the names of a win.
+    bool show_old_rate = false, cut = false;
+    QString serverName;
+    bool nagasi_mangan = false;
+    bool openME_ron = false;
+    std::array<int, 4> final_jyuni_of{};
+
+    // --- presentation components shared with the live table ---
+    Lamps lamps{*this, refs, tiles136, kReplayLamps};
+
+    // --- lifecycle ---
+    void on_create_p();
+    void init_p();
+    void on_destroy_p();
+    void initMJ_p();
+    void initKyoku_p();
+    void debug_p(const QString& t) const;
+    void addText_p(const QString& t) override { debug_p(t); }
+    void setup_button_p() {}
+    void hide_buttons_p();
+
+    // --- rule and mode of the table (nothing in the replay sets either) ---
+    void set_rule(int rule) { taku_rule = rule; }
+    void set_mode(int mode) { taku_mode = mode; }
+    bool is_rule_4_player_f() const { return taku_rule >= 0 && taku_rule <= 7; }
+    bool is_rule_3_player_f() const { return taku_rule >= 8 && taku_rule <= 11; }
+    bool is_rule_wareme_f() const { return (taku_rule >= 4 && taku_rule <= 7) || taku_rule == 10 || taku_rule == 11; }
+    bool is_mode_taisen_f() const { return taku_mode == 0; }
+    bool is_mode_kansen_f() const { return taku_mode >= 1 && taku_mode <= 3; }
+    bool is_mode_replay_f() const { return taku_mode >= 4 && taku_mode <= 6; }
+    bool is_mode_close_all_f() const { return taku_mode == 1 || taku_mode == 4; }
+    bool is_mode_open_all_f() const { return taku_mode == 2 || taku_mode == 5; }
+    bool is_mode_open_1_f() const { return taku_mode == 3 || taku_mode == 6; }
+
+    // --- the window timers (all but the play timer, which is the stepping driver's) ---
+    Timer timer_start_panel, timer_hide_sutehai;
+    Timer timer_scale, timer_scale_tehai, timer_scale_tehai2;
+    std::array<std::array<Timer, 2>, 4> timer_scale_tenbou;   // [seat][me, me2]
+    std::array<Timer, 10> timer_tumo_agari;                   // timer_tumo_agari, timer_tumo_agari2 ..
+    std::array<std::array<Timer, 4>, 4> timer_ron_agari;      // [winner seat][step 1-4]
+    Timer timer_agari_tumohai, timer_agari_tehai;
+    std::array<Timer, 6> timer_after_agari;                   // timer_after_agari .. timer_after_agari6
+    // Every timer with its name, in creation order.
+    const std::vector<TimerTable::Entry>& timers() const { return timers_.timers(); }
+    void all_timer_off_p() { timers_.stop_all(); }
+
+    // --- forwarders to the window and its presentation components ---
+    void clear_score_panel_p();
+    void clear_result_panel_p();
+    void clear_diff_panel_p();
+    void show_diff_panel_p();
+    void show_start_panel_p(bool bool_auto_hide_);
+    void hide_timer_p();
+
+    // --- lamps and seat markers ---
+    void init_led_pos_p() { lamps.init_led_pos_p(); }
+    void turn_me_on_p() { lamps.turn_on_p(kMe); }
+    void turn_simo_on_p() { lamps.turn_on_p(kSimo); }
+    void turn_toi_on_p() { lamps.turn_on_p(kToi); }
+    void turn_kami_on_p() { lamps.turn_on_p(kKami); }
+    void set_wareme_dice_p(int me1_, int me2_) { lamps.set_wareme_dice_p(me1_, me2_); }
+    void wareme_all_off_p() { lamps.lamp_wareme_all_off_p(); }
+    void clear_lamp_nokori_oya_p() { lamps.clear_lamp_nokori_oya_p(); }
+    void lamp_deoya_all_off_p() { lamps.lamp_deoya_all_off_p(); }
+
+    // --- dealt hands (replay_engine_hands.cpp) ---
+    void setHaipai_p();
+    void check_tehai_p();
+
+    // --- call helpers and the idle player actions (replay_engine_hands.cpp) ---
+    void initKuikae_p() { kuikae.fill(false); }
+    void kuikae_p(int i);
+    static int gettrueNum_f(const std::array<bool, 34>& flags);
+    void ueti_p();
+    void nakati_p();
+    void sitati_p();
+    void minkan_p();
+    void ankan_p();
+    void kakan_p();
+    void wareme_me_on_p() { set_wareme_p(kMe); }
+    void wareme_simo_on_p() { set_wareme_p(kSimo); }
+    void wareme_toi_on_p() { set_wareme_p(kToi); }
+    void wareme_kami_on_p() { set_wareme_p(kKami); }
+    // The platform's default beep of a refused chow or kan (replaced in tests).
+    std::function<void()> beep;
+    // Nobody plays in a replay: these keep the live table's names and do nothing.
+    void clear_tehai_effect_p() {}
+    void next_me_on_p() {}
+    void next_simo_on_p() {}
+    void next_toi_on_p() {}
+    void next_kami_on_p() {}
+    void next_all_off_p() {}
+    void sendti_p(int, int) {}
+    void pon_p() {}
+    void riti_p() {}
+    void tumoA_p() {}
+    void ronA_p() {}
+    void agari_p() {}
+    void kyuhai_p() {}
+    void pass_p() {}
+    void getout_p() {}
+    void yaku_p() {}
+    void next_p() {}
+    void naki_ari_p() {}
+    void naki_nasi_p() {}
+    void ron_ari_p() {}
+    void ron_nasi_p() {}
+    void kansen_ok_p() {}
+    void kansen_ng_p() {}
+    void kansen_list_p() {}
+    void chat_ok_p() {}
+    void chat_ng_p() {}
+    void saisen_p() {}
+    void saisen_cancel_p() {}
+    void layout_red5_ti_p() {}
+    void layout_red3_ti_p() {}
+    void layout_red5_pon_p() {}
+    void layout_red3_pon_p() {}
+    void tehai_effect_ue_ti_p() {}
+    void tehai_effect_naka_ti_p() {}
+    void tehai_effect_sita_ti_p() {}
+    void tehai_effect_pon_p() {}
+    void tehai_effect_minkan_p() {}
+
+    // --- SceneHost: what the scene calls back ---
+    void process_tile_click_p(int pai_number_, int index_, bool b_select_kakan_hai_, bool b_select_ankan_hai_,
+                              bool b_tumo_hai_) override;
+    void pass_or_tumogiri_p() override;
+    void writetumogiri_p(int i) override;
+    void writetedasi_p(int i, int index_) override;
+    void action_scale_to_p(int x_, int y_, int delay_, float scale_) override;
+    int getTonPos_f() override { return lamps.getPos_f(0); }
+    void update_round_info_p() override;
+    void update_lamp_nokori_oya_p() override { lamps.update_lamp_nokori_oya_p(); }
+    void show_round_info_p() override;
+    void update_tumo_info_p() override;
+    void lamp_wareme_all_off_p() override { lamps.lamp_wareme_all_off_p(); }
+    void set_wareme_p(int pos_) override { lamps.set_wareme_p(pos_); }
+    void set_tiitya_p(int pos_) override { lamps.set_tiitya_p(pos_); }
+    void set_jikaze_p(int kaze_) override { lamps.set_jikaze_p(kaze_); }
+    void updateInfo_p() override;
+    void updateInfo_S_p() override;
+    void sendText_p(const QString& t) override;
+    void hide_yaku_p() override;
+    void sutehaiSoundPlay_p(int pos_, int hit_) override;
+    void matihaiSoundPlay_p() override;
+    void tehaiSoundPlay_p(int pos_, int tehai_) override;
+    void tumoHaiSoundPlay_p(int pos_) override;
+    void nakiSoundPlay_p(int pos_) override;
+    void hitSoundPlay_p() override;
+    void tenbouSoundPlay_p(int pos_, int bou_) override;
+    void ritiOkuSoundPlay_p(int pos_) override;
+    void openDoraSoundPlay_p() override;
+    void uradoraSoundPlay_p(int pos_) override;
+    void warning1SoundPlay_p() override;
+    void ledSoundPlay_p() override;
+    void replay_uradoraSoundPlay_p(int pos_) override;
+
+private:
+    void create_timers_p();
+    // The seats placed around the record's owner and the players' names, points and countries
+    // copied to the relative seats, for n players.
+    void place_seats_p(int n);
+    TimerTable timers_;
+};
+
+} // namespace velmor
