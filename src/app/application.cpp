@@ -10,6 +10,7 @@
 #include "app/form_splash.h"
 #include "app/lobby.h"
 #include "app/records_wiring.h"
+#include "app/replay_wiring.h"
 #include "app/secret_store.h"
 #include "app/table_wiring.h"
 #include "app/twitter_wiring.h"
@@ -170,7 +171,39 @@ void Application::createTableWindow()
         if (Tform_log* l = form_log())
             l->enable_control_p();
     };
+    replayLinks.rounds = log_.get();
+    replayLinks.sender = &f.clsock();
     replay_ = std::make_unique<Tform_table_replay>(std::move(replayLinks));
+    if (replay_->driver) {
+        // The controller's part of a hand-over: a fresh game seen from the record's owner, with
+        // the players' figures the record holds.
+        const auto prepare = [this](const ReplayRoundSetup& s) {
+            TMahjongEngine_replay* mj = replay_ ? replay_->mj.get() : nullptr;
+            if (!mj)
+                return;
+            mj->initMJ_p();
+            mj->round_count = s.round_count;
+            mj->myname = s.myname;
+            // The record's owner sits at the bottom.
+            mj->frontName = s.myname;
+            mj->sanma_c = s.sanma_c;
+            if (s.wareme_c)
+                mj->wareme_c = *s.wareme_c;
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (s.tip[i])
+                    mj->tip[i] = QString::number(*s.tip[i]);
+                if (s.heikin_jyuni[i])
+                    mj->heikin_jyuni[i] = *s.heikin_jyuni[i];
+                if (s.country[i])
+                    mj->country[i] = *s.country[i];
+            }
+        };
+        replayHandOver_ = std::make_unique<ReplayHandOverAdapter>(prepare, *replay_->driver, [this] {
+            replay_->show();
+            replay_->raise();
+        });
+        log_->replay_target = replayHandOver_.get();
+    }
 
     Tform_table::Links links;
     links.sender = &f.clsock();
@@ -258,6 +291,9 @@ void Application::destroyWindows()
     interpreterProgram_.reset();
     tableTarget_.reset();
     table_.reset();
+    if (log_)
+        log_->replay_target = nullptr;
+    replayHandOver_.reset();
     replay_.reset();
     sounds_.reset();
     pictures_.reset();

@@ -30,6 +30,7 @@ class TemplateStore;
 class SoundPlayer;
 class Tform_table;
 class Tform_table_replay;
+class ReplayHandOverAdapter;
 class TableWindowTarget;
 class InterpreterProgram;
 class TwitterWiring;
@@ -100,6 +101,8 @@ private:
     // Made hidden before the live table, which takes the templates it holds and plays two of its
     // sounds through it.
     std::unique_ptr<Tform_table_replay> replay_;
+    // Takes the log browser's double-clicked rounds into the replay.
+    std::unique_ptr<ReplayHandOverAdapter> replayHandOver_;
     std::unique_ptr<Tform_table> table_;
     std::unique_ptr<TableWindowTarget> tableTarget_;
     std::unique_ptr<InterpreterProgram> interpreterProgram_;

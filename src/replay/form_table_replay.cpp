@@ -3,6 +3,7 @@
 #include "base/diagnostics.h"
 #include "base/settings.h"
 #include "game/seat_panels.h"
+#include "game/names.h"
 #include "game/size_presets.h"
 #include "i18n/i18n.h"
 #include "media/picture_store.h"
@@ -77,6 +78,40 @@ Tform_table_replay* form_table_replay() { return g_form_table_replay; }
 
 std::unique_ptr<ReplayControlsView> make_controls_view(Tform_table_replay& w);
 
+namespace {
+// The lines of a replayed round go to the controller's interpreter; a rewind resets the
+// controller; stopping switches off the controller's timers and the window's.
+class ControllerSink final : public ReplayLineSink {
+public:
+    explicit ControllerSink(Tform_table_replay& w) : w_(w) {}
+    bool process_p(const QStringList& fields, const QString& line) override
+    {
+        return w_.mj && w_.mj->client && w_.mj->client->process_p(fields, line);
+    }
+    void initMJ_p() override
+    {
+        if (w_.mj)
+            w_.mj->initMJ_p();
+    }
+    void all_timer_off_p() override
+    {
+        if (w_.mj)
+            w_.mj->all_timer_off_p();
+        w_.presentation_timers_off_p();
+    }
+    bool sync() const override { return w_.mj && w_.mj->client && w_.mj->client->sync; }
+    void set_sync(bool on) override
+    {
+        if (w_.mj && w_.mj->client)
+            w_.mj->client->sync = on;
+    }
+    void debug_p(const QString& text) override { w_.debug_p(text); }
+
+private:
+    Tform_table_replay& w_;
+};
+} // namespace
+
 Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(parent), links_(std::move(links))
 {
     g_form_table_replay = this;
@@ -132,6 +167,7 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
         trackbar_soundChange();
         setup_digit_p();
         init_panel_dif_position_p();
+        on_create_p();
     });
     quietly([this] { register_captions_p(); });
     bool_init_done = true;
@@ -140,10 +176,66 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
 Tform_table_replay::~Tform_table_replay()
 {
     quietly([this] { store_settings_p(); });
+    on_destroy_p();
     // The live table may still ask for its sounds while the program ends: silence from here on.
     cues.player = nullptr;
     if (g_form_table_replay == this)
         g_form_table_replay = nullptr;
+}
+
+void Tform_table_replay::on_create_p()
+{
+    quietly([this] {
+        mj = std::make_unique<TMahjongEngine_replay>();
+        mj->output = [this](const QString& t) { debug_p(t); };
+        fill_refs_p(mj->refs);
+        mj->window = this;
+        mj->tile_templates = templates_->lookup();
+        mj->I18n = links_.i18n;
+        mj->on_create_p();
+        mj->init_led_pos_p();
+        mj->setup_button_p();
+        // The replay always watches the table.
+        mj->audience = true;
+        mj->hide_buttons_p();
+        table_state = mj.get();
+        interpreter_state = mj->client.get();
+        if (links_.rounds) {
+            own_sink_ = std::make_unique<ControllerSink>(*this);
+            TextLookup tr;
+            if (links_.i18n)
+                tr = text_lookup(*links_.i18n);
+            own_driver_ = std::make_unique<ReplayDriver>(*own_sink_, *controls_view_, *links_.rounds, tr);
+            own_driver_->set_replay_interval_p(int(spin_replay_time->value()));
+            driver = own_driver_.get();
+            sink = own_sink_.get();
+        }
+    });
+}
+
+void Tform_table_replay::presentation_timers_off_p()
+{
+    timer_scale.stop();
+    for (Timer& t : timer_tumo_agari)
+        t.stop();
+    for (auto& chain : timer_ron_agari)
+        for (Timer& t : chain)
+            t.stop();
+}
+
+void Tform_table_replay::on_destroy_p()
+{
+    table_state = nullptr;
+    interpreter_state = nullptr;
+    driver = nullptr;
+    sink = nullptr;
+    quietly([this] { own_driver_.reset(); });
+    own_sink_.reset();
+    quietly([this] {
+        if (mj)
+            mj->on_destroy_p();
+    });
+    quietly([this] { mj.reset(); });
 }
 
 QPixmap Tform_table_replay::picture_p(const QString& name) const { return links_.pictures->picture(name); }
@@ -291,9 +383,21 @@ void Tform_table_replay::build_scene_p()
         img_double[s]->setVisible(false);
     }
 
+    // The stick templates (hidden): the scene clones them.
+    for (int i = 0; i < 4; ++i) {
+        static constexpr int values[4] = {100, 1000, 5000, 10000};
+        const QString h = QStringLiteral("img_stick%1_h").arg(values[i]);
+        const QString v = QStringLiteral("img_stick%1_v").arg(values[i]);
+        img_stick_h[i] = picture_item(Root1, picture_p(h), 0, 0, h);
+        img_stick_v[i] = picture_item(Root1, picture_p(v), 0, 0, v);
+        img_stick_h[i]->setVisible(false);
+        img_stick_v[i]->setVisible(false);
+    }
+
     // Score panels by the centre with their faces and crowns; start panels by each hand.
     static const QPointF score_at[4] = {{380, 430}, {450, 360}, {380, 290}, {310, 360}};
-    static const QPointF start_at[4] = {{337, 625}, {590, 380}, {337, 125}, {84, 380}};
+    // The own start panel sits above the playback bar.
+    static const QPointF start_at[4] = {{337, 570}, {590, 380}, {337, 125}, {84, 380}};
     for (int s = 0; s < 4; ++s) {
         const QString seat = seat_suffix(s);
         panel_score[s] = panel_item(Root1, {score_at[s].x(), score_at[s].y(), 86, 22}, QStringLiteral("panel_score_") + seat);
@@ -732,7 +836,8 @@ void Tform_table_replay::fill_refs_p(TableRefs& r)
 {
     r.img_table = img_table;
     for (int i = 0; i < 4; ++i) {
-        r.img_stick_h[i] = nullptr;
+        r.img_stick_h[i] = img_stick_h[i];
+        r.img_stick_v[i] = img_stick_v[i];
         r.img_turn[i] = img_turn[i];
         r.img_tedasi[i] = img_tedasi[i];
         r.panel_seat[i] = panel_seat[i];

@@ -3,6 +3,7 @@
 #include "base/timer.h"
 #include "game/replay_driver.h"
 #include "game/replay_link.h"
+#include "game/mahjong_engine_replay.h"
 #include "game/replay_window_host.h"
 #include "game/sound_cues.h"
 #include "game/table_refs.h"
@@ -55,6 +56,8 @@ public:
         // The lobby window's send path (null: nothing is sent) and its set-up flag's reset.
         LineSender* sender = nullptr;
         std::function<void()> clear_while_set_up;
+        // The open game's rounds (the log browser); null: no stepping is made.
+        ReplayRoundSource* rounds = nullptr;
         // The screen's pixel size; empty: the primary screen's.
         std::function<QSize()> screen_size;
     };
@@ -66,15 +69,22 @@ public:
     const TemplateStore& templates() const { return *templates_; }
 
     // --- fields ---
+    // The replay controller, made with the window and freed before it.
+    std::unique_ptr<TMahjongEngine_replay> mj;
+    void on_create_p();
+    void on_destroy_p();
     bool bool_init_done = false;
     int table_size_w = 0, table_size_h = 0;
     int window_size_pad = 0;
     bool bool_tag_added = false;
     // Sound set 0-2 (any other plays none of the set's sounds).
     int sound_id = 0;
-    // The replay's stepping and the controller's timers, once its controller is made; null before.
+    // The replay's stepping and what it hands its lines to: the window's own over its controller
+    // when the window is given the rounds, else whatever a test gives.
     ReplayDriver* driver = nullptr;
     ReplayLineSink* sink = nullptr;
+    // Switches off the window's presentation timers (the chains' and the zoom's).
+    void presentation_timers_off_p();
     // The replay table's state and its interpreter's, which the panels show and the sound gate
     // reads; a gate without them is closed (nothing has been handed over to play yet).
     TableState* table_state = nullptr;
@@ -254,6 +264,7 @@ public:
     std::array<std::array<vg::TvgImage*, 4>, 4> img_seat{};          // [seat][ton, nan, sya, pei]
     std::array<std::array<vg::TvgImage*, 2>, 4> img_lamp_off{}, img_lamp_on{}, img_round{};
     std::array<vg::TvgImage*, 4> img_wareme_off{}, img_wareme_on{}, img_double{};
+    std::array<vg::TvgImage*, 4> img_stick_h{}, img_stick_v{}; // hidden templates: 100 .. 10000
     vg::TvgImage* img_cover_for_sanma = nullptr;
     std::array<vg::TvgPanel*, 4> panel_seat{}, panel_digit{}, panel_score{}, panel_start{};
     std::array<vg::TvgLabel*, 4> label_name{}, label_avg{}, label_rate{}, label_tip{}, label_point{}, panel_point{};
@@ -315,6 +326,8 @@ private:
 
     Links links_;
     std::unique_ptr<ReplayControlsView> controls_view_;
+    std::unique_ptr<ReplayLineSink> own_sink_;
+    std::unique_ptr<ReplayDriver> own_driver_;
     std::unique_ptr<TemplateStore> templates_;
     std::unique_ptr<vg::TvgStage> stage_;
 };

@@ -189,6 +189,11 @@ void Tform_table_replay::refresh_seats_p(int seats)
             label_avg[s]->setText(u':' + *avgs[s]);
             set_digit_p(s, points[s], colour);
         }
+        // The other seats' points against the own.
+        for (int s = 1; s < seats; ++s) {
+            const int d = points[s] - points[0];
+            label_diff[s - 1]->setText(d > 0 ? u'+' + int_to_str_f(d) : int_to_str_f(d));
+        }
         if (seats == 3) {
             init_digit_p(kSeatKami, kBlue);
             panel_digit[kSeatKami]->setVisible(false);

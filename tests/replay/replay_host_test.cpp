@@ -44,6 +44,19 @@ TEST_F(ReplayHost, ScoreRowsFillWithZerosAndKeepTheirFirstSixCharacters)
     }
 }
 
+TEST_F(ReplayHost, TheSeatPanelsShowEachSeatsDifferenceToTheOwnPoints)
+{
+    table.pointME = 25000;
+    table.pointSIMO = 33300;
+    table.pointTOI = 25000;
+    table.pointKAMI = 24000;
+    window->updateInfo_p();
+    EXPECT_EQ(window->label_diff[0]->text(), u'+' + QLocale().toString(8300));
+    EXPECT_EQ(window->label_diff[1]->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->label_diff[2]->text(), QLocale().toString(-1000));
+    EXPECT_EQ(row(0), QStringLiteral("025000"));
+}
+
 TEST_F(ReplayHost, TheStartPanelsHideThreeSecondsAfterARoundStarts)
 {
     table.player_name = QStringLiteral("me");

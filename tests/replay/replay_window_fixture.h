@@ -103,7 +103,9 @@ struct ReplayWindowFixture {
         window.reset();
     }
 
-    void make()
+    // With `ownStepping` the window steps its own controller (the program's wiring); otherwise
+    // the doubles above stand in for the controller.
+    void make(bool ownStepping = false)
     {
         Tform_table_replay::Links links;
         links.settings = &settings;
@@ -112,9 +114,14 @@ struct ReplayWindowFixture {
         links.sound_player = &player;
         links.enable_log_control = [this] { ++logEnabled; };
         links.screen_size = [this] { return screen; };
+        if (ownStepping)
+            links.rounds = &rounds;
         driver.reset();
         window.reset();
         window = std::make_unique<Tform_table_replay>(std::move(links));
+        player.clearRequests();
+        if (ownStepping)
+            return;
         driver = std::make_unique<ReplayDriver>(sink, window->controls_view(), rounds, TextLookup());
         driver->message_pump = [] {};
         window->driver = driver.get();
