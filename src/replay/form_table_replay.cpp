@@ -249,6 +249,9 @@ void Tform_table_replay::build_scene_p()
     vgScene1 = new vg::TvgSceneView(stage_.get(), this);
     vgScene1->setObjectName(QStringLiteral("vgScene1"));
     vgScene1->move(0, 0);
+    // The window takes the keys: a focused view would scroll on the arrow and Home keys.
+    vgScene1->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 
     img_table = stage_->img_table();
     img_table->setObjectName(QStringLiteral("img_table"));
