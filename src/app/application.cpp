@@ -273,6 +273,14 @@ void Application::applySettingsToTable()
     table_->set_mat_picture_p(c.mat);
     if (replay_) {
         replay_->sound_id = c.sound_id_replay;
+        if (TMahjongEngine_replay* mj = replay_->mj.get()) {
+            mj->sound_id = c.sound_id_replay;
+            mj->bool_on_scale_naki = c.bool_on_scale_naki;
+            mj->bool_on_scale_agari = c.bool_on_scale_agari;
+            mj->bool_on_physics = c.bool_on_physics;
+            mj->bool_on_tehai_big = c.bool_on_tehai_big;
+            mj->bool_on_slide_matihai = c.bool_on_slide_matihai;
+        }
         replay_->img_mat_selectClick(c.mat_replay);
         // Blue is offered by the settings window only; the window's own radios stop at white.
         if (c.digit_id_replay < 5)

@@ -35,10 +35,14 @@ TableChoice size_choice(const char* name, std::size_t box, int TableState::*fiel
             [field](const Tform_table& t, const Application&) { return (*t.mj).*field == 4; }};
 }
 
-TableChoice switch_choice(const char* name, QCheckBox* Tform_setting::*box, bool TableState::*field)
+// With `replayToo` the replay's controller takes the switch as well.
+TableChoice switch_choice(const char* name, QCheckBox* Tform_setting::*box, bool TableState::*field,
+                          bool replayToo = false)
 {
     return {name, [box](Tform_setting& s) { (s.*box)->setChecked(true); },
-            [field](const Tform_table& t, const Application&) { return (*t.mj).*field; }};
+            [field, replayToo](const Tform_table& t, const Application&) {
+                return (*t.mj).*field && (!replayToo || (*form_table_replay()->mj).*field);
+            }};
 }
 
 std::vector<TableChoice> table_choices()
@@ -51,12 +55,12 @@ std::vector<TableChoice> table_choices()
         size_choice("SIZE_TEHAI_OTHER", 2, &T::size_id_tehai_other),
         size_choice("SIZE_NAKI_ME", 3, &T::size_id_naki_me),
         size_choice("SIZE_NAKI_OTHER", 4, &T::size_id_naki_other),
-        switch_choice("SCALE_NAKI", &S::check_scale_naki, &T::bool_on_scale_naki),
+        switch_choice("SCALE_NAKI", &S::check_scale_naki, &T::bool_on_scale_naki, true),
         switch_choice("SCALE_RITI", &S::check_scale_riti, &T::bool_on_scale_riti),
-        switch_choice("SCALE_AGARI", &S::check_scale_agari, &T::bool_on_scale_agari),
-        switch_choice("PHYSICS", &S::check_physics, &T::bool_on_physics),
-        switch_choice("TEHAI_BIG", &S::check_tehai_big, &T::bool_on_tehai_big),
-        switch_choice("SLIDE_MATIHAI", &S::check_slide_matihai, &T::bool_on_slide_matihai),
+        switch_choice("SCALE_AGARI", &S::check_scale_agari, &T::bool_on_scale_agari, true),
+        switch_choice("PHYSICS", &S::check_physics, &T::bool_on_physics, true),
+        switch_choice("TEHAI_BIG", &S::check_tehai_big, &T::bool_on_tehai_big, true),
+        switch_choice("SLIDE_MATIHAI", &S::check_slide_matihai, &T::bool_on_slide_matihai, true),
         switch_choice("HINT", &S::check_hint, &T::bool_hint_on),
         switch_choice("RATE_SEASON", &S::check_rate_season, &T::bool_rate_season),
         switch_choice("AVG_SEASON", &S::check_avg_season, &T::bool_avg_season),
@@ -74,7 +78,9 @@ std::vector<TableChoice> table_choices()
                     a.pictures().picture("img_mat_black").cacheKey();
          }},
         {"SOUND_REPLAY", [](S& s) { s.sound_replay_cb->setCurrentIndex(1); },
-         [](const Tform_table&, const Application&) { return form_table_replay()->sound_id == 1; }},
+         [](const Tform_table&, const Application&) {
+             return form_table_replay()->sound_id == 1 && form_table_replay()->mj->sound_id == 1;
+         }},
         {"SOUND", [](S& s) { s.sound_cb->setCurrentIndex(2); },
          [](const Tform_table& t, const Application&) { return t.mj->sound_id == 2; }},
         {"START_SOUND", [](S& s) { s.start_sound_cb->setCurrentIndex(1); },
