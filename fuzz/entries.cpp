@@ -10,6 +10,7 @@
 #include "base/data_folder.h"
 #include "base/diagnostics.h"
 #include "base/url_opener.h"
+#include "game/mahjong_engine_replay.h"
 #include "game/names.h"
 #include "i18n/i18n.h"
 #include "records/log_panel.h"
@@ -295,6 +296,42 @@ std::string pushedInsert(const std::uint8_t* data, std::size_t size)
     return fault;
 }
 
+namespace {
+// Every round of an opened record through the replay's interpreter, as the hand-over and the
+// stepping feed it: the dice line, the three setting lines, then the decoded moves.
+void replayRounds(const OpenedRecord& opened)
+{
+    static Lasting<TMahjongEngine_replay> mj;
+    static const bool created = [] {
+        mj.get().output = [](const QString&) {};
+        mj.get().on_create_p();
+        return true;
+    }();
+    (void)created;
+    TMahjongEngine_replay& replay = mj.get();
+    const auto run = [&](const QString& line) {
+        replay.process_p(line.split(u'%', Qt::SkipEmptyParts), line);
+    };
+    for (const auto& round : opened.rounds) {
+        replay.initMJ_p();
+        replay.frontName = replay.name[0];
+        replay.set_sync(false);
+        const QStringList bulk = round->command_bulk.split(u'%', Qt::SkipEmptyParts);
+        if (bulk.size() >= 6)
+            run(bulk.mid(3, 3).join(u'%'));
+        run(round->command_setting);
+        run(round->command_ba_setting);
+        run(round->command_pai_setting);
+        if (bulk.size() < 7)
+            continue;
+        const QStringList steps = QString::fromUtf8(QByteArray::fromBase64(bulk[6].toUtf8())).split(u'#', Qt::SkipEmptyParts);
+        for (const QString& step : steps.mid(0, 2000))
+            run(step);
+        replay.all_timer_off_p();
+    }
+}
+} // namespace
+
 std::string recordXml(const std::uint8_t* data, std::size_t size)
 {
     process();
@@ -302,8 +339,10 @@ std::string recordXml(const std::uint8_t* data, std::size_t size)
     const QString xml = QString::fromUtf8(bytesOf(data, size));
     auto entry = std::make_shared<THaihuData>();
     entry->on_create_p();
-    open_record(entry, xml, text_lookup(i18n.get()), [](const QString&) {});
+    const auto opened = open_record(entry, xml, text_lookup(i18n.get()), [](const QString&) {});
     readWithSecondReader(xml);
+    if (opened)
+        replayRounds(*opened);
     return {};
 }
 

@@ -20,7 +20,8 @@ std::string serverLines(const std::uint8_t* data, std::size_t size);
 // files changed.
 std::string pushedInsert(const std::uint8_t* data, std::size_t size);
 
-// A game record's XML text, read by the log browser's opener and by the second reader.
+// A game record's XML text, read by the log browser's opener and by the second reader; every
+// round read is then replayed through the replay's interpreter.
 std::string recordXml(const std::uint8_t* data, std::size_t size);
 
 } // namespace velmor::fuzz

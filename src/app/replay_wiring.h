@@ -7,6 +7,13 @@
 namespace velmor {
 
 class ReplayDriver;
+class TMahjongEngine_replay;
+
+// The controller's part of a hand-over: the round count, the per-game reset, the record's owner at
+// the bottom as a spectator who sees all four hands, the rule flags and the players' chips,
+// average ranks and countries (a value the setup does not have stays as it was). The left seat's
+// panel and lamps are the replay window's part.
+void prepare_replay_controller_p(TMahjongEngine_replay& mj, const ReplayRoundSetup& setup);
 
 // Takes rounds from the log browser into the replay: the controller's part first (pointed at the
 // game and round, reset, viewpoint, rule flags, players, the left seat), then the driver's (the

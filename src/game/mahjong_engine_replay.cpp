@@ -22,12 +22,27 @@ TMahjongEngine_replay::TMahjongEngine_replay()
 
 TMahjongEngine_replay::~TMahjongEngine_replay() { on_destroy_p(); }
 
-void TMahjongEngine_replay::debug_p(const QString& t) const
+void TMahjongEngine_replay::debug_p(const QString& t)
 {
     if (window)
         window->debug_p(t);
     else if (output)
         output(t);
+}
+
+bool TMahjongEngine_replay::process_p(const QStringList& fields, const QString& line)
+{
+    if (!client) {
+        debug_p(QStringLiteral("error client=") + line);
+        return false;
+    }
+    return client->process_p(fields, line);
+}
+
+void TMahjongEngine_replay::set_sync(bool on)
+{
+    if (client)
+        client->sync = on;
 }
 
 // ---------------------------------------------------------------- creation

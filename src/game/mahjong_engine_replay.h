@@ -5,6 +5,7 @@
 #include "base/timer_steps.h"
 #include "game/lamps.h"
 #include "game/mahjong_client_replay.h"
+#include "game/replay_driver.h"
 #include "game/replay_window_host.h"
 #include "game/table_refs.h"
 #include "scene/scene_host.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace velmor {
@@ -32,8 +34,10 @@ class TI18n;
 //   mahjong_engine_replay.cpp   creation, the resets, destruction, the timers, the scene's callbacks
 //   replay_engine_hands.cpp     the deal laid out, the hand check, the call helpers and the idle
 //                               player actions
-// The lamps are the live table's component, given this controller's state and pictures.
-class TMahjongEngine_replay : public TableState, public SceneHost {
+// The lamps are the live table's component, given this controller's state and pictures. The
+// stepping is a ReplayDriver, which takes its lines through this controller (ReplayLineSink); the
+// stepping operations keep their names here as forwarders to it.
+class TMahjongEngine_replay : public TableState, public SceneHost, public ReplayLineSink {
 public:
     TMahjongEngine_replay();
     ~TMahjongEngine_replay() override;
@@ -79,10 +83,30 @@ public:
     void on_create_p();
     void init_p();
     void on_destroy_p();
-    void initMJ_p();
     void initKyoku_p();
-    void debug_p(const QString& t) const;
     void addText_p(const QString& t) override { debug_p(t); }
+
+    // --- ReplayLineSink: what the stepping asks of the controller ---
+    bool process_p(const QStringList& fields, const QString& line) override;
+    void initMJ_p() override;
+    void all_timer_off_p() override { timers_.stop_all(); }
+    bool sync() const override { return client && client->sync; }
+    void set_sync(bool on) override;
+    // One line to the window's hidden memo (without a window, to `output`).
+    void debug_p(const QString& t) override;
+
+    // --- the stepping (the driver is made and set by the program; null before) ---
+    ReplayDriver* driver = nullptr;
+    void init_replay_p() { if (driver) driver->init_replay_p(); }
+    void replay_forward_p() { if (driver) driver->replay_forward_p(); }
+    void replay_start_p() { if (driver) driver->replay_start_p(); }
+    void replay_stop_p() { if (driver) driver->replay_stop_p(); }
+    void replay_first_p() { if (driver) driver->replay_first_p(); }
+    void replay_last_p() { if (driver) driver->replay_last_p(); }
+    void replay_round_last_p() { if (driver) driver->replay_round_last_p(); }
+    void replay_round_next_p() { if (driver) driver->replay_round_next_p(); }
+    void on_timer_replay_p() { if (driver) driver->on_timer_replay_p(); }
+    Timer* timer_replay() { return driver ? &driver->timer_replay : nullptr; }
     void setup_button_p() {}
     void hide_buttons_p();
 
@@ -109,7 +133,6 @@ public:
     std::array<Timer, 6> timer_after_agari;                   // timer_after_agari .. timer_after_agari6
     // Every timer with its name, in creation order.
     const std::vector<TimerTable::Entry>& timers() const { return timers_.timers(); }
-    void all_timer_off_p() { timers_.stop_all(); }
 
     // --- forwarders to the window and its presentation components ---
     void clear_score_panel_p();

@@ -456,3 +456,86 @@ TEST_F(ReplayTest, ChowHelpersMarkTheSwapCallTilesAndSendNothing)
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- the stepping through the controller
+
+class QuietControls : public ReplayControlsView {
+public:
+    void set_button_enabled(Button, bool) override {}
+    int spin_replay_time() const override { return 200; }
+    void show_panel_control_replay_p() override {}
+    void addText_p(const QString& t) override { lines << t; }
+    QStringList lines;
+};
+
+class OneRound : public ReplayRoundSource {
+public:
+    bool bool_first_round_f() const override { return true; }
+    bool bool_last_round_f() const override { return true; }
+    void assign_round_data_last_p() override {}
+    void assign_round_data_next_p() override {}
+    void enable_control_p() override {}
+    void disable_control_p() override {}
+};
+
+TEST_F(ReplayTest, TheDriverStepsARoundThroughTheControllerAndStopsAtItsFirstBrokenLine)
+{
+    QuietControls controls;
+    OneRound rounds;
+    ReplayDriver driver(mj, controls, rounds, [](const QString& k) { return k; });
+    driver.message_pump = {};
+    mj.driver = &driver;
+
+    const QStringList start = test::deal_script(false).lines();
+    ReplayRoundLines lines;
+    lines.dice_line = start[2];
+    lines.command_setting = start[1];
+    lines.command_ba_setting = start[3];
+    lines.command_pai_setting = start[4];
+    lines.steps = QStringList{"m%1%3%20", "m%37%3%29%11", "m%1%0%1", "m%1%7%4", "m%37%0%0%0"};
+    mj.sanma_c = false;
+    driver.hand_over_p(lines);
+    EXPECT_FALSE(driver.broken()) << host.memo.join('\n').toStdString();
+    mj.replay_forward_p();
+    mj.replay_forward_p();
+    mj.replay_forward_p();
+    EXPECT_EQ(driver.command_index, 3);
+    EXPECT_EQ(mj.nokoriTumo, 68);
+    // A draw by a seat outside the table: the round ends in front of it, with its message.
+    mj.replay_forward_p();
+    EXPECT_EQ(driver.command_index, 3);
+    EXPECT_TRUE(driver.broken());
+    EXPECT_TRUE(host.memo.contains("error seat=m%1%7%4"));
+    mj.driver = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReplayTest, APlayedRoundOfAStoredRecordRunsToItsDrawWithoutARefusal)
+{
+    auto game = std::make_shared<THaihuData>();
+    const auto opened = open_record(game, fixture("four_player_played.xml"), [](const QString& k) { return k; }, {});
+    ASSERT_TRUE(opened.has_value());
+    const TRoundData& round = *opened->rounds.front();
+    const QStringList bulk = fields_of(round.command_bulk);
+    ASSERT_GE(bulk.size(), 7);
+    const QStringList steps =
+        QString::fromUtf8(QByteArray::fromBase64(bulk[6].toUtf8())).split('#', Qt::SkipEmptyParts);
+    ASSERT_EQ(steps.size(), 31);
+    EXPECT_TRUE(run({bulk.mid(3, 3).join('%'), round.command_setting, round.command_ba_setting,
+                     round.command_pai_setting})
+                    .isEmpty())
+        << host.memo.join('\n').toStdString();
+    EXPECT_TRUE(run(steps).isEmpty()) << host.memo.join('\n').toStdString();
+    // The draw pays the right seat's 3000 from the other three.
+    EXPECT_TRUE(mj.client->bool_ryukyoku_normal);
+    EXPECT_EQ(mj.simo_point, 3000);
+    EXPECT_TRUE(mj.openSIMO && mj.openKAMI && mj.closeME && mj.closeTOI);
+    EXPECT_EQ(scene().kanAll, 3);
+}
+
+} // namespace

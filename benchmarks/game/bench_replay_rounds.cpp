@@ -1,0 +1,91 @@
+// A ten-round game replayed round by round: each round handed over to the replay (its dice and
+// setting lines) and run to its end without animation, through the real replay controller,
+// interpreter and scene. Rewinding and jumping do the same work, so this is what they cost.
+#include "base/random.h"
+#include "game/mahjong_client_replay.h"
+#include "game/mahjong_engine_replay.h"
+#include "game/replay_driver.h"
+
+#include "deal_lines.h"
+#include "play_lines.h"
+#include "replay_host_double.h"
+#include "scene_fixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using namespace velmor;
+
+struct NoControls final : ReplayControlsView {
+    void set_button_enabled(Button, bool) override {}
+    int spin_replay_time() const override { return ReplayInterval::Start; }
+    void show_panel_control_replay_p() override {}
+    void addText_p(const QString&) override {}
+};
+
+struct TenRounds final : ReplayRoundSource {
+    int index = 0;
+    bool bool_first_round_f() const override { return index == 0; }
+    bool bool_last_round_f() const override { return index >= 9; }
+    void assign_round_data_last_p() override {}
+    void assign_round_data_next_p() override {}
+    void enable_control_p() override {}
+    void disable_control_p() override {}
+};
+
+// The game's rounds: the four-player hand of the scripts, each round with its own dice.
+std::vector<ReplayRoundLines> ten_rounds()
+{
+    std::vector<ReplayRoundLines> rounds;
+    for (int r = 0; r < 10; ++r) {
+        test::DealScript deal = test::deal_script(false);
+        deal.dice1 = 1 + r % 6;
+        deal.dice2 = 1 + (r + 3) % 6;
+        const QStringList start = deal.lines();
+        ReplayRoundLines lines;
+        lines.command_setting = start.at(1);
+        lines.dice_line = start.at(2);
+        lines.command_ba_setting = start.at(3);
+        lines.command_pai_setting = start.at(4);
+        lines.steps = test::four_player_play_lines();
+        rounds.push_back(lines);
+    }
+    return rounds;
+}
+
+void BM_ReplayRoundToItsEnd(benchmark::State& state)
+{
+    seed_random(7);
+    test::TestTemplates templates;
+    test::RecordingReplayHost host;
+    TMahjongEngine_replay mj;
+    mj.window = &host;
+    mj.beep = [] {};
+    mj.tile_templates = templates.lookup();
+    mj.on_create_p();
+    mj.frontName = QStringLiteral("Taro");
+    NoControls controls;
+    TenRounds source;
+    ReplayDriver driver(mj, controls, source, [](const QString& k) { return k; });
+    driver.message_pump = [] {};
+    const std::vector<ReplayRoundLines> rounds = ten_rounds();
+    int steps = 0;
+    for (auto _ : state) {
+        const std::size_t r = static_cast<std::size_t>(source.index);
+        mj.initMJ_p();
+        driver.hand_over_p(rounds[r]);
+        driver.replay_last_p();
+        steps += driver.command_index;
+        if (driver.broken() && driver.command_index < driver.step_count())
+            state.SkipWithError("a round stopped before its end");
+        host.clear();
+        source.index = (source.index + 1) % 10;
+    }
+    state.counters["steps_per_round"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ReplayRoundToItsEnd)->Unit(benchmark::kMillisecond);
+
+} // namespace
