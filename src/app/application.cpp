@@ -175,28 +175,9 @@ void Application::createTableWindow()
     replayLinks.sender = &f.clsock();
     replay_ = std::make_unique<Tform_table_replay>(std::move(replayLinks));
     if (replay_->driver) {
-        // The controller's part of a hand-over: a fresh game seen from the record's owner, with
-        // the players' figures the record holds.
         const auto prepare = [this](const ReplayRoundSetup& s) {
-            TMahjongEngine_replay* mj = replay_ ? replay_->mj.get() : nullptr;
-            if (!mj)
-                return;
-            mj->initMJ_p();
-            mj->round_count = s.round_count;
-            mj->myname = s.myname;
-            // The record's owner sits at the bottom.
-            mj->frontName = s.myname;
-            mj->sanma_c = s.sanma_c;
-            if (s.wareme_c)
-                mj->wareme_c = *s.wareme_c;
-            for (std::size_t i = 0; i < 4; ++i) {
-                if (s.tip[i])
-                    mj->tip[i] = QString::number(*s.tip[i]);
-                if (s.heikin_jyuni[i])
-                    mj->heikin_jyuni[i] = *s.heikin_jyuni[i];
-                if (s.country[i])
-                    mj->country[i] = *s.country[i];
-            }
+            if (TMahjongEngine_replay* mj = replay_ ? replay_->mj.get() : nullptr)
+                prepare_replay_controller_p(*mj, s);
         };
         replayHandOver_ = std::make_unique<ReplayHandOverAdapter>(prepare, *replay_->driver, [this] {
             replay_->show();

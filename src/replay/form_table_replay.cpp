@@ -78,39 +78,6 @@ Tform_table_replay* form_table_replay() { return g_form_table_replay; }
 
 std::unique_ptr<ReplayControlsView> make_controls_view(Tform_table_replay& w);
 
-namespace {
-// The lines of a replayed round go to the controller's interpreter; a rewind resets the
-// controller; stopping switches off the controller's timers and the window's.
-class ControllerSink final : public ReplayLineSink {
-public:
-    explicit ControllerSink(Tform_table_replay& w) : w_(w) {}
-    bool process_p(const QStringList& fields, const QString& line) override
-    {
-        return w_.mj && w_.mj->client && w_.mj->client->process_p(fields, line);
-    }
-    void initMJ_p() override
-    {
-        if (w_.mj)
-            w_.mj->initMJ_p();
-    }
-    void all_timer_off_p() override
-    {
-        if (w_.mj)
-            w_.mj->all_timer_off_p();
-        w_.presentation_timers_off_p();
-    }
-    bool sync() const override { return w_.mj && w_.mj->client && w_.mj->client->sync; }
-    void set_sync(bool on) override
-    {
-        if (w_.mj && w_.mj->client)
-            w_.mj->client->sync = on;
-    }
-    void debug_p(const QString& text) override { w_.debug_p(text); }
-
-private:
-    Tform_table_replay& w_;
-};
-} // namespace
 
 Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(parent), links_(std::move(links))
 {
@@ -201,14 +168,15 @@ void Tform_table_replay::on_create_p()
         table_state = mj.get();
         interpreter_state = mj->client.get();
         if (links_.rounds) {
-            own_sink_ = std::make_unique<ControllerSink>(*this);
+            // The stepping takes its lines through the controller.
             TextLookup tr;
             if (links_.i18n)
                 tr = text_lookup(*links_.i18n);
-            own_driver_ = std::make_unique<ReplayDriver>(*own_sink_, *controls_view_, *links_.rounds, tr);
+            own_driver_ = std::make_unique<ReplayDriver>(*mj, *controls_view_, *links_.rounds, tr);
             own_driver_->set_replay_interval_p(int(spin_replay_time->value()));
+            mj->driver = own_driver_.get();
             driver = own_driver_.get();
-            sink = own_sink_.get();
+            sink = mj.get();
         }
     });
 }
@@ -229,8 +197,9 @@ void Tform_table_replay::on_destroy_p()
     interpreter_state = nullptr;
     driver = nullptr;
     sink = nullptr;
+    if (mj)
+        mj->driver = nullptr;
     quietly([this] { own_driver_.reset(); });
-    own_sink_.reset();
     quietly([this] {
         if (mj)
             mj->on_destroy_p();

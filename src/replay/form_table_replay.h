@@ -326,7 +326,6 @@ private:
 
     Links links_;
     std::unique_ptr<ReplayControlsView> controls_view_;
-    std::unique_ptr<ReplayLineSink> own_sink_;
     std::unique_ptr<ReplayDriver> own_driver_;
     std::unique_ptr<TemplateStore> templates_;
     std::unique_ptr<vg::TvgStage> stage_;

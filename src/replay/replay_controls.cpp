@@ -146,6 +146,7 @@ void Tform_table_replay::button_exitClick()
             driver->timer_replay.stop();
         if (sink)
             sink->all_timer_off_p();
+        presentation_timers_off_p();
         if (links_.settings)
             links_.settings->replay.time_replay = int(spin_replay_time->value());
         hide();

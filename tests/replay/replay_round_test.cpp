@@ -34,7 +34,9 @@ protected:
         make(true);
         ASSERT_NE(window->mj, nullptr);
         ASSERT_NE(window->driver, nullptr);
+        // The owner's viewpoint with every hand open, as the hand-over prepares it.
         window->mj->frontName = QStringLiteral("Taro");
+        window->mj->tiles136->show_tehai_of.fill(true);
         window->setup_window_size2_p(10);
     }
 };
