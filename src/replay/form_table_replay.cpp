@@ -97,7 +97,6 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
     cues.sound_set = [this] { return sound_id; };
 
     bool_init_done = false;
-    create_timers_p();
     quietly([this] {
         build_scene_p();
         build_playback_bar_p();
@@ -136,6 +135,8 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
         init_panel_dif_position_p();
         on_create_p();
     });
+    // On the controller's timers once it exists.
+    create_timers_p();
     quietly([this] { register_captions_p(); });
     bool_init_done = true;
 }
@@ -183,10 +184,10 @@ void Tform_table_replay::on_create_p()
 
 void Tform_table_replay::presentation_timers_off_p()
 {
-    timer_scale.stop();
-    for (Timer& t : timer_tumo_agari)
+    timer_scale_f().stop();
+    for (Timer& t : timer_tumo_agari_f())
         t.stop();
-    for (auto& chain : timer_ron_agari)
+    for (auto& chain : timer_ron_agari_f())
         for (Timer& t : chain)
             t.stop();
 }

@@ -91,15 +91,17 @@ public:
     const InterpreterState* interpreter_state = nullptr;
     // The ranking table the interpreter fills (three columns, ten rows); no grid shows it.
     std::array<std::array<QString, 10>, 3> Data_ranking{};
-    // Timers of the window's presentation: the start panels' hiding, the end of a zoom, the
-    // dice (never on).
-    Timer timer_start_panel, timer_scale, saikoroTimer;
+    // Timers of the window's presentation: the start panels' hiding, the end of a zoom and the
+    // win chains' steps are the controller's (it switches them off as a group), the window's own
+    // only while it has no controller; the dice timer is never on.
+    Timer& timer_start_panel_f() { return mj ? mj->timer_start_panel : own_timer_start_panel_; }
+    Timer& timer_scale_f() { return mj ? mj->timer_scale : own_timer_scale_; }
+    std::array<Timer, 10>& timer_tumo_agari_f() { return mj ? mj->timer_tumo_agari : own_timer_tumo_agari_; }
+    std::array<std::array<Timer, 4>, 4>& timer_ron_agari_f() { return mj ? mj->timer_ron_agari : own_timer_ron_agari_; }
+    Timer saikoroTimer;
     std::array<bool, 4> bool_tedasi_shown{};
     // The glyph pictures of each seat's score row.
     std::array<std::vector<std::unique_ptr<vg::TvgImage>>, 4> array_digit{};
-    // The self-drawn and discard win chains' timers.
-    std::array<Timer, 10> timer_tumo_agari;
-    std::array<std::array<Timer, 4>, 4> timer_ron_agari;
     int pos_scale_tumo_agari = 0;
     // The scene's hand end points the self-drawn zoom aims at, and its dora show (given with the
     // controller).
@@ -327,6 +329,9 @@ private:
     Links links_;
     std::unique_ptr<ReplayControlsView> controls_view_;
     std::unique_ptr<ReplayDriver> own_driver_;
+    Timer own_timer_start_panel_, own_timer_scale_;
+    std::array<Timer, 10> own_timer_tumo_agari_;
+    std::array<std::array<Timer, 4>, 4> own_timer_ron_agari_;
     std::unique_ptr<TemplateStore> templates_;
     std::unique_ptr<vg::TvgStage> stage_;
 };

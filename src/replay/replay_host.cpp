@@ -33,10 +33,10 @@ QString int_to_str_f(int i) { return QLocale().toString(i); }
 
 void Tform_table_replay::create_timers_p()
 {
-    timer_start_panel.setInterval(kStartPanelMs);
-    set_step(timer_start_panel, Firing::OneShot, [this] { on_timer_hide_start_panel_p(); });
-    timer_scale.setInterval(100);
-    set_step(timer_scale, Firing::OneShot, [this] { on_timer_scale_p(); });
+    timer_start_panel_f().setInterval(kStartPanelMs);
+    set_step(timer_start_panel_f(), Firing::OneShot, [this] { on_timer_hide_start_panel_p(); });
+    timer_scale_f().setInterval(100);
+    set_step(timer_scale_f(), Firing::OneShot, [this] { on_timer_scale_p(); });
 
     // The self-drawn chain: step, its work, the next step's interval.
     const auto seat = [this] { return pos_scale_tumo_agari; };
@@ -72,18 +72,18 @@ void Tform_table_replay::create_timers_p()
         {[] {}, 0},
     }};
     for (std::size_t i = 0; i < tumo.size(); ++i) {
-        timer_tumo_agari[i].setInterval(100);
-        set_step(timer_tumo_agari[i], Firing::OneShot, [this, i, work = tumo[i].first, next = tumo[i].second] {
+        timer_tumo_agari_f()[i].setInterval(100);
+        set_step(timer_tumo_agari_f()[i], Firing::OneShot, [this, i, work = tumo[i].first, next = tumo[i].second] {
             quietly(work);
-            if (i + 1 < timer_tumo_agari.size()) {
-                timer_tumo_agari[i + 1].setInterval(next);
-                timer_tumo_agari[i + 1].start();
+            if (i + 1 < timer_tumo_agari_f().size()) {
+                timer_tumo_agari_f()[i + 1].setInterval(next);
+                timer_tumo_agari_f()[i + 1].start();
             }
         });
     }
     // The discard win chain of each seat: 100, 100, 1000, 100 at creation.
     for (int s = 0; s < 4; ++s) {
-        auto& chain = timer_ron_agari[static_cast<std::size_t>(s)];
+        auto& chain = timer_ron_agari_f()[static_cast<std::size_t>(s)];
         const int created[4] = {100, 100, 1000, 100};
         for (int k = 0; k < 4; ++k)
             chain[static_cast<std::size_t>(k)].setInterval(created[k]);
@@ -314,7 +314,7 @@ void Tform_table_replay::show_start_panel_p(bool bool_auto_hide_)
         panel_start[s]->setVisible(true);
     }
     if (bool_auto_hide_)
-        timer_start_panel.start();
+        timer_start_panel_f().start();
 }
 
 void Tform_table_replay::on_timer_hide_start_panel_p() { clear_result_panel_p(); }
@@ -327,8 +327,8 @@ void Tform_table_replay::tumo_agari_p(int pos_, int delay_)
         pos_scale_tumo_agari = pos_;
         if (delay_ < 0)
             return;
-        timer_tumo_agari[0].setInterval(delay_);
-        timer_tumo_agari[0].start();
+        timer_tumo_agari_f()[0].setInterval(delay_);
+        timer_tumo_agari_f()[0].start();
     });
 }
 
@@ -337,7 +337,7 @@ void Tform_table_replay::ron_agari_p(int pos_, int delay_)
     quietly([&] {
         if (pos_ < 0 || pos_ > 3 || delay_ < 0)
             return;
-        Timer& first = timer_ron_agari[static_cast<std::size_t>(pos_)][0];
+        Timer& first = timer_ron_agari_f()[static_cast<std::size_t>(pos_)][0];
         first.setInterval(delay_);
         first.start();
     });
@@ -396,12 +396,12 @@ void Tform_table_replay::action_scale_to_p(int x_, int y_, int delay_, float sca
         return;
     for (int s = 0; s < 4; ++s)
         bool_tedasi_shown[s] = img_tedasi[s]->isVisible();
-    timer_scale.stop();
+    timer_scale_f().stop();
     if (delay_ < 0)
         throw std::out_of_range("action_scale_to_p: negative delay");
-    timer_scale.setInterval(delay_);
+    timer_scale_f().setInterval(delay_);
     scale_to_p(x_, y_, scale_);
-    timer_scale.start();
+    timer_scale_f().start();
 }
 
 void Tform_table_replay::on_timer_scale_p()

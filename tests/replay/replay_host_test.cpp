@@ -148,6 +148,17 @@ TEST_F(ReplayHost, WinChainsHideTheHandBackdropAndCallTheVoices)
     }
 }
 
+// The chains run on the controller's timers, so that its stopping of every timer (a rewind, the
+// next round, the exit) ends them too.
+TEST_F(ReplayHost, TheControllersTimerStopEndsAWinChain)
+{
+    window->tumo_agari_p(0, 100);
+    window->ron_agari_p(2, 100);
+    window->mj->all_timer_off_p();
+    clock.advance(5000);
+    EXPECT_TRUE(player.requests().isEmpty());
+}
+
 TEST_F(ReplayHost, TheSelfDrawnChainOpensTheHandAndTurnsTheDoraOnTime)
 {
     table.ritiS = true;
