@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <cmath>
+
 namespace velmor {
 
 namespace {
@@ -168,6 +170,27 @@ void Tform_table_replay::on_create_p()
         mj->hide_buttons_p();
         table_state = mj.get();
         interpreter_state = mj->client.get();
+        // The win chains' scene parts: the far end of a winner's hand of c tiles, and the dora
+        // (or after a riichi the ura-dora) turned up in front of the winner.
+        tumotehai_point = [this](int seat, int c) -> QPointF {
+            const TTiles136Logic* t = mj ? mj->tiles136.get() : nullptr;
+            if (!t)
+                return {};
+            switch (seat) {
+            case kMe: return {std::trunc(t->tehai_open.X + 40.0 * c + 90), 748};
+            case kSimo: return {830, std::trunc(t->tehaiS_open.Y - 38.0 * c + 11)};
+            case kToi: return {std::trunc(t->haipai_of[kToi].X - 38.0 * c - 7), 0};
+            default: return {0, std::trunc(t->tehaiK_open.Y + 38.0 * c + 27)};
+            }
+        };
+        show_dora = [this](int seat, bool ura) {
+            if (!mj || !mj->tiles136)
+                return;
+            if (ura)
+                mj->tiles136->showUradora_p(seat, false);
+            else
+                mj->tiles136->showDora_p(seat, false);
+        };
         if (links_.rounds) {
             // The stepping takes its lines through the controller.
             TextLookup tr;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace velmor;
 
 namespace {
@@ -146,6 +148,21 @@ TEST_F(ReplayHost, WinChainsHideTheHandBackdropAndCallTheVoices)
         EXPECT_EQ(window->tehai_back->isVisible(), !c.backdropHidden);
         EXPECT_EQ(player.requests(), QStringList{c.voice});
     }
+}
+
+TEST_F(ReplayHost, ASelfDrawnWinZoomsOnTheFarEndOfTheWinnersHandForAWhile)
+{
+    table.bool_on_scale_agari = true;
+    table.trS.count = 14;
+    const double y = std::trunc(window->mj->tiles136->tehaiS_open.Y - 521);
+    window->tumo_agari_p(1, 100);
+    clock.advance(1799);
+    EXPECT_EQ(window->img_table->position(), QPointF(0, 0));
+    clock.advance(1);
+    EXPECT_EQ(window->img_table->scaleX(), 5);
+    EXPECT_EQ(window->img_table->position(), QPointF(-830 * 4, std::trunc(-y * 4)));
+    clock.advance(400);
+    EXPECT_EQ(window->img_table->position(), QPointF(0, 0));
 }
 
 // The chains run on the controller's timers, so that its stopping of every timer (a rewind, the
