@@ -10,6 +10,7 @@
 #include "app/form_splash.h"
 #include "app/lobby.h"
 #include "app/records_wiring.h"
+#include "app/replay_wiring.h"
 #include "app/secret_store.h"
 #include "app/table_wiring.h"
 #include "app/twitter_wiring.h"
@@ -25,6 +26,7 @@
 #include "records/download_panel.h"
 #include "records/log_panel.h"
 #include "scene/template_store.h"
+#include "replay/form_table_replay.h"
 #include "table/form_table.h"
 
 #include <QApplication>
@@ -152,12 +154,37 @@ bool Application::start()
     return true;
 }
 
+const TemplateStore& Application::templates() const { return replay_->templates(); }
+
 void Application::createTableWindow()
 {
     pictures_ = std::make_unique<PictureStore>();
-    templates_ = std::make_unique<TemplateStore>(*pictures_);
     sounds_ = std::make_unique<SoundPlayer>();
     Tform1& f = *form1_;
+
+    Tform_table_replay::Links replayLinks;
+    replayLinks.settings = settings_.get();
+    replayLinks.i18n = i18n_.get();
+    replayLinks.pictures = pictures_.get();
+    replayLinks.sound_player = sounds_.get();
+    replayLinks.enable_log_control = [] {
+        if (Tform_log* l = form_log())
+            l->enable_control_p();
+    };
+    replayLinks.rounds = log_.get();
+    replayLinks.sender = &f.clsock();
+    replay_ = std::make_unique<Tform_table_replay>(std::move(replayLinks));
+    if (replay_->driver) {
+        const auto prepare = [this](const ReplayRoundSetup& s) {
+            if (TMahjongEngine_replay* mj = replay_ ? replay_->mj.get() : nullptr)
+                prepare_replay_controller_p(*mj, s);
+        };
+        replayHandOver_ = std::make_unique<ReplayHandOverAdapter>(prepare, *replay_->driver, [this] {
+            replay_->show();
+            replay_->raise();
+        });
+        log_->replay_target = replayHandOver_.get();
+    }
 
     Tform_table::Links links;
     links.sender = &f.clsock();
@@ -167,7 +194,8 @@ void Application::createTableWindow()
     links.sound_player = sounds_.get();
     links.pictures = pictures_.get();
     links.twitter_factory = twitter_client_factory(settings_->server.twitter_api);
-    links.templates = templates_.get();
+    links.templates = &replay_->templates();
+    links.replay = replay_.get();
     links.get_out_from_table = [this] {
         if (form1_ && table_)
             getOutFromTable_p(*form1_, *table_);
@@ -224,6 +252,21 @@ void Application::applySettingsToTable()
         mj->bool_avg_season = c.bool_avg_season;
     }
     table_->set_mat_picture_p(c.mat);
+    if (replay_) {
+        replay_->sound_id = c.sound_id_replay;
+        if (TMahjongEngine_replay* mj = replay_->mj.get()) {
+            mj->sound_id = c.sound_id_replay;
+            mj->bool_on_scale_naki = c.bool_on_scale_naki;
+            mj->bool_on_scale_agari = c.bool_on_scale_agari;
+            mj->bool_on_physics = c.bool_on_physics;
+            mj->bool_on_tehai_big = c.bool_on_tehai_big;
+            mj->bool_on_slide_matihai = c.bool_on_slide_matihai;
+        }
+        replay_->img_mat_selectClick(c.mat_replay);
+        // Blue is offered by the settings window only; the window's own radios stop at white.
+        if (c.digit_id_replay < 5)
+            replay_->img_digit_confClick(c.digit_id_replay);
+    }
 }
 
 void Application::destroyWindows()
@@ -237,8 +280,11 @@ void Application::destroyWindows()
     interpreterProgram_.reset();
     tableTarget_.reset();
     table_.reset();
+    if (log_)
+        log_->replay_target = nullptr;
+    replayHandOver_.reset();
+    replay_.reset();
     sounds_.reset();
-    templates_.reset();
     pictures_.reset();
     if (form1_)
         form1_->dispatcher().setDownloadTarget(nullptr);

@@ -29,6 +29,8 @@ class PictureStore;
 class TemplateStore;
 class SoundPlayer;
 class Tform_table;
+class Tform_table_replay;
+class ReplayHandOverAdapter;
 class TableWindowTarget;
 class InterpreterProgram;
 class TwitterWiring;
@@ -70,7 +72,7 @@ public:
     Settings& settings() { return *settings_; }
     // The pictures and the templates the table windows clone; valid after start().
     const PictureStore& pictures() const { return *pictures_; }
-    const TemplateStore& templates() const { return *templates_; }
+    const TemplateStore& templates() const;
 
 private:
     void createTableWindow();
@@ -95,9 +97,12 @@ private:
     std::unique_ptr<Tform_download> download_;
     std::unique_ptr<DownloadListTarget> downloadTarget_;
     std::unique_ptr<PictureStore> pictures_;
-    // The table templates, held where the replay window will hold them: made before the live table.
-    std::unique_ptr<TemplateStore> templates_;
     std::unique_ptr<SoundPlayer> sounds_;
+    // Made hidden before the live table, which takes the templates it holds and plays two of its
+    // sounds through it.
+    std::unique_ptr<Tform_table_replay> replay_;
+    // Takes the log browser's double-clicked rounds into the replay.
+    std::unique_ptr<ReplayHandOverAdapter> replayHandOver_;
     std::unique_ptr<Tform_table> table_;
     std::unique_ptr<TableWindowTarget> tableTarget_;
     std::unique_ptr<InterpreterProgram> interpreterProgram_;

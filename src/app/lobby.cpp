@@ -19,6 +19,7 @@
 #include "i18n/i18n.h"
 #include "records/download_panel.h"
 #include "records/log_panel.h"
+#include "replay/form_table_replay.h"
 #include "table/form_table.h"
 
 #include <QDateTime>
@@ -548,6 +549,8 @@ void TLobby::closeAll()
             list->hide();
         if (Tform_table* t = form_table())
             t->hide();
+        if (Tform_table_replay* r = form_table_replay())
+            r->hide();
     });
 }
 

@@ -44,6 +44,7 @@ constexpr char kOptions[] = "OPTIONS";
 constexpr char kSpaceCut[] = "SPACE_CUT";
 constexpr char kLogPanel[] = "LOG_PANEL";
 constexpr char kTable[] = "TABLE";
+constexpr char kTableReplay[] = "TABLE_REPLAY";
 constexpr char kRuleTree[] = "RULE_TREE";
 constexpr char kExpandedPrefix[] = "EXPANDED_";
 
@@ -130,6 +131,22 @@ const Field<TableWindowPlace, int, float> kTableFields[] = {
     {kTable, "X", &TableWindowPlace::table_x},
     {kTable, "Y", &TableWindowPlace::table_y},
     {kTable, "SCALE", &TableWindowPlace::table_size_scale, 0.05, 20.0},
+};
+
+using R = ReplayWindowPlace;
+
+const Field<ReplayWindowPlace, int, float> kReplayFields[] = {
+    {kTableReplay, "SIZE_ID", &R::table_size_id_replay},
+    {kTableReplay, "X", &R::table_x_replay},
+    {kTableReplay, "Y", &R::table_y_replay},
+    {kTableReplay, "WIDTH", &R::table_size_width_replay},
+    {kTableReplay, "HEIGHT", &R::table_size_height_replay},
+    {kTableReplay, "WIDTH_MAT", &R::table_size_width_mat_replay},
+    {kTableReplay, "HEIGHT_MAT", &R::table_size_height_mat_replay},
+    {kTableReplay, "SCALE", &R::table_size_scale_replay, 0.05, 20.0},
+    {kTableReplay, "INTERVAL", &R::time_replay, R::kMinInterval, R::kMaxInterval},
+    // Both ends are valid volumes; the float range is open.
+    {kTableReplay, "VOLUME", &R::sound_volume_replay, -0.0001, 1.0001},
 };
 
 // The secrets older files held: where each was and where it goes.
@@ -268,6 +285,7 @@ void Settings::load()
     read_fields(ini, kOptionFields, options);
     read_fields(ini, kLogPanelFields, log_panel);
     read_fields(ini, kTableFields, table);
+    read_fields(ini, kReplayFields, replay);
     read_rule_tree(ini, rule_tree);
 }
 
@@ -283,6 +301,7 @@ bool Settings::save() const
     all = write_fields(ini, kLogPanelFields, log_panel) && all;
     all = write_fields(ini, kOptionFields, options) && all;
     all = write_fields(ini, kTableFields, table) && all;
+    all = write_fields(ini, kReplayFields, replay) && all;
     all = write_fields(ini, kServerFields, server) && all;
     all = write_rule_tree(ini, rule_tree) && all;
     all = write_fields(ini, kAccountFields, account) && all;

@@ -124,6 +124,25 @@ struct TableWindowPlace {
     int table_y = 0;
 };
 
+// The replay window's size, place, step interval and volume.
+struct ReplayWindowPlace {
+    static constexpr int kMinInterval = 100;
+    static constexpr int kMaxInterval = 5000;
+
+    int table_size_id_replay = 0;
+    int table_x_replay = 0;
+    int table_y_replay = 0;
+    int table_size_width_replay = 0;
+    int table_size_height_replay = 0;
+    int table_size_width_mat_replay = 0;
+    int table_size_height_mat_replay = 0;
+    float table_size_scale_replay = 0.5f;
+    // Milliseconds between two steps of the play timer.
+    int time_replay = 200;
+    // 0 to 1.
+    float sound_volume_replay = 0.5f;
+};
+
 // Which groups of the lobby's rule tree are open, by group index from 0.
 struct RuleTreeState {
     std::map<int, bool> expanded;
@@ -169,6 +188,7 @@ public:
     LobbyOptions options;
     LogPanelSizes log_panel;
     TableWindowPlace table;
+    ReplayWindowPlace replay;
     RuleTreeState rule_tree;
 
 private:

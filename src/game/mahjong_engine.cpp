@@ -17,7 +17,7 @@ TMahjongEngine::TMahjongEngine()
     sounds.sound_ok = [this] {
         const bool recovering = client && client->recovering;
         const bool sync = client && client->sync;
-        return (!recovering && !audience) || (audience && sync);
+        return sound_gate_f(recovering, audience, sync);
     };
     sounds.sound_set = [this] { return sound_id; };
     beep = [] { QApplication::beep(); };

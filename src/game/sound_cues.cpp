@@ -19,6 +19,11 @@ const SoundProfile& replay_sound_profile()
     return p;
 }
 
+bool sound_gate_f(bool recovering, bool audience, bool sync)
+{
+    return (!recovering && !audience) || (audience && sync);
+}
+
 QString good_cue_name(int i)
 {
     switch (i) {
@@ -107,5 +112,21 @@ void SoundCues::goodSoundPlay_p(int i) { play_(true, good_cue_name(i)); }
 void SoundCues::winSoundPlay_p(int i) { play_(true, win_cue_name(i)); }
 void SoundCues::gameoverSoundPlay_p(int i) { play_(true, gameover_cue_name(i, profile)); }
 void SoundCues::startSoundPlay2_p(int i) { play_(false, start2_cue_name(i)); }
+void SoundCues::gongSoundPlay_p() { play_set_(true, SetCue::Gong); }
+
+void SoundCues::beforeAgariSoundPlay_p(int i)
+{
+    if (i == 1 || i == 2)
+        play_(true, QStringLiteral("play_before_agari%1").arg(i));
+}
+
+void SoundCues::set_volume_p(const QString& text) const
+{
+    try {
+        if (player)
+            player->call(volume_request(text));
+    } catch (...) {
+    }
+}
 
 } // namespace velmor

@@ -23,6 +23,10 @@ struct SoundProfile {
 const SoundProfile& live_sound_profile();
 const SoundProfile& replay_sound_profile();
 
+// The gate of a table's cues: a player at the table hears them unless the server is replaying the
+// game so far; a spectator hears them once the interpreter is in step with the table.
+bool sound_gate_f(bool recovering, bool audience, bool sync);
+
 // Numbered cues; empty where the cue plays nothing.
 QString good_cue_name(int i);                                 // 1; 2 or 3; 4
 QString win_cue_name(int i);                                  // 1-6
@@ -82,6 +86,10 @@ public:
     void winSoundPlay_p(int i);
     void gameoverSoundPlay_p(int i);
     void startSoundPlay2_p(int i); // not gated
+    void gongSoundPlay_p();
+    void beforeAgariSoundPlay_p(int i); // 1-2, else nothing
+    // The volume request with the text as it is (0 to 1); never gated.
+    void set_volume_p(const QString& text) const;
 
 private:
     // The request with its number argument when one is given.

@@ -184,6 +184,7 @@ void TvgObject::clearMouseHandlers()
     onMouseLeave_ = nullptr;
     onMouseDown_ = nullptr;
     onClick_ = nullptr;
+    onDoubleClick_ = nullptr;
 }
 
 qreal TvgObject::floatProperty(FloatProperty p) const
@@ -421,6 +422,14 @@ void TvgObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     emit clicked();
     if (alive)
         leftClicked(at);
+}
+
+void TvgObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    // The second press of a double click is a press too.
+    mousePressEvent(event);
+    if (event->isAccepted() && event->button() == Qt::LeftButton && contains(event->pos()))
+        (void)runHandler(this, onDoubleClick_);
 }
 
 } // namespace velmor::vg

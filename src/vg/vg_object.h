@@ -106,7 +106,9 @@ public:
     void setOnMouseLeave(std::function<void()> handler) { onMouseLeave_ = std::move(handler); }
     void setOnMouseDown(MouseDownHandler handler) { onMouseDown_ = std::move(handler); }
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
-    // Removes all four handlers.
+    // A left double click inside.
+    void setOnDoubleClick(std::function<void()> handler) { onDoubleClick_ = std::move(handler); }
+    // Removes all the handlers.
     void clearMouseHandlers();
 
     // Named float properties (see FloatProperty); unknown names read 0 and write nothing.
@@ -147,6 +149,7 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     // A left press and release inside, after OnClick and clicked(); `at` in local coordinates.
@@ -189,6 +192,7 @@ private:
     std::function<void()> onMouseLeave_;
     MouseDownHandler onMouseDown_;
     std::function<void()> onClick_;
+    std::function<void()> onDoubleClick_;
 
     std::vector<TvgEffect*> effects_;
     // Effects that came with a clone; they belong to this object.

@@ -6,6 +6,7 @@
 #include "base/ini_file.h"
 #include "game/mahjong_engine.h"
 #include "media/picture_store.h"
+#include "replay/form_table_replay.h"
 #include "stored_defaults.h"
 #include "table/form_table.h"
 
@@ -34,10 +35,14 @@ TableChoice size_choice(const char* name, std::size_t box, int TableState::*fiel
             [field](const Tform_table& t, const Application&) { return (*t.mj).*field == 4; }};
 }
 
-TableChoice switch_choice(const char* name, QCheckBox* Tform_setting::*box, bool TableState::*field)
+// With `replayToo` the replay's controller takes the switch as well.
+TableChoice switch_choice(const char* name, QCheckBox* Tform_setting::*box, bool TableState::*field,
+                          bool replayToo = false)
 {
     return {name, [box](Tform_setting& s) { (s.*box)->setChecked(true); },
-            [field](const Tform_table& t, const Application&) { return (*t.mj).*field; }};
+            [field, replayToo](const Tform_table& t, const Application&) {
+                return (*t.mj).*field && (!replayToo || (*form_table_replay()->mj).*field);
+            }};
 }
 
 std::vector<TableChoice> table_choices()
@@ -50,12 +55,12 @@ std::vector<TableChoice> table_choices()
         size_choice("SIZE_TEHAI_OTHER", 2, &T::size_id_tehai_other),
         size_choice("SIZE_NAKI_ME", 3, &T::size_id_naki_me),
         size_choice("SIZE_NAKI_OTHER", 4, &T::size_id_naki_other),
-        switch_choice("SCALE_NAKI", &S::check_scale_naki, &T::bool_on_scale_naki),
+        switch_choice("SCALE_NAKI", &S::check_scale_naki, &T::bool_on_scale_naki, true),
         switch_choice("SCALE_RITI", &S::check_scale_riti, &T::bool_on_scale_riti),
-        switch_choice("SCALE_AGARI", &S::check_scale_agari, &T::bool_on_scale_agari),
-        switch_choice("PHYSICS", &S::check_physics, &T::bool_on_physics),
-        switch_choice("TEHAI_BIG", &S::check_tehai_big, &T::bool_on_tehai_big),
-        switch_choice("SLIDE_MATIHAI", &S::check_slide_matihai, &T::bool_on_slide_matihai),
+        switch_choice("SCALE_AGARI", &S::check_scale_agari, &T::bool_on_scale_agari, true),
+        switch_choice("PHYSICS", &S::check_physics, &T::bool_on_physics, true),
+        switch_choice("TEHAI_BIG", &S::check_tehai_big, &T::bool_on_tehai_big, true),
+        switch_choice("SLIDE_MATIHAI", &S::check_slide_matihai, &T::bool_on_slide_matihai, true),
         switch_choice("HINT", &S::check_hint, &T::bool_hint_on),
         switch_choice("RATE_SEASON", &S::check_rate_season, &T::bool_rate_season),
         switch_choice("AVG_SEASON", &S::check_avg_season, &T::bool_avg_season),
@@ -66,6 +71,15 @@ std::vector<TableChoice> table_choices()
         {"MAT", [](S& s) { s.mat_group->button(1)->setChecked(true); },
          [](const Tform_table& t, const Application& a) {
              return t.img_table->picture().cacheKey() == a.pictures().picture("img_mat_green").cacheKey();
+         }},
+        {"MAT_REPLAY", [](S& s) { s.mat_group_replay->button(2)->setChecked(true); },
+         [](const Tform_table&, const Application& a) {
+             return form_table_replay()->img_table->picture().cacheKey() ==
+                    a.pictures().picture("img_mat_black").cacheKey();
+         }},
+        {"SOUND_REPLAY", [](S& s) { s.sound_replay_cb->setCurrentIndex(1); },
+         [](const Tform_table&, const Application&) {
+             return form_table_replay()->sound_id == 1 && form_table_replay()->mj->sound_id == 1;
          }},
         {"SOUND", [](S& s) { s.sound_cb->setCurrentIndex(2); },
          [](const Tform_table& t, const Application&) { return t.mj->sound_id == 2; }},
@@ -123,7 +137,8 @@ TEST_F(SettingsTest, CancelLeavesTheTableAndTheFileAsTheyWere)
     app.reset();
     const IniFile ini(data.file(QStringLiteral("mj.ini")));
     for (const StoredValue& v : kFreshSettingsFile) {
-        if (QLatin1String(v.section) != QLatin1String("TABLE")) {
+        // The table windows' sizes are those they chose for the screen.
+        if (QLatin1String(v.section) != QLatin1String("TABLE") && QLatin1String(v.section) != QLatin1String("TABLE_REPLAY")) {
             EXPECT_EQ(ini.readString(v.section, v.key), QLatin1String(v.text)) << v.section << " " << v.key;
         }
     }
@@ -177,12 +192,12 @@ TEST_F(SettingsTest, AFreshDataFolderGetsTheFileItAlwaysGot)
 {
     app.reset();
     const IniFile ini(data.file(QStringLiteral("mj.ini")));
-    EXPECT_EQ(ini.sections(), QStringList({"SETTING", "API", "LOG_PANEL", "OPTIONS", "SPACE_CUT", "TABLE", "SERVER",
-                                           "RULE_TREE", "MY_ACCOUNT"}));
+    EXPECT_EQ(ini.sections(), QStringList({"SETTING", "API", "LOG_PANEL", "OPTIONS", "SPACE_CUT", "TABLE",
+                                           "TABLE_REPLAY", "SERVER", "RULE_TREE", "MY_ACCOUNT"}));
     for (const StoredValue& v : kFreshSettingsFile) {
         SCOPED_TRACE(std::string(v.section) + " " + v.key);
-        // The table window stores the size it chose for the screen.
-        if (QLatin1String(v.section) == QLatin1String("TABLE")) {
+        // The table windows store the size they chose for the screen.
+        if (QLatin1String(v.section) == QLatin1String("TABLE") || QLatin1String(v.section) == QLatin1String("TABLE_REPLAY")) {
             EXPECT_TRUE(ini.valueExists(v.section, v.key));
         } else {
             EXPECT_EQ(ini.readString(v.section, v.key, "missing"), QLatin1String(v.text));

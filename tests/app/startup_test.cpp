@@ -6,6 +6,8 @@
 #include "app/user_info_dialog.h"
 #include "base/ini_file.h"
 #include "records/log_panel.h"
+#include "replay/form_table_replay.h"
+#include "scene/template_store.h"
 #include "table/form_table.h"
 
 #include <QGuiApplication>
@@ -140,6 +142,22 @@ TEST_F(ClientTest, ShutdownTakesTheLobbyAwayWhileItsWindowStands)
                                static_cast<const void*>(login()), static_cast<const void*>(form_setting())})
         EXPECT_EQ(window, nullptr);
     EXPECT_TRUE(server.waitForLine(QStringLiteral("59")));
+}
+
+// The replay window is made hidden with the other windows, holds the templates the live table
+// clones, plays the live table's two sounds and goes with the other secondary windows.
+TEST_F(StartupTest, TheReplayWindowIsMadeHiddenAndTheLiveTableClonesItsTemplates)
+{
+    Tform_table_replay* replay = form_table_replay();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_FALSE(replay->isVisible());
+    const QString name = QStringLiteral("img_m1_me");
+    ASSERT_NE(replay->templates().find(name), nullptr);
+    EXPECT_EQ(form_table()->mj->tile_templates(name), replay->templates().find(name));
+    EXPECT_EQ(form_table()->mj->replay, static_cast<ReplayWindowLink*>(replay));
+    replay->show();
+    lobby()->closeAll();
+    EXPECT_FALSE(replay->isVisible());
 }
 
 } // namespace

@@ -45,6 +45,7 @@ std::vector<Key> every_key()
     using C = ChoiceSettings;
     using P = TableWindowPlace;
     using L = LogPanelSizes;
+    using R = ReplayWindowPlace;
     return {
         key<&S::server, &ServerSettings::host>("SERVER", "HOST", QString("game.example.org"), "game.example.org"),
         key<&S::server, &ServerSettings::port>("SERVER", "PORT", 9001, "9001"),
@@ -108,6 +109,16 @@ std::vector<Key> every_key()
         key<&S::table, &P::table_x>("TABLE", "X", -20, "-20"),
         key<&S::table, &P::table_y>("TABLE", "Y", 33, "33"),
         key<&S::table, &P::table_size_scale>("TABLE", "SCALE", 1.25f, "1.25"),
+        key<&S::replay, &R::table_size_id_replay>("TABLE_REPLAY", "SIZE_ID", 9, "9"),
+        key<&S::replay, &R::table_x_replay>("TABLE_REPLAY", "X", 40, "40"),
+        key<&S::replay, &R::table_y_replay>("TABLE_REPLAY", "Y", -3, "-3"),
+        key<&S::replay, &R::table_size_width_replay>("TABLE_REPLAY", "WIDTH", 772, "772"),
+        key<&S::replay, &R::table_size_height_replay>("TABLE_REPLAY", "HEIGHT", 740, "740"),
+        key<&S::replay, &R::table_size_width_mat_replay>("TABLE_REPLAY", "WIDTH_MAT", 766, "766"),
+        key<&S::replay, &R::table_size_height_mat_replay>("TABLE_REPLAY", "HEIGHT_MAT", 709, "709"),
+        key<&S::replay, &R::table_size_scale_replay>("TABLE_REPLAY", "SCALE", 0.924f, "0.924"),
+        key<&S::replay, &R::time_replay>("TABLE_REPLAY", "INTERVAL", 750, "750"),
+        key<&S::replay, &R::sound_volume_replay>("TABLE_REPLAY", "VOLUME", 0.25f, "0.25"),
         expanded("EXPANDED_1", 0, false),
         expanded("EXPANDED_3", 2, true),
     };
@@ -211,6 +222,12 @@ TEST(Settings, UnusableValuesGiveTheDefaultAndUsableEdgesAreKept)
         {"TABLE", "SCALE", "20", [](const Settings& s) { return s.table.table_size_scale == 0.5f; }},
         {"TABLE", "SCALE", "abc", [](const Settings& s) { return s.table.table_size_scale == 0.5f; }},
         {"TABLE", "SCALE", "19.5", [](const Settings& s) { return s.table.table_size_scale == 19.5f; }},
+        {"TABLE_REPLAY", "INTERVAL", "99", [](const Settings& s) { return s.replay.time_replay == 200; }},
+        {"TABLE_REPLAY", "INTERVAL", "5001", [](const Settings& s) { return s.replay.time_replay == 200; }},
+        {"TABLE_REPLAY", "INTERVAL", "5000", [](const Settings& s) { return s.replay.time_replay == 5000; }},
+        {"TABLE_REPLAY", "VOLUME", "0", [](const Settings& s) { return s.replay.sound_volume_replay == 0.0f; }},
+        {"TABLE_REPLAY", "VOLUME", "1", [](const Settings& s) { return s.replay.sound_volume_replay == 1.0f; }},
+        {"TABLE_REPLAY", "VOLUME", "1.5", [](const Settings& s) { return s.replay.sound_volume_replay == 0.5f; }},
     };
     for (const auto& c : cases) {
         test::TempDataFolder folder;

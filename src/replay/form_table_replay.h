@@ -1,0 +1,339 @@
+#pragma once
+
+#include "base/timer.h"
+#include "game/replay_driver.h"
+#include "game/replay_link.h"
+#include "game/mahjong_engine_replay.h"
+#include "game/replay_window_host.h"
+#include "game/sound_cues.h"
+#include "game/table_refs.h"
+#include "vg/vg_controls.h"
+#include "vg/vg_effects.h"
+#include "vg/vg_image.h"
+#include "vg/vg_stage.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace velmor {
+
+class LineSender;
+class PictureStore;
+class Settings;
+class SoundPlayer;
+class TemplateStore;
+class TI18n;
+class Tform_table_replay;
+struct InterpreterState;
+struct TableState;
+
+// The replay window, set while it exists.
+Tform_table_replay* form_table_replay();
+
+// The replay window: the scaled table picture of a replayed round with its panels, the playback
+// bar, the configuration and size panels, the yaku summary and the program's template store. It is
+// made once, hidden, before the live table window, which takes its templates and the two sounds it
+// plays through this window's gate.
+class Tform_table_replay : public QWidget, public ReplayWindowLink, public ReplayWindowHost {
+    Q_OBJECT
+public:
+    struct Links {
+        Settings* settings = nullptr;           // the stored replay settings and choices
+        TI18n* i18n = nullptr;
+        const PictureStore* pictures = nullptr; // required
+        SoundPlayer* sound_player = nullptr;    // the program's player; null: silence
+        // The log browser's controls on again (the exit button).
+        std::function<void()> enable_log_control;
+        // The lobby window's send path (null: nothing is sent) and its set-up flag's reset.
+        LineSender* sender = nullptr;
+        std::function<void()> clear_while_set_up;
+        // The open game's rounds (the log browser); null: no stepping is made.
+        ReplayRoundSource* rounds = nullptr;
+        // The screen's pixel size; empty: the primary screen's.
+        std::function<QSize()> screen_size;
+    };
+
+    explicit Tform_table_replay(Links links, QWidget* parent = nullptr);
+    ~Tform_table_replay() override;
+
+    // The templates the live table and the replay scene clone; made with the window.
+    const TemplateStore& templates() const { return *templates_; }
+
+    // --- fields ---
+    // The replay controller, made with the window and freed before it.
+    std::unique_ptr<TMahjongEngine_replay> mj;
+    void on_create_p();
+    void on_destroy_p();
+    bool bool_init_done = false;
+    int table_size_w = 0, table_size_h = 0;
+    int window_size_pad = 0;
+    bool bool_tag_added = false;
+    // Sound set 0-2 (any other plays none of the set's sounds).
+    int sound_id = 0;
+    // The replay's stepping and what it hands its lines to: the window's own over its controller
+    // when the window is given the rounds, else whatever a test gives.
+    ReplayDriver* driver = nullptr;
+    ReplayLineSink* sink = nullptr;
+    // Switches off the window's presentation timers (the chains' and the zoom's).
+    void presentation_timers_off_p();
+    // The replay table's state and its interpreter's, which the panels show and the sound gate
+    // reads; a gate without them is closed (nothing has been handed over to play yet).
+    TableState* table_state = nullptr;
+    const InterpreterState* interpreter_state = nullptr;
+    // The ranking table the interpreter fills (three columns, ten rows); no grid shows it.
+    std::array<std::array<QString, 10>, 3> Data_ranking{};
+    // Timers of the window's presentation: the start panels' hiding, the end of a zoom and the
+    // win chains' steps are the controller's (it switches them off as a group), the window's own
+    // only while it has no controller; the dice timer is never on.
+    Timer& timer_start_panel_f() { return mj ? mj->timer_start_panel : own_timer_start_panel_; }
+    Timer& timer_scale_f() { return mj ? mj->timer_scale : own_timer_scale_; }
+    std::array<Timer, 10>& timer_tumo_agari_f() { return mj ? mj->timer_tumo_agari : own_timer_tumo_agari_; }
+    std::array<std::array<Timer, 4>, 4>& timer_ron_agari_f() { return mj ? mj->timer_ron_agari : own_timer_ron_agari_; }
+    Timer saikoroTimer;
+    std::array<bool, 4> bool_tedasi_shown{};
+    // The glyph pictures of each seat's score row.
+    std::array<std::vector<std::unique_ptr<vg::TvgImage>>, 4> array_digit{};
+    int pos_scale_tumo_agari = 0;
+    // The scene's hand end points the self-drawn zoom aims at, and its dora show (given with the
+    // controller).
+    std::function<QPointF(int seat, int count)> tumotehai_point;
+    std::function<void(int seat, bool ura)> show_dora;
+    // The replay's cues through the program's player.
+    SoundCues cues{replay_sound_profile()};
+
+    // --- construction and sizing ---
+    void setup_window_size2_p(int size_id);
+    void button_size_changeClick();
+    void BitmapButton1Click();
+    void button_configClick();
+    void button_config_okClick();
+    // Digit colour 0-4 (yellow, orange, pink, red, white): the sample and its radio do the same.
+    void img_digit_confClick(int colour);
+    void radio_digitClick(int colour) { img_digit_confClick(colour); }
+    // Mat 0-2 (blue, green, black): the sample and its radio do the same.
+    void img_mat_selectClick(int mat);
+    void radio_mat_selectClick(int mat) { img_mat_selectClick(mat); }
+    void set_mat_picture_p(int mat);
+    void debug_p(const QString& text) override;
+    // Stores the step interval and the volume; the window's destruction does it too.
+    void store_settings_p();
+    // The seat items, panels and monitors for the controller, which drives them.
+    void fill_refs_p(TableRefs& refs);
+
+    // --- controls (replay_controls.cpp) ---
+    void button_replay_round_lastClick();
+    void button_replay_firstClick();
+    void button_replay_stopClick();
+    void button_replay_playClick();
+    void button_replay_forwardClick();
+    void button_replay_lastClick();
+    void button_replay_round_nextClick();
+    void spin_replay_timeChange();
+    void trackbar_soundChange();
+    void checkbox_hintChange();
+    void img_hintClick();
+    void button_exitClick();
+    void panel_control_replayDblClick();
+    void show_timer_p();
+    void hide_timer_p() override;
+    // A hover over the centre, a seat wind or a score row shows the other seats' differences;
+    // leaving hides them unless the replay keeps them shown.
+    void dif_enter_p();
+    void dif_leave_p();
+    // --- the playback bar as the stepping sees it ---
+    using Button = ReplayControlsView::Button;
+    ReplayControlsView& controls_view() { return *controls_view_; }
+    void set_button_enabled(Button button, bool enabled);
+    bool button_enabled_f(Button button) const;
+    void show_panel_control_replay_p();
+    // The hint switch; the controller's hint flag follows it.
+    std::function<void(bool)> on_hint_changed;
+
+    // --- sounds (replay_sounds.cpp) ---
+    bool sound_ok_f() const;
+    void set_volume_p(const QString& text);
+    void tumoSoundPlay_p(int) { cues.tumoSoundPlay_p(); }
+    void ponSoundPlay_p(int) override { cues.ponSoundPlay_p(); }
+    void chonboSoundPlay_p(int) override { cues.chonboSoundPlay_p(); }
+    void startSoundPlay_p() { cues.startSoundPlay_p(); }
+    void gongSoundPlay_p() { cues.gongSoundPlay_p(); }
+    void ritiSoundPlay_p(int) override { cues.ritiSoundPlay_p(); }
+    void kanSoundPlay_p(int) override { cues.kanSoundPlay_p(); }
+    void ronSoundPlay_p(int) { cues.ronSoundPlay_p(); }
+    void endSoundPlay_p() override { cues.endSoundPlay_p(); }
+    void tiSoundPlay_p(int) override { cues.tiSoundPlay_p(); }
+    void getpaiSoundPlay_p(int) override { cues.getpaiSoundPlay_p(); }
+    void ledSoundPlay_p() override { cues.ledSoundPlay_p(); }
+    void paiSoundPlay_p(int) override { cues.paiSoundPlay_p(); }
+    void nakiSoundPlay_p(int pos_) override { cues.nakiSoundPlay_p(pos_); }
+    void sutehaiSoundPlay_p(int pos_, int hit_) override { cues.sutehaiSoundPlay_p(pos_, hit_); }
+    void tehaiSoundPlay_p(int pos_, int count_) override { cues.tehaiSoundPlay_p(pos_, count_); }
+    void tenbouSoundPlay_p(int pos_, int bou_) override { cues.tenbouSoundPlay_p(pos_, bou_); }
+    void ritiOkuSoundPlay_p(int pos_) override { cues.ritiOkuSoundPlay_p(pos_); }
+    void tumoHaiSoundPlay_p(int pos_) override { cues.tumoHaiSoundPlay_p(pos_); }
+    void openDoraSoundPlay_p() override { cues.openDoraSoundPlay_p(); }
+    void winSoundPlay_p(int i) { cues.winSoundPlay_p(i); }
+    void hitSoundPlay_p() override { cues.hitSoundPlay_p(); }
+    void matihaiSoundPlay_p() override { cues.matihaiSoundPlay_p(); }
+    void beforeAgariSoundPlay_p(int i) { cues.beforeAgariSoundPlay_p(i); }
+    void gameoverSoundPlay_p(int i) { cues.gameoverSoundPlay_p(i); }
+
+    // --- ReplayWindowLink: what the lobby and the live table play through this window ---
+    void messageSoundPlay_p(int) override { cues.messageSoundPlay_p(); }
+    void uradoraSoundPlay_p(int pos_) override { cues.uradoraSoundPlay_p(pos_); }
+    void clear_controller_i18n_p() override {}
+
+    // --- the yaku panel (replay_yaku_panel.cpp) ---
+    void clear_yaku_p() override;
+    void add_yaku_p(const QString& text) override;
+    // Rebuilds the memo from the interpreter's results when it reports them by id, shows the
+    // summary for a win, and shows the monitor.
+    void show_yaku_p(const InterpreterState& client, bool sanma);
+    void show_yaku_p() override;
+    void hide_yaku_p() override;
+    void hide_panel_yaku_replay_p() override { panel_yaku_replay->setVisible(false); }
+    void set_label_yaku_p(const QString& text) override { label_yaku->setText(text); }
+
+    // --- the rest of ReplayWindowHost (replay_host.cpp) ---
+    void sendText_p(const QString& t) override;
+    void sendText_normal_p(const QString& t);
+    void stop_saikoroTimer_p() override { saikoroTimer.stop(); }
+    void set_name_label_p(int pos_, const QString& text) override;
+    void clear_Data_ranking_p() override;
+    void set_Data_ranking_cell_p(int col_, int row_, const QString& text) override;
+    void hide_result_window_p() override { result_window->setVisible(false); }
+    void hide_panel_size_change_p() override;
+    void hide_panel_config_p() override { panel_config->setVisible(false); }
+    void hide_panel_maisu_p(int pos_) override;
+    void clear_whileSetUp_p() override;
+    bool check_diff_always_on() const override;
+    void updateInfo_p() override { refresh_seats_p(4); }
+    void updateInfo_S_p() override { refresh_seats_p(3); }
+    void show_round_info_p() override;
+    void update_round_info_p() override;
+    void update_tumo_info_p() override;
+    void clear_score_panel_p() override;
+    void clear_result_panel_p() override;
+    void clear_diff_panel_p() override;
+    void show_diff_panel_p() override;
+    void init_panel_dif_position_p() override;
+    void show_score_me_p(int i) override { show_score_p(kSeatMe, i); }
+    void show_score_simo_p(int i) override { show_score_p(kSeatSimo, i); }
+    void show_score_toi_p(int i) override { show_score_p(kSeatToi, i); }
+    void show_score_kami_p(int i) override { show_score_p(kSeatKami, i); }
+    void show_start_panel_p(bool bool_auto_hide_) override;
+    void on_timer_hide_start_panel_p();
+    void tumo_agari_p(int pos_, int delay_) override;
+    void ron_agari_p(int pos_, int delay_) override;
+    void adjust_diff_pos_p() override;
+    void set_center_for_sanma_p() override;
+    void init_scale_p() override;
+    void action_scale_to_p(int x_, int y_, int delay_, float scale_) override;
+    void scale_to_p(int x_, int y_, float scale_);
+    void on_timer_scale_p();
+    void scale_to_tumotehai_p(int pos_);
+    void setup_digit_p() override;
+    void set_digit_p(int pos_, int point_, int type_) override;
+    void init_digit_p(int pos_, int type_);
+    void update_digit_p();
+    void show_yaku_replay_p(const QString& text);
+    QString get_bs_f();
+    void panel_yaku_replayClick();
+
+    // --- components: the scene ---
+    vg::TvgStage* stage() const { return stage_.get(); }
+    vg::TvgSceneView* vgScene1 = nullptr;
+    vg::TvgObject* Root1 = nullptr;
+    vg::TvgImage* img_table = nullptr;
+    vg::TvgImage *img_center_front = nullptr, *img_center_back = nullptr;
+    vg::TvgImage *img_monitor_init = nullptr, *img_monitor_black = nullptr, *img_monitor_green = nullptr;
+    vg::TvgMemo* memo_yaku = nullptr;
+    vg::TvgPanel* panel_yaku_replay = nullptr;
+    vg::TvgLabel* label_yaku_replay = nullptr;
+    vg::TvgLabel *label_round_info = nullptr, *label_tile_info = nullptr, *label_stick_100_mini = nullptr,
+                 *label_stick_1000_mini = nullptr;
+    vg::TvgImage *img_tile_mini = nullptr, *img_stick_100_mini = nullptr, *img_stick_1000_mini = nullptr;
+    std::array<vg::TvgImage*, 4> img_turn{}, img_tedasi{};
+    std::array<std::array<vg::TvgImage*, 4>, 4> img_seat{};          // [seat][ton, nan, sya, pei]
+    std::array<std::array<vg::TvgImage*, 2>, 4> img_lamp_off{}, img_lamp_on{}, img_round{};
+    std::array<vg::TvgImage*, 4> img_wareme_off{}, img_wareme_on{}, img_double{};
+    std::array<vg::TvgImage*, 4> img_stick_h{}, img_stick_v{}; // hidden templates: 100 .. 10000
+    vg::TvgImage* img_cover_for_sanma = nullptr;
+    std::array<vg::TvgPanel*, 4> panel_seat{}, panel_digit{}, panel_score{}, panel_start{};
+    std::array<vg::TvgLabel*, 4> label_name{}, label_avg{}, label_rate{}, label_tip{}, label_point{}, panel_point{};
+    std::array<vg::TvgLabel*, 4> label_score{}, label_name_start{};
+    std::array<vg::TvgImage*, 4> img_face_win{}, img_face_lose{}, img_king{};
+    std::array<vg::TvgImage*, 4> img_face_start{}, img_face_lose_2{}, img_king_2{};
+    std::array<vg::TvgPanel*, 3> panel_dif{};
+    std::array<vg::TvgLabel*, 3> label_diff{};
+    vg::TvgPanel* panel_limit = nullptr;
+    vg::TvgLabel* label_limit = nullptr;
+    vg::TvgLabel *label_name_final = nullptr, *label_point_final = nullptr, *label_yaku = nullptr;
+    vg::TvgPanel* result_window = nullptr;
+    std::array<vg::TvgPanel*, 4> panel_maisu{};
+    vg::TvgRectangle* tehai_back = nullptr;
+    std::unique_ptr<vg::TvgGlowEffect> effect_tile_glow_yellow, effect_tile_glow_blue;
+    std::unique_ptr<vg::TvgInnerGlowEffect> effect_tile_inner_glow_gray;
+
+    // The playback bar.
+    vg::TvgPanel* panel_control_replay = nullptr;
+    vg::TvgSpinBox* spin_replay_time = nullptr;
+    vg::TvgTrackBar* trackbar_sound = nullptr;
+    vg::TvgImage *img_sound_on = nullptr, *img_sound_off = nullptr, *img_hint = nullptr;
+    std::array<vg::TvgButton*, ReplayControlsView::ButtonCount> button_replay{};
+    vg::TvgCheckBox* checkbox_hint = nullptr;
+    vg::TvgButton *button_config = nullptr, *button_size_change = nullptr, *button_exit = nullptr;
+
+    // The configuration panel.
+    vg::TvgPanel* panel_config = nullptr;
+    std::array<vg::TvgImage*, 5> img_digit_conf{};
+    std::array<vg::TvgRadioButton*, 5> radio_digit{};
+    std::array<vg::TvgImage*, 3> img_mat_select{};
+    std::array<vg::TvgRadioButton*, 3> radio_mat_select{};
+    std::array<std::unique_ptr<vg::TvgGlowEffect>, 3> effect_mat_select{};
+    vg::TvgButton* button_config_ok = nullptr;
+
+    // --- components: widgets ---
+    QPlainTextEdit* memo_table = nullptr; // hidden diagnostics
+    QFrame* panel_size_change = nullptr;
+    std::array<QRadioButton*, 18> size_radio{}; // ids 3 .. 20
+    QPushButton* BitmapButton1 = nullptr;
+
+    std::function<QSize()> screen_size;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    static constexpr int kSeatMe = 0, kSeatSimo = 1, kSeatToi = 2, kSeatKami = 3;
+    void show_score_p(int seat, int i);
+    void refresh_seats_p(int seats);
+    void create_timers_p();
+    void build_scene_p();
+    void build_playback_bar_p();
+    void build_config_panel_p();
+    void build_size_panel_p();
+    void register_captions_p();
+    QPixmap picture_p(const QString& name) const;
+
+    Links links_;
+    std::unique_ptr<ReplayControlsView> controls_view_;
+    std::unique_ptr<ReplayDriver> own_driver_;
+    Timer own_timer_start_panel_, own_timer_scale_;
+    std::array<Timer, 10> own_timer_tumo_agari_;
+    std::array<std::array<Timer, 4>, 4> own_timer_ron_agari_;
+    std::unique_ptr<TemplateStore> templates_;
+    std::unique_ptr<vg::TvgStage> stage_;
+};
+
+} // namespace velmor

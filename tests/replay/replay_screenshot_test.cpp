@@ -1,0 +1,72 @@
+// Pictures of the replay window for a person to look at: the empty table at the size a
+// 1366 × 768 screen takes, and the same table after a win with its panels and summary bar.
+#include "replay_window_fixture.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmor;
+
+namespace {
+
+class ReplayScreenshot : public ::testing::Test, public test::ReplayWindowFixture {
+protected:
+    void SetUp() override
+    {
+        screen = {1366, 768};
+        make();
+    }
+    void save(const QString& name)
+    {
+        const QString folder = QStringLiteral(VELMOR_BUILD_DIR "/screenshots");
+        QDir().mkpath(folder);
+        window->show();
+        const QImage shot = window->grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(shot.save(folder + u'/' + name));
+    }
+};
+
+TEST_F(ReplayScreenshot, TheWindowFitsALaptopScreen)
+{
+    // The largest size the size panel offers on a screen 768 high.
+    window->setup_window_size2_p(10);
+    EXPECT_LE(window->frameGeometry().height(), 768);
+    EXPECT_LE(window->width(), 1366);
+    save(QStringLiteral("replay_window_empty.png"));
+}
+
+TEST_F(ReplayScreenshot, AfterAWin)
+{
+    window->setup_window_size2_p(10);
+    table.player_name = QStringLiteral("Taro");
+    table.player_nameS = QStringLiteral("Hanako");
+    table.player_nameT = QStringLiteral("Jiro");
+    table.player_nameK = QStringLiteral("Yuki");
+    table.rate_me = QStringLiteral("1650");
+    table.siai_me = QStringLiteral("250");
+    table.pointME = 33000;
+    table.pointSIMO = 17000;
+    table.pointTOI = 25000;
+    table.pointKAMI = 25000;
+    table.nokoriTumo = 42;
+    window->updateInfo_p();
+    window->show_round_info_p();
+    window->show_score_me_p(8000);
+    window->show_score_simo_p(-8000);
+    client.bool_yaku_mode_latest = true;
+    client.bool_yaku_array[1] = true;
+    client.bool_yaku_array[0] = true;
+    client.bool_yaku_array[7] = true;
+    client.dora_count = 2;
+    client.yaku_type = 0;
+    client.agari_hu = 30;
+    client.agari_han = 4;
+    window->show_yaku_p();
+    window->show_diff_panel_p();
+    EXPECT_TRUE(window->panel_yaku_replay->isVisible());
+    save(QStringLiteral("replay_window_win.png"));
+}
+
+} // namespace
