@@ -29,8 +29,12 @@ struct SceneWindowItems {
     std::array<QPointer<vg::TvgImage>, 4> img_tedasi_sutehai_tmp{};
     // The hand-discard arrows.
     std::array<QPointer<vg::TvgImage>, 4> img_tedasi{};
+    // The discard-count panels beside each seat's newest discard (shown only when switched on).
+    std::array<QPointer<vg::TvgObject>, 4> panel_maisu{};
 
     QPointer<vg::TvgObject> tehai_back;
+    // The hidden background layer the developer drawings go on.
+    QPointer<vg::TvgObject> back;
     QPointer<vg::TvgImage> paiselecter;
     std::array<QPointer<vg::TvgImage>, 4> img_wareme_off{};
     std::array<QPointer<vg::TvgObject>, 4> panel_seat{};  // panel_me .. panel_kami

@@ -10,6 +10,8 @@
 #include "vg/vg_effects.h"
 #include "vg/vg_image.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 void TTiles136Logic::open_dora_p()
@@ -76,16 +78,38 @@ int TTiles136Logic::getDoraFromDorahyouji_f(int I) const
     }
 }
 
-bool TTiles136Logic::bool_kandora_f(int pos_, int index_) const
+bool TTiles136Logic::hand_tile_is_dora_f(int pos_, int index_, int indicator_) const
 {
-    if (!in_range(pos_, 4) || kanAll < 1 || kanAll > 4)
+    if (!in_range(pos_, 4))
         return false;
     const TileList& row = tile_tehai_of[pos_];
     if (!in_range(index_, static_cast<int>(row.size())) || !row[index_])
         return false;
-    const int dora = getDoraFromDorahyouji_f(mj.dora[kanAll]);
+    const int dora = getDoraFromDorahyouji_f(indicator_);
     const int c = row[index_]->pai_Integer;
     return c == dora || to_white_pai_number(c) == dora;
+}
+
+bool TTiles136Logic::bool_kandora_f(int pos_, int index_) const
+{
+    if (kanAll < 1 || kanAll > 4)
+        return false;
+    return hand_tile_is_dora_f(pos_, index_, mj.dora[kanAll]);
+}
+
+bool TTiles136Logic::bool_dora_f(int pos_, int index_) const
+{
+    return hand_tile_is_dora_f(pos_, index_, mj.dora[0]);
+}
+
+bool TTiles136Logic::bool_sutehai_dora_f() const
+{
+    // The current discard is kept under its plain code, so a red five counts as its plain five.
+    const int open = std::clamp(kanAll + 1, 1, 5);
+    for (int k = 0; k < open; ++k)
+        if (getDoraFromDorahyouji_f(mj.dora[k]) == mj.curSutehai)
+            return true;
+    return false;
 }
 
 void TTiles136Logic::effect_tehai_kandora_p(int pos_)
