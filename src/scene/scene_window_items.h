@@ -19,6 +19,8 @@ struct SceneWindowItems {
     // Glows moved onto the current discard; the blue one is also the kan-dora template.
     vg::TvgEffect* effect_tile_glow_yellow = nullptr;
     vg::TvgEffect* effect_tile_glow_blue = nullptr;
+    // Moved onto a current discard that is a dora.
+    vg::TvgEffect* effect_glow_pink = nullptr;
     // Cloned for every called discard.
     vg::TvgEffect* effect_tile_inner_glow_gray = nullptr;
     // The hand-discard glows of simo, toi, kami (index 0 unused) parked under their hidden holders.

@@ -112,21 +112,64 @@ bool TTiles136Logic::bool_sutehai_dora_f() const
     return false;
 }
 
+void TTiles136Logic::glow_hand_dora_p(int pos_, bool (TTiles136Logic::*is_dora)(int, int) const)
+{
+    if (!in_range(pos_, 4) || !items.effect_tile_glow_blue)
+        return;
+    const TileList& row = tile_tehai_of[pos_];
+    for (int i = 0; i < static_cast<int>(row.size()); ++i) {
+        TTileObject* t = row[i];
+        if (!t || t->b_glow_on || !t->pai_image_2d || !(this->*is_dora)(pos_, i))
+            continue;
+        auto glow = items.effect_tile_glow_blue->clone();
+        glow->setParent(t->pai_image_2d);
+        effect_tehai_dora_list.push_back(std::move(glow));
+        t->b_glow_on = true;
+    }
+}
+
 void TTiles136Logic::effect_tehai_kandora_p(int pos_)
 {
     guarded(lcScene, output, QStringLiteral("effect_tehai_dora_p"), [&] {
-        if (!profile.kan_dora_glows || !in_range(pos_, 4) || !items.effect_tile_glow_blue)
+        if (profile.kan_dora_glows)
+            glow_hand_dora_p(pos_, &TTiles136Logic::bool_kandora_f);
+    });
+}
+
+void TTiles136Logic::effect_tehai_dora_p(int pos_)
+{
+    if (!bool_effect_on)
+        return;
+    guarded(lcScene, output, QStringLiteral("effect_tehai_dora_p"),
+            [&] { glow_hand_dora_p(pos_, &TTiles136Logic::bool_dora_f); });
+}
+
+void TTiles136Logic::effect_on_current_dora_p()
+{
+    if (bool_changing_position || !bool_effect_on)
+        return;
+    quietly(lcScene, QStringLiteral("effect_on_current_dora_p"), [this] {
+        TTileObject* t = tile_current_sutehai_table;
+        if (!bool_sutehai_dora_f() || !t || !t->pai_image_2d || !items.effect_glow_pink)
             return;
-        const TileList& row = tile_tehai_of[pos_];
-        for (int i = 0; i < static_cast<int>(row.size()); ++i) {
-            TTileObject* t = row[i];
-            if (!t || t->b_glow_on || !t->pai_image_2d || !bool_kandora_f(pos_, i))
-                continue;
-            auto glow = items.effect_tile_glow_blue->clone();
-            glow->setParent(t->pai_image_2d);
-            effect_tehai_dora_list.push_back(std::move(glow));
-            t->b_glow_on = true;
-        }
+        items.effect_glow_pink->setParent(t->pai_image_2d);
+        t->b_glow_on = true;
+        if (img_table)
+            img_table->repaint();
+    });
+}
+
+void TTiles136Logic::effect_off_current_dora_p()
+{
+    quietly(lcScene, QStringLiteral("effect_off_current_dora_p"), [this] {
+        vg::TvgEffect* pink = items.effect_glow_pink;
+        if (!pink || !pink->parent())
+            return;
+        if (tile_current_sutehai_table)
+            tile_current_sutehai_table->b_glow_on = false;
+        pink->setParent(nullptr);
+        if (img_table)
+            img_table->repaint();
     });
 }
 

@@ -432,10 +432,12 @@ public:
     void on_timer_uradora(int n);
     std::array<TPointD, 5> final_dora_pos_{}, final_uradora_pos_{};
     int uradora_pos = 0;
-    // Called after the deal, each discard and each draw; they mark nothing.
-    void effect_tehai_dora_p(int /*pos_*/) {}
-    void effect_on_current_dora_p() {}
-    void effect_off_current_dora_p() {}
+    // The dora glows, shown only while bool_effect_on is set (nothing sets it): the seat's hand
+    // tiles that are dora of the first indicator, the pink glow on a current discard that is a
+    // dora; and the pink glow taken off again.
+    void effect_tehai_dora_p(int pos_);
+    void effect_on_current_dora_p();
+    void effect_off_current_dora_p();
 
     // ================================================================ tiles136_sticks.cpp
     std::vector<std::unique_ptr<vg::TvgImage>> images; // stick pictures
@@ -595,6 +597,8 @@ private:
     // Moves a shared glow onto the current discard, or takes it off again.
     void glow_current_sutehai_p(vg::TvgEffect* glow);
     void unglow_current_sutehai_p(vg::TvgEffect* glow);
+    // A copy of the blue glow on each of the seat's hand tiles the test names that has none yet.
+    void glow_hand_dora_p(int pos_, bool (TTiles136Logic::*is_dora)(int, int) const);
     // The seat's hand tile, red or plain, is the dora of that indicator.
     bool hand_tile_is_dora_f(int pos_, int index_, int indicator_) const;
     // The countdown's ending: its timers stopped, the warning sound.

@@ -71,6 +71,32 @@ TEST_P(DoraTests, TheHandTestReadsTheFirstIndicatorTheDiscardTestEveryOpenOne)
     }
 }
 
+TEST_P(DoraTests, TheDoraGlowsShowOnlyWhileTheirSwitchIsOn)
+{
+    for (const bool on : {false, true}) {
+        MarkScene f(table());
+        auto& s = *f.scene;
+        vg::TvgGlowEffect pink(QColor(0xEB, 0x83, 0x9C), 1.2, 0.9);
+        s.items.effect_glow_pink = &pink;
+        s.bool_effect_on = on;
+        f.state.dora = {12, kNoTile, kNoTile, kNoTile, kNoTile};
+        f.state.tr.tehai = {12, 13, 13, 14};
+        f.state.red[kMe].haveRed5P = true;
+        s.tehai_p(false);
+        s.effect_tehai_dora_p(kMe);
+        s.effect_tehai_dora_p(kMe);
+        EXPECT_EQ(s.effect_tehai_dora_list.size(), on ? 2u : 0u) << "the red and the plain five, once";
+        s.sute_p(13, 1);
+        ASSERT_TRUE(s.tile_current_sutehai_table);
+        s.effect_on_current_dora_p();
+        EXPECT_EQ(pink.parent(), on ? s.tile_current_sutehai_table->pai_image_2d.data() : nullptr);
+        EXPECT_EQ(s.tile_current_sutehai_table->b_glow_on, on);
+        s.effect_off_current_dora_p();
+        EXPECT_FALSE(pink.parent());
+        EXPECT_FALSE(s.tile_current_sutehai_table->b_glow_on);
+    }
+}
+
 TEST_P(DiscardGlows, TheRonRingGoesOnTheCurrentDiscardOnlyAndComesOffOnce)
 {
     MarkScene f(table());
