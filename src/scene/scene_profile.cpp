@@ -68,6 +68,7 @@ const SceneProfile& live_scene_profile()
         .final_dora_shows_monitor = true,
         .stick_hint_follows_option = false,
         .rotation = {.turns_hand_discard_marks = false, .turns_average_labels = true, .guarded_in_pieces = false},
+        .hand_discard_mark_needs_switch = false,
         .bool_replay = false,
     };
     return profile;
@@ -113,6 +114,7 @@ const SceneProfile& replay_scene_profile()
         .final_dora_shows_monitor = false,
         .stick_hint_follows_option = true,
         .rotation = {.turns_hand_discard_marks = true, .turns_average_labels = false, .guarded_in_pieces = true},
+        .hand_discard_mark_needs_switch = true,
         .bool_replay = true,
     };
     return profile;

@@ -169,6 +169,9 @@ struct SceneProfile {
     // A stick picture shows its value's hint while the hint option is on.
     bool stick_hint_follows_option;
     RotationRules rotation;
+    // The hand-discard arrow beside a seat's discard shows only while that seat's mark switch
+    // (show_tedasi_mark) is on; otherwise after every discard from the hand.
+    bool hand_discard_mark_needs_switch;
     // Every tile the scene makes ignores the mouse.
     bool bool_replay;
 };

@@ -123,6 +123,8 @@ void TTiles136Logic::tedasi_effect_on_sutehai_p(int pos_)
 {
     if (!in_range(pos_, 4))
         return;
+    if (profile.hand_discard_mark_needs_switch && !mj.show_tedasi_mark_of[pos_])
+        return;
     guarded(lcScene, output, QStringLiteral("tedasi_effect_on_sutehai_p"), [&] {
         const TileList& row = tile_sutehai_of[pos_];
         vg::TvgImage* arrow = items.img_tedasi[pos_];

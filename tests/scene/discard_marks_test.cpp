@@ -280,3 +280,23 @@ TEST(RotationOnEachTable, WhatMovesWithThePlayersAndHowFailuresAreReportedFollow
 }
 
 } // namespace
+
+namespace {
+
+// The live table marks every discard from the hand; the replay only a seat whose switch is on,
+// which the viewer never sets.
+TEST(HandDiscardMarkOnEachTable, TheReplaysArrowWaitsForItsSeatsSwitch)
+{
+    for (const bool replay : {false, true})
+        for (const bool on : {false, true}) {
+            MarkScene f(replay ? replay_scene_profile() : live_scene_profile());
+            vg::TvgImage arrow(QPixmap(4, 4), f.table);
+            arrow.setVisible(false);
+            f.scene->items.img_tedasi[kToi] = &arrow;
+            f.state.show_tedasi_mark_of[kToi] = on;
+            f.scene->sute_of_p(kToi, 13, 2);
+            EXPECT_EQ(arrow.isVisible(), !replay || on) << replay << on;
+        }
+}
+
+} // namespace

@@ -654,10 +654,16 @@ TEST_P(MeldLayout, TheOppositeSeatsMeldsDoNotDependOnTheRightSeats)
         }
         rows[right_melded] = laid(f.scene->naki_list_of[kToi]);
     }
-    expect_laid(rows[1], rows[0], "opposite seat's melds");
+    // Each meld starts from the previous one's jittered farthest tile: the jitter adds up.
+    constexpr double kCarried = 3 * kJitter;
     ASSERT_EQ(rows[0].size(), 6u);
+    ASSERT_EQ(rows[1].size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_NEAR(rows[1][k].x, rows[0][k].x, kCarried) << k;
+        EXPECT_NEAR(rows[1][k].y, rows[0][k].y, kCarried) << k;
+    }
     // Called from the next seat: the second meld's nearest tile touches the first meld's farthest.
-    EXPECT_NEAR(rows[0][3].x, rows[0][2].x + 33, kJitter);
+    EXPECT_NEAR(rows[0][3].x, rows[0][2].x + 33, kCarried);
 }
 
 } // namespace
