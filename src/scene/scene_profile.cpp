@@ -48,7 +48,8 @@ const SceneProfile& live_scene_profile()
         .meld_zoom = {.on_first_laid = false, .edge_margin = 20, .closed_kan_simo_offset = 66},
         .melds = {.opposite_call_red_on_first_tile = false,
                   .kami_left_kan_red_on_third_tile = false,
-                  .opposite_kan_records_third_sideways = false},
+                  .opposite_kan_records_third_sideways = false,
+                  .lay_farthest_first = false},
         .reveal = {.every_close_sounds = false,
                    .zoom_needs_sync = false,
                    .zoom_delay = 600,
@@ -66,6 +67,8 @@ const SceneProfile& live_scene_profile()
         .kan_dora_glows = true,
         .final_dora_shows_monitor = true,
         .stick_hint_follows_option = false,
+        .rotation = {.turns_hand_discard_marks = false, .turns_average_labels = true, .guarded_in_pieces = false},
+        .hand_discard_mark_needs_switch = false,
         .bool_replay = false,
     };
     return profile;
@@ -92,7 +95,8 @@ const SceneProfile& replay_scene_profile()
         .meld_zoom = {.on_first_laid = true, .edge_margin = 0, .closed_kan_simo_offset = -66},
         .melds = {.opposite_call_red_on_first_tile = true,
                   .kami_left_kan_red_on_third_tile = true,
-                  .opposite_kan_records_third_sideways = true},
+                  .opposite_kan_records_third_sideways = true,
+                  .lay_farthest_first = true},
         .reveal = {.every_close_sounds = true,
                    .zoom_needs_sync = true,
                    .zoom_delay = 900,
@@ -109,6 +113,8 @@ const SceneProfile& replay_scene_profile()
         .kan_dora_glows = false,
         .final_dora_shows_monitor = false,
         .stick_hint_follows_option = true,
+        .rotation = {.turns_hand_discard_marks = true, .turns_average_labels = false, .guarded_in_pieces = true},
+        .hand_discard_mark_needs_switch = true,
         .bool_replay = true,
     };
     return profile;

@@ -115,6 +115,20 @@ struct MeldRules {
     // An open kan of the own or the right seat called from the opposite seat records its third
     // tile as the sideways one (true), or the one laid sideways.
     bool opposite_kan_records_third_sideways;
+    // A meld's tiles are made from the one farthest from the row's start inward (true), or from
+    // the nearest outward; the seat's meld list runs nearest first either way.
+    bool lay_farthest_first;
+};
+
+// What the spectator's change of viewpoint carries along and how it reports a failure.
+struct RotationRules {
+    // The seats' hand-discard mark flags move with their players.
+    bool turns_hand_discard_marks;
+    // The seat panels' average-rank labels move with their players.
+    bool turns_average_labels;
+    // Each group of records moves under its own guard, which reports and goes on (true); or one
+    // failure ends the whole change.
+    bool guarded_in_pieces;
 };
 
 // What the live and the replay scene do differently, as data: the scene core is written once and
@@ -154,6 +168,10 @@ struct SceneProfile {
     bool final_dora_shows_monitor;
     // A stick picture shows its value's hint while the hint option is on.
     bool stick_hint_follows_option;
+    RotationRules rotation;
+    // The hand-discard arrow beside a seat's discard shows only while that seat's mark switch
+    // (show_tedasi_mark) is on; otherwise after every discard from the hand.
+    bool hand_discard_mark_needs_switch;
     // Every tile the scene makes ignores the mouse.
     bool bool_replay;
 };

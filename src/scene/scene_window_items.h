@@ -19,6 +19,8 @@ struct SceneWindowItems {
     // Glows moved onto the current discard; the blue one is also the kan-dora template.
     vg::TvgEffect* effect_tile_glow_yellow = nullptr;
     vg::TvgEffect* effect_tile_glow_blue = nullptr;
+    // Moved onto a current discard that is a dora.
+    vg::TvgEffect* effect_glow_pink = nullptr;
     // Cloned for every called discard.
     vg::TvgEffect* effect_tile_inner_glow_gray = nullptr;
     // The hand-discard glows of simo, toi, kami (index 0 unused) parked under their hidden holders.
@@ -29,8 +31,12 @@ struct SceneWindowItems {
     std::array<QPointer<vg::TvgImage>, 4> img_tedasi_sutehai_tmp{};
     // The hand-discard arrows.
     std::array<QPointer<vg::TvgImage>, 4> img_tedasi{};
+    // The discard-count panels beside each seat's newest discard (shown only when switched on).
+    std::array<QPointer<vg::TvgObject>, 4> panel_maisu{};
 
     QPointer<vg::TvgObject> tehai_back;
+    // The hidden background layer the developer drawings go on.
+    QPointer<vg::TvgObject> back;
     QPointer<vg::TvgImage> paiselecter;
     std::array<QPointer<vg::TvgImage>, 4> img_wareme_off{};
     std::array<QPointer<vg::TvgObject>, 4> panel_seat{};  // panel_me .. panel_kami

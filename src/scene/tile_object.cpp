@@ -7,6 +7,8 @@
 #include "vg/vg_effects.h"
 #include "vg/vg_image.h"
 
+#include <cmath>
+
 namespace velmor {
 
 namespace {
@@ -87,6 +89,17 @@ void TTileObject::pos_p(double x_, double y_)
 {
     if (pai_image_2d)
         pai_image_2d->setPosition(x_ + pad_x, y_ + pad_y);
+}
+
+void TTileObject::save_angle_p()
+{
+    if (pai_image_2d)
+        last_angle = static_cast<float>(pai_image_2d->rotateAngle());
+}
+
+bool TTileObject::bool_moved() const
+{
+    return pai_image_2d && std::abs(last_angle - pai_image_2d->rotateAngle()) > 0.1;
 }
 
 void TTileObject::rotate_p(double r_)

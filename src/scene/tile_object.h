@@ -59,6 +59,7 @@ public:
     int pad_x = 0, pad_y = 0;
     bool bool_repos_done = false;
     vg::TvgEffect* effect_naki = nullptr; // a glow on the tile, detached at release
+    float last_angle = 0;                 // the picture's turn saved by save_angle_p, degrees
 
     // Hooks the picture's mouse events to this object.
     void on_create_p();
@@ -69,6 +70,9 @@ public:
     void move_body_p(double x_, double y_);
     void move_up_p();
     void move_down_p();
+    // Remembers the picture's turn; whether it has turned by more than a tenth of a degree since.
+    void save_angle_p();
+    bool bool_moved() const;
 
     bool is_tile_me() const { return pai_type == 0; }
     bool is_tile_simo() const { return pai_type == 1; }

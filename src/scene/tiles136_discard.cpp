@@ -229,6 +229,7 @@ void TTiles136Logic::draw_sutehai_p(int pai_number_, int sute_pos_, bool b_riti_
         return;
     }
     guarded(lcScene, output, QStringLiteral("draw_sutehai_p"), [&] {
+        prepare_sutehai_moved_p(sute_pos_);
         const DiscardSlot slot = discard_slot_p(sute_pos_, b_riti_);
         const QPointF start = slot.at + discard_start_offset(sute_pos_, slot.n, b_riti_);
         QPointF settle = slot.at;
@@ -248,8 +249,9 @@ void TTiles136Logic::draw_sutehai_p(int pai_number_, int sute_pos_, bool b_riti_
         t->target_x = settle.x();
         t->target_y = settle.y();
         keep_discard_p(sute_pos_, t);
-        effect_on_current_dora_p();
         last_sute_pos = sute_pos_;
+        effect_on_current_dora_p();
+        effect_sutehai_count_p(sute_pos_, pai_number_);
     });
 }
 
@@ -300,6 +302,7 @@ void TTiles136Logic::redraw_sutehai_p(int last_sute_pos_)
         const std::size_t n = row.size();
         if (n == 2 || n == 8 || n == 14)
             host.sutehaiSoundPlay_p(last_sute_pos_, 5);
+        show_maisu_of_p(last_sute_pos_);
     });
 }
 

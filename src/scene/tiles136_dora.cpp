@@ -10,6 +10,8 @@
 #include "vg/vg_effects.h"
 #include "vg/vg_image.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 void TTiles136Logic::open_dora_p()
@@ -76,33 +78,98 @@ int TTiles136Logic::getDoraFromDorahyouji_f(int I) const
     }
 }
 
-bool TTiles136Logic::bool_kandora_f(int pos_, int index_) const
+bool TTiles136Logic::hand_tile_is_dora_f(int pos_, int index_, int indicator_) const
 {
-    if (!in_range(pos_, 4) || kanAll < 1 || kanAll > 4)
+    if (!in_range(pos_, 4))
         return false;
     const TileList& row = tile_tehai_of[pos_];
     if (!in_range(index_, static_cast<int>(row.size())) || !row[index_])
         return false;
-    const int dora = getDoraFromDorahyouji_f(mj.dora[kanAll]);
+    const int dora = getDoraFromDorahyouji_f(indicator_);
     const int c = row[index_]->pai_Integer;
     return c == dora || to_white_pai_number(c) == dora;
+}
+
+bool TTiles136Logic::bool_kandora_f(int pos_, int index_) const
+{
+    if (kanAll < 1 || kanAll > 4)
+        return false;
+    return hand_tile_is_dora_f(pos_, index_, mj.dora[kanAll]);
+}
+
+bool TTiles136Logic::bool_dora_f(int pos_, int index_) const
+{
+    return hand_tile_is_dora_f(pos_, index_, mj.dora[0]);
+}
+
+bool TTiles136Logic::bool_sutehai_dora_f() const
+{
+    // The current discard is kept under its plain code, so a red five counts as its plain five.
+    const int open = std::clamp(kanAll + 1, 1, 5);
+    for (int k = 0; k < open; ++k)
+        if (getDoraFromDorahyouji_f(mj.dora[k]) == mj.curSutehai)
+            return true;
+    return false;
+}
+
+void TTiles136Logic::glow_hand_dora_p(int pos_, bool (TTiles136Logic::*is_dora)(int, int) const)
+{
+    if (!in_range(pos_, 4) || !items.effect_tile_glow_blue)
+        return;
+    const TileList& row = tile_tehai_of[pos_];
+    for (int i = 0; i < static_cast<int>(row.size()); ++i) {
+        TTileObject* t = row[i];
+        if (!t || t->b_glow_on || !t->pai_image_2d || !(this->*is_dora)(pos_, i))
+            continue;
+        auto glow = items.effect_tile_glow_blue->clone();
+        glow->setParent(t->pai_image_2d);
+        effect_tehai_dora_list.push_back(std::move(glow));
+        t->b_glow_on = true;
+    }
 }
 
 void TTiles136Logic::effect_tehai_kandora_p(int pos_)
 {
     guarded(lcScene, output, QStringLiteral("effect_tehai_dora_p"), [&] {
-        if (!profile.kan_dora_glows || !in_range(pos_, 4) || !items.effect_tile_glow_blue)
+        if (profile.kan_dora_glows)
+            glow_hand_dora_p(pos_, &TTiles136Logic::bool_kandora_f);
+    });
+}
+
+void TTiles136Logic::effect_tehai_dora_p(int pos_)
+{
+    if (!bool_effect_on)
+        return;
+    guarded(lcScene, output, QStringLiteral("effect_tehai_dora_p"),
+            [&] { glow_hand_dora_p(pos_, &TTiles136Logic::bool_dora_f); });
+}
+
+void TTiles136Logic::effect_on_current_dora_p()
+{
+    if (bool_changing_position || !bool_effect_on)
+        return;
+    quietly(lcScene, QStringLiteral("effect_on_current_dora_p"), [this] {
+        TTileObject* t = tile_current_sutehai_table;
+        if (!bool_sutehai_dora_f() || !t || !t->pai_image_2d || !items.effect_glow_pink)
             return;
-        const TileList& row = tile_tehai_of[pos_];
-        for (int i = 0; i < static_cast<int>(row.size()); ++i) {
-            TTileObject* t = row[i];
-            if (!t || t->b_glow_on || !t->pai_image_2d || !bool_kandora_f(pos_, i))
-                continue;
-            auto glow = items.effect_tile_glow_blue->clone();
-            glow->setParent(t->pai_image_2d);
-            effect_tehai_dora_list.push_back(std::move(glow));
-            t->b_glow_on = true;
-        }
+        items.effect_glow_pink->setParent(t->pai_image_2d);
+        t->b_glow_on = true;
+        if (img_table)
+            img_table->repaint();
+    });
+}
+
+void TTiles136Logic::effect_off_current_dora_p()
+{
+    quietly(lcScene, QStringLiteral("effect_off_current_dora_p"), [this] {
+        vg::TvgEffect* pink = items.effect_glow_pink;
+        if (!pink || !pink->parent())
+            return;
+        if (tile_current_sutehai_table)
+            tile_current_sutehai_table->b_glow_on = false;
+        pink->setParent(nullptr);
+        if (img_table)
+            img_table->repaint();
     });
 }
 

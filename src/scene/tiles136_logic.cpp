@@ -60,12 +60,10 @@ void TTiles136Logic::create_timers_p()
 {
     timers_.release();
     std::vector<TimerStep> rows;
-    const auto seats = [&rows](std::array<Timer, 4>& family, const char* name, int interval) {
-        for (int s = 0; s < 4; ++s)
-            rows.push_back({&family[s], seat_timer_name(name, s), interval});
-    };
     // Step, interval, firing, action; the steps of later work are filled in by their files.
-    seats(timer_sutehai_move, "timer_sutehai_move", 50);
+    for (int s = 0; s < 4; ++s)
+        rows.push_back({&timer_sutehai_move[s], seat_timer_name("timer_sutehai_move", s), 50, Firing::OneShot,
+                        [this, s] { on_timer_sutehai_moved_p(s); }});
     rows.push_back({&timer_physics, "timer_physics", 40, Firing::Repeating, [this] { on_timer_physics(); }});
     for (int s = 0; s < 4; ++s)
         rows.push_back({&timer_tehai_open[s], seat_timer_name("timer_tehai_open", s), 200, Firing::OneShot,
@@ -161,6 +159,7 @@ void TTiles136Logic::initKyoku_p()
         nakiCt_of = {};
         kanAll = 0;
         ritiSengen_of = {};
+        isTedasi_of = {};
         index_sutehaiArray_of = {};
         tumo_pai_of = {-1, -1, -1, -1};
         bool_adjust_naki_simo = false;
@@ -230,6 +229,7 @@ void TTiles136Logic::clear_references_p()
     }
     tile_tumo.clear();
     tile_wanpai.clear();
+    images_back.clear();
     tile_haipai = {};
     tile_rinsyan = {};
     tile_current_tumo_of = {};

@@ -52,6 +52,7 @@ class TvgObject;
 //   tiles136_rotation.cpp  spectator viewpoint rotation and the rebuild from the records
 //   tiles136_winner.cpp    the winner's hand: tile tops, the drawn tile, the faces
 //   tiles136_replay.cpp    what only the replay viewer's table does
+//   tiles136_debug.cpp     developer drawings that no play reaches
 class TTiles136Logic {
 public:
     using TileList = std::vector<TTileObject*>;        // refers, never owns
@@ -243,10 +244,27 @@ public:
     void effect_off_current_sutehai_ron_p();
     void clear_effect_sutehai_count_p();
     void effect_on_current_sutehai_p();
+    // The blue ring on the discard a player won on.
+    void effect_on_current_sutehai_ron_p();
     void effect_gray_current_sutehai_p();
     // The seat's hand-discard arrow beside its newest discard; its discard shadow parked.
     void tedasi_effect_on_sutehai_p(int pos_);
     void clear_tedasi_effect_sutehai_p(int pos_);
+
+    // The same-kind glow on every discard of the new discard's kind (switched on by
+    // bool_sutehai_glow_on only); the seat's discard-count panel beside its newest discard (by
+    // bool_show_maisu only).
+    void effect_sutehai_count_p(int pos_, int sutehai_);
+    void show_maisu_of_p(int pos_);
+    void show_maisu_me_p() { show_maisu_of_p(0); }
+    void show_maisu_simo_p() { show_maisu_of_p(1); }
+    void show_maisu_toi_p() { show_maisu_of_p(2); }
+    void show_maisu_kami_p() { show_maisu_of_p(3); }
+    // The hit check: the seat's discard angles saved before a throw, and the discard-hit sound
+    // numbering the earlier discards the throw turned.
+    void prepare_sutehai_moved_p(int pos_);
+    void check_sutehai_moved_p(int pos_);
+    void on_timer_sutehai_moved_p(int pos_);
 
     // ================================================================ tiles136_melds.cpp
     std::array<TileList, 4> naki_list_of{};    // naki_list .. naki_listK
@@ -399,6 +417,10 @@ public:
     void showKandora_p();
     int getDoraFromDorahyouji_f(int I) const;
     bool bool_kandora_f(int pos_, int index_) const;
+    // Whether hand tile index_ of the seat is a dora of the first indicator; whether the current
+    // discard is a dora of any open indicator.
+    bool bool_dora_f(int pos_, int index_) const;
+    bool bool_sutehai_dora_f() const;
     void effect_tehai_kandora_p(int pos_);
     // The end-of-hand rows in the winner's corner: the dora indicators face up, with the uradora
     // beneath them turned up one after another; nothing when ryukyoku.
@@ -410,10 +432,12 @@ public:
     void on_timer_uradora(int n);
     std::array<TPointD, 5> final_dora_pos_{}, final_uradora_pos_{};
     int uradora_pos = 0;
-    // Called after the deal, each discard and each draw; they mark nothing.
-    void effect_tehai_dora_p(int /*pos_*/) {}
-    void effect_on_current_dora_p() {}
-    void effect_off_current_dora_p() {}
+    // The dora glows, shown only while bool_effect_on is set (nothing sets it): the seat's hand
+    // tiles that are dora of the first indicator, the pink glow on a current discard that is a
+    // dora; and the pink glow taken off again.
+    void effect_tehai_dora_p(int pos_);
+    void effect_on_current_dora_p();
+    void effect_off_current_dora_p();
 
     // ================================================================ tiles136_sticks.cpp
     std::vector<std::unique_ptr<vg::TvgImage>> images; // stick pictures
@@ -469,6 +493,12 @@ public:
 
     // ================================================================ tiles136_rotation.cpp
     std::array<bool, 4> wareme_of{}, daida_of{};
+    std::array<bool, 4> isTedasi_of{}; // isTedasi .. isTedasiK
+    // The texts the viewpoint change writes for the pieces that fail, in the order it moves them;
+    // empty where the profile guards the change as a whole.
+    QStringList rotation_piece_texts_f(int pos, int seats) const;
+    // The hand copies of a change of viewpoint in their order, (to, from) with -1 the holder.
+    static std::vector<std::pair<int, int>> hand_copies_f(int pos, int seats);
     bool bool_changing_position = false, bool_effect_on = false, bool_scale_off = false;
     void changePos_p(int pos);
     void changePos_sanma_p(int pos);
@@ -487,6 +517,18 @@ public:
     void drawTumohaiS_p() { drawTumohai_of_p(1); }
     void drawTumohaiT_p() { drawTumohai_of_p(2); }
     void drawTumohaiK_p() { drawTumohai_of_p(3); }
+
+    // ================================================================ tiles136_debug.cpp
+    // Developer drawings on the window's hidden background layer `items.back`, outside the table:
+    // the tiles are kept in images_back (and the tile store) until clear_back_p takes them away.
+    TileList images_back;
+    TTileObject* drawPai2_f(int pai_number_, int pai_type_, int where_, double x_, double y_, int pai_size_);
+    TTileObject* drawPai2_invisible_f(int pai_number_, int pai_type_, int where_, double x_, double y_,
+                                      int pai_size_);
+    void clear_back_p();
+    // The own hand from its counter laid large above the hand row, one tile every 150 px; face
+    // down at the deal's place for a spectator whose hand is not shown.
+    void test_p();
 
     // ================================================================ tiles136_replay.cpp
     // Under the table rule that opens one more indicator from the start: that indicator turned up.
@@ -538,6 +580,9 @@ private:
     void bind_tile_p(TTileObject& t, vg::TvgImage* pic, int pai_number_, int pai_type_, int where_);
     TTileObject* draw_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_, int pai_size_,
                              bool visible_);
+    // The same on another parent, reporting with other texts.
+    TTileObject* draw_tile_on_p(vg::TvgObject* parent_, const FactoryTexts& texts_, int pai_number_, int pai_type_,
+                                int where_, double x_, double y_, int pai_size_, bool visible_);
     TTileObject* add_physics_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
                                     int pai_size_, const PhysicsWorld::BodyDesc& body_, double pad_x_,
                                     double pad_y_, const char* no_picture_text);
@@ -549,6 +594,13 @@ private:
     void release_effects_p(EffectStore& store, const QString& name);
     void clear_references_p();
     bool one_red_f(int kind, bool have) const;
+    // Moves a shared glow onto the current discard, or takes it off again.
+    void glow_current_sutehai_p(vg::TvgEffect* glow);
+    void unglow_current_sutehai_p(vg::TvgEffect* glow);
+    // A copy of the blue glow on each of the seat's hand tiles the test names that has none yet.
+    void glow_hand_dora_p(int pos_, bool (TTiles136Logic::*is_dora)(int, int) const);
+    // The seat's hand tile, red or plain, is the dora of that indicator.
+    bool hand_tile_is_dora_f(int pos_, int index_, int indicator_) const;
     // The countdown's ending: its timers stopped, the warning sound.
     void countdown_done_p(bool hide_panel);
     // The kan of the walk from the hand's end, for the kinds offered.

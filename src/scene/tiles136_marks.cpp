@@ -36,28 +36,43 @@ void TTiles136Logic::clear_tedasi_effects_sutehai_all_p()
     });
 }
 
+void TTiles136Logic::unglow_current_sutehai_p(vg::TvgEffect* glow)
+{
+    if (!glow || !glow->parent())
+        return;
+    glow->setParent(nullptr);
+    if (tile_current_sutehai_table && tile_current_sutehai_table->pai_image_2d)
+        tile_current_sutehai_table->pai_image_2d->repaint();
+    if (img_table)
+        img_table->repaint();
+}
+
+void TTiles136Logic::glow_current_sutehai_p(vg::TvgEffect* glow)
+{
+    if (bool_changing_position || !tile_current_sutehai_table || !tile_current_sutehai_table->pai_image_2d || !glow)
+        return;
+    glow->setParent(tile_current_sutehai_table->pai_image_2d);
+    tile_current_sutehai_table->pai_image_2d->repaint();
+    if (img_table)
+        img_table->repaint();
+}
+
 void TTiles136Logic::effect_off_current_sutehai_p()
 {
-    quietly(lcScene, QStringLiteral("effect_off_current_sutehai_p"), [this] {
-        vg::TvgEffect* glow = items.effect_tile_glow_yellow;
-        if (!glow || !glow->parent())
-            return;
-        glow->setParent(nullptr);
-        if (tile_current_sutehai_table && tile_current_sutehai_table->pai_image_2d)
-            tile_current_sutehai_table->pai_image_2d->repaint();
-    });
+    quietly(lcScene, QStringLiteral("effect_off_current_sutehai_p"),
+            [this] { unglow_current_sutehai_p(items.effect_tile_glow_yellow); });
 }
 
 void TTiles136Logic::effect_off_current_sutehai_ron_p()
 {
-    quietly(lcScene, QStringLiteral("effect_off_current_sutehai_ron_p"), [this] {
-        vg::TvgEffect* glow = items.effect_tile_glow_blue;
-        if (!glow || !glow->parent())
-            return;
-        glow->setParent(nullptr);
-        if (tile_current_sutehai_table && tile_current_sutehai_table->pai_image_2d)
-            tile_current_sutehai_table->pai_image_2d->repaint();
-    });
+    quietly(lcScene, QStringLiteral("effect_off_current_sutehai_ron_p"),
+            [this] { unglow_current_sutehai_p(items.effect_tile_glow_blue); });
+}
+
+void TTiles136Logic::effect_on_current_sutehai_ron_p()
+{
+    quietly(lcScene, QStringLiteral("effect_on_current_sutehai_ron_p"),
+            [this] { glow_current_sutehai_p(items.effect_tile_glow_blue); });
 }
 
 void TTiles136Logic::clear_effect_sutehai_count_p()
@@ -108,6 +123,8 @@ void TTiles136Logic::tedasi_effect_on_sutehai_p(int pos_)
 {
     if (!in_range(pos_, 4))
         return;
+    if (profile.hand_discard_mark_needs_switch && !mj.show_tedasi_mark_of[pos_])
+        return;
     guarded(lcScene, output, QStringLiteral("tedasi_effect_on_sutehai_p"), [&] {
         const TileList& row = tile_sutehai_of[pos_];
         vg::TvgImage* arrow = items.img_tedasi[pos_];
@@ -130,13 +147,8 @@ void TTiles136Logic::clear_tedasi_effect_sutehai_p(int pos_)
 
 void TTiles136Logic::effect_on_current_sutehai_p()
 {
-    quietly(lcScene, QStringLiteral("effect_on_current_sutehai_p"), [this] {
-        if (bool_changing_position || !tile_current_sutehai_table || !tile_current_sutehai_table->pai_image_2d ||
-            !items.effect_tile_glow_yellow)
-            return;
-        items.effect_tile_glow_yellow->setParent(tile_current_sutehai_table->pai_image_2d);
-        tile_current_sutehai_table->pai_image_2d->repaint();
-    });
+    quietly(lcScene, QStringLiteral("effect_on_current_sutehai_p"),
+            [this] { glow_current_sutehai_p(items.effect_tile_glow_yellow); });
 }
 
 void TTiles136Logic::effect_gray_current_sutehai_p()

@@ -283,18 +283,22 @@ void TTiles136Logic::lay_meld_p(int pos_, int w1, int i1, int i2, int i3, int i4
         mark(meld_red_hand_index(w1), red_three_of);
 
     const std::vector<QPointF> places = meld_places(pos_, tiles, s, adjust);
-    TileList laid;
-    for (std::size_t k = 0; k < tiles.size(); ++k) {
+    // Laid nearest first; made in the order the profile says.
+    std::vector<TTileObject*> made(tiles.size(), nullptr);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const std::size_t k = profile.melds.lay_farthest_first ? tiles.size() - 1 - i : i;
         const MeldTile& tile = tiles[k];
         const QPointF at = places[k];
         const std::optional<QPointF>& pad = tile.sideways ? m.pad_sideways : m.pad_upright;
         const int set = tile.sideways ? m.set_sideways : m.set_upright;
-        TTileObject* t = pad ? add_tile_with_physics_random(tile.code, set, m.where, at.x(), at.y(), pad->x(),
-                                                            pad->y(), m.pai_size, true)
-                             : add_tile_with_physics_random(tile.code, set, m.where, at.x(), at.y(), m.pai_size);
+        made[k] = pad ? add_tile_with_physics_random(tile.code, set, m.where, at.x(), at.y(), pad->x(), pad->y(),
+                                                     m.pai_size, true)
+                      : add_tile_with_physics_random(tile.code, set, m.where, at.x(), at.y(), m.pai_size);
+    }
+    TileList laid;
+    for (TTileObject* t : made)
         if (t)
             laid.push_back(t);
-    }
     if (slot && !tiles.empty())
         for (std::size_t k = 0; k < tiles.size() && k < 4; ++k)
             nakiArray_of[pos_][4 * static_cast<std::size_t>(n) + k] = tiles[k].code + (tiles[k].sideways ? kSideways : 0);

@@ -127,18 +127,26 @@ QSizeF TTiles136Logic::size_tile_p(vg::TvgImage* pic, int pai_number_, int pai_t
 TTileObject* TTiles136Logic::draw_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
                                          int pai_size_, bool visible_)
 {
+    return draw_tile_on_p(img_table, profile.texts, pai_number_, pai_type_, where_, x_, y_, pai_size_, visible_);
+}
+
+TTileObject* TTiles136Logic::draw_tile_on_p(vg::TvgObject* parent_, const FactoryTexts& texts_, int pai_number_,
+                                            int pai_type_, int where_, double x_, double y_, int pai_size_,
+                                            bool visible_)
+{
     vg::TvgImage* pic = get_tile_f(pai_number_, pai_type_);
     if (!pic) {
-        if (visible_ || profile.texts.invisible_no_picture)
-            debug_p(factory_text(profile.texts.no_picture, pai_number_));
+        if (visible_ || texts_.invisible_no_picture)
+            debug_p(factory_text(texts_.no_picture, pai_number_));
         return nullptr;
     }
     auto tile = std::make_unique<TTileObject>();
     TTileObject* t = tile.get();
     size_tile_p(pic, pai_number_, pai_type_, pai_size_);
     try {
-        pic->setParentObject(img_table);
+        pic->setParentObject(parent_);
         bind_tile_p(*t, pic, pai_number_, pai_type_, where_);
+        t->table = parent_;
         t->on_create_p();
         // Set after the creation step, which clears it: a replay tile ignores the mouse.
         t->bool_replay = profile.bool_replay;
@@ -149,10 +157,10 @@ TTileObject* TTiles136Logic::draw_tile_p(int pai_number_, int pai_type_, int whe
     } catch (...) {
         log_failure(lcScene, visible_ ? QStringLiteral("drawPai_f") : QStringLiteral("drawPai_invisible_f"));
         if (visible_) {
-            debug_p(factory_text(profile.texts.draw_failed, pai_number_));
+            debug_p(factory_text(texts_.draw_failed, pai_number_));
         } else {
             // A hidden tile that could not be made is given back rather than kept half-built.
-            debug_p(factory_text(profile.texts.invisible_failed, pai_number_));
+            debug_p(factory_text(texts_.invisible_failed, pai_number_));
             t->hide_p();
             return nullptr;
         }

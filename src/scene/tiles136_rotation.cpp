@@ -43,6 +43,44 @@ void turn_flags(int pos, int seats, const std::function<bool*(int)>& flag)
 double along_row(int seat, QPointF p) { return seat == kMe || seat == kToi ? p.x() : p.y(); }
 } // namespace
 
+std::vector<std::pair<int, int>> TTiles136Logic::hand_copies_f(int pos, int seats)
+{
+    // (to, from); -1 is the holder.
+    constexpr int H = -1;
+    if (seats == 3) {
+        switch (pos) {
+        case 1: return {{H, kMe}, {kMe, kSimo}, {kSimo, kToi}, {kToi, H}};
+        case 2: return {{H, kMe}, {kMe, kToi}, {kToi, kSimo}, {kSimo, H}};
+        default: return {};
+        }
+    }
+    switch (pos) {
+    case 1: return {{H, kMe}, {kMe, kSimo}, {kSimo, kToi}, {kToi, kKami}, {kKami, H}};
+    case 2: return {{H, kMe}, {kMe, kToi}, {kToi, H}, {H, kKami}, {kKami, kSimo}, {kSimo, H}};
+    case 3: return {{H, kMe}, {kMe, kKami}, {kKami, kToi}, {kToi, kSimo}, {kSimo, H}};
+    default: return {};
+    }
+}
+
+QStringList TTiles136Logic::rotation_piece_texts_f(int pos, int seats) const
+{
+    if (!profile.rotation.guarded_in_pieces || pos < 1 || pos >= seats)
+        return {};
+    // The hand copies are numbered on from the copies of the smaller turns.
+    int first = 1;
+    for (int p = 1; p < pos; ++p)
+        first += static_cast<int>(hand_copies_f(p, seats).size());
+    QStringList texts;
+    if (seats == 4)
+        texts << QStringLiteral("error at 1@") << QStringLiteral("error at 1@") << QStringLiteral("error at 2@");
+    const int copies = static_cast<int>(hand_copies_f(pos, seats).size());
+    for (int k = 0; k < copies; ++k)
+        texts << QStringLiteral("error at %1").arg(first + k);
+    if (seats == 4)
+        texts << QStringLiteral("error at 3@");
+    return texts;
+}
+
 void TTiles136Logic::changePos_p(int pos) { rotate_p(pos, 4); }
 void TTiles136Logic::changePos_sanma_p(int pos) { rotate_p(pos, 3); }
 
@@ -59,34 +97,71 @@ void TTiles136Logic::rotate_p(int pos, int seats)
             sute_of[s].Y = sute_base_of[s].Y;
         }
         if (pos >= 1 && pos < seats) {
-            turn_family(pos, seats, [this](int r) -> auto& { return sutehaiArray_of[r]; });
+            const QStringList texts = rotation_piece_texts_f(pos, seats);
+            int next_text = 0;
+            // A piece of the change under its own guard where the profile gives it a text.
+            const auto piece = [&](auto&& body) {
+                const QString text = next_text < texts.size() ? texts[next_text++] : QString();
+                if (text.isEmpty()) {
+                    body();
+                    return;
+                }
+                try {
+                    body();
+                } catch (...) {
+                    log_failure(lcScene, text);
+                    host.addText_p(text);
+                }
+            };
+            const bool four = !sanma;
+            const auto four_player_piece = [&](auto&& body) {
+                if (four)
+                    piece(body);
+                else
+                    body();
+            };
+            four_player_piece([&] { turn_family(pos, seats, [this](int r) -> auto& { return sutehaiArray_of[r]; }); });
             turn_family(pos, seats, [this](int r) -> auto& { return index_sutehaiArray_of[r]; });
-            turn_family(pos, seats, [this](int r) -> auto& { return sutehaiArrayD_of[r]; });
-            turn_family(pos, seats, [this](int r) -> auto& { return nakiArray_of[r]; });
-            turn_family(pos, seats, [this](int r) -> auto& { return mj.counter_of(r)->tehai; });
-            for (int r = 0; r < seats; ++r)
-                mj.counter_of(r)->count = static_cast<int>(mj.counter_of(r)->tehai.size());
-            turn_family(pos, seats, [this](int r) -> auto& { return ritiSengen_of[r]; });
-            turn_family(pos, seats, [this](int r) -> auto& { return nakiCt_of[r]; });
-            turn_family(pos, seats, [this](int r) -> auto& { return *mj.riti_of(r); });
-            turn_family(pos, seats, [this](int r) -> auto& { return mj.red_of(r)->haveRed5M; });
-            turn_family(pos, seats, [this](int r) -> auto& { return mj.red_of(r)->haveRed5P; });
-            turn_family(pos, seats, [this](int r) -> auto& { return mj.red_of(r)->haveRed5S; });
-            turn_family(pos, seats, [this](int r) -> auto& { return wareme_of[r]; });
-            QString* names[4] = {&mj.player_name, &mj.player_nameS, &mj.player_nameT, &mj.player_nameK};
-            turn_family(pos, seats, [&names](int r) -> QString& { return *names[r]; });
-            std::array<QString, 4> avg{};
-            for (int r = 0; r < seats; ++r)
-                if (items.label_avg[r])
-                    avg[r] = items.label_avg[r]->text();
-            turn_family(pos, seats, [&avg](int r) -> QString& { return avg[r]; });
-            for (int r = 0; r < seats; ++r)
-                if (items.label_avg[r])
-                    items.label_avg[r]->setText(avg[r]);
-            turn_family(pos, seats, [this](int r) -> auto& { return daida_of[r]; });
-            turn_family(pos, seats, [this](int r) -> auto& { return show_tehai_of[r]; });
-            turn_family(pos, seats, [this](int r) -> auto& { return pon_of[r]; });
-            turn_family(pos, seats, [this](int r) -> auto& { return usedRed5_of[r]; });
+            four_player_piece([&] { turn_family(pos, seats, [this](int r) -> auto& { return sutehaiArrayD_of[r]; }); });
+            four_player_piece([&] { turn_family(pos, seats, [this](int r) -> auto& { return nakiArray_of[r]; }); });
+            // The hands go one copy at a time by way of a holder (-1).
+            std::vector<int> holder;
+            const auto hand = [&](int seat) -> std::vector<int>& {
+                return seat < 0 ? holder : mj.counter_of(seat)->tehai;
+            };
+            for (const auto& [to, from] : hand_copies_f(pos, seats))
+                piece([&, to = to, from = from] {
+                    hand(to) = hand(from);
+                    if (to >= 0)
+                        mj.counter_of(to)->count = static_cast<int>(hand(to).size());
+                });
+            four_player_piece([&] {
+                if (profile.rotation.turns_hand_discard_marks)
+                    turn_family(pos, seats, [this](int r) -> auto& { return isTedasi_of[r]; });
+                turn_family(pos, seats, [this](int r) -> auto& { return ritiSengen_of[r]; });
+                turn_family(pos, seats, [this](int r) -> auto& { return nakiCt_of[r]; });
+                turn_family(pos, seats, [this](int r) -> auto& { return *mj.riti_of(r); });
+                turn_family(pos, seats, [this](int r) -> auto& { return mj.red_of(r)->haveRed5M; });
+                turn_family(pos, seats, [this](int r) -> auto& { return mj.red_of(r)->haveRed5P; });
+                turn_family(pos, seats, [this](int r) -> auto& { return mj.red_of(r)->haveRed5S; });
+                turn_family(pos, seats, [this](int r) -> auto& { return wareme_of[r]; });
+                QString* names[4] = {&mj.player_name, &mj.player_nameS, &mj.player_nameT, &mj.player_nameK};
+                turn_family(pos, seats, [&names](int r) -> QString& { return *names[r]; });
+                if (profile.rotation.turns_average_labels) {
+                    std::array<QString, 4> avg{};
+                    for (int r = 0; r < seats; ++r)
+                        if (items.label_avg[r])
+                            avg[r] = items.label_avg[r]->text();
+                    turn_family(pos, seats, [&avg](int r) -> QString& { return avg[r]; });
+                    for (int r = 0; r < seats; ++r)
+                        if (items.label_avg[r])
+                            items.label_avg[r]->setText(avg[r]);
+                }
+                turn_family(pos, seats, [this](int r) -> auto& { return daida_of[r]; });
+                turn_family(pos, seats, [this](int r) -> auto& { return show_tehai_of[r]; });
+                turn_family(pos, seats, [this](int r) -> auto& { return pon_of[r]; });
+                turn_family(pos, seats, [this](int r) -> auto& { return usedRed5_of[r]; });
+            });
             turn_flags(pos, seats, [this](int r) { return mj.sute_turn_of(r); });
             turn_flags(pos, seats, [this](int r) { return mj.tumo_turn_of(r); });
             mj.frontName = mj.player_name;

@@ -609,3 +609,61 @@ TEST(MeldLayoutOnTheReplay, RedCalledTilesAndTheOppositeKansRecordFollowItsRules
 }
 
 } // namespace
+
+namespace {
+
+// The replay makes a meld's tiles from the farthest inward; both tables list them nearest first,
+// so the next meld starts from the farthest.
+TEST(MeldLayoutOnTheReplay, TheReplayMakesAMeldFarthestFirstAndBothListItNearestFirst)
+{
+    for (const bool replay : {false, true}) {
+        PlayScene f(replay ? replay_scene_profile() : live_scene_profile());
+        f.discarded_by(kKami);
+        f.state.curSutehai = 13;
+        f.scene->pon_of_p(kMe, 13);
+        const auto& list = f.scene->naki_list_of[kMe];
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_GT(list[0]->pai_image_2d->positionX(), list[1]->pai_image_2d->positionX());
+        EXPECT_GT(list[1]->pai_image_2d->positionX(), list[2]->pai_image_2d->positionX());
+        const auto& store = f.scene->paiset_2d_physics;
+        ASSERT_GE(store.size(), 3u);
+        std::vector<const TTileObject*> made;
+        for (std::size_t k = store.size() - 3; k < store.size(); ++k)
+            made.push_back(store[k].get());
+        const std::vector<const TTileObject*> nearest_first(list.begin(), list.end());
+        const std::vector<const TTileObject*> farthest_first(list.rbegin(), list.rend());
+        EXPECT_EQ(made, replay ? farthest_first : nearest_first) << replay;
+    }
+}
+
+// The opposite seat's melds start from its own row alone: a meld of the right seat moves nothing.
+TEST_P(MeldLayout, TheOppositeSeatsMeldsDoNotDependOnTheRightSeats)
+{
+    std::array<std::vector<Laid>, 2> rows;
+    for (const bool right_melded : {false, true}) {
+        PlayScene f(table());
+        if (right_melded) {
+            f.discarded_by(kMe);
+            f.state.curSutehai = 4;
+            f.scene->pon_of_p(kSimo, 4);
+        }
+        for (int k = 0; k < 2; ++k) {
+            f.discarded_by(kKami);
+            f.state.curSutehai = 13;
+            f.scene->pon_of_p(kToi, 13);
+        }
+        rows[right_melded] = laid(f.scene->naki_list_of[kToi]);
+    }
+    // Each meld starts from the previous one's jittered farthest tile: the jitter adds up.
+    constexpr double kCarried = 3 * kJitter;
+    ASSERT_EQ(rows[0].size(), 6u);
+    ASSERT_EQ(rows[1].size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_NEAR(rows[1][k].x, rows[0][k].x, kCarried) << k;
+        EXPECT_NEAR(rows[1][k].y, rows[0][k].y, kCarried) << k;
+    }
+    // Called from the next seat: the second meld's nearest tile touches the first meld's farthest.
+    EXPECT_NEAR(rows[0][3].x, rows[0][2].x + 33, kCarried);
+}
+
+} // namespace
