@@ -117,7 +117,7 @@ void TMahjongClient_replay::ronA_p(const QString& who)
     mj.tumo_agari = false;
     open_ron_p(who);
     if (mj.tiles136)
-        mj.tiles136->effect_on_current_sutehai_p();
+        mj.tiles136->effect_on_current_sutehai_ron_p();
     mj.clear_diff_panel_p();
 }
 
