@@ -3,6 +3,7 @@
 // its scene: what a player who sits down or comes back waits for. And one frame of a table in
 // mid-hand with the physics on, while discards are thrown and settle.
 #include "deal_lines.h"
+#include "fake_program.h"
 #include "play_lines.h"
 
 #include "game/interpreter_host.h"
@@ -34,42 +35,12 @@ public:
     void play(const QString&, double) override {}
 };
 
-class Program final : public InterpreterHost {
-public:
-    bool sanma = false, playing = false;
-    bool playingMJ() const override { return playing; }
-    void set_playingMJ(bool on) override { playing = on; }
-    bool clientStarting() const override { return false; }
-    void set_clientStarting(bool) override {}
-    bool log() const override { return false; }
-    bool cut() const override { return true; }
-    QString tableN() const override { return {}; }
-    bool key_select() const override { return false; }
-    void stop_nextTimer_p() override {}
-    void start_nextTimer_p() override {}
-    void kiti_sound_play_p() override {}
-    void kiti_sound_p(const QString&) override {}
-    bool sanma_c() const override { return sanma; }
-    void set_table_rules_p(const std::array<bool, 8>& flags) override { sanma = flags[2]; }
-    bool kyositu_taku() const override { return false; }
-    void show_table_window_p(bool) override {}
-    void set_name_label_p(int, const QString&) override {}
-    void focus_chat_input_p() override {}
-    void start_focusTimer_p() override {}
-    void clear_yaku_p() override {}
-    void add_yaku_p(const QString&) override {}
-    void update_yaku_p() override {}
-    void show_yaku_p() override {}
-    void set_label_yaku_p(const QString&) override {}
-    void after_round_start_p() override {}
-};
-
 struct Table {
     PictureStore pictures;
     SoundPlayer player{std::make_unique<NoSound>(), QString()};
     Settings settings;
     NoSender sender;
-    Program program;
+    test::FakeProgram program;
     std::unique_ptr<Tform_table> window;
 
     Table()
