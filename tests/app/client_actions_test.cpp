@@ -17,25 +17,6 @@ namespace {
 
 class ClientActionsTest : public ClientTableTest {
 protected:
-    void seatAndDeal(bool sanma)
-    {
-        signIn();
-        server.send(QStringLiteral("66%1%12%1500%300%200"));
-        play(QStringList{QStringLiteral("9")} + deal_script(sanma).table_lines());
-        ASSERT_TRUE(table().isVisible());
-        server.clearReceived();
-    }
-    // The lines the client sent since the last clear, without its keep-alives.
-    QStringList sent()
-    {
-        // Whatever the client wrote has reached the server once a keep-alive it answers arrives.
-        play({});
-        QStringList out;
-        for (const QString& l : server.received())
-            if (l != QLatin1String("a") && l != QLatin1String("p"))
-                out << l;
-        return out;
-    }
     // The own draw as the play handling leaves it, and the countdown it arms.
     void ownDraw(int code, bool first)
     {
@@ -81,12 +62,6 @@ protected:
         EXPECT_EQ(sent(), lines) << "at " << ms;
         server.clearReceived();
     }
-    // A real click on a scene item through the table's view.
-    void click(const vg::TvgObject* item, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(table().vgScene1->viewport(), button, {},
-                          table().vgScene1->mapFromScene(item->sceneBoundingRect().center()));
-    }
 };
 
 TEST_F(ClientActionsTest, APlayerWhoTouchesNothingIsAnsweredForByTheCountdownAlone)
@@ -98,7 +73,7 @@ TEST_F(ClientActionsTest, APlayerWhoTouchesNothingIsAnsweredForByTheCountdownAlo
             server.clearReceived();
             startClient();
         }
-        seatAndDeal(sanma);
+        sit_and_deal(deal_script(sanma));
         const QString seat = QString::number(mj().myPos);
         const QString last = QString::number(mj().tr.tehai.back());
 
@@ -142,7 +117,7 @@ TEST_F(ClientActionsTest, APlayerWhoTouchesNothingIsAnsweredForByTheCountdownAlo
 
 TEST_F(ClientActionsTest, TheSameHandPlayedByTheUserPutsItsCommandsOnTheWire)
 {
-    seatAndDeal(false);
+    sit_and_deal(deal_script(false));
     const QString seat = QString::number(mj().myPos);
     // The own hand as dealt: kinds the calls below can use.
     mj().tr.tehai = {0, 1, 3, 3, 3, 6, 7, 13, 13, 22, 27, 27, 31};

@@ -20,25 +20,6 @@ namespace {
 
 class ClientFinalTest : public ClientTableTest {
 protected:
-    void seat_and_deal(bool sanma)
-    {
-        signIn();
-        server.send(QStringLiteral("66%1%12%1500%300%200"));
-        play(QStringList{QStringLiteral("9")} + deal_script(sanma).table_lines());
-        ASSERT_TRUE(table().isVisible());
-        server.clearReceived();
-    }
-    // What the client sent since the last clear, without its keep-alive answers.
-    QStringList sent()
-    {
-        play({});
-        return server.received().filter(QRegularExpression(QStringLiteral("^(?!p$)")));
-    }
-    void click(const vg::TvgObject* item, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(table().vgScene1->viewport(), button, {},
-                          table().vgScene1->mapFromScene(item->sceneBoundingRect().center()));
-    }
     // The indexes of the action buttons shown.
     QList<int> shown_buttons()
     {
@@ -105,7 +86,7 @@ TEST_F(ClientFinalTest, TheLastHandEndsInTheFinalRankingAndItsChoices)
             server.clearReceived();
             startClient();
         }
-        seat_and_deal(c.sanma);
+        sit_and_deal(deal_script(c.sanma));
         play({QString::fromLatin1(c.draw), QString::fromLatin1(c.gameover), "8%1%11"});
         ASSERT_TRUE(mj().gameover);
         ASSERT_EQ(shown_buttons(), QList<int>{11});
@@ -142,7 +123,7 @@ TEST_F(ClientFinalTest, TheLastHandEndsInTheFinalRankingAndItsChoices)
 // the finished game's record is written by the text log (its own tests cover this path).
 TEST_F(ClientFinalTest, TheKeyAtTheFinalOfferSendsItsConfirmation)
 {
-    seat_and_deal(false);
+    sit_and_deal(deal_script(false));
     play({"m%13%21500%38500%24500%15500", "8%1%11"});
     // A right click on the bare table, away from the centre display.
     QTest::mouseClick(table().vgScene1->viewport(), Qt::RightButton, {},
@@ -155,7 +136,7 @@ TEST_F(ClientFinalTest, TheKeyAtTheFinalOfferSendsItsConfirmation)
 // A three-player table counts no sticks on the empty fourth side, but clears them.
 TEST_F(ClientFinalTest, AThreePlayerBoxLeavesTheEmptySideOutOfTheCount)
 {
-    seat_and_deal(true);
+    sit_and_deal(deal_script(true));
     play({"m%141%0%0%0%0%35000%35000%35000%0%0%0%0%0", "8%1%11"});
     scene().drawTenbou_p(-1000, kKami);
     ASSERT_FALSE(scene().array_tenbou_of[kKami].empty());
@@ -167,7 +148,7 @@ TEST_F(ClientFinalTest, AThreePlayerBoxLeavesTheEmptySideOutOfTheCount)
 // 500 ms apart, lid 600 ms after the last; a table without sticks is cleared silently.
 TEST_F(ClientFinalTest, TheNextHandPutsTheSticksBackIntoTheirBox)
 {
-    seat_and_deal(false);
+    sit_and_deal(deal_script(false));
     play({"m%141%1500%-1500%1500%-1500%26500%23500%26500%23500%1%0%1%0", "8%1%11"});
     int lying[4] = {};
     for (const auto& seat : scene().array_tenbou_of)
@@ -200,7 +181,7 @@ TEST_F(ClientFinalTest, APenaltysBoxesPlayOncePerOtherPlayerEvenAfterLeaving)
             server.clearReceived();
             startClient();
         }
-        seat_and_deal(sanma);
+        sit_and_deal(deal_script(sanma));
         play({sanma ? "m%143%-8000%4000%4000%27000%39000%39000%0%0%0%0%0%0" : "m%143%-8000%4000%2000%2000%17000%29000%27000%27000%0%0%0%0",
               "8%1%11"});
         ASSERT_TRUE(mj().client->afterTyonbo);
@@ -233,7 +214,7 @@ TEST_F(ClientFinalTest, APenaltysBoxesPlayOncePerOtherPlayerEvenAfterLeaving)
 // handed over at 400 ms, all after the points; nothing is sent.
 TEST_F(ClientFinalTest, ASpectatorSeesTheWaitsTheUradoraAndTheSticksInSteps)
 {
-    seat_and_deal(false);
+    sit_and_deal(deal_script(false));
     mj().audience = true;
     play({"m%1%3%20", "m%9%3", "m%3%3%20", "m%1%0%9", "m%3%0%9", "m%10%3"});
     ASSERT_TRUE(mj().ritiK);

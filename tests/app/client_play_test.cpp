@@ -23,10 +23,7 @@ class ClientPlayTest : public ClientTableTest {
 protected:
     void seat_and_deal(bool sanma)
     {
-        signIn();
-        server.send(sanma ? QStringLiteral("66%1%7%1500%300%200") : QStringLiteral("66%1%12%1500%300%200"));
-        play(QStringList{QStringLiteral("9")} + deal_script(sanma).table_lines());
-        server.clearReceived();
+        sit_and_deal(deal_script(sanma), sanma ? QStringLiteral("66%1%7%1500%300%200") : QStringLiteral("66%1%12%1500%300%200"));
     }
 
     static QString codes(const TTiles136Logic::TileList& list)
@@ -68,7 +65,6 @@ protected:
         }
         return n;
     }
-    QStringList sent() { return server.received().filter(QRegularExpression(QStringLiteral("^(?!p$)"))); }
 };
 
 TEST_F(ClientPlayTest, AFourPlayerHandFromTheDealToItsLastDiscard)

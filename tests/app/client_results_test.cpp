@@ -19,14 +19,7 @@ namespace {
 
 class ClientResultsTest : public ClientTableTest {
 protected:
-    void seat_and_deal()
-    {
-        signIn();
-        server.send(QStringLiteral("66%1%12%1500%300%200"));
-        play(QStringList{QStringLiteral("9")} + deal_script(false).table_lines());
-        server.clearReceived();
-    }
-    QStringList sent() { return server.received().filter(QRegularExpression(QStringLiteral("^(?!p$)"))); }
+    void seat_and_deal() { sit_and_deal(deal_script(false)); }
     std::array<int, 4> hand_points() { return {mj().my_point, mj().simo_point, mj().toi_point, mj().kami_point}; }
     static QList<int> codes(const TTiles136Logic::TileList& list)
     {

@@ -3,12 +3,15 @@
 // A signed-in client whose live table the scripted server plays lines to.
 
 #include "client_fixture.h"
+#include "deal_lines.h"
 
 #include "game/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 
 namespace velmor::test {
 
@@ -27,6 +30,32 @@ protected:
         const qsizetype before = server.received().count(QStringLiteral("p"));
         server.send(QStringLiteral("p"));
         ASSERT_TRUE(FakeGameServer::waitUntil([&] { return server.received().count(QStringLiteral("p")) > before; }));
+    }
+
+    // Signs in, sits at the table of the server's seat reply `seat_line`, plays the deal's table
+    // lines and forgets what the client sent until then.
+    void sit_and_deal(const DealScript& deal, const QString& seat_line = QStringLiteral("66%1%12%1500%300%200"))
+    {
+        signIn();
+        server.send(seat_line);
+        play(QStringList{QStringLiteral("9")} + deal.table_lines());
+        ASSERT_TRUE(table().isVisible());
+        server.clearReceived();
+    }
+
+    // What the client sent since the last clear, without its connect line and keep-alive answers;
+    // every line the server sent before has been handled.
+    QStringList sent()
+    {
+        play({});
+        return server.received().filter(QRegularExpression(QStringLiteral("^(?!p$|a$)")));
+    }
+
+    // A mouse click on the centre of a table item.
+    void click(const vg::TvgObject* item, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(table().vgScene1->viewport(), button, {},
+                          table().vgScene1->mapFromScene(item->sceneBoundingRect().center()));
     }
 };
 

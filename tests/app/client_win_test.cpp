@@ -27,13 +27,9 @@ class ClientWinTest : public ClientTableTest {
 protected:
     void seat_and_deal()
     {
-        signIn();
-        server.send(QStringLiteral("66%1%12%1500%300%200"));
-        play(QStringList{QStringLiteral("9")} + deal.table_lines());
-        server.clearReceived();
+        sit_and_deal(deal);
         mj().bool_on_scale_agari = true;
     }
-    QStringList sent() { return server.received().filter(QRegularExpression(QStringLiteral("^(?!p$)"))); }
     static QList<int> codes(const TTiles136Logic::TileList& list)
     {
         QList<int> out;
