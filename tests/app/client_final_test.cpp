@@ -11,7 +11,6 @@
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 namespace velmor::test {

@@ -13,7 +13,6 @@
 #include "table/form_table.h"
 
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 
 namespace velmor::test {
 
