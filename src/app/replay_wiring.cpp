@@ -7,6 +7,8 @@ namespace velmor {
 
 void prepare_replay_controller_p(TMahjongEngine_replay& mj, const ReplayRoundSetup& setup)
 {
+    mj.haihu = setup.haihu;
+    mj.round = setup.round;
     mj.round_count = setup.round_count;
     // The reset comes before the flags, so that it cannot undo them.
     mj.initMJ_p();

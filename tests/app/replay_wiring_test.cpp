@@ -4,6 +4,8 @@
 #include "game/replay_driver.h"
 
 #include "i18n/i18n.h"
+#include "records/haihu_data.h"
+#include "records/round_data.h"
 #include "records/log_panel.h"
 
 #include "../game/replay_host_double.h"
@@ -74,6 +76,8 @@ TEST(ReplayWiring, TheControllerTakesTheRoundsViewpointRulesAndPlayers)
     mj.on_create_p();
     mj.wareme_c = true;
     ReplayRoundSetup setup;
+    setup.haihu = std::make_shared<THaihuData>();
+    setup.round = std::make_shared<TRoundData>();
     setup.round_count = 9;
     setup.myname = QStringLiteral("Alice");
     setup.sanma_c = true;
@@ -81,6 +85,8 @@ TEST(ReplayWiring, TheControllerTakesTheRoundsViewpointRulesAndPlayers)
     setup.heikin_jyuni = {QStringLiteral("2.5"), QStringLiteral("1.0"), QStringLiteral("3.25"), std::nullopt};
     setup.country = {102, 10, std::nullopt, std::nullopt};
     prepare_replay_controller_p(mj, setup);
+    EXPECT_EQ(mj.haihu, setup.haihu);
+    EXPECT_EQ(mj.round, setup.round);
     EXPECT_EQ(mj.round_count, 9);
     EXPECT_EQ(mj.myname, "Alice");
     EXPECT_EQ(mj.frontName, "Alice");
