@@ -160,6 +160,10 @@ public:
     void turn_all_off_p() { lamps.turn_all_off_p(); }
     void slide_led_pos_p() { lamps.slide_led_pos_p(); }
     void init_lamp_nokori_oya_p() { lamps.init_lamp_nokori_oya_p(); }
+    void set_kaze_me_p(int kaze_) { lamps.set_kaze_p(kMe, kaze_); }
+    void set_kaze_simo_p(int kaze_) { lamps.set_kaze_p(kSimo, kaze_); }
+    void set_kaze_toi_p(int kaze_) { lamps.set_kaze_p(kToi, kaze_); }
+    void set_kaze_kami_p(int kaze_) { lamps.set_kaze_p(kKami, kaze_); }
     // Nothing in the replay shows a turn by wind.
     void turn_on_by_kaze_p(int) {}
     void clear_kaze_p() {}
