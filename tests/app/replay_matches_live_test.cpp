@@ -162,6 +162,32 @@ TEST_F(ReplayMatchesLiveTest, AThreePlayerRoundWithAPonOfARiichiDiscardToItsDraw
     replay_beside_live("three_player_played.xml", 204, true, 14);
 }
 
+// The older record fixtures hold short player and deal lines (names and points only, three tiles
+// dealt), which no server sends: the replay refuses them as the live table does, stops before the
+// first step with its message, and the log browser stays usable.
+TEST_F(ReplayMatchesLiveTest, ShortRecordedLinesAreRefusedAlikeAndTheReplayStopsCleanly)
+{
+    signIn();
+    open_first_round(QStringLiteral("four_player.xml"), 4);
+    if (HasFatalFailure())
+        return;
+    ReplayDriver& driver = *replay().driver;
+    EXPECT_TRUE(driver.broken());
+    const QString memo = replay().memo_table->toPlainText();
+    EXPECT_TRUE(memo.contains(QStringLiteral("error1"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("record broken at step 0"))) << memo.toStdString();
+
+    seat_live(false, driver.round_lines());
+    // The live table kept no hand of the short deal either.
+    for (const TTehaiRecognizer* hand : {&mj().tr, &rmj().tr})
+        EXPECT_EQ(std::count(hand->tehai.begin(), hand->tehai.end(), 0), static_cast<long>(hand->tehai.size()));
+
+    for (int i = 0; i < 3; ++i)
+        replay().button_replay_forwardClick();
+    EXPECT_EQ(driver.command_index, driver.step_limit());
+    EXPECT_TRUE(form_log()->ListView2->isEnabled());
+}
+
 } // namespace
 
 } // namespace velmor::test
