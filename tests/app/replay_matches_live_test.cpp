@@ -77,6 +77,19 @@ protected:
         return out;
     }
 
+    // The seat panels' names and the others' point differences to the own seat.
+    static QString panels(const TableRefs& r, int n)
+    {
+        QStringList out;
+        for (int s = 0; s < n; ++s)
+            out << (r.scene.label_name[s] ? r.scene.label_name[s]->text() : QStringLiteral("-"));
+        for (int d = 0; d < n - 1; ++d) {
+            const auto* label = qobject_cast<const vg::TvgLabel*>(r.label_diff[d].data());
+            out << (label ? label->text() : QStringLiteral("-"));
+        }
+        return out.join(u' ');
+    }
+
     // Where the two must agree after the same line.
     void expect_same_table(int n, const QString& at)
     {
@@ -128,6 +141,8 @@ protected:
         EXPECT_EQ(rmj().player_nameT, mj().player_nameT);
         EXPECT_EQ(rmj().deoya, mj().deoya);
         EXPECT_EQ(markers(rmj().refs).toStdString(), markers(mj().refs).toStdString());
+        EXPECT_EQ(panels(rmj().refs, n).toStdString(), panels(mj().refs, n).toStdString());
+        EXPECT_TRUE(panels(rmj().refs, n).startsWith(QStringLiteral("Taro "))) << panels(rmj().refs, n).toStdString();
         expect_same_table(n, QStringLiteral("the deal"));
 
         for (int i = 0; i < steps;) {
@@ -140,6 +155,7 @@ protected:
             expect_same_table(n, lines.steps[i - 1]);
         }
         EXPECT_FALSE(driver.broken()) << replay().memo_table->toPlainText().toStdString();
+        EXPECT_EQ(panels(rmj().refs, n).toStdString(), panels(mj().refs, n).toStdString()) << "at the end";
         EXPECT_TRUE(rmj().client->bool_ryukyoku_normal);
         EXPECT_EQ(rmj().client->bool_ryukyoku_normal, mj().client->bool_ryukyoku_normal);
         EXPECT_EQ((std::array<int, 4>{rmj().my_point, rmj().simo_point, rmj().toi_point, rmj().kami_point}),
