@@ -7,6 +7,8 @@ namespace velmor {
 
 void prepare_replay_controller_p(TMahjongEngine_replay& mj, const ReplayRoundSetup& setup)
 {
+    mj.haihu = setup.haihu;
+    mj.round = setup.round;
     mj.round_count = setup.round_count;
     // The reset comes before the flags, so that it cannot undo them.
     mj.initMJ_p();
@@ -26,6 +28,15 @@ void prepare_replay_controller_p(TMahjongEngine_replay& mj, const ReplayRoundSet
         if (setup.country[i])
             mj.country[i] = *setup.country[i];
     }
+    // Nobody sits at the left in a three-player game; a four-player game shows the panel again and
+    // leaves its lamps to the seat refresh.
+    TableRefs& r = mj.refs;
+    set_shown(r.panel_seat[kKami], !setup.sanma_c);
+    if (setup.sanma_c)
+        for (int k = 0; k < 2; ++k) {
+            set_shown(r.img_lamp_on[kKami][k], false);
+            set_shown(r.img_lamp_off[kKami][k], false);
+        }
 }
 
 ReplayHandOverAdapter::ReplayHandOverAdapter(std::function<void(const ReplayRoundSetup&)> prepareController,

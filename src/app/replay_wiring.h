@@ -11,8 +11,8 @@ class TMahjongEngine_replay;
 
 // The controller's part of a hand-over: the round count, the per-game reset, the record's owner at
 // the bottom as a spectator who sees all four hands, the rule flags and the players' chips,
-// average ranks and countries (a value the setup does not have stays as it was). The left seat's
-// panel and lamps are the replay window's part.
+// average ranks and countries (a value the setup does not have stays as it was), and the left
+// seat's panel and lamps by the table size.
 void prepare_replay_controller_p(TMahjongEngine_replay& mj, const ReplayRoundSetup& setup);
 
 // Takes rounds from the log browser into the replay: the controller's part first (pointed at the

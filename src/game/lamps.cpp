@@ -9,14 +9,31 @@
 
 namespace velmor {
 
+void Lamps::place_lamps_on_off_lamps_p()
+{
+    auto& r = refs;
+    for (int s = 0; s < 4; ++s)
+        for (int i = 0; i < 2; ++i)
+            if (r.img_lamp_on[s][i] && r.img_lamp_off[s][i])
+                r.img_lamp_on[s][i]->setPosition(r.img_lamp_off[s][i]->position());
+}
+
+// The four wind markers of a seat share the place of its East marker.
+void Lamps::place_winds_on_ton_p()
+{
+    auto& r = refs;
+    for (int s = 0; s < 4; ++s)
+        if (r.img_seat[s][0])
+            for (int w = 1; w < 4; ++w)
+                if (r.img_seat[s][w])
+                    r.img_seat[s][w]->setPosition(r.img_seat[s][0]->position());
+}
+
 void Lamps::init_led_pos_p()
 {
     quietly(lcGame, QStringLiteral("init_led_pos_p"), [this] {
         auto& r = refs;
-        for (int s = 0; s < 4; ++s)
-            for (int i = 0; i < 2; ++i)
-                if (r.img_lamp_on[s][i] && r.img_lamp_off[s][i])
-                    r.img_lamp_on[s][i]->setPosition(r.img_lamp_off[s][i]->position());
+        place_lamps_on_off_lamps_p();
         static constexpr QPointF kWaremeOn[4] = {{0, 2}, {-2, 5}, {0, -1}, {-3, 4}};
         for (int s = 0; s < 4; ++s)
             if (r.img_wareme_on[s] && r.scene.img_wareme_off[s])
@@ -25,11 +42,16 @@ void Lamps::init_led_pos_p()
         for (int s = 0; s < 4; ++s)
             if (r.img_lamp_red_on[s] && r.img_lamp_red_off[s])
                 r.img_lamp_red_on[s]->setPosition(r.img_lamp_red_off[s]->position() + kRedOn[s]);
-        for (int s = 0; s < 4; ++s)
-            if (r.img_seat[s][0])
-                for (int w = 1; w < 4; ++w)
-                    if (r.img_seat[s][w])
-                        r.img_seat[s][w]->setPosition(r.img_seat[s][0]->position());
+        place_winds_on_ton_p();
+    });
+}
+
+void Lamps::slide_led_pos_p()
+{
+    quietly(lcGame, QStringLiteral("slide_led_pos_p"), [this] {
+        if (refs.img_lamp_off[kMe][0])
+            place_lamps_on_off_lamps_p();
+        place_winds_on_ton_p();
     });
 }
 
@@ -100,6 +122,16 @@ void Lamps::show_lamps_p(int seat, int count)
     set_shown(off[1], count < 1);
 }
 
+void Lamps::hide_kami_lamps_in_sanma_p()
+{
+    if (!mj.sanma_c)
+        return;
+    for (int i = 0; i < 2; ++i) {
+        set_shown(refs.img_lamp_on[kKami][i], false);
+        set_shown(refs.img_lamp_off[kKami][i], false);
+    }
+}
+
 void Lamps::update_lamp_nokori_oya_p()
 {
     quietly(lcGame, QStringLiteral("update_lamp_nokori_oya_p"), [this] {
@@ -109,11 +141,7 @@ void Lamps::update_lamp_nokori_oya_p()
         nokori_oya_counts(mj.ba, mj.kyoku, mj.deoya_pos, mj.sanma_c, mj.nokori_oya_count);
         for (int s = 0; s < 4; ++s)
             show_lamps_p(s, mj.nokori_oya_count[static_cast<std::size_t>(s)]);
-        if (mj.sanma_c)
-            for (int i = 0; i < 2; ++i) {
-                set_shown(refs.img_lamp_on[kKami][i], false);
-                set_shown(refs.img_lamp_off[kKami][i], false);
-            }
+        hide_kami_lamps_in_sanma_p();
     });
 }
 
@@ -125,11 +153,19 @@ void Lamps::clear_lamp_nokori_oya_p()
         mj.nokori_oya_count = {};
         for (int s = 0; s < 4; ++s)
             show_lamps_p(s, 0);
-        if (mj.sanma_c)
-            for (int i = 0; i < 2; ++i) {
-                set_shown(refs.img_lamp_on[kKami][i], false);
-                set_shown(refs.img_lamp_off[kKami][i], false);
-            }
+        hide_kami_lamps_in_sanma_p();
+    });
+}
+
+void Lamps::init_lamp_nokori_oya_p()
+{
+    quietly(lcGame, QStringLiteral("init_lamp_nokori_oya_p"), [this] {
+        if (mj.kyoku == 0)
+            mj.kyoku = 1;
+        mj.nokori_oya_count = {2, 2, 2, 2};
+        for (int s = 0; s < 4; ++s)
+            show_lamps_p(s, 2);
+        hide_kami_lamps_in_sanma_p();
     });
 }
 
@@ -166,6 +202,24 @@ void Lamps::set_wareme_p(int pos_)
         }
         for (int s = 0; s < 4; ++s)
             set_shown(r.img_double[s], s == pos_);
+    });
+}
+
+void Lamps::show_wareme_lamps_p(int seats)
+{
+    if (mj.wareme_c) {
+        if (tiles136)
+            for (int s = 0; s < seats && s < 4; ++s)
+                if (tiles136->wareme_of[static_cast<std::size_t>(s)])
+                    set_wareme_p(s);
+        return;
+    }
+    quietly([this] {
+        for (auto& dbl : refs.img_double)
+            set_shown(dbl, false);
+        lamp_wareme_all_off_p();
+        for (auto& off : refs.scene.img_wareme_off)
+            set_shown(off, false);
     });
 }
 
@@ -219,9 +273,53 @@ int Lamps::getSeat_f(int wind) const
 
 void Lamps::turn_on_p(int seat)
 {
+    if (!in_range(seat, 4))
+        return;
     quietly([&] {
         for (int s = 0; s < 4; ++s)
             set_shown(refs.img_turn[static_cast<std::size_t>(s)], s == seat);
+        if (vg::TvgEffect* glow = refs.effect_glow_current_seat) {
+            const std::array<int, 4> kaze = {mj.kaze_me, mj.kaze_simo, mj.kaze_toi, mj.kaze_kami};
+            const int wind = kaze[static_cast<std::size_t>(seat)];
+            if (in_range(wind, 4))
+                glow->setParent(refs.img_seat[seat][wind]);
+            glow->setEnabled(true);
+        }
+        if (refs.img_center_front)
+            refs.img_center_front->repaint();
+    });
+}
+
+void Lamps::turn_on_next_p(int pos_)
+{
+    quietly([&] {
+        if (in_range(pos_, 4))
+            set_shown(refs.img_turn[static_cast<std::size_t>(pos_)], true);
+    });
+}
+
+void Lamps::turn_all_on_p()
+{
+    quietly([&] {
+        for (auto& turn : refs.img_turn)
+            set_shown(turn, true);
+    });
+}
+
+void Lamps::turn_all_off_p()
+{
+    quietly([&] {
+        for (auto& turn : refs.img_turn)
+            set_shown(turn, false);
+        if (vg::TvgEffect* glow = refs.effect_glow_current_seat) {
+            glow->setEnabled(false);
+            glow->setParent(nullptr);
+        }
+        for (vg::TvgEffect* glow : refs.effect_glow_panel)
+            if (glow)
+                glow->setEnabled(false);
+        if (refs.img_table)
+            refs.img_table->repaint();
         if (refs.img_center_front)
             refs.img_center_front->repaint();
     });

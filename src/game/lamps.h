@@ -41,6 +41,8 @@ public:
     const LampProfile& profile;
 
     void init_led_pos_p();
+    // The remaining-dealer lamps and the wind markers put in place again (after a resize).
+    void slide_led_pos_p();
     void set_kaze_p(int seat, int kaze_);
     void set_jikaze_p(int kaze_);
     void set_tiitya_p(int pos_);
@@ -50,8 +52,19 @@ public:
     // The first dealer's red lamps, all off.
     void lamp_deoya_all_off_p();
     void lamp_wareme_all_off_p();
-    // The turn bar of relative seat 0-3 on, the other three off.
+    // The information panels' wall-break lamps: under the rule, the lamp of each of the first
+    // `seats` seats the dice chose; without it, no wall-break lamp or double marker at all.
+    void show_wareme_lamps_p(int seats);
+    // The turn bar of relative seat 0-3 on, the other three off, and the current-seat glow on
+    // that seat's wind marker.
     void turn_on_p(int seat);
+    // The turn bar of relative seat 0-3 on, the others as they are.
+    void turn_on_next_p(int pos_);
+    void turn_all_on_p();
+    // Every turn bar off and every turn glow off.
+    void turn_all_off_p();
+    // Every seat with both remaining-dealer lamps lit.
+    void init_lamp_nokori_oya_p();
     // Records the wall-break seat from the dice.
     void set_wareme_dice_p(int me1_, int me2_);
     // The table join's reset of the lamps.
@@ -67,6 +80,9 @@ public:
 
 private:
     void show_lamps_p(int seat, int count);
+    void hide_kami_lamps_in_sanma_p();
+    void place_lamps_on_off_lamps_p();
+    void place_winds_on_ton_p();
 };
 
 } // namespace velmor

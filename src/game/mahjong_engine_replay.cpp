@@ -346,12 +346,14 @@ void TMahjongEngine_replay::updateInfo_p()
     quietly(lcGame, QStringLiteral("replay seats"), [this] { place_seats_p(4); });
     if (window)
         window->updateInfo_p();
+    lamps.show_wareme_lamps_p(4);
 }
 void TMahjongEngine_replay::updateInfo_S_p()
 {
     quietly(lcGame, QStringLiteral("replay seats"), [this] { place_seats_p(3); });
     if (window)
         window->updateInfo_S_p();
+    lamps.show_wareme_lamps_p(4);
 }
 void TMahjongEngine_replay::sendText_p(const QString& t)
 {

@@ -24,6 +24,8 @@
 namespace velmor {
 
 class TI18n;
+class THaihuData;
+class TRoundData;
 
 // The controller of the replay viewer: the state of the replayed round (its TableState base, the
 // same fields the live table keeps), the replay scene, the interpreter and the window timers. It
@@ -57,6 +59,10 @@ public:
     QStringList temporarylog, actionlist, resultlist, sasiumaWho, sasiumaDegree;
 
     // --- replay-only state ---
+    // The game and the round handed over by the log browser (kept alive while they are shown,
+    // so that reopening the log browser cannot take them away).
+    std::shared_ptr<THaihuData> haihu;
+    std::shared_ptr<TRoundData> round;
     int round_count = 0;
     bool bool_show_maisu = false; // nothing sets it
     int counter_saikoro = 0;
@@ -148,6 +154,28 @@ public:
     void turn_simo_on_p() { lamps.turn_on_p(kSimo); }
     void turn_toi_on_p() { lamps.turn_on_p(kToi); }
     void turn_kami_on_p() { lamps.turn_on_p(kKami); }
+    void turn_on_p(int pos_) { lamps.turn_on_p(pos_); }
+    void turn_on_next_p(int pos_) { lamps.turn_on_next_p(pos_); }
+    void turn_all_on_p() { lamps.turn_all_on_p(); }
+    void turn_all_off_p() { lamps.turn_all_off_p(); }
+    void slide_led_pos_p() { lamps.slide_led_pos_p(); }
+    void init_lamp_nokori_oya_p() { lamps.init_lamp_nokori_oya_p(); }
+    void set_kaze_me_p(int kaze_) { lamps.set_kaze_p(kMe, kaze_); }
+    void set_kaze_simo_p(int kaze_) { lamps.set_kaze_p(kSimo, kaze_); }
+    void set_kaze_toi_p(int kaze_) { lamps.set_kaze_p(kToi, kaze_); }
+    void set_kaze_kami_p(int kaze_) { lamps.set_kaze_p(kKami, kaze_); }
+    // Nothing in the replay shows a turn by wind.
+    void turn_on_by_kaze_p(int) {}
+    void clear_kaze_p() {}
+    // The relative seat (…Pos_f) and the server seat (…Seat_f) of each wind's holder; -1 when
+    // none.
+    int getNanPos_f() const { return lamps.getPos_f(1); }
+    int getSyaPos_f() const { return lamps.getPos_f(2); }
+    int getPeiPos_f() const { return lamps.getPos_f(3); }
+    int getTonSeat_f() const { return lamps.getSeat_f(0); }
+    int getNanSeat_f() const { return lamps.getSeat_f(1); }
+    int getSyaSeat_f() const { return lamps.getSeat_f(2); }
+    int getPeiSeat_f() const { return lamps.getSeat_f(3); }
     void set_wareme_dice_p(int me1_, int me2_) { lamps.set_wareme_dice_p(me1_, me2_); }
     void wareme_all_off_p() { lamps.lamp_wareme_all_off_p(); }
     void clear_lamp_nokori_oya_p() { lamps.clear_lamp_nokori_oya_p(); }

@@ -36,6 +36,10 @@ void TMahjongEngine_replay::place_seats_p(int n)
 {
     const SeatMap map = map_seats_f(seat_inputs_f(*this));
     apply_seat_map_p(*this, map);
+    if (map.winds_known) {
+        set_tiitya_p(deoya);
+        set_jikaze_p(jikaze);
+    }
     QString* const names[4] = {&player_name, &player_nameS, &player_nameT, &player_nameK};
     int* const points[4] = {&pointME, &pointSIMO, &pointTOI, &pointKAMI};
     int* const countries[4] = {&country_me, &country_simo, &country_toi, &country_kami};

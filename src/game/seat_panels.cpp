@@ -199,18 +199,7 @@ void SeatPanels::refresh_p(int n)
             set_shown(refs.img_chat_ng[s], s < n && blocked[s]);
     });
 
-    if (mj.wareme_c) {
-        if (mj.tiles136)
-            for (int s = 0; s < n; ++s)
-                if (mj.tiles136->wareme_of[s])
-                    mj.set_wareme_p(s);
-    } else {
-        for (auto& img : refs.img_double)
-            set_shown(img, false);
-        mj.lamp_wareme_all_off_p();
-        for (auto& img : refs.scene.img_wareme_off)
-            set_shown(img, false);
-    }
+    mj.lamps.show_wareme_lamps_p(n);
 }
 
 QString SeatPanels::round_text_f() const

@@ -48,6 +48,11 @@ struct TableRefs {
     std::array<SceneItem, 4> panel_score{}, label_score{}, img_face_win{}, img_face_lose{}, img_king{};
     std::array<SceneItem, 4> panel_start{}, label_name_start{}, img_face_start{};
     std::array<SceneItem, 3> label_diff{}; // simo, toi, kami
+
+    // The window's glows (the window owns them): the one that sits on the wind marker of the
+    // seat to act, and one per seat's information panel.
+    vg::TvgEffect* effect_glow_current_seat = nullptr;
+    std::array<vg::TvgEffect*, 4> effect_glow_panel{};
 };
 
 // Null-safe steps over scene items.

@@ -4,6 +4,8 @@
 #include "game/replay_driver.h"
 
 #include "i18n/i18n.h"
+#include "records/haihu_data.h"
+#include "records/round_data.h"
 #include "records/log_panel.h"
 
 #include "../game/replay_host_double.h"
@@ -11,6 +13,7 @@
 #include "records_test_util.h"
 #include "temp_data_folder.h"
 
+#include <QPixmap>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -74,6 +77,8 @@ TEST(ReplayWiring, TheControllerTakesTheRoundsViewpointRulesAndPlayers)
     mj.on_create_p();
     mj.wareme_c = true;
     ReplayRoundSetup setup;
+    setup.haihu = std::make_shared<THaihuData>();
+    setup.round = std::make_shared<TRoundData>();
     setup.round_count = 9;
     setup.myname = QStringLiteral("Alice");
     setup.sanma_c = true;
@@ -81,6 +86,8 @@ TEST(ReplayWiring, TheControllerTakesTheRoundsViewpointRulesAndPlayers)
     setup.heikin_jyuni = {QStringLiteral("2.5"), QStringLiteral("1.0"), QStringLiteral("3.25"), std::nullopt};
     setup.country = {102, 10, std::nullopt, std::nullopt};
     prepare_replay_controller_p(mj, setup);
+    EXPECT_EQ(mj.haihu, setup.haihu);
+    EXPECT_EQ(mj.round, setup.round);
     EXPECT_EQ(mj.round_count, 9);
     EXPECT_EQ(mj.myname, "Alice");
     EXPECT_EQ(mj.frontName, "Alice");
@@ -93,6 +100,41 @@ TEST(ReplayWiring, TheControllerTakesTheRoundsViewpointRulesAndPlayers)
     EXPECT_EQ(mj.heikin_jyuni[2], "3.25");
     // A country the record does not give is what the reset left.
     EXPECT_EQ(mj.country, (std::array<int, 4>{102, 10, 102, 102}));
+}
+
+TEST(ReplayWiring, AThreePlayerGameEmptiesTheLeftSeatAndTheNextFourPlayerGameShowsItsPanel)
+{
+    test::VirtualClockScope clock;
+    test::TestTemplates templates;
+    test::RecordingReplayHost host;
+    TMahjongEngine_replay mj;
+    mj.window = &host;
+    mj.tile_templates = templates.lookup();
+    mj.on_create_p();
+    std::vector<std::unique_ptr<vg::TvgImage>> items;
+    const auto item = [&] {
+        items.push_back(std::make_unique<vg::TvgImage>(QPixmap(4, 4)));
+        return items.back().get();
+    };
+    mj.refs.panel_seat[kKami] = item();
+    for (int k = 0; k < 2; ++k) {
+        mj.refs.img_lamp_on[kKami][k] = item();
+        mj.refs.img_lamp_off[kKami][k] = item();
+    }
+    const auto left = [&] {
+        QString out;
+        for (const auto& img : {mj.refs.panel_seat[kKami], mj.refs.img_lamp_on[kKami][0], mj.refs.img_lamp_on[kKami][1],
+                                mj.refs.img_lamp_off[kKami][0], mj.refs.img_lamp_off[kKami][1]})
+            out += img->isVisible() ? u'1' : u'0';
+        return out;
+    };
+    ReplayRoundSetup setup;
+    setup.sanma_c = true;
+    prepare_replay_controller_p(mj, setup);
+    EXPECT_EQ(left(), "00000");
+    setup.sanma_c = false;
+    prepare_replay_controller_p(mj, setup);
+    EXPECT_EQ(left().front(), u'1') << "the panel back";
 }
 
 namespace {
