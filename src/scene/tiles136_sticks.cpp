@@ -149,13 +149,10 @@ void TTiles136Logic::draw_riti_of_p(int pos_)
         }
         const QPoint at = riti_loc_of[pos_];
         stick = drawTenbou_f(1000, tenbou_vertical(pos_) ? 1 : 0, at.x(), at.y());
-        // The spot lies on the edge of the centre monitor, which covers the table picture: the
-        // stick lies over the monitor, beside the table picture.
-        if (profile.riichi_stick_over_monitor && stick && stick->image_2d && img_table && img_table->parentObject()) {
-            stick->image_2d->setParentObject(img_table->parentObject());
-            stick->image_2d->setPosition(img_table->position() + QPointF(at));
+        // The spot lies on the edge of the centre display, which lies on the table picture: the
+        // stick is raised over it.
+        if (profile.riichi_stick_over_monitor && stick && stick->image_2d)
             stick->image_2d->bringToFront();
-        }
         if (!bool_changing_position && (!sound_ok_f || sound_ok_f()))
             timer_riti_oku.start();
     });

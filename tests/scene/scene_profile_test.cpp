@@ -382,11 +382,21 @@ TEST(SceneProfile, TheLiveRiichiStickLiesOverTheMonitorTheReplaysOnTheTable)
 {
     for (const bool replay : {false, true}) {
         SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        // The centre display lies on the table picture, raised over what lay there before it.
+        QPixmap pix(172, 170);
+        vg::TvgImage centre(pix, f.table);
+        centre.setPosition(330, 280);
+        centre.bringToFront();
         f.scene->draw_ritiT_p();
         const TStickObject* stick = f.scene->ritibou_of[kToi];
         ASSERT_TRUE(stick && stick->image_2d);
-        EXPECT_EQ(stick->image_2d->parentObject(), replay ? f.table : f.graphics.root()) << replay;
+        // On the table picture either way, so that a zoom of the table takes it along.
+        EXPECT_EQ(stick->image_2d->parentObject(), f.table) << replay;
         EXPECT_EQ(stick->image_2d->position(), QPointF(f.scene->riti_loc_of[kToi])) << replay;
+        if (!replay) {
+            EXPECT_GT(stick->image_2d->zValue(), centre.zValue());
+        }
+        f.scene->on_destroy_p();
     }
 }
 
