@@ -158,8 +158,8 @@ struct SceneProfile {
     MeldZoom meld_zoom;
     MeldRules melds;
     RevealRules reveal;
-    // A riichi stick lies over the centre monitor, beside the table picture (true), or on the table
-    // picture itself.
+    // A riichi stick is raised over the centre display that lies on the table picture (true), or
+    // stays where the table picture's stacking puts it.
     bool riichi_stick_over_monitor;
     FlagPlacement flag;
     // A kan's new dora glows on the hand tiles it makes dora.

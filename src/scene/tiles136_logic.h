@@ -457,6 +457,8 @@ public:
     int get_bou100_f();
     TPointD get_tenbou_position_f(int pos_) const;
     void draw_riti_of_p(int pos_);
+    // Lifts a laid riichi stick over the centre display, under the seats' name panels.
+    void raise_riichi_stick_p(vg::TvgImage& pic);
     void draw_riti_p() { draw_riti_of_p(0); }
     void draw_ritiS_p() { draw_riti_of_p(1); }
     void draw_ritiT_p() { draw_riti_of_p(2); }

@@ -149,16 +149,29 @@ void TTiles136Logic::draw_riti_of_p(int pos_)
         }
         const QPoint at = riti_loc_of[pos_];
         stick = drawTenbou_f(1000, tenbou_vertical(pos_) ? 1 : 0, at.x(), at.y());
-        // The spot lies on the edge of the centre monitor, which covers the table picture: the
-        // stick lies over the monitor, beside the table picture.
-        if (profile.riichi_stick_over_monitor && stick && stick->image_2d && img_table && img_table->parentObject()) {
-            stick->image_2d->setParentObject(img_table->parentObject());
-            stick->image_2d->setPosition(img_table->position() + QPointF(at));
-            stick->image_2d->bringToFront();
-        }
+        if (profile.riichi_stick_over_monitor && stick && stick->image_2d)
+            raise_riichi_stick_p(*stick->image_2d);
         if (!bool_changing_position && (!sound_ok_f || sound_ok_f()))
             timer_riti_oku.start();
     });
+}
+
+void TTiles136Logic::raise_riichi_stick_p(vg::TvgImage& pic)
+{
+    // The spot lies on the edge of the centre display, which lies on the table picture, where the
+    // seats' name panels are: the stick lies over the display and under the panels, so that the
+    // names stay readable.
+    vg::TvgObject* centre = items.panel_seat[kMe] ? items.panel_seat[kMe]->parentObject() : nullptr;
+    if (!centre || !img_table || centre == img_table) {
+        pic.bringToFront();
+        return;
+    }
+    pic.setPosition(img_table->mapToItem(centre, pic.position()));
+    pic.setParentObject(centre);
+    pic.bringToFront();
+    for (auto& panel : items.panel_seat)
+        if (panel && panel->parentObject() == centre)
+            panel->bringToFront();
 }
 
 void TTiles136Logic::drawRiti_p()

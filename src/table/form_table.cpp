@@ -218,19 +218,21 @@ void Tform_table::build_scene_p()
     };
     img_table->setOnMouseDown(right_click);
 
+    // Everything that lies on the table is a child of the table picture, so that a zoom of the
+    // picture takes it along; the final result, the buttons and the panels stay above, unscaled.
     // The centre of the table between the four discard areas, with its monitor.
-    img_center_back = picture_item(Root1, picture_p(QStringLiteral("img_center_back")), 324, 274,
+    img_center_back = picture_item(img_table, picture_p(QStringLiteral("img_center_back")), 324, 274,
                                    QStringLiteral("img_center_back"));
     img_center_back->setHitTest(false);
-    img_center_front = picture_item(Root1, picture_p(QStringLiteral("img_center_front")), 330, 280,
+    img_center_front = picture_item(img_table, picture_p(QStringLiteral("img_center_front")), 330, 280,
                                     QStringLiteral("img_center_front"));
     img_center_front->setHitTest(false);
-    img_monitor_init = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_init")), 40, 43,
+    img_monitor_init = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_init")), 44, 45,
                                     QStringLiteral("img_monitor_init"));
-    img_monitor_green = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_green")), 40, 43,
+    img_monitor_green = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_green")), 44, 45,
                                      QStringLiteral("img_monitor_green"));
     img_monitor_green->setVisible(false);
-    img_monitor_black = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_black")), 40, 43,
+    img_monitor_black = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_black")), 44, 45,
                                      QStringLiteral("img_monitor_black"));
     img_monitor_black->setVisible(false);
     for (auto* m : {img_monitor_init, img_monitor_green, img_monitor_black})
@@ -241,7 +243,8 @@ void Tform_table::build_scene_p()
     memo_yaku->setOwnedByParent(true);
     memo_yaku->setObjectName(QStringLiteral("memo_yaku"));
     memo_yaku->setSize(img_monitor_black->width(), img_monitor_black->height());
-    memo_yaku->setOpacity(0.5);
+    // Half the ground lets the monitor show through; the text itself stays opaque enough to read.
+    memo_yaku->setBackgroundColor(QColor(0, 0, 0, 80));
     memo_yaku->setHitTest(false);
     {
         QFont font = memo_yaku->font();
@@ -326,13 +329,13 @@ void Tform_table::build_scene_p()
             img_lamp_on[s][i] = picture_item(panel_seat[s], picture_p(on), 78 + 11 * i, 4, on);
             img_lamp_on[s][i]->setVisible(false);
         }
-        img_turn[s] = picture_item(Root1, picture_p(QStringLiteral("img_turn_") + seat), 0, 0,
+        img_turn[s] = picture_item(img_table, picture_p(QStringLiteral("img_turn_") + seat), 0, 0,
                                    QStringLiteral("img_turn_") + seat);
         img_turn[s]->setVisible(false);
         img_chat_ng[s] = picture_item(panel_seat[s], picture_p(QStringLiteral("img_chat_ng_") + seat), 1, 1,
                                       QStringLiteral("img_chat_ng_") + seat);
         img_chat_ng[s]->setVisible(false);
-        img_tedasi[s] = picture_item(Root1, picture_p(QStringLiteral("img_tedasi_") + seat), 0, 0,
+        img_tedasi[s] = picture_item(img_table, picture_p(QStringLiteral("img_tedasi_") + seat), 0, 0,
                                      QStringLiteral("img_tedasi_") + seat);
         img_tedasi[s]->setRotateAngle(s == 0 ? 0 : s == 1 ? 270 : s == 2 ? 180 : 90);
         img_tedasi[s]->setVisible(false);
@@ -353,15 +356,15 @@ void Tform_table::build_scene_p()
     for (int s = 0; s < 4; ++s) {
         const QString off = QStringLiteral("img_wareme_off_") + seat_suffix(s);
         const QString on = QStringLiteral("img_wareme_on_") + seat_suffix(s);
-        img_wareme_off[s] = picture_item(Root1, picture_p(off), wareme_at[s].x(), wareme_at[s].y(), off);
-        img_wareme_on[s] = picture_item(Root1, picture_p(on), wareme_at[s].x(), wareme_at[s].y(), on);
+        img_wareme_off[s] = picture_item(img_table, picture_p(off), wareme_at[s].x(), wareme_at[s].y(), off);
+        img_wareme_on[s] = picture_item(img_table, picture_p(on), wareme_at[s].x(), wareme_at[s].y(), on);
         img_wareme_on[s]->setVisible(false);
     }
 
     // The double-score markers of the wall-break rule, at the seats' first-dealer corners.
     for (int s = 0; s < 4; ++s) {
         const QString name = QStringLiteral("img_double_") + seat_suffix(s);
-        img_double[s] = picture_item(Root1, picture_p(name), 0, 0, name);
+        img_double[s] = picture_item(img_table, picture_p(name), 0, 0, name);
         img_double[s]->setVisible(false);
     }
 
@@ -370,7 +373,7 @@ void Tform_table::build_scene_p()
     static const QPointF start_at[4] = {{337, 625}, {590, 380}, {337, 125}, {84, 380}};
     for (int s = 0; s < 4; ++s) {
         const QString seat = seat_suffix(s);
-        panel_score[s] = panel_item(Root1, {score_at[s].x(), score_at[s].y(), 70, 22}, QStringLiteral("panel_score_") + seat);
+        panel_score[s] = panel_item(img_table, {score_at[s].x(), score_at[s].y(), 70, 22}, QStringLiteral("panel_score_") + seat);
         panel_score[s]->setFillColor(QColor(0, 0, 0, 170));
         label_score[s] = label_item(panel_score[s], QString(), {18, 0, 52, 22}, 10, QStringLiteral("label_score_") + seat);
         label_score[s]->setAlignment(Qt::AlignCenter);
@@ -385,7 +388,7 @@ void Tform_table::build_scene_p()
                                    QStringLiteral("img_king_") + seat);
         img_king[s]->setVisible(false);
         panel_score[s]->setVisible(false);
-        panel_start[s] = panel_item(Root1, {start_at[s].x(), start_at[s].y(), 156, 25}, QStringLiteral("panel_start_") + seat);
+        panel_start[s] = panel_item(img_table, {start_at[s].x(), start_at[s].y(), 156, 25}, QStringLiteral("panel_start_") + seat);
         panel_start[s]->setFillColor(QColor(0, 0, 0, 170));
         panel_start[s]->setCornerRadius(4);
         img_face_start[s] = picture_item(panel_start[s], picture_p(QStringLiteral("img_face_start_") + seat), 3, 2,
@@ -402,14 +405,14 @@ void Tform_table::build_scene_p()
         static constexpr int values[4] = {100, 1000, 5000, 10000};
         const QString h = QStringLiteral("img_stick%1_h").arg(values[i]);
         const QString v = QStringLiteral("img_stick%1_v").arg(values[i]);
-        img_stick_h[i] = picture_item(Root1, picture_p(h), 0, 0, h);
-        img_stick_v[i] = picture_item(Root1, picture_p(v), 0, 0, v);
+        img_stick_h[i] = picture_item(img_table, picture_p(h), 0, 0, h);
+        img_stick_v[i] = picture_item(img_table, picture_p(v), 0, 0, v);
         img_stick_h[i]->setVisible(false);
         img_stick_v[i]->setVisible(false);
     }
 
     // The dark band behind the own hand and the keyboard tile selector.
-    tehai_back = new vg::TvgRectangle(Root1);
+    tehai_back = new vg::TvgRectangle(img_table);
     tehai_back->setOwnedByParent(true);
     tehai_back->setObjectName(QStringLiteral("tehai_back"));
     tehai_back->setPosition(29, 659);
@@ -419,12 +422,12 @@ void Tform_table::build_scene_p()
     tehai_back->setCornerRadius(6);
     tehai_back->setVisible(false);
     tehai_back->setOnMouseDown(right_click);
-    paiselecter = picture_item(Root1, picture_p(QStringLiteral("paiselecter")), 31, 740, QStringLiteral("paiselecter"));
+    paiselecter = picture_item(img_table, picture_p(QStringLiteral("paiselecter")), 31, 740, QStringLiteral("paiselecter"));
     paiselecter->setSize(40, 54);
     paiselecter->setVisible(false);
 
     // The turn countdown.
-    panel_limit = panel_item(Root1, {153, 504, 46, 46}, QStringLiteral("panel_limit"));
+    panel_limit = panel_item(img_table, {153, 504, 46, 46}, QStringLiteral("panel_limit"));
     panel_limit->setFillColor(QColor(0, 0, 0, 170));
     panel_limit->setCornerRadius(8);
     label_limit = label_item(panel_limit, QStringLiteral("10"), {0, 0, 46, 46}, 27, QStringLiteral("label_limit"));
@@ -435,7 +438,7 @@ void Tform_table::build_scene_p()
     static const QPointF dif_at[3] = {{622, 359}, {381, 125}, {137, 359}};
     static const char* const dif_names[3] = {"panel_dif_simo", "panel_dif_toi", "panel_dif_kami"};
     for (int i = 0; i < 3; ++i) {
-        panel_dif[i] = panel_item(Root1, {dif_at[i].x(), dif_at[i].y(), 72, 44}, QLatin1String(dif_names[i]));
+        panel_dif[i] = panel_item(img_table, {dif_at[i].x(), dif_at[i].y(), 72, 44}, QLatin1String(dif_names[i]));
         panel_dif[i]->setFillColor(QColor(0, 0, 0, 150));
         panel_dif[i]->setVisible(false);
         label_diff[i] = label_item(panel_dif[i], QString(), {0, 0, 72, 22}, 11, QStringLiteral("label_diff_") +

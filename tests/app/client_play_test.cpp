@@ -155,7 +155,8 @@ TEST_F(ClientPlayTest, AFourPlayerHandFromTheDealToItsLastDiscard)
     EXPECT_EQ(discards(kKami), "29,11,125");
     EXPECT_TRUE(mj().ritiK);
     ASSERT_TRUE(scene().ritibou_of[kKami]);
-    EXPECT_EQ(scene().ritibou_of[kKami]->image_2d->position(), QPointF(334, 324));
+    EXPECT_EQ(scene().ritibou_of[kKami]->image_2d->mapToItem(form_table()->img_table, QPointF()), QPointF(334, 324))
+        << "at its spot of the table picture";
 
     // Own added kan with the drawn nine, the replacement draw and its discard.
     play({"m%1%0%9", "m%8%0%9"});

@@ -360,6 +360,18 @@ TEST_F(WinScreens, ARon)
     save(QStringLiteral("table-ron.png"));
 }
 
+// The ron's zoom onto the won discard: the centre display and the tiles round it zoom as one.
+TEST_F(WinScreens, TheRonsZoom)
+{
+    seat_and_deal();
+    mj().bool_on_scale_agari = true;
+    mj().client->sync = true;
+    play({"m%1%3%20", "m%3%3%20", "m%79%1%7", "m%82%40%2", "m%80%0", "m%10%1"});
+    at(1600);
+    ASSERT_DOUBLE_EQ(table().img_table->scaleX(), 10.0);
+    save(QStringLiteral("table-ron-zoom.png"));
+}
+
 TEST_F(WinScreens, AnExhaustiveDraw)
 {
     seat_and_deal();

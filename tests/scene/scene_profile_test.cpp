@@ -382,11 +382,35 @@ TEST(SceneProfile, TheLiveRiichiStickLiesOverTheMonitorTheReplaysOnTheTable)
 {
     for (const bool replay : {false, true}) {
         SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
+        // The centre display lies on the table picture, with its monitor and the seats' name panels.
+        QPixmap pix(172, 170);
+        vg::TvgImage centre(pix, f.table);
+        centre.setPosition(330, 280);
+        vg::TvgImage monitor(QPixmap(89, 83), &centre);
+        monitor.setPosition(44, 45);
+        std::array<std::unique_ptr<vg::TvgImage>, 4> panels;
+        for (int s = 0; s < 4; ++s) {
+            panels[s] = std::make_unique<vg::TvgImage>(QPixmap(100, 18), &centre);
+            f.scene->items.panel_seat[s] = panels[s].get();
+        }
+        monitor.bringToFront();
         f.scene->draw_ritiT_p();
         const TStickObject* stick = f.scene->ritibou_of[kToi];
         ASSERT_TRUE(stick && stick->image_2d);
-        EXPECT_EQ(stick->image_2d->parentObject(), replay ? f.table : f.graphics.root()) << replay;
-        EXPECT_EQ(stick->image_2d->position(), QPointF(f.scene->riti_loc_of[kToi])) << replay;
+        const vg::TvgImage& pic = *stick->image_2d;
+        // The stick lies at its spot of the table picture and zooms with it either way.
+        EXPECT_EQ(pic.mapToItem(f.table, QPointF()), QPointF(f.scene->riti_loc_of[kToi])) << replay;
+        EXPECT_TRUE(f.table->isAncestorOf(&pic)) << replay;
+        if (replay) {
+            EXPECT_EQ(pic.parentObject(), f.table);
+        } else {
+            // Over the monitor, under the name panels.
+            EXPECT_EQ(pic.parentObject(), &centre);
+            EXPECT_GT(pic.zValue(), monitor.zValue());
+            for (const auto& panel : panels)
+                EXPECT_GT(panel->zValue(), pic.zValue());
+        }
+        f.scene->on_destroy_p();
     }
 }
 

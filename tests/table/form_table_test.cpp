@@ -12,6 +12,8 @@
 #include <QFrame>
 #include <QLineEdit>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace velmor;
@@ -372,6 +374,60 @@ TEST(TableWindow, SoundCuesReachThePlayerThroughTheGate)
     EXPECT_EQ(f.player.requests(),
               (QStringList{sound_request("play_pon"), sound_request("play_sutehai_hit", 12),
                            sound_request("play_sound1_start"), sound_request("play_tr2_message")}));
+}
+
+} // namespace
+
+namespace {
+
+// The scale an item is drawn with on the stage, its own and its parents' together.
+qreal drawn_scale(const QGraphicsItem* item) { return std::sqrt(std::abs(item->sceneTransform().determinant())); }
+
+TEST(TableWindow, TheZoomTakesAlongWhatLiesOnTheTableNotWhatStandsAboveIt)
+{
+    TableFixture f;
+    auto& w = *f.window;
+    w.mj->initMJ_p();
+    w.mj->scale_to_p(415, 364, 10.0F);
+    const vg::TvgObject* on_table[] = {w.img_center_back, w.img_center_front, w.img_monitor_black, w.memo_yaku,
+                                       w.panel_digit[kMe], w.panel_seat[kToi], w.img_turn[kSimo],
+                                       w.img_tedasi[kKami], w.img_wareme_on[kMe], w.panel_score[kMe],
+                                       w.panel_start[kToi], w.tehai_back, w.panel_limit, w.panel_dif[0]};
+    for (const vg::TvgObject* item : on_table)
+        EXPECT_DOUBLE_EQ(drawn_scale(item), 10.0) << item->objectName().toStdString();
+    // The table's centre point stays where it was, with the centre display on it.
+    const QPointF centre = w.img_center_front->mapToScene(QPointF(415 - 330, 364 - 280));
+    EXPECT_NEAR(centre.x(), 415, 10);
+    EXPECT_NEAR(centre.y(), 364, 10);
+    const vg::TvgObject* above[] = {w.label_name_final, w.label_point_final, w.label_url_log, w.label_url_user,
+                                    w.action_button[12], w.action_button[15], w.button_getout2, w.panel_message};
+    for (const vg::TvgObject* item : above)
+        EXPECT_DOUBLE_EQ(drawn_scale(item), 1.0) << item->objectName().toStdString();
+    w.mj->init_scale_p();
+    EXPECT_DOUBLE_EQ(drawn_scale(w.img_center_front), 1.0);
+    EXPECT_EQ(w.img_center_front->scenePos(), QPointF(330, 280));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableWindow, TheYakuMemoFillsTheMonitorAndIsReadable)
+{
+    TableFixture f;
+    auto& w = *f.window;
+    // The monitor sits in the centre's recess, clear of the score rows round it.
+    EXPECT_EQ(w.img_monitor_black->position(), QPointF(44, 45));
+    EXPECT_EQ(QSizeF(w.img_monitor_black->width(), w.img_monitor_black->height()), QSizeF(89, 83));
+    EXPECT_EQ(w.memo_yaku->position(), QPointF(0, 0));
+    EXPECT_EQ(QSizeF(w.memo_yaku->width(), w.memo_yaku->height()), QSizeF(89, 83));
+    // The memo's text area (inside its margins) meets none of the score rows.
+    const QRectF text_area = w.img_monitor_black->mapRectToParent(QRectF(3, 2, 89 - 6, 83 - 4));
+    for (int s = 0; s < 4; ++s)
+        EXPECT_FALSE(text_area.intersects(w.panel_digit[s]->mapRectToParent(QRectF(0, 0, 72, 20)))) << s;
+    // White text at full strength over a half-seen ground.
+    EXPECT_DOUBLE_EQ(w.memo_yaku->opacity(), 1.0);
+    EXPECT_LT(w.memo_yaku->backgroundColor().alpha(), 128);
 }
 
 } // namespace

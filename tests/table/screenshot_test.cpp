@@ -34,6 +34,11 @@ TEST(TableScreenshot, LaidOutTable)
     w.label_tile_info->setText(QStringLiteral("x41"));
     w.label_stick_100_mini->setText(QStringLiteral("x1"));
     w.label_stick_1000_mini->setText(QStringLiteral("x1"));
+    // Two riichi sticks on the centre's edge and the own turn's countdown.
+    scene.draw_riti_of_p(kSimo);
+    scene.draw_riti_of_p(kMe);
+    w.label_limit->setText(QStringLiteral("10"));
+    w.mj->show_timer_p();
     w.mj->buttonArray[10] = true;
     w.action_button[10]->setPositionX((828 - 135) / 2);
     w.action_button[10]->setVisible(true);
