@@ -6,8 +6,29 @@
 #include "game/table_refs.h"
 #include "scene/table_state.h"
 #include "scene/tiles136_logic.h"
+#include "vg/vg_effects.h"
 
 namespace velmor {
+
+TurnGlows::TurnGlows(const std::array<vg::TvgObject*, 4>& seat_panels)
+    : current_seat_(std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9))
+{
+    current_seat_->setEnabled(false);
+    for (std::size_t s = 0; s < panel_.size(); ++s) {
+        panel_[s] = std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9);
+        panel_[s]->setParent(seat_panels[s]);
+        panel_[s]->setEnabled(false);
+    }
+}
+
+TurnGlows::~TurnGlows() = default;
+
+void TurnGlows::lend_to(TableRefs& refs) const
+{
+    refs.effect_glow_current_seat = current_seat_.get();
+    for (std::size_t s = 0; s < panel_.size(); ++s)
+        refs.effect_glow_panel[s] = panel_[s].get();
+}
 
 void Lamps::place_lamps_on_off_lamps_p()
 {

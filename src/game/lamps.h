@@ -10,6 +10,26 @@ namespace velmor {
 struct TableRefs;
 struct TableState;
 class TTiles136Logic;
+namespace vg {
+class TvgGlowEffect;
+class TvgObject;
+}
+
+// The turn glows a table window owns, made switched off: the golden glow the lamps move onto the
+// wind picture of the seat to act, and one glow on each seat's panel.
+class TurnGlows {
+public:
+    explicit TurnGlows(const std::array<vg::TvgObject*, 4>& seat_panels);
+    ~TurnGlows();
+    TurnGlows(const TurnGlows&) = delete;
+    TurnGlows& operator=(const TurnGlows&) = delete;
+    // Lends the glows to the lamps through the window's table references.
+    void lend_to(TableRefs& refs) const;
+
+private:
+    std::unique_ptr<vg::TvgGlowEffect> current_seat_;
+    std::array<std::unique_ptr<vg::TvgGlowEffect>, 4> panel_{};
+};
 
 // Table-picture places of the first-dealer marker's East side and of the double-score marker
 // beside it, by relative seat.

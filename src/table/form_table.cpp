@@ -529,6 +529,7 @@ void Tform_table::build_effects_p()
     effect_tile_glow_yellow = std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9);
     effect_tile_glow_blue = std::make_unique<vg::TvgGlowEffect>(QColor(0x72, 0x8E, 0xE1), 1.2, 0.9);
     effect_tile_inner_glow_gray = std::make_unique<vg::TvgInnerGlowEffect>(QColor(0x09, 0x1C, 0x43), 2, 0.8);
+    turn_glows = std::make_unique<TurnGlows>(std::array<vg::TvgObject*, 4>{panel_seat[0], panel_seat[1], panel_seat[2], panel_seat[3]});
     // Hidden pictures the marks park on while they are not in use.
     const auto holder = [this](const QString& name, QSize size) {
         QPixmap pix(size);
@@ -933,6 +934,8 @@ void Tform_table::fill_refs_p(TableRefs& r)
         }
     }
     r.img_center_front = img_center_front;
+    if (turn_glows)
+        turn_glows->lend_to(r);
     r.img_center_back = img_center_back;
     r.img_monitor_init = img_monitor_init;
     r.img_monitor_black = img_monitor_black;

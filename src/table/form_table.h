@@ -232,6 +232,7 @@ public:
     // The glows and marks the scene moves between tiles, with the hidden pictures they park on.
     std::unique_ptr<vg::TvgGlowEffect> effect_tile_glow_yellow, effect_tile_glow_blue;
     std::unique_ptr<vg::TvgInnerGlowEffect> effect_tile_inner_glow_gray;
+    std::unique_ptr<TurnGlows> turn_glows;
     std::array<std::unique_ptr<vg::TvgInnerGlowEffect>, 4> effect_tedasi{}; // simo, toi, kami (0 unused)
     std::array<vg::TvgImage*, 4> img_tedasi_tmp{};
     std::array<std::unique_ptr<vg::TvgShadowEffect>, 4> effect_tedasi_sutehai{};

@@ -11,6 +11,7 @@
 #include "records/download_panel.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
+#include "vg/vg_effects.h"
 
 #include <QPlainTextEdit>
 
@@ -92,6 +93,11 @@ TEST_F(ClientPlayTest, AFourPlayerHandFromTheDealToItsLastDiscard)
     EXPECT_TRUE(form_table()->img_tedasi[kKami]->isVisible()) << "the hand-discard arrow";
     EXPECT_EQ(scene().tile_tumo.size(), 69u) << "the dealer's first draw was dealt";
     EXPECT_TRUE(form_table()->img_turn[kKami]->isVisible());
+    // The golden glow lies on the wind picture of the seat to act.
+    const vg::TvgEffect* glow = mj().refs.effect_glow_current_seat;
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->enabled());
+    EXPECT_EQ(glow->parent(), form_table()->img_seat[kKami][static_cast<std::size_t>(mj().kaze_kami)]);
 
     // Own draw: the countdown armed with the first turn's 16; a hand discard from slot 0.
     play({"m%1%0%1"});
