@@ -391,3 +391,15 @@ TEST_F(ReplayPresentation, ASelfDrawnWinOutsideTheTableRunsItsStepsWithoutTilesO
         EXPECT_FALSE(t.enabled());
     EXPECT_TRUE(window->memo_table->toPlainText().isEmpty()) << window->memo_table->toPlainText().toStdString();
 }
+
+// Playing from the start stops the controller's timers; the start panels still go after 3000 ms.
+TEST_F(ReplayPresentation, TheStartPanelsHideThoughTheControllerStopsItsTimers)
+{
+    window->show_start_panel_p(true);
+    mj->all_timer_off_p();
+    clock.advance(2999);
+    EXPECT_TRUE(window->panel_start[0]->isVisible());
+    clock.advance(1);
+    for (auto* p : window->panel_start)
+        EXPECT_FALSE(p->isVisible());
+}
