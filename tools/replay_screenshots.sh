@@ -24,7 +24,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-printf '[SETTING]\nLANGUAGE=0\n' >"$data/mj.ini"
+# The largest table size that fits the screen's height: M (826x767) on a 768-line screen ... 7 L
+# (1081x1000) on a 1080-line one, 8 S below.
+height="${size#*x}"
+size_id=3
+[ "$height" -ge 768 ] && size_id=10
+[ "$height" -ge 1000 ] && size_id=17
+[ "$height" -ge 1080 ] && size_id=18
+printf '[SETTING]\nLANGUAGE=0\n[TABLE_REPLAY]\nSIZE_ID=%s\n' "$size_id" >"$data/mj.ini"
 python3 tools/screenshot_server.py Taro tests/records/fixtures/four_player_wins.xml >"$data/port" &
 server_pid=$!
 for _ in $(seq 50); do [ -s "$data/port" ] && break; sleep 0.1; done
@@ -46,10 +53,10 @@ VELMOR_DATA_DIR="$data" OUT="$out" PORT="$port" SIZE="$size" STEP="${STEP:-all}"
     xdotool mousemove --window "$login" 465 278 click 1
     sleep 2
     lobby=$(other_window "$login")
-    eval "$(xdotool getwindowgeometry --shell "$lobby")"
-    echo "lobby at $X $Y $WIDTH $HEIGHT"
     # The game-record button, under the rule tree.
-    xdotool mousemove 380 468 click 1
+    # (the lower half of the lobby takes three quarters of any height above 732)
+    eval "$(xdotool getwindowgeometry --shell "$lobby")"
+    xdotool mousemove --window "$lobby" 247 $((468 + (HEIGHT - 732) * 3 / 4)) click 1
     sleep 2
     log=$(other_window "$lobby")
     # The log browser: the game in the list of all games, then its first round.
@@ -73,8 +80,8 @@ VELMOR_DATA_DIR="$data" OUT="$out" PORT="$port" SIZE="$size" STEP="${STEP:-all}"
     shot "$replay" ron
     sleep 3.5
     shot "$replay" ron-scores
-    # The second round from the log browser: the dealer wins by self-draw and the game ends.
-    xdotool mousemove --window "$log" 560 52 click --repeat 2 --delay 80 1
+    # The next round, with the bar'"'"'s last button: the dealer wins by self-draw and the game ends.
+    xdotool mousemove --window "$replay" $((WIDTH * 258 / 413)) $((HEIGHT * 317 / 384)) click 1
     sleep 1.5
     play
     sleep 5
