@@ -244,6 +244,9 @@ public:
     void show_result_text_kami_p(const QString& text_, int rank_) { show_result_text_p(kSeatKami, text_, rank_); }
     // The result window: the players by final rank with their final points.
     void show_final_result_p();
+    // A game handed over from the log browser: at three players the left seat's panel and lamps
+    // go, at four the panel comes back (its lamps stay as they are).
+    void set_left_seat_p(bool sanma);
     void tumo_agari_p(int pos_, int delay_) override;
     void ron_agari_p(int pos_, int delay_) override;
     void adjust_diff_pos_p() override;

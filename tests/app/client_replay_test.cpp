@@ -170,3 +170,47 @@ TEST_F(ClientTest, AStoredGameShowsItsWinsTheirYakuAndTheFinalResult)
 }
 
 } // namespace velmor::test
+
+namespace velmor::test {
+
+// The hand-over takes the left seat away at three players and gives it back at four.
+TEST_F(ClientTest, AThreePlayerGameHandedOverHasNoLeftSeat)
+{
+    signIn();
+    GameRow three;
+    three.log_id = 33;
+    three.rule_id = 204;
+    three.username = QStringLiteral("Alice");
+    three.xml = fixture(QStringLiteral("three_player.xml"));
+    GameRow four;
+    four.log_id = 34;
+    four.username = QStringLiteral("Taro");
+    four.start_date = QStringLiteral("20110727042833");
+    four.xml = fixture(QStringLiteral("four_player_wins.xml"));
+    for (const GameRow& g : {three, four})
+        server.send(QStringLiteral("20034%") + QString::fromLatin1(pushed(insert_sql(g))));
+    ASSERT_TRUE(FakeGameServer::waitUntil([] { return form_log()->lists().count(RecordLists::All) == 2; }));
+    Tform_log& log = *form_log();
+    Tform_table_replay& replay = *form_table_replay();
+    const auto open_game = [&](const QString& owner) {
+        for (int row = 0; row < 2; ++row) {
+            log.select_haihu_p(row);
+            if (replay.mj && !log.round_data_list().empty() && log.round_data_list().front()->haihu &&
+                log.round_data_list().front()->haihu->username_str == owner) {
+                log.ListView2->doubleClicked(log.ListView2->model()->index(0, 0));
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(open_game(QStringLiteral("Alice")));
+    EXPECT_TRUE(replay.mj->sanma_c);
+    EXPECT_FALSE(replay.panel_seat[3]->isVisible());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(replay.img_lamp_on[3][i]->isVisible() || replay.img_lamp_off[3][i]->isVisible());
+    ASSERT_TRUE(open_game(QStringLiteral("Taro")));
+    EXPECT_FALSE(replay.mj->sanma_c);
+    EXPECT_TRUE(replay.panel_seat[3]->isVisible());
+}
+
+} // namespace velmor::test

@@ -403,3 +403,16 @@ TEST_F(ReplayPresentation, TheStartPanelsHideThoughTheControllerStopsItsTimers)
     for (auto* p : window->panel_start)
         EXPECT_FALSE(p->isVisible());
 }
+
+// The log browser's hand-over: three players take the left seat's panel and lamps away; four give
+// the panel back and leave the lamps as they are.
+TEST_F(ReplayPresentation, TheHandOverSetsTheLeftSeatByThePlayerCount)
+{
+    window->set_left_seat_p(true);
+    EXPECT_FALSE(window->panel_seat[3]->isVisible());
+    EXPECT_FALSE(window->img_lamp_off[3][0]->isVisible());
+    EXPECT_FALSE(window->img_lamp_off[3][1]->isVisible());
+    window->set_left_seat_p(false);
+    EXPECT_TRUE(window->panel_seat[3]->isVisible());
+    EXPECT_FALSE(window->img_lamp_off[3][0]->isVisible());
+}
