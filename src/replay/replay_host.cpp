@@ -121,7 +121,7 @@ void Tform_table_replay::create_timers_p()
                 if (!hand || !scene)
                     return;
                 cues.tehaiSoundPlay_p(s, hand->count);
-                scene->open_ron_done_of_p(s);
+                scene->open_tehai_of_p(s);
                 img_table->repaint();
             });
             chain[3].setInterval(100);
