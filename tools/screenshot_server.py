@@ -2,11 +2,42 @@
 """A scripted game server on 127.0.0.1 for screenshots and for trying the client by hand: it greets,
 accepts any sign-in, answers the lobby's first requests (user counts, table lists) and, for the lobby
 chat lines "stats" and "charts" (or the search dialog's requests), sends a statistics page and the
-last-hundred-games charts. Prints the port it listens on, then serves one client at a time."""
+last-hundred-games charts. Given a game-record XML file as its second argument, it pushes that game
+to the client's record database ("20034") once the client is in the lobby, as a finished game of the
+signed-in player. Prints the port it listens on, then serves one client at a time."""
+import base64
+import re
 import socket
 import sys
 
 NAME = sys.argv[1] if len(sys.argv) > 1 else "Taro"
+RECORD = sys.argv[2] if len(sys.argv) > 2 else None
+
+
+def pushed_record(path):
+    """The server's insert of one finished game: all 35 columns of the record table, the XML last
+    but five, Base64 of the UTF-8 statement."""
+    xml = open(path, encoding="utf-8").read()
+
+    def tag(name):
+        m = re.search("<%s>([^<]*)</%s>" % (name, name), xml)
+        return m.group(1) if m else ""
+
+    def quoted(text):
+        return "'" + text.replace("'", "''") + "'"
+
+    names = [tag("username_player_%d" % i) for i in range(1, 5)]
+    ranks = [tag("final_jyuni_player_%d" % i) or "0" for i in range(1, 5)]
+    points = [tag("final_point_player_%d" % i) or "0" for i in range(1, 5)]
+    me = names.index(NAME) if NAME in names else 0
+    start = tag("game_start_date")
+    values = ["null", tag("log_id")] + [tag("id_player_%d" % i) or "0" for i in range(1, 5)]
+    values += [quoted(n) for n in names]
+    values += ["'y'", quoted(start), quoted(tag("game_end_date") or start), "1", "0", "0", tag("rule_id")]
+    values += ranks + points
+    values += [ranks[me], points[me], quoted(xml), "100", quoted(NAME), "0", "0", "0", "0", "''"]
+    sql = "insert into table_sqlite_log values(%s)" % ",".join(values)
+    return "20034%" + base64.b64encode(sql.encode("utf-8")).decode("ascii")
 
 
 def record(fields, values):
@@ -85,7 +116,7 @@ def replies(line):
         return ["12%1%" + NAME, "21%" + NAME + "%こんにちは"]
     if line == "23":
         # Field 1: players connected; field 2: players in the lobby.
-        return ["23%1234%567"]
+        return ["23%1234%567"] + ([pushed_record(RECORD)] if RECORD else [])
     parts = line.split("%")
     if parts[0] == "20043" and len(parts) == 3:
         return table_lists(parts[1], parts[2])

@@ -95,7 +95,8 @@ public:
     // --- ReplayLineSink: what the stepping asks of the controller ---
     bool process_p(const QStringList& fields, const QString& line) override;
     void initMJ_p() override;
-    void all_timer_off_p() override { timers_.stop_all(); }
+    // The start panels and the discard hiding run on past it.
+    void all_timer_off_p() override { timers_.stop_all_except({&timer_start_panel, &timer_hide_sutehai}); }
     bool sync() const override { return client && client->sync; }
     void set_sync(bool on) override;
     // One line to the window's hidden memo (without a window, to `output`).

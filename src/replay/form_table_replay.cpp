@@ -460,8 +460,7 @@ void Tform_table_replay::build_scene_p()
 
     label_yaku = label_item(Root1, QString(), {105, 210, 694, 24}, 12, QStringLiteral("label_yaku"));
     label_yaku->setVisible(false);
-    result_window = panel_item(Root1, {215, 200, 400, 300}, QStringLiteral("result_window"), QColor(10, 10, 14, 220));
-    result_window->setVisible(false);
+    build_result_window_p();
     static const QPointF maisu_at[4] = {{560, 560}, {640, 250}, {250, 180}, {170, 480}};
     for (int s = 0; s < 4; ++s) {
         panel_maisu[s] = panel_item(Root1, {maisu_at[s].x(), maisu_at[s].y(), 40, 20},
@@ -621,6 +620,61 @@ void Tform_table_replay::build_config_panel_p()
                                       [matCaption](const QString& t) { matCaption->setText(t); });
     }
     panel_config->setVisible(false);
+}
+
+void Tform_table_replay::build_result_window_p()
+{
+    // 500 x 300 in the middle of the table; three players shorten it to 255.
+    result_window = panel_item(Root1, {165, 190, 500, 300}, QStringLiteral("result_window"), QColor(10, 10, 14, 225));
+    result_window->setCornerRadius(6);
+    auto* caption = label_item(result_window, QString(), {0, 6, 500, 30}, 15, QStringLiteral("label_result_caption"));
+    caption->setAlignment(Qt::AlignCenter);
+    // Rows 55 apart; a highlighted row is a panel holding its caption, name and points, a plain row
+    // three labels over the same place.
+    const auto row_top = [](int row) { return 45.0 + 55.0 * row; };
+    const auto row_labels = [this](vg::TvgObject* parent, qreal top, const QString& suffix, vg::TvgLabel*& rank,
+                                   vg::TvgLabel*& name, vg::TvgLabel*& point) {
+        rank = label_item(parent, QString(), {20, top, 70, 40}, 16, QStringLiteral("label_rank_") + suffix);
+        name = label_item(parent, QString(), {100, top, 230, 40}, 15, QStringLiteral("label_rank_%1_username").arg(suffix));
+        point = label_item(parent, QString(), {340, top, 130, 40}, 16, QStringLiteral("label_rank_%1_point").arg(suffix));
+        point->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (auto* l : {rank, name})
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    for (int row = 0; row < 3; ++row) {
+        const QString n = QString::number(row + 1);
+        panel_rank[row] = panel_item(result_window, {10, row_top(row), 480, 50}, QStringLiteral("panel_rank_") + n,
+                                     QColor(150, 110, 20, 150));
+        panel_rank[row]->setCornerRadius(4);
+        row_labels(panel_rank[row], 5, n, label_rank[row], label_rank_username[row], label_rank_point[row]);
+    }
+    for (int row = 1; row < 3; ++row) {
+        const QString n = QString::number(row + 1);
+        const auto i = static_cast<std::size_t>(row - 1);
+        row_labels(result_window, row_top(row) + 5, n, label_rank_plain[i], label_rank_username_plain[i],
+                   label_rank_point_plain[i]);
+        label_rank_plain[i]->setObjectName(QStringLiteral("label_rank_%1_plain").arg(n));
+        label_rank_username_plain[i]->setObjectName(QStringLiteral("label_rank_%1_username_plain").arg(n));
+        label_rank_point_plain[i]->setObjectName(QStringLiteral("label_rank_%1_point_plain").arg(n));
+    }
+    row_labels(result_window, row_top(3) + 5, QStringLiteral("4"), label_rank[3], label_rank_username[3],
+               label_rank_point[3]);
+    for (auto* p : panel_rank)
+        p->bringToFront();
+    if (links_.i18n) {
+        links_.i18n->register_caption(this, QStringLiteral("TITLE_GAME_RESULT"),
+                                      [caption](const QString& t) { caption->setText(t); });
+        for (int row = 0; row < 4; ++row) {
+            std::vector<vg::TvgLabel*> captions{label_rank[row]};
+            if (row == 1 || row == 2)
+                captions.push_back(label_rank_plain[static_cast<std::size_t>(row - 1)]);
+            links_.i18n->register_caption(this, QStringLiteral("RANK_%1").arg(row + 1), [captions](const QString& t) {
+                for (auto* l : captions)
+                    l->setText(t);
+            });
+        }
+    }
+    result_window->setVisible(false);
 }
 
 void Tform_table_replay::build_size_panel_p()

@@ -232,6 +232,21 @@ public:
     void show_score_kami_p(int i) override { show_score_p(kSeatKami, i); }
     void show_start_panel_p(bool bool_auto_hide_) override;
     void on_timer_hide_start_panel_p();
+    // A seat's rating change and rank on its score panel, and a text and rank on its start panel
+    // (the crown for the winner, the losing face otherwise).
+    void show_result_me_p(int rate_, int rank_) { show_result_p(kSeatMe, rate_, rank_); }
+    void show_result_simo_p(int rate_, int rank_) { show_result_p(kSeatSimo, rate_, rank_); }
+    void show_result_toi_p(int rate_, int rank_) { show_result_p(kSeatToi, rate_, rank_); }
+    void show_result_kami_p(int rate_, int rank_) { show_result_p(kSeatKami, rate_, rank_); }
+    void show_result_text_me_p(const QString& text_, int rank_) { show_result_text_p(kSeatMe, text_, rank_); }
+    void show_result_text_simo_p(const QString& text_, int rank_) { show_result_text_p(kSeatSimo, text_, rank_); }
+    void show_result_text_toi_p(const QString& text_, int rank_) { show_result_text_p(kSeatToi, text_, rank_); }
+    void show_result_text_kami_p(const QString& text_, int rank_) { show_result_text_p(kSeatKami, text_, rank_); }
+    // The result window: the players by final rank with their final points.
+    void show_final_result_p();
+    // A game handed over from the log browser: at three players the left seat's panel and lamps
+    // go, at four the panel comes back (its lamps stay as they are).
+    void set_left_seat_p(bool sanma);
     void tumo_agari_p(int pos_, int delay_) override;
     void ron_agari_p(int pos_, int delay_) override;
     void adjust_diff_pos_p() override;
@@ -279,6 +294,10 @@ public:
     vg::TvgLabel* label_limit = nullptr;
     vg::TvgLabel *label_name_final = nullptr, *label_point_final = nullptr, *label_yaku = nullptr;
     vg::TvgPanel* result_window = nullptr;
+    // Its rows: rank 1 always highlighted, 2 and 3 highlighted or plain, 4 always plain.
+    std::array<vg::TvgPanel*, 3> panel_rank{};                          // panel_rank_1 .. _3
+    std::array<vg::TvgLabel*, 4> label_rank{}, label_rank_username{}, label_rank_point{}; // rows 1 .. 4
+    std::array<vg::TvgLabel*, 2> label_rank_plain{}, label_rank_username_plain{}, label_rank_point_plain{}; // rows 2, 3
     std::array<vg::TvgPanel*, 4> panel_maisu{};
     vg::TvgRectangle* tehai_back = nullptr;
     std::unique_ptr<vg::TvgGlowEffect> effect_tile_glow_yellow, effect_tile_glow_blue;
@@ -320,6 +339,11 @@ protected:
 private:
     static constexpr int kSeatMe = 0, kSeatSimo = 1, kSeatToi = 2, kSeatKami = 3;
     void show_score_p(int seat, int i);
+    void show_result_p(int seat, int rate_, int rank_);
+    void show_result_text_p(int seat, const QString& text_, int rank_);
+    void build_result_window_p();
+    void after_agari_step_p(int step);
+    TTiles136Logic* scene_f() const;
     void refresh_seats_p(int seats);
     void create_timers_p();
     void build_scene_p();

@@ -46,8 +46,14 @@ void Tform_table_replay::create_timers_p()
                  tehai_back->setVisible(false);
              cues.tumoSoundPlay_p();
          }, 100},
-        {[] {}, 800},
-        {[] {}, 800},
+        {[this, seat] {
+             if (TTiles136Logic* scene = scene_f())
+                 scene->tehai_top_of_p(seat());
+         }, 800},
+        {[this, seat] {
+             if (TTiles136Logic* scene = scene_f())
+                 scene->open_tumohai_of_p(seat());
+         }, 800},
         {[this, seat] {
              if (table_state && table_state->bool_on_scale_agari)
                  scale_to_tumotehai_p(seat());
@@ -59,8 +65,13 @@ void Tform_table_replay::create_timers_p()
         {[this, seat] {
              if (!table_state)
                  return;
-             if (TTehaiRecognizer* hand = table_state->counter_of(seat()))
-                 cues.tehaiSoundPlay_p(seat(), hand->count);
+             TTehaiRecognizer* hand = table_state->counter_of(seat());
+             TTiles136Logic* scene = scene_f();
+             if (!hand || !scene)
+                 return;
+             cues.tehaiSoundPlay_p(seat(), hand->count);
+             scene->open_tehai_of_p(seat());
+             img_table->repaint();
          }, 400},
         {[this, seat] {
              bool* riichi = table_state ? table_state->riti_of(seat()) : nullptr;
@@ -95,19 +106,102 @@ void Tform_table_replay::create_timers_p()
             chain[1].setInterval(100);
             chain[1].start();
         });
-        set_step(chain[1], Firing::OneShot, [&chain] {
+        set_step(chain[1], Firing::OneShot, [this, s, &chain] {
+            quietly([this, s] {
+                if (TTiles136Logic* scene = scene_f())
+                    scene->tehai_top_of_p(s);
+            });
             chain[2].setInterval(800);
             chain[2].start();
         });
         set_step(chain[2], Firing::OneShot, [this, s, &chain] {
             quietly([this, s] {
-                if (TTehaiRecognizer* hand = table_state ? table_state->counter_of(s) : nullptr)
-                    cues.tehaiSoundPlay_p(s, hand->count);
+                TTehaiRecognizer* hand = table_state ? table_state->counter_of(s) : nullptr;
+                TTiles136Logic* scene = scene_f();
+                if (!hand || !scene)
+                    return;
+                cues.tehaiSoundPlay_p(s, hand->count);
+                scene->open_tehai_of_p(s);
+                img_table->repaint();
             });
             chain[3].setInterval(100);
             chain[3].start();
         });
         set_step(chain[3], Firing::OneShot, [] {});
+    }
+    // The after-win chain is the controller's alone: the points line arms its first step.
+    if (mj)
+        for (int i = 0; i < int(mj->timer_after_agari.size()); ++i)
+            set_step(mj->timer_after_agari[static_cast<std::size_t>(i)], Firing::OneShot,
+                     [this, i] { after_agari_step_p(i); });
+}
+
+TTiles136Logic* Tform_table_replay::scene_f() const { return mj ? mj->tiles136.get() : nullptr; }
+
+// After a win's points line: the dora in front of the first winner of a discard, every seat's
+// point change, the waiting tiles, the payers' sticks. The last two steps are never armed.
+void Tform_table_replay::after_agari_step_p(int step)
+{
+    if (!mj)
+        return;
+    TMahjongEngine_replay& t = *mj;
+    TTiles136Logic* scene = scene_f();
+    const auto arm = [&t](int next, int interval) {
+        Timer& timer = t.timer_after_agari[static_cast<std::size_t>(next)];
+        timer.setInterval(interval);
+        timer.start();
+    };
+    switch (step) {
+    case 0:
+        try {
+            for (int s = 0; s < 4; ++s) {
+                quietly([&] {
+                    if (!*t.open_of(s) || *t.hand_point_of(s) <= 0)
+                        return;
+                    if (scene)
+                        scene->open_pos = s;
+                    if (!t.client || !t.client->afterRon)
+                        return;
+                    t.client->afterRon = false;
+                    if (show_dora)
+                        show_dora(s, *t.riti_of(s));
+                });
+            }
+            arm(1, 200);
+        } catch (...) {
+            debug_p(QStringLiteral("error on_timer_after_agari_p"));
+        }
+        break;
+    case 1:
+        quietly([&] {
+            for (int s = 0; s < 4; ++s) {
+                const int change = *t.hand_point_of(s);
+                if (change != 0 && !(s == kSeatKami && t.sanma_c))
+                    show_score_p(s, change);
+            }
+            arm(2, 800);
+        });
+        break;
+    case 2:
+        quietly([&] {
+            if (t.bool_on_slide_matihai && scene)
+                scene->show_matihai_p();
+            arm(3, 400);
+        });
+        break;
+    case 3:
+        quietly([&] {
+            if (!scene)
+                return;
+            for (int k = 0; k < 4; ++k) {
+                const int seat = *t.pos_of(k);
+                if (seat >= 0 && seat <= 3)
+                    scene->drawTenbou_p(t.degree[static_cast<std::size_t>(k)], seat);
+            }
+        });
+        break;
+    default:
+        break;
     }
 }
 
@@ -178,6 +272,7 @@ void Tform_table_replay::refresh_seats_p(int seats)
         const QString* avgs[4] = {&t.heikin_jyuni_me, &t.heikin_jyuni_simo, &t.heikin_jyuni_toi, &t.heikin_jyuni_kami};
         const QString* games[4] = {&t.siai_me, &t.siai_simo, &t.siai_toi, &t.siai_kami};
         const int points[4] = {t.pointME, t.pointSIMO, t.pointTOI, t.pointKAMI};
+        const int server[4] = {t.myPos, t.simoPos, t.toiPos, t.kamiPos};
         const int colour = links_.settings ? links_.settings->choices.digit_id_replay : 0;
         for (int s = 0; s < 4; ++s) {
             const bool seated = s < seats;
@@ -185,6 +280,9 @@ void Tform_table_replay::refresh_seats_p(int seats)
             if (!seated)
                 continue;
             label_name[s]->setText(t.player_name_of(s));
+            label_point[s]->setText(int_to_str_f(points[s]));
+            if (server[s] >= 0 && server[s] < 4)
+                label_tip[s]->setText(u':' + int_to_str_f(t.tip[static_cast<std::size_t>(server[s])].toInt()));
             label_rate[s]->setText(u':' + *rates[s] + SeatPanels::level_letter_f(games[s]->toInt()));
             label_avg[s]->setText(u':' + *avgs[s]);
             set_digit_p(s, points[s], colour);
@@ -197,8 +295,30 @@ void Tform_table_replay::refresh_seats_p(int seats)
         if (seats == 3) {
             init_digit_p(kSeatKami, kBlue);
             panel_digit[kSeatKami]->setVisible(false);
+            label_point[kSeatKami]->setText(QString());
         } else {
             panel_digit[kSeatKami]->setVisible(true);
+        }
+        TTiles136Logic* scene = scene_f();
+        if (scene) {
+            for (int s = 0; s < seats; ++s)
+                scene->show_flag_p(s);
+            if (seats == 3)
+                scene->hide_flag_p(kSeatKami);
+        }
+        // The wall-break marks: the seats the scene marks light, or with no such rule all go.
+        if (t.wareme_c) {
+            if (scene && mj)
+                for (int s = 0; s < seats; ++s)
+                    if (scene->wareme_of[static_cast<std::size_t>(s)])
+                        mj->lamps.set_wareme_p(s);
+        } else {
+            for (auto* mark : img_double)
+                mark->setVisible(false);
+            if (mj)
+                mj->lamps.lamp_wareme_all_off_p();
+            for (auto* lamp : img_wareme_off)
+                lamp->setVisible(false);
         }
     });
 }
@@ -319,11 +439,85 @@ void Tform_table_replay::show_start_panel_p(bool bool_auto_hide_)
 
 void Tform_table_replay::on_timer_hide_start_panel_p() { clear_result_panel_p(); }
 
+void Tform_table_replay::show_result_p(int seat, int rate_, int rank_)
+{
+    img_face_lose[seat]->setVisible(false);
+    img_king[seat]->setVisible(false);
+    (rank_ == 1 ? img_king : img_face_lose)[seat]->setVisible(true);
+    label_score[seat]->setText(rate_ > 0 ? u'+' + int_to_str_f(rate_) : int_to_str_f(rate_));
+    panel_score[seat]->bringToFront();
+    panel_score[seat]->setVisible(true);
+}
+
+void Tform_table_replay::show_result_text_p(int seat, const QString& text_, int rank_)
+{
+    img_face_lose_2[seat]->setVisible(false);
+    img_king_2[seat]->setVisible(false);
+    (rank_ == 1 ? img_king_2 : img_face_lose_2)[seat]->setVisible(true);
+    label_name_start[seat]->setText(text_);
+    panel_start[seat]->bringToFront();
+    panel_start[seat]->setVisible(true);
+}
+
+void Tform_table_replay::set_left_seat_p(bool sanma)
+{
+    quietly([&] {
+        panel_seat[kSeatKami]->setVisible(!sanma);
+        if (!sanma)
+            return;
+        for (int i = 0; i < 2; ++i) {
+            img_lamp_on[kSeatKami][i]->setVisible(false);
+            img_lamp_off[kSeatKami][i]->setVisible(false);
+        }
+    });
+}
+
+void Tform_table_replay::show_final_result_p()
+{
+    quietly([this] {
+        if (!table_state)
+            return;
+        const TableState& t = *table_state;
+        const int seats = t.sanma_c ? 3 : 4;
+        // Rows 2 and 3 are highlighted from this many points on.
+        const int threshold = t.sanma_c ? 35000 : 25000;
+        const auto put = [this, &t](vg::TvgLabel* name, vg::TvgLabel* point, int seat) {
+            name->setText(t.player_name_of(seat));
+            point->setText(int_to_str_f(t.final_point[static_cast<std::size_t>(seat)]));
+        };
+        label_rank_point[3]->setVisible(!t.sanma_c);
+        label_rank_username[3]->setVisible(!t.sanma_c);
+        result_window->setHeight(t.sanma_c ? 255 : 300);
+        for (int s = 0; s < seats; ++s) {
+            const int rank = t.final_jyuni[static_cast<std::size_t>(s)];
+            if (rank == 1 || (rank == 4 && !t.sanma_c)) {
+                put(label_rank_username[rank - 1], label_rank_point[rank - 1], s);
+            } else if (rank == 2 || rank == 3) {
+                const auto row = static_cast<std::size_t>(rank - 1);
+                const auto plain = row - 1;
+                const bool high = t.final_point[static_cast<std::size_t>(s)] >= threshold;
+                if (high)
+                    put(label_rank_username[row], label_rank_point[row], s);
+                else
+                    put(label_rank_username_plain[plain], label_rank_point_plain[plain], s);
+                panel_rank[row]->setVisible(high);
+                if (!t.sanma_c)
+                    for (auto* l : {label_rank[row], label_rank_point_plain[plain], label_rank_username_plain[plain]})
+                        l->setVisible(!high);
+            }
+        }
+        result_window->bringToFront();
+        result_window->setVisible(true);
+    });
+}
+
 // ---------------------------------------------------------------- the win chains' window part
 
 void Tform_table_replay::tumo_agari_p(int pos_, int delay_)
 {
     quietly([&] {
+        if (TTiles136Logic* scene = scene_f())
+            scene->open_pos = pos_;
         pos_scale_tumo_agari = pos_;
         if (delay_ < 0)
             return;

@@ -1,5 +1,6 @@
 #include "scene/template_store.h"
 
+#include "media/country_list.h"
 #include "media/picture_store.h"
 #include "vg/vg_image.h"
 
@@ -32,6 +33,9 @@ TemplateStore::TemplateStore(const PictureStore& pictures)
     for (int colour = 0; colour < kDigitColourCount; ++colour)
         for (int glyph = 0; glyph < kDigitGlyphCount; ++glyph)
             add(digit_name(glyph, colour), pictures);
+    // The seat panels' flags: the scenes clone one per seat and country.
+    for (int id = 0; id < kFlagCount; ++id)
+        add(QStringLiteral("flag_%1").arg(id), pictures);
 }
 
 TemplateStore::~TemplateStore() = default;

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <QPlainTextEdit>
+
+#include <algorithm>
 #include <cmath>
 
 using namespace velmor;
@@ -183,8 +187,12 @@ TEST_F(ReplayHost, TheSelfDrawnChainOpensTheHandAndTurnsTheDoraOnTime)
     std::vector<std::pair<int, bool>> dora;
     window->show_dora = [&](int seat, bool ura) { dora.emplace_back(seat, ura); };
     window->tumo_agari_p(1, 100);
-    clock.advance(2999);
-    EXPECT_EQ(player.requests().size(), 1);
+    clock.advance(999);
+    EXPECT_EQ(player.requests().size(), 1) << "the voice " << player.requests().join(QLatin1Char(' ')).toStdString();
+    clock.advance(1);
+    EXPECT_EQ(player.requests().last(), sound_request(QStringLiteral("play_tumo"))) << "the drawn tile turns";
+    clock.advance(1999);
+    EXPECT_EQ(player.requests().size(), 2);
     clock.advance(1);
     EXPECT_EQ(player.requests().last(), sound_request(QStringLiteral("play_tehai_open"), 14));
     clock.advance(399);
@@ -213,3 +221,198 @@ TEST_F(ReplayHost, DifferencePanelsFollowTheReplaysOwnOption)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the replay's own controller
+
+namespace {
+
+QString sep(int i) { return QLocale().toString(i); }
+
+class ReplayPresentation : public ::testing::Test, public test::ReplayWindowFixture {
+protected:
+    void SetUp() override
+    {
+        make(true);
+        mj = window->mj.get();
+        mj->tip = {"3", "-1200", "0", "5"};
+        mj->point = {25000, 25000, 25000, 25000};
+        mj->pointME = mj->pointSIMO = mj->pointTOI = mj->pointKAMI = 25000;
+    }
+    TMahjongEngine_replay* mj = nullptr;
+};
+
+} // namespace
+
+TEST_F(ReplayPresentation, SeatPanelsShowChipsAndFlagsAndAThreePlayerTableHasNoLeftSeat)
+{
+    window->updateInfo_p();
+    EXPECT_EQ(window->label_tip[1]->text(), u':' + sep(-1200));
+    EXPECT_EQ(window->label_tip[3]->text(), QStringLiteral(":5"));
+    EXPECT_EQ(window->label_point[3]->text(), sep(25000));
+    ASSERT_NE(mj->tiles136->img_flag_of[3], nullptr);
+    EXPECT_TRUE(mj->tiles136->img_flag_of[3]->isVisible());
+
+    mj->sanma_c = true;
+    window->updateInfo_S_p();
+    EXPECT_FALSE(window->panel_seat[3]->isVisible());
+    EXPECT_FALSE(window->panel_digit[3]->isVisible());
+    EXPECT_TRUE(window->label_point[3]->text().isEmpty());
+    EXPECT_FALSE(mj->tiles136->img_flag_of[3]->isVisible());
+    EXPECT_TRUE(mj->tiles136->img_flag_of[2]->isVisible());
+}
+
+TEST_F(ReplayPresentation, WallBreakMarksFollowTheRule)
+{
+    // Without the rule every mark and off-lamp goes.
+    window->img_double[1]->setVisible(true);
+    window->updateInfo_p();
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_FALSE(window->img_double[s]->isVisible()) << s;
+        EXPECT_FALSE(window->img_wareme_off[s]->isVisible()) << s;
+        EXPECT_FALSE(window->img_wareme_on[s]->isVisible()) << s;
+    }
+    // With it, the seat the scene marks lights.
+    mj->wareme_c = true;
+    mj->tiles136->wareme_of = {false, false, true, false};
+    window->updateInfo_p();
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(window->img_wareme_on[s]->isVisible(), s == 2) << s;
+}
+
+TEST_F(ReplayPresentation, ResultOperationsShowTheCrownForTheWinnerAndTheLosingFaceOtherwise)
+{
+    window->show_result_simo_p(12, 1);
+    EXPECT_TRUE(window->img_king[1]->isVisible());
+    EXPECT_FALSE(window->img_face_lose[1]->isVisible());
+    EXPECT_EQ(window->label_score[1]->text(), QStringLiteral("+12"));
+    window->show_result_simo_p(-3400, 3);
+    EXPECT_FALSE(window->img_king[1]->isVisible());
+    EXPECT_TRUE(window->img_face_lose[1]->isVisible());
+    EXPECT_EQ(window->label_score[1]->text(), sep(-3400));
+    EXPECT_TRUE(window->panel_score[1]->isVisible());
+
+    window->show_result_text_kami_p(QStringLiteral("Dave <2>"), 2);
+    EXPECT_TRUE(window->panel_start[3]->isVisible());
+    EXPECT_EQ(window->label_name_start[3]->text(), QStringLiteral("Dave <2>"));
+    EXPECT_TRUE(window->img_face_lose_2[3]->isVisible());
+    EXPECT_FALSE(window->img_king_2[3]->isVisible());
+}
+
+TEST_F(ReplayPresentation, TheFinalResultHighlightsRowsTwoAndThreeFromTheirThreshold)
+{
+    mj->player_name = QStringLiteral("A");
+    mj->player_nameS = QStringLiteral("B");
+    mj->player_nameT = QStringLiteral("C");
+    mj->player_nameK = QStringLiteral("D");
+    struct Case {
+        bool sanma;
+        std::array<int, 4> ranks, points;
+        bool second_high, third_high;
+        int height;
+    };
+    const Case cases[] = {
+        {false, {1, 2, 3, 4}, {40000, 25000, 24900, 10100}, true, false, 300}, // the threshold is inclusive
+        {false, {4, 3, 2, 1}, {10000, 25100, 24900, 40000}, false, true, 300},
+        {true, {1, 2, 3, 0}, {50000, 34000, 21000, 0}, false, false, 255},
+        {true, {3, 1, 2, 0}, {20000, 45000, 40000, 0}, true, false, 255},
+    };
+    for (const Case& c : cases) {
+        mj->sanma_c = c.sanma;
+        mj->final_jyuni = c.ranks;
+        mj->final_point = c.points;
+        window->show_final_result_p();
+        const auto seat = [&](int rank) {
+            return int(std::find(c.ranks.begin(), c.ranks.end(), rank) - c.ranks.begin());
+        };
+        EXPECT_TRUE(window->result_window->isVisible());
+        EXPECT_EQ(window->result_window->height(), c.height);
+        EXPECT_EQ(window->label_rank_username[0]->text(), mj->player_name_of(seat(1)));
+        EXPECT_EQ(window->label_rank_point[0]->text(), sep(c.points[seat(1)]));
+        EXPECT_EQ(window->panel_rank[1]->isVisible(), c.second_high);
+        EXPECT_EQ(window->panel_rank[2]->isVisible(), c.third_high);
+        const auto* second = c.second_high ? window->label_rank_username[1] : window->label_rank_username_plain[0];
+        EXPECT_EQ(second->text(), mj->player_name_of(seat(2)));
+        EXPECT_EQ(window->label_rank_username[3]->isVisible(), !c.sanma);
+        if (!c.sanma) {
+            EXPECT_EQ(window->label_rank_username[3]->text(), mj->player_name_of(seat(4)));
+            EXPECT_EQ(window->label_rank_username_plain[0]->isVisible(), !c.second_high);
+        }
+    }
+}
+
+TEST_F(ReplayPresentation, TheAfterWinChainTurnsTheDoraOnceAndShowsTheChangesOfTheSeatsAtTheTable)
+{
+    struct Case {
+        bool sanma, afterRon;
+        std::array<bool, 4> open;
+        std::array<int, 4> change;
+        int open_pos;
+        std::array<bool, 4> scored;
+    };
+    const Case cases[] = {
+        // Two winners of one discard: the dora once, in front of simo; open_pos ends at kami.
+        {false, true, {false, true, false, true}, {-16000, 8000, 0, 8000}, 3, {true, true, false, true}},
+        // A three-player table never shows the left seat's change.
+        {true, false, {true, false, false, false}, {6000, -3000, -3000, 500}, 0, {true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        mj->sanma_c = c.sanma;
+        mj->client->afterRon = c.afterRon;
+        mj->openME = c.open[0], mj->openSIMO = c.open[1], mj->openTOI = c.open[2], mj->openKAMI = c.open[3];
+        mj->my_point = c.change[0], mj->simo_point = c.change[1], mj->toi_point = c.change[2],
+        mj->kami_point = c.change[3];
+        mj->degree = c.change;
+        window->clear_score_panel_p();
+        mj->timer_after_agari[0].setInterval(2800);
+        mj->timer_after_agari[0].start();
+        clock.advance(2800);
+        EXPECT_EQ(mj->tiles136->open_pos, c.open_pos);
+        EXPECT_FALSE(mj->client->afterRon);
+        EXPECT_TRUE(mj->timer_after_agari[1].enabled());
+        clock.advance(200);
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(window->panel_score[s]->isVisible(), c.scored[s]) << s;
+        clock.advance(800 + 400);
+        EXPECT_FALSE(mj->timer_after_agari[3].enabled());
+        EXPECT_FALSE(mj->timer_after_agari[4].enabled()) << "the last two steps are never armed";
+    }
+}
+
+TEST_F(ReplayPresentation, ASelfDrawnWinOutsideTheTableRunsItsStepsWithoutTilesOrZoom)
+{
+    mj->bool_on_scale_agari = true;
+    window->tumo_agari_p(7, 100);
+    EXPECT_EQ(mj->tiles136->open_pos, 7);
+    clock.advance(100 + 100 + 800 + 800);
+    EXPECT_TRUE(mj->timer_tumo_agari[4].enabled()) << "the zoom's end is next";
+    EXPECT_EQ(window->img_table->scaleX(), 1.0);
+    clock.advance(400 + 800 + 400 + 100 + 100 + 100);
+    for (const Timer& t : mj->timer_tumo_agari)
+        EXPECT_FALSE(t.enabled());
+    EXPECT_TRUE(window->memo_table->toPlainText().isEmpty()) << window->memo_table->toPlainText().toStdString();
+}
+
+// Playing from the start stops the controller's timers; the start panels still go after 3000 ms.
+TEST_F(ReplayPresentation, TheStartPanelsHideThoughTheControllerStopsItsTimers)
+{
+    window->show_start_panel_p(true);
+    mj->all_timer_off_p();
+    clock.advance(2999);
+    EXPECT_TRUE(window->panel_start[0]->isVisible());
+    clock.advance(1);
+    for (auto* p : window->panel_start)
+        EXPECT_FALSE(p->isVisible());
+}
+
+// The log browser's hand-over: three players take the left seat's panel and lamps away; four give
+// the panel back and leave the lamps as they are.
+TEST_F(ReplayPresentation, TheHandOverSetsTheLeftSeatByThePlayerCount)
+{
+    window->set_left_seat_p(true);
+    EXPECT_FALSE(window->panel_seat[3]->isVisible());
+    EXPECT_FALSE(window->img_lamp_off[3][0]->isVisible());
+    EXPECT_FALSE(window->img_lamp_off[3][1]->isVisible());
+    window->set_left_seat_p(false);
+    EXPECT_TRUE(window->panel_seat[3]->isVisible());
+    EXPECT_FALSE(window->img_lamp_off[3][0]->isVisible());
+}

@@ -1,6 +1,7 @@
 #include "replay_window_fixture.h"
 
 #include "base/ini_file.h"
+#include "media/country_list.h"
 #include "game/replay_yaku_bar.h"
 #include "game/size_presets.h"
 #include "scene/template_store.h"
@@ -42,7 +43,7 @@ protected:
 TEST_F(ReplayWindow, IsMadeHiddenWithTheTemplatesTheTablesClone)
 {
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->templates().count(), 188 + 8 + 78);
+    EXPECT_EQ(window->templates().count(), 188 + 8 + 78 + kFlagCount); // tiles, sticks, digits, flags
     EXPECT_EQ(form_table_replay(), window.get());
     window.reset();
     EXPECT_EQ(form_table_replay(), nullptr);

@@ -1,3 +1,4 @@
+#include "media/country_list.h"
 #include "media/picture_store.h"
 #include "scene/template_store.h"
 #include "vg/vg_image.h"
@@ -17,7 +18,7 @@ const PictureStore& pictures()
 TEST(TemplateStore, HoldsEveryTileStickAndDigitTemplateHiddenWithTheStoresPicture)
 {
     const TemplateStore store(pictures());
-    EXPECT_EQ(store.count(), kTileTemplateCount + 8 + kDigitGlyphCount * kDigitColourCount);
+    EXPECT_EQ(store.count(), kTileTemplateCount + 8 + kDigitGlyphCount * kDigitColourCount + kFlagCount);
     for (int set = 0; set < kPictureSetCount; ++set)
         for (int code = 0; code < kPictureCodeCount; ++code) {
             const vg::TvgImage* t = store.tile(code, set);
@@ -36,6 +37,8 @@ TEST(TemplateStore, HoldsEveryTileStickAndDigitTemplateHiddenWithTheStoresPictur
     for (int colour = 0; colour < kDigitColourCount; ++colour)
         for (int glyph = 0; glyph < kDigitGlyphCount; ++glyph)
             EXPECT_EQ(store.digit(glyph, colour)->picture().cacheKey(), pictures().digit(glyph, colour).cacheKey());
+    ASSERT_NE(store.find(QStringLiteral("flag_102")), nullptr);
+    EXPECT_EQ(store.find(QStringLiteral("flag_102"))->picture().cacheKey(), pictures().flag(102).cacheKey());
 
     struct Missing {
         const char* what;
@@ -47,7 +50,7 @@ TEST(TemplateStore, HoldsEveryTileStickAndDigitTemplateHiddenWithTheStoresPictur
     for (const auto& m : missing)
         EXPECT_EQ(m.got, nullptr) << m.what;
     // Nothing asked for above made a template.
-    EXPECT_EQ(store.count(), kTileTemplateCount + 8 + kDigitGlyphCount * kDigitColourCount);
+    EXPECT_EQ(store.count(), kTileTemplateCount + 8 + kDigitGlyphCount * kDigitColourCount + kFlagCount);
     EXPECT_EQ(store.lookup()(QStringLiteral("img_digit_minus_red")), store.digit(11, 3));
 }
 

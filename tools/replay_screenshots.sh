@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Runs the client under Xvfb against the scripted server, which pushes a stored game (a ron, then
+# a tsumo and the game's end) into the record database; opens the game from the log browser,
+# double-clicks its first round, lets it play and saves PNGs of the replay window at the deal, in
+# the middle of the hand, at the win with its yaku and after it; then the second round to its end.
+# Usage: tools/replay_screenshots.sh [output folder] [screen size]
+#   (defaults: build/screenshots/replay, 1366x768; e.g. tools/replay_screenshots.sh /tmp/r 1920x1080)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="$(realpath -m "${1:-build/screenshots/replay}")"
+size="${2:-1366x768}"
+if ! [[ "$size" =~ ^[0-9]+x[0-9]+$ ]]; then
+  echo "screen size must be WIDTHxHEIGHT, not $size" >&2
+  exit 2
+fi
+mkdir -p "$out"
+[ -x build/src/app/velmor ] || ./scripts/build.sh
+
+server_pid=""
+data="$(mktemp -d)"
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+  rm -rf "$data"
+}
+trap cleanup EXIT
+
+# The largest table size that fits the screen's height: M (826x767) on a 768-line screen ... 7 L
+# (1081x1000) on a 1080-line one, 8 S below.
+height="${size#*x}"
+size_id=3
+[ "$height" -ge 768 ] && size_id=10
+[ "$height" -ge 1000 ] && size_id=17
+[ "$height" -ge 1080 ] && size_id=18
+printf '[SETTING]\nLANGUAGE=0\n[TABLE_REPLAY]\nSIZE_ID=%s\n' "$size_id" >"$data/mj.ini"
+python3 tools/screenshot_server.py Taro tests/records/fixtures/four_player_wins.xml >"$data/port" &
+server_pid=$!
+for _ in $(seq 50); do [ -s "$data/port" ] && break; sleep 0.1; done
+port="$(head -1 "$data/port")"
+
+VELMOR_DATA_DIR="$data" OUT="$out" PORT="$port" SIZE="$size" STEP="${STEP:-all}" \
+  xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+    shot() { [ -n "$1" ] && import -window "$1" "$OUT/$2-$SIZE.png" && echo "  $2-$SIZE.png"; }
+    other_window() { for w in $(xdotool search --onlyvisible --name .); do [ "$w" != "$1" ] && echo "$w"; done | tail -1; }
+    ./build/src/app/velmor --server "127.0.0.1:$PORT" 2>/dev/null &
+    client=$!
+    login=$(xdotool search --sync --onlyvisible --name "Velmor" | head -1)
+    sleep 1
+    # The game id, the password and the connect button, by their places in the login window.
+    xdotool mousemove --window "$login" 423 158 click 1
+    xdotool type --delay 20 "12345"
+    xdotool mousemove --window "$login" 423 186 click 1
+    xdotool type --delay 20 "secret1"
+    xdotool mousemove --window "$login" 465 278 click 1
+    sleep 2
+    lobby=$(other_window "$login")
+    # The game-record button, under the rule tree.
+    # (the lower half of the lobby takes three quarters of any height above 732)
+    eval "$(xdotool getwindowgeometry --shell "$lobby")"
+    xdotool mousemove --window "$lobby" 247 $((468 + (HEIGHT - 732) * 3 / 4)) click 1
+    sleep 2
+    log=$(other_window "$lobby")
+    # The log browser: the game in the list of all games, then its first round.
+    xdotool mousemove --window "$log" 190 34 click --repeat 2 --delay 80 1
+    sleep 1.5
+    shot "$log" log
+    xdotool mousemove --window "$log" 560 34 click --repeat 2 --delay 80 1
+    sleep 1.5
+    replay=$(xdotool search --onlyvisible --name . | while read -r w; do
+      [ "$w" != "$log" ] && [ "$w" != "$lobby" ] && [ "$w" != "$login" ] && echo "$w"; done | tail -1)
+    eval "$(xdotool getwindowgeometry --shell "$replay")"
+    echo "replay window at $X,$Y, $WIDTH x $HEIGHT"
+    shot "$replay" deal
+    # The play button of the playback bar (the table is drawn scaled to the window); the steps
+    # come every 200 ms.
+    play() { xdotool mousemove --window "$replay" $((WIDTH * 205 / 413)) $((HEIGHT * 317 / 384)) click 1; }
+    play
+    sleep 2.4
+    shot "$replay" mid-hand
+    sleep 2.2
+    shot "$replay" ron
+    sleep 3.5
+    shot "$replay" ron-scores
+    # The next round, with the bar'"'"'s last button: the dealer wins by self-draw and the game ends.
+    xdotool mousemove --window "$replay" $((WIDTH * 258 / 413)) $((HEIGHT * 317 / 384)) click 1
+    sleep 1.5
+    play
+    sleep 5
+    shot "$replay" tsumo
+    sleep 5
+    shot "$replay" game-end
+    import -window root "$OUT/screen-$SIZE.png" && echo "  screen-$SIZE.png"
+    kill "$client" 2>/dev/null
+    wait "$client" 2>/dev/null
+    true
+  '
+echo "Screenshots in $out"
