@@ -486,13 +486,7 @@ void Tform_table_replay::build_scene_p()
     effect_tile_glow_yellow = std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9);
     effect_tile_glow_blue = std::make_unique<vg::TvgGlowEffect>(QColor(0x72, 0x8E, 0xE1), 1.2, 0.9);
     effect_tile_inner_glow_gray = std::make_unique<vg::TvgInnerGlowEffect>(QColor(0x09, 0x1C, 0x43), 2, 0.8);
-    effect_glow_current_seat = std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9);
-    effect_glow_current_seat->setEnabled(false);
-    for (int s = 0; s < 4; ++s) {
-        effect_glow_panel[s] = std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9);
-        effect_glow_panel[s]->setParent(panel_seat[s]);
-        effect_glow_panel[s]->setEnabled(false);
-    }
+    turn_glows = std::make_unique<TurnGlows>(std::array<vg::TvgObject*, 4>{panel_seat[0], panel_seat[1], panel_seat[2], panel_seat[3]});
 }
 
 void Tform_table_replay::build_playback_bar_p()
@@ -942,9 +936,8 @@ void Tform_table_replay::fill_refs_p(TableRefs& r)
     w.effect_tile_glow_yellow = effect_tile_glow_yellow.get();
     w.effect_tile_glow_blue = effect_tile_glow_blue.get();
     w.effect_tile_inner_glow_gray = effect_tile_inner_glow_gray.get();
-    r.effect_glow_current_seat = effect_glow_current_seat.get();
-    for (int s = 0; s < 4; ++s)
-        r.effect_glow_panel[s] = effect_glow_panel[s].get();
+    if (turn_glows)
+        turn_glows->lend_to(r);
     for (int s = 0; s < 4; ++s) {
         w.img_tedasi[s] = img_tedasi[s];
         w.img_wareme_off[s] = img_wareme_off[s];

@@ -303,8 +303,7 @@ public:
     std::unique_ptr<vg::TvgGlowEffect> effect_tile_glow_yellow, effect_tile_glow_blue;
     std::unique_ptr<vg::TvgInnerGlowEffect> effect_tile_inner_glow_gray;
     // The glow on the wind marker of the seat to act, and the seats' information-panel glows.
-    std::unique_ptr<vg::TvgGlowEffect> effect_glow_current_seat;
-    std::array<std::unique_ptr<vg::TvgGlowEffect>, 4> effect_glow_panel{};
+    std::unique_ptr<TurnGlows> turn_glows;
 
     // The playback bar.
     vg::TvgPanel* panel_control_replay = nullptr;
