@@ -86,4 +86,75 @@ inline void set_item_width(vg::TvgObject* item, double w)
         item->setWidth(w);
 }
 
+// Lends a table window's items that the live and the replay window both have, by their shared
+// names; each window then lends what only it has.
+template <class Window>
+void lend_table_items(TableRefs& r, const Window& w)
+{
+    r.img_table = w.img_table;
+    for (std::size_t i = 0; i < 4; ++i) {
+        r.img_stick_h[i] = w.img_stick_h[i];
+        r.img_stick_v[i] = w.img_stick_v[i];
+        r.img_turn[i] = w.img_turn[i];
+        r.img_tedasi[i] = w.img_tedasi[i];
+        r.panel_seat[i] = w.panel_seat[i];
+        r.label_point[i] = w.label_point[i];
+        r.panel_point[i] = w.panel_point[i];
+        r.panel_digit[i] = w.panel_digit[i];
+        r.label_rate[i] = w.label_rate[i];
+        r.label_tip[i] = w.label_tip[i];
+        r.img_wareme_on[i] = w.img_wareme_on[i];
+        r.img_double[i] = w.img_double[i];
+        r.panel_score[i] = w.panel_score[i];
+        r.label_score[i] = w.label_score[i];
+        r.panel_start[i] = w.panel_start[i];
+        r.label_name_start[i] = w.label_name_start[i];
+        r.img_face_start[i] = w.img_face_start[i];
+        for (std::size_t k = 0; k < 4; ++k)
+            r.img_seat[i][k] = w.img_seat[i][k];
+        for (std::size_t k = 0; k < 2; ++k) {
+            r.img_lamp_off[i][k] = w.img_lamp_off[i][k];
+            r.img_lamp_on[i][k] = w.img_lamp_on[i][k];
+            r.img_round[i][k] = w.img_round[i][k];
+        }
+    }
+    r.img_center_front = w.img_center_front;
+    r.img_center_back = w.img_center_back;
+    r.img_monitor_init = w.img_monitor_init;
+    r.img_monitor_black = w.img_monitor_black;
+    r.img_monitor_green = w.img_monitor_green;
+    r.img_cover_for_sanma = w.img_cover_for_sanma;
+    r.tehai_back = w.tehai_back;
+    r.img_stick_1000_mini = w.img_stick_1000_mini;
+    r.img_stick_100_mini = w.img_stick_100_mini;
+    r.img_tile_mini = w.img_tile_mini;
+    r.label_stick_100_mini = w.label_stick_100_mini;
+    r.label_stick_1000_mini = w.label_stick_1000_mini;
+    r.label_round_info = w.label_round_info;
+    r.label_tile_info = w.label_tile_info;
+    r.label_name_final = w.label_name_final;
+    r.label_point_final = w.label_point_final;
+    for (std::size_t i = 0; i < 3; ++i) {
+        r.panel_dif[i] = w.panel_dif[i];
+        r.label_diff[i] = w.label_diff[i];
+    }
+    if (w.turn_glows)
+        w.turn_glows->lend_to(r);
+
+    SceneWindowItems& s = r.scene;
+    s.effect_tile_glow_yellow = w.effect_tile_glow_yellow.get();
+    s.effect_tile_glow_blue = w.effect_tile_glow_blue.get();
+    s.effect_tile_inner_glow_gray = w.effect_tile_inner_glow_gray.get();
+    for (std::size_t i = 0; i < 4; ++i) {
+        s.img_tedasi[i] = w.img_tedasi[i];
+        s.img_wareme_off[i] = w.img_wareme_off[i];
+        s.panel_seat[i] = w.panel_seat[i];
+        s.label_name[i] = w.label_name[i];
+        s.label_avg[i] = w.label_avg[i];
+    }
+    s.tehai_back = w.tehai_back;
+    s.img_monitor_black = w.img_monitor_black;
+    s.panel_limit = w.panel_limit;
+}
+
 } // namespace velmor

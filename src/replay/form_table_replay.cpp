@@ -11,6 +11,7 @@
 #include "media/tile_pictures.h"
 #include "scene/table_state.h"
 #include "scene/template_store.h"
+#include "vg/vg_items.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -29,33 +30,13 @@ namespace velmor {
 namespace {
 Tform_table_replay* g_form_table_replay = nullptr;
 
-vg::TvgImage* picture_item(vg::TvgObject* parent, const QPixmap& pix, qreal x, qreal y, const QString& name)
-{
-    auto* img = new vg::TvgImage(pix, parent);
-    img->setOwnedByParent(true);
-    img->setPosition(x, y);
-    img->setObjectName(name);
-    return img;
-}
+constexpr auto label_item = &vg::make_label;
+constexpr auto picture_item = &vg::make_picture;
 
-vg::TvgLabel* label_item(vg::TvgObject* parent, const QString& text, QRectF at, qreal size, const QString& name)
-{
-    auto* label = new vg::TvgLabel(text, parent);
-    label->setOwnedByParent(true);
-    label->setPosition(at.topLeft());
-    label->setSize(at.width(), at.height());
-    label->setFontSize(size);
-    label->setObjectName(name);
-    return label;
-}
-
+// The replay's panels are dark unless they say otherwise.
 vg::TvgPanel* panel_item(vg::TvgObject* parent, QRectF at, const QString& name, QColor fill = QColor(0, 0, 0, 170))
 {
-    auto* panel = new vg::TvgPanel(parent);
-    panel->setOwnedByParent(true);
-    panel->setPosition(at.topLeft());
-    panel->setSize(at.width(), at.height());
-    panel->setObjectName(name);
+    vg::TvgPanel* panel = vg::make_panel(parent, at, name);
     panel->setFillColor(fill);
     return panel;
 }
@@ -885,70 +866,8 @@ void Tform_table_replay::debug_p(const QString& text)
 
 void Tform_table_replay::fill_refs_p(TableRefs& r)
 {
-    r.img_table = img_table;
-    for (int i = 0; i < 4; ++i) {
-        r.img_stick_h[i] = img_stick_h[i];
-        r.img_stick_v[i] = img_stick_v[i];
-        r.img_turn[i] = img_turn[i];
-        r.img_tedasi[i] = img_tedasi[i];
-        r.panel_seat[i] = panel_seat[i];
-        r.label_point[i] = label_point[i];
-        r.panel_point[i] = panel_point[i];
-        r.panel_digit[i] = panel_digit[i];
-        r.label_rate[i] = label_rate[i];
-        r.label_tip[i] = label_tip[i];
-        r.img_wareme_on[i] = img_wareme_on[i];
-        r.img_double[i] = img_double[i];
-        r.panel_score[i] = panel_score[i];
-        r.label_score[i] = label_score[i];
-        r.panel_start[i] = panel_start[i];
-        r.label_name_start[i] = label_name_start[i];
-        r.img_face_start[i] = img_face_start[i];
-        for (int w = 0; w < 4; ++w)
-            r.img_seat[i][w] = img_seat[i][w];
-        for (int k = 0; k < 2; ++k) {
-            r.img_lamp_off[i][k] = img_lamp_off[i][k];
-            r.img_lamp_on[i][k] = img_lamp_on[i][k];
-            r.img_round[i][k] = img_round[i][k];
-        }
-    }
-    r.img_center_front = img_center_front;
-    r.img_center_back = img_center_back;
-    r.img_monitor_init = img_monitor_init;
-    r.img_monitor_black = img_monitor_black;
-    r.img_monitor_green = img_monitor_green;
-    r.img_cover_for_sanma = img_cover_for_sanma;
-    r.tehai_back = tehai_back;
-    r.img_stick_1000_mini = img_stick_1000_mini;
-    r.img_stick_100_mini = img_stick_100_mini;
-    r.img_tile_mini = img_tile_mini;
-    r.label_stick_100_mini = label_stick_100_mini;
-    r.label_stick_1000_mini = label_stick_1000_mini;
-    r.label_round_info = label_round_info;
-    r.label_tile_info = label_tile_info;
-    r.label_name_final = label_name_final;
-    r.label_point_final = label_point_final;
-    for (int i = 0; i < 3; ++i) {
-        r.panel_dif[i] = panel_dif[i];
-        r.label_diff[i] = label_diff[i];
-    }
-    SceneWindowItems& w = r.scene;
-    w.effect_tile_glow_yellow = effect_tile_glow_yellow.get();
-    w.effect_tile_glow_blue = effect_tile_glow_blue.get();
-    w.effect_tile_inner_glow_gray = effect_tile_inner_glow_gray.get();
-    if (turn_glows)
-        turn_glows->lend_to(r);
-    for (int s = 0; s < 4; ++s) {
-        w.img_tedasi[s] = img_tedasi[s];
-        w.img_wareme_off[s] = img_wareme_off[s];
-        w.panel_seat[s] = panel_seat[s];
-        w.label_name[s] = label_name[s];
-        w.label_avg[s] = label_avg[s];
-    }
-    w.tehai_back = tehai_back;
-    w.img_monitor_black = img_monitor_black;
-    w.panel_limit = panel_limit;
-    w.label_limit = label_limit;
+    lend_table_items(r, *this);
+    r.scene.label_limit = label_limit;
 }
 
 } // namespace velmor
