@@ -300,19 +300,9 @@ void TMahjongEngine::initKyoku_p()
                 r->reset_count_p();
         });
 
-        riti = ritiS = ritiT = ritiK = false;
-        for (auto& seat : red) {
-            seat.haveRed5M = seat.haveRed5P = seat.haveRed5S = false;
-            seat.haveRed3M = seat.haveRed3P = seat.haveRed3S = false;
-        }
-        selectAnkan = selectKakan = false;
+        clear_hand_marks_p();
         if (client)
             client->afterKan = false;
-        doraString.clear();
-        agariString.clear();
-        kyokuInfo.clear();
-        ankanArray.fill(false);
-        kakanArray.fill(false);
 
         guarded(output, QStringLiteral("MJ.initKyoku_p 4"), [this] {
             if (audience)

@@ -237,19 +237,9 @@ void TMahjongEngine_replay::initKyoku_p()
             tiles136->initKyoku_p();
         for (TTehaiRecognizer* r : {&tr, &trS, &trT, &trK})
             r->reset_count_p();
-        riti = ritiS = ritiT = ritiK = false;
-        for (auto& seat : red) {
-            seat.haveRed5M = seat.haveRed5P = seat.haveRed5S = false;
-            seat.haveRed3M = seat.haveRed3P = seat.haveRed3S = false;
-        }
-        selectAnkan = selectKakan = false;
+        clear_hand_marks_p();
         if (client)
             client->afterKan = false;
-        doraString.clear();
-        agariString.clear();
-        kyokuInfo.clear();
-        ankanArray.fill(false);
-        kakanArray.fill(false);
         canUseRed5_TI_c = canUseRed5_PON_c = canPass = false;
         set_shown(refs.panel_seat[kKami], !sanma_c);
         if (sanma_c)

@@ -159,6 +159,21 @@ void TableState::clear_sutehai_red_p()
     curSutehaiIsRed3M = curSutehaiIsRed3P = curSutehaiIsRed3S = curSutehaiIsRedHaku = false;
 }
 
+void TableState::clear_hand_marks_p()
+{
+    riti = ritiS = ritiT = ritiK = false;
+    for (RedHoldings& seat : red) {
+        seat.haveRed5M = seat.haveRed5P = seat.haveRed5S = false;
+        seat.haveRed3M = seat.haveRed3P = seat.haveRed3S = false;
+    }
+    selectAnkan = selectKakan = false;
+    doraString.clear();
+    agariString.clear();
+    kyokuInfo.clear();
+    ankanArray.fill(false);
+    kakanArray.fill(false);
+}
+
 void TableState::map_tumohai_p(int code)
 {
     clear_tumohai_red_p();

@@ -173,6 +173,10 @@ struct TableState {
     void map_sutehai_p(int code);
     void clear_tumohai_red_p();
     void clear_sutehai_red_p();
+    // What a new hand clears of the last one, alike at the live and the replay table: riichi, the
+    // red fives and threes held, the kan choices and the hand's texts. The red white dragon's
+    // flags are left, as the hand start leaves them; nothing reads them.
+    void clear_hand_marks_p();
 
     // --- the replay viewer's own fields ---
     ReplayState replay;
