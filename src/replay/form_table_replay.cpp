@@ -233,10 +233,14 @@ void Tform_table_replay::build_scene_p()
     img_table->setSize(vg::TvgStage::kTableWidth, vg::TvgStage::kTableHeight);
     // A right click on the table passes nothing in a replay: it is watched, never played.
 
-    img_center_back = picture_item(Root1, picture_p(QStringLiteral("img_center_back")), 324, 274,
+    // Everything that lies on the table is a child of the table picture, so that a zoom of the
+    // picture takes it along; the playback and summary bars, the panels of settings, the result
+    // window and the final labels stay above, unscaled.
+
+    img_center_back = picture_item(img_table, picture_p(QStringLiteral("img_center_back")), 324, 274,
                                    QStringLiteral("img_center_back"));
     img_center_back->setHitTest(false);
-    img_center_front = picture_item(Root1, picture_p(QStringLiteral("img_center_front")), 330, 280,
+    img_center_front = picture_item(img_table, picture_p(QStringLiteral("img_center_front")), 330, 280,
                                     QStringLiteral("img_center_front"));
     img_center_front->setOnMouseEnter([this] { dif_enter_p(); });
     img_center_front->setOnMouseLeave([this] { dif_leave_p(); });
@@ -332,10 +336,10 @@ void Tform_table_replay::build_scene_p()
             img_lamp_on[s][i] = picture_item(panel_seat[s], picture_p(on), 78 + 11 * i, 4, on);
             img_lamp_on[s][i]->setVisible(false);
         }
-        img_turn[s] = picture_item(Root1, picture_p(QStringLiteral("img_turn_") + seat), 0, 0,
+        img_turn[s] = picture_item(img_table, picture_p(QStringLiteral("img_turn_") + seat), 0, 0,
                                    QStringLiteral("img_turn_") + seat);
         img_turn[s]->setVisible(false);
-        img_tedasi[s] = picture_item(Root1, picture_p(QStringLiteral("img_tedasi_") + seat), 0, 0,
+        img_tedasi[s] = picture_item(img_table, picture_p(QStringLiteral("img_tedasi_") + seat), 0, 0,
                                      QStringLiteral("img_tedasi_") + seat);
     }
     img_turn[kMe]->setPosition(371, 452);
@@ -350,12 +354,12 @@ void Tform_table_replay::build_scene_p()
     static const QPointF wareme_at[4] = {{630, 652}, {724, 120}, {184, 66}, {88, 636}};
     for (int s = 0; s < 4; ++s) {
         const QString seat = seat_suffix(s);
-        img_wareme_off[s] = picture_item(Root1, picture_p(QStringLiteral("img_wareme_off_") + seat), wareme_at[s].x(),
-                                         wareme_at[s].y(), QStringLiteral("img_wareme_off_") + seat);
-        img_wareme_on[s] = picture_item(Root1, picture_p(QStringLiteral("img_wareme_on_") + seat), wareme_at[s].x(),
+        img_wareme_off[s] = picture_item(img_table, picture_p(QStringLiteral("img_wareme_off_") + seat),
+                                         wareme_at[s].x(), wareme_at[s].y(), QStringLiteral("img_wareme_off_") + seat);
+        img_wareme_on[s] = picture_item(img_table, picture_p(QStringLiteral("img_wareme_on_") + seat), wareme_at[s].x(),
                                         wareme_at[s].y(), QStringLiteral("img_wareme_on_") + seat);
         img_wareme_on[s]->setVisible(false);
-        img_double[s] = picture_item(Root1, picture_p(QStringLiteral("img_double_") + seat), 0, 0,
+        img_double[s] = picture_item(img_table, picture_p(QStringLiteral("img_double_") + seat), 0, 0,
                                      QStringLiteral("img_double_") + seat);
         img_double[s]->setVisible(false);
     }
@@ -365,8 +369,8 @@ void Tform_table_replay::build_scene_p()
         static constexpr int values[4] = {100, 1000, 5000, 10000};
         const QString h = QStringLiteral("img_stick%1_h").arg(values[i]);
         const QString v = QStringLiteral("img_stick%1_v").arg(values[i]);
-        img_stick_h[i] = picture_item(Root1, picture_p(h), 0, 0, h);
-        img_stick_v[i] = picture_item(Root1, picture_p(v), 0, 0, v);
+        img_stick_h[i] = picture_item(img_table, picture_p(h), 0, 0, h);
+        img_stick_v[i] = picture_item(img_table, picture_p(v), 0, 0, v);
         img_stick_h[i]->setVisible(false);
         img_stick_v[i]->setVisible(false);
     }
@@ -377,7 +381,7 @@ void Tform_table_replay::build_scene_p()
     static const QPointF start_at[4] = {{337, 570}, {590, 380}, {337, 125}, {84, 380}};
     for (int s = 0; s < 4; ++s) {
         const QString seat = seat_suffix(s);
-        panel_score[s] = panel_item(Root1, {score_at[s].x(), score_at[s].y(), 86, 22}, QStringLiteral("panel_score_") + seat);
+        panel_score[s] = panel_item(img_table, {score_at[s].x(), score_at[s].y(), 86, 22}, QStringLiteral("panel_score_") + seat);
         label_score[s] = label_item(panel_score[s], QString(), {20, 0, 66, 22}, 10, QStringLiteral("label_score_") + seat);
         label_score[s]->setAlignment(Qt::AlignCenter);
         img_face_win[s] = picture_item(panel_score[s], picture_p(QStringLiteral("img_face_win_") + seat), 1, 1,
@@ -392,7 +396,7 @@ void Tform_table_replay::build_scene_p()
         }
         panel_score[s]->setVisible(false);
 
-        panel_start[s] = panel_item(Root1, {start_at[s].x(), start_at[s].y(), 156, 25}, QStringLiteral("panel_start_") + seat);
+        panel_start[s] = panel_item(img_table, {start_at[s].x(), start_at[s].y(), 156, 25}, QStringLiteral("panel_start_") + seat);
         panel_start[s]->setCornerRadius(4);
         img_face_start[s] = picture_item(panel_start[s], picture_p(QStringLiteral("img_face_start_") + seat), 3, 2,
                                          QStringLiteral("img_face_start_") + seat);
@@ -410,12 +414,12 @@ void Tform_table_replay::build_scene_p()
         panel_start[s]->setVisible(false);
     }
 
-    tehai_back = new vg::TvgRectangle(Root1);
+    tehai_back = new vg::TvgRectangle(img_table);
     tehai_back->setOwnedByParent(true);
     tehai_back->setObjectName(QStringLiteral("tehai_back"));
     tehai_back->setVisible(false);
 
-    panel_limit = panel_item(Root1, {153, 504, 46, 46}, QStringLiteral("panel_limit"));
+    panel_limit = panel_item(img_table, {153, 504, 46, 46}, QStringLiteral("panel_limit"));
     panel_limit->setCornerRadius(8);
     label_limit = label_item(panel_limit, QString(), {0, 0, 46, 46}, 27, QStringLiteral("label_limit"));
     label_limit->setAlignment(Qt::AlignCenter);
@@ -424,7 +428,7 @@ void Tform_table_replay::build_scene_p()
     static const QPointF dif_at[3] = {{602, 576}, {602, 134}, {160, 134}};
     static const char* const dif_names[3] = {"simo", "toi", "kami"};
     for (int i = 0; i < 3; ++i) {
-        panel_dif[i] = panel_item(Root1, {dif_at[i].x(), dif_at[i].y(), 72, 44},
+        panel_dif[i] = panel_item(img_table, {dif_at[i].x(), dif_at[i].y(), 72, 44},
                                   QStringLiteral("panel_dif_") + QLatin1String(dif_names[i]), QColor(0, 0, 0, 150));
         panel_dif[i]->setVisible(false);
         label_diff[i] = label_item(panel_dif[i], QString(), {0, 0, 72, 22}, 11,
@@ -444,7 +448,7 @@ void Tform_table_replay::build_scene_p()
     build_result_window_p();
     static const QPointF maisu_at[4] = {{560, 560}, {640, 250}, {250, 180}, {170, 480}};
     for (int s = 0; s < 4; ++s) {
-        panel_maisu[s] = panel_item(Root1, {maisu_at[s].x(), maisu_at[s].y(), 40, 20},
+        panel_maisu[s] = panel_item(img_table, {maisu_at[s].x(), maisu_at[s].y(), 40, 20},
                                     QStringLiteral("panel_maisu_") + seat_suffix(s));
         panel_maisu[s]->setVisible(false);
     }

@@ -416,3 +416,37 @@ TEST_F(ReplayPresentation, TheHandOverSetsTheLeftSeatByThePlayerCount)
     EXPECT_TRUE(window->panel_seat[3]->isVisible());
     EXPECT_FALSE(window->img_lamp_off[3][0]->isVisible());
 }
+
+namespace {
+
+// The scale an item is drawn with, its own and its parents' together, over the window's own.
+qreal drawn_scale(const QGraphicsItem* item, const QGraphicsItem* root)
+{
+    return std::sqrt(std::abs(item->sceneTransform().determinant() / root->sceneTransform().determinant()));
+}
+
+TEST_F(ReplayHost, TheZoomTakesAlongWhatLiesOnTheTableNotWhatStandsAboveIt)
+{
+    auto& w = *window;
+    w.action_scale_to_p(415, 364, 900, 10.0F);
+    const vg::TvgObject* on_table[] = {w.img_center_back, w.img_center_front, w.img_monitor_black, w.memo_yaku,
+                                       w.panel_digit[0], w.panel_seat[2], w.img_turn[1], w.img_tedasi[3],
+                                       w.img_wareme_on[0], w.img_double[1], w.img_stick_h[0], w.panel_score[0],
+                                       w.panel_start[2], w.tehai_back, w.panel_limit, w.panel_dif[0],
+                                       w.panel_maisu[1]};
+    for (const vg::TvgObject* item : on_table)
+        EXPECT_DOUBLE_EQ(drawn_scale(item, w.Root1), 10.0) << item->objectName().toStdString();
+    // The table's centre point stays where it was, with the centre display on it.
+    const QPointF centre = w.Root1->mapFromItem(w.img_center_front, QPointF(415 - 330, 364 - 280));
+    EXPECT_NEAR(centre.x(), 415, 10);
+    EXPECT_NEAR(centre.y(), 364, 10);
+    const vg::TvgObject* above[] = {w.panel_control_replay, w.panel_yaku_replay, w.panel_config, w.result_window,
+                                    w.label_name_final, w.label_point_final};
+    for (const vg::TvgObject* item : above)
+        EXPECT_DOUBLE_EQ(drawn_scale(item, w.Root1), 1.0) << item->objectName().toStdString();
+    clock.advance(900);
+    EXPECT_DOUBLE_EQ(drawn_scale(w.img_center_front, w.Root1), 1.0);
+    EXPECT_EQ(w.Root1->mapFromItem(w.img_center_front, QPointF(0, 0)), QPointF(330, 280));
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // Pictures of the replay window for a person to look at: the empty table at the size a
-// 1366 × 768 screen takes, and the same table after a win with its panels and summary bar.
+// 1366 × 768 screen takes, the same table after a win with its panels and summary bar, and
+// that table zoomed.
 #include "replay_window_fixture.h"
 
 #include <QDir>
@@ -26,6 +27,37 @@ protected:
         ASSERT_FALSE(shot.isNull());
         EXPECT_TRUE(shot.save(folder + u'/' + name));
     }
+    // A won hand with its score panels, differences and summary bar.
+    void show_a_win()
+    {
+        window->setup_window_size2_p(10);
+        table.player_name = QStringLiteral("Taro");
+        table.player_nameS = QStringLiteral("Hanako");
+        table.player_nameT = QStringLiteral("Jiro");
+        table.player_nameK = QStringLiteral("Yuki");
+        table.rate_me = QStringLiteral("1650");
+        table.siai_me = QStringLiteral("250");
+        table.pointME = 33000;
+        table.pointSIMO = 17000;
+        table.pointTOI = 25000;
+        table.pointKAMI = 25000;
+        table.nokoriTumo = 42;
+        window->updateInfo_p();
+        window->show_round_info_p();
+        window->show_score_me_p(8000);
+        window->show_score_simo_p(-8000);
+        client.bool_yaku_mode_latest = true;
+        client.bool_yaku_array[1] = true;
+        client.bool_yaku_array[0] = true;
+        client.bool_yaku_array[7] = true;
+        client.dora_count = 2;
+        client.yaku_type = 0;
+        client.agari_hu = 30;
+        client.agari_han = 4;
+        window->show_yaku_p();
+        window->show_diff_panel_p();
+        EXPECT_TRUE(window->panel_yaku_replay->isVisible());
+    }
 };
 
 TEST_F(ReplayScreenshot, TheWindowFitsALaptopScreen)
@@ -39,34 +71,16 @@ TEST_F(ReplayScreenshot, TheWindowFitsALaptopScreen)
 
 TEST_F(ReplayScreenshot, AfterAWin)
 {
-    window->setup_window_size2_p(10);
-    table.player_name = QStringLiteral("Taro");
-    table.player_nameS = QStringLiteral("Hanako");
-    table.player_nameT = QStringLiteral("Jiro");
-    table.player_nameK = QStringLiteral("Yuki");
-    table.rate_me = QStringLiteral("1650");
-    table.siai_me = QStringLiteral("250");
-    table.pointME = 33000;
-    table.pointSIMO = 17000;
-    table.pointTOI = 25000;
-    table.pointKAMI = 25000;
-    table.nokoriTumo = 42;
-    window->updateInfo_p();
-    window->show_round_info_p();
-    window->show_score_me_p(8000);
-    window->show_score_simo_p(-8000);
-    client.bool_yaku_mode_latest = true;
-    client.bool_yaku_array[1] = true;
-    client.bool_yaku_array[0] = true;
-    client.bool_yaku_array[7] = true;
-    client.dora_count = 2;
-    client.yaku_type = 0;
-    client.agari_hu = 30;
-    client.agari_han = 4;
-    window->show_yaku_p();
-    window->show_diff_panel_p();
-    EXPECT_TRUE(window->panel_yaku_replay->isVisible());
+    show_a_win();
     save(QStringLiteral("replay_window_win.png"));
+}
+
+// The same table zoomed on its centre: what lies on it grows, the bars above it do not.
+TEST_F(ReplayScreenshot, AZoomOnTheCentre)
+{
+    show_a_win();
+    window->action_scale_to_p(415, 364, 900, 2.0F);
+    save(QStringLiteral("replay_window_zoom.png"));
 }
 
 } // namespace
