@@ -238,6 +238,10 @@ QWidget* Tform_setting::displayTab()
     replayL->addWidget(digitsR);
     replayL->addWidget(matsR);
     replayL->addWidget(check_diff_always_on_replay);
+    button_size_reset_replay = captioned<QPushButton>(i18n_, replayBox, QStringLiteral("APP_LABEL_SIZE_RESET_REPLAY"));
+    button_size_reset_replay->setObjectName(QStringLiteral("button_size_reset_replay"));
+    connect(button_size_reset_replay, &QPushButton::clicked, this, &Tform_setting::button_size_reset_replayClick);
+    replayL->addWidget(button_size_reset_replay);
 
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(12, 12, 12, 12);
@@ -378,6 +382,12 @@ void Tform_setting::cancelBClick()
 {
     showValues();
     reject();
+}
+
+void Tform_setting::button_size_reset_replayClick()
+{
+    if (on_replay_size_reset)
+        on_replay_size_reset();
 }
 
 } // namespace velmor

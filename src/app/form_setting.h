@@ -72,6 +72,9 @@ public:
 
     // Called after the choices are taken (OK), so that the program pushes them where they are used.
     std::function<void()> on_applied;
+    // Asked by the replay's size reset button: the replay window back to its first size preset.
+    std::function<void()> on_replay_size_reset;
+    void button_size_reset_replayClick();
 
     // The stored choices. Interface and chat.
     int& language_id = settings_.choices.language_id;
@@ -120,6 +123,7 @@ public:
     QButtonGroup* mat_group = nullptr;
     QButtonGroup* mat_group_replay = nullptr;
     QCheckBox* check_diff_always_on = nullptr;
+    QPushButton* button_size_reset_replay = nullptr;
     QCheckBox* check_diff_always_on_replay = nullptr;
     QCheckBox* check_hide_taskbar = nullptr;
     QCheckBox* check_rate_season = nullptr;

@@ -119,6 +119,18 @@ TEST_F(SettingsTest, EveryTableChoiceReachesTheControllerOnOkAndAtTheNextStart)
     expectReached(true, "at the next start");
 }
 
+// The replay's size reset in the settings window takes the replay window back to its first preset.
+TEST_F(SettingsTest, TheReplaySizeResetGivesTheReplayWindowItsFirstPreset)
+{
+    Tform_table_replay& replay = *form_table_replay();
+    replay.setup_window_size2_p(10);
+    const QSize large = replay.size();
+    ASSERT_EQ(app->settings().replay.table_size_id_replay, 10);
+    form_setting()->button_size_reset_replay->click();
+    EXPECT_EQ(app->settings().replay.table_size_id_replay, 0);
+    EXPECT_NE(replay.size(), large);
+}
+
 TEST_F(SettingsTest, CancelLeavesTheTableAndTheFileAsTheyWere)
 {
     // Every control of the window changed, the table's to the values the checks look for.
