@@ -7,14 +7,8 @@
 #   (defaults: build/screenshots/replay, 1366x768; e.g. tools/replay_screenshots.sh /tmp/r 1920x1080)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out="$(realpath -m "${1:-build/screenshots/replay}")"
-size="${2:-1366x768}"
-if ! [[ "$size" =~ ^[0-9]+x[0-9]+$ ]]; then
-  echo "screen size must be WIDTHxHEIGHT, not $size" >&2
-  exit 2
-fi
-mkdir -p "$out"
-[ -x build/src/app/velmor ] || ./scripts/build.sh
+. tools/screen_args.sh
+screen_args build/screenshots/replay 1366x768 "$@"
 
 server_pid=""
 data="$(mktemp -d)"

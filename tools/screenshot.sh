@@ -6,14 +6,8 @@
 #   (defaults: build/screenshots, 1280x900; e.g. tools/screenshot.sh /tmp/shots 1366x768)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out="$(realpath -m "${1:-build/screenshots}")"
-size="${2:-1280x900}"
-if ! [[ "$size" =~ ^[0-9]+x[0-9]+$ ]]; then
-  echo "screen size must be WIDTHxHEIGHT, not $size" >&2
-  exit 2
-fi
-mkdir -p "$out"
-[ -x build/src/app/velmor ] || ./scripts/build.sh
+. tools/screen_args.sh
+screen_args build/screenshots 1280x900 "$@"
 
 server_pid=""
 data=""
