@@ -182,8 +182,6 @@ void Application::createTableWindow()
         const auto prepare = [this](const ReplayRoundSetup& s) {
             if (TMahjongEngine_replay* mj = replay_ ? replay_->mj.get() : nullptr)
                 prepare_replay_controller_p(*mj, s);
-            if (replay_)
-                replay_->set_left_seat_p(s.sanma_c);
         };
         replayHandOver_ = std::make_unique<ReplayHandOverAdapter>(prepare, *replay_->driver, [this] {
             replay_->show();

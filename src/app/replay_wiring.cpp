@@ -28,15 +28,7 @@ void prepare_replay_controller_p(TMahjongEngine_replay& mj, const ReplayRoundSet
         if (setup.country[i])
             mj.country[i] = *setup.country[i];
     }
-    // Nobody sits at the left in a three-player game; a four-player game shows the panel again and
-    // leaves its lamps to the seat refresh.
-    TableRefs& r = mj.refs;
-    set_shown(r.panel_seat[kKami], !setup.sanma_c);
-    if (setup.sanma_c)
-        for (int k = 0; k < 2; ++k) {
-            set_shown(r.img_lamp_on[kKami][k], false);
-            set_shown(r.img_lamp_off[kKami][k], false);
-        }
+    show_left_seat_p(mj.refs, setup.sanma_c);
 }
 
 ReplayHandOverAdapter::ReplayHandOverAdapter(std::function<void(const ReplayRoundSetup&)> prepareController,

@@ -241,12 +241,7 @@ void TMahjongEngine_replay::initKyoku_p()
         if (client)
             client->afterKan = false;
         canUseRed5_TI_c = canUseRed5_PON_c = canPass = false;
-        set_shown(refs.panel_seat[kKami], !sanma_c);
-        if (sanma_c)
-            for (int i = 0; i < 2; ++i) {
-                set_shown(refs.img_lamp_on[kKami][i], false);
-                set_shown(refs.img_lamp_off[kKami][i], false);
-            }
+        show_left_seat_p(refs, sanma_c);
     });
 }
 

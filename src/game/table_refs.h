@@ -88,6 +88,19 @@ inline void set_item_width(vg::TvgObject* item, double w)
 
 // Lends a table window's items that the live and the replay window both have, by their shared
 // names; each window then lends what only it has.
+// The left seat by the player count: a three-player table takes its panel and lamps away; a
+// four-player table shows the panel again and leaves the lamps to the seat refresh.
+inline void show_left_seat_p(TableRefs& r, bool sanma)
+{
+    set_shown(r.panel_seat[3], !sanma);
+    if (!sanma)
+        return;
+    for (std::size_t k = 0; k < 2; ++k) {
+        set_shown(r.img_lamp_on[3][k], false);
+        set_shown(r.img_lamp_off[3][k], false);
+    }
+}
+
 template <class Window>
 void lend_table_items(TableRefs& r, const Window& w)
 {

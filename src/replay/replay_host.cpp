@@ -461,15 +461,8 @@ void Tform_table_replay::show_result_text_p(int seat, const QString& text_, int 
 
 void Tform_table_replay::set_left_seat_p(bool sanma)
 {
-    quietly([&] {
-        panel_seat[kSeatKami]->setVisible(!sanma);
-        if (!sanma)
-            return;
-        for (int i = 0; i < 2; ++i) {
-            img_lamp_on[kSeatKami][i]->setVisible(false);
-            img_lamp_off[kSeatKami][i]->setVisible(false);
-        }
-    });
+    if (mj)
+        show_left_seat_p(mj->refs, sanma);
 }
 
 void Tform_table_replay::show_final_result_p()
