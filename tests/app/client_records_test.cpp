@@ -23,7 +23,7 @@ TEST_F(ClientTest, PushedGameRecordIsStoredAndListed)
     game.log_id = 4711;
     game.rule_id = 204;
     game.my_rank = 2;
-    server.send(QStringLiteral("20034%") + QString::fromLatin1(pushed(insert_sql(game))));
+    server.send(push_line(game));
     ASSERT_TRUE(FakeGameServer::waitUntil([] { return listed() == 1; }));
     EXPECT_EQ(form_log()->lists().at(RecordLists::All, 0)->log_id, QStringLiteral("4711"));
     EXPECT_EQ(form_log()->lists().count(RecordLists::Player3Rank2), 1);
@@ -34,7 +34,7 @@ TEST_F(ClientTest, PushedStatementsOtherThanOneRecordInsertChangeNothing)
 {
     signIn();
     GameRow game;
-    server.send(QStringLiteral("20034%") + QString::fromLatin1(pushed(insert_sql(game))));
+    server.send(push_line(game));
     ASSERT_TRUE(FakeGameServer::waitUntil([] { return listed() == 1; }));
 
     const QString attached = data.file("stolen.db");

@@ -28,7 +28,7 @@ TEST_F(ClientTest, AStoredRoundOpensInTheReplayWindowAndPlaysToItsEnd)
     game.rule_id = 4;
     game.username = QStringLiteral("Taro");
     game.xml = fixture(QStringLiteral("four_player_played.xml"));
-    server.send(QStringLiteral("20034%") + QString::fromLatin1(pushed(insert_sql(game))));
+    server.send(push_line(game));
     ASSERT_TRUE(FakeGameServer::waitUntil([] { return form_log()->lists().count(RecordLists::All) == 1; }));
 
     Tform_log& log = *form_log();
@@ -82,7 +82,7 @@ TEST_F(ClientTest, AStoredGameShowsItsWinsTheirYakuAndTheFinalResult)
     game.rule_id = 4;
     game.username = QStringLiteral("Taro");
     game.xml = fixture(QStringLiteral("four_player_wins.xml"));
-    server.send(QStringLiteral("20034%") + QString::fromLatin1(pushed(insert_sql(game))));
+    server.send(push_line(game));
     ASSERT_TRUE(FakeGameServer::waitUntil([] { return form_log()->lists().count(RecordLists::All) == 1; }));
     Tform_log& log = *form_log();
     log.select_haihu_p(0);
@@ -188,7 +188,7 @@ TEST_F(ClientTest, AThreePlayerGameHandedOverHasNoLeftSeat)
     four.start_date = QStringLiteral("20110727042833");
     four.xml = fixture(QStringLiteral("four_player_wins.xml"));
     for (const GameRow& g : {three, four})
-        server.send(QStringLiteral("20034%") + QString::fromLatin1(pushed(insert_sql(g))));
+        server.send(push_line(g));
     ASSERT_TRUE(FakeGameServer::waitUntil([] { return form_log()->lists().count(RecordLists::All) == 2; }));
     Tform_log& log = *form_log();
     Tform_table_replay& replay = *form_table_replay();

@@ -33,7 +33,7 @@ protected:
         game.username = QStringLiteral("Taro");
         game.names[0] = QStringLiteral("Taro");
         game.xml = fixture(file);
-        server.send(QStringLiteral("20034%") + QString::fromLatin1(pushed(insert_sql(game))));
+        server.send(push_line(game));
         ASSERT_TRUE(FakeGameServer::waitUntil([] { return form_log()->lists().count(RecordLists::All) == 1; }));
         Tform_log& log = *form_log();
         log.select_haihu_p(0);

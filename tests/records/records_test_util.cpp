@@ -35,6 +35,8 @@ QString insert_sql(const GameRow& g)
 
 QByteArray pushed(const QString& sql) { return sql.toUtf8().toBase64(); }
 
+QString push_line(const GameRow& g) { return QStringLiteral("20034%") + QString::fromLatin1(pushed(insert_sql(g))); }
+
 QString fixture(const QString& name)
 {
     QFile f(QStringLiteral(RECORDS_FIXTURES "/") + name);

@@ -30,6 +30,8 @@ struct GameRow {
 QString insert_sql(const GameRow& g);
 // The same as "20034" sends it: Base64 of the UTF-8 text.
 QByteArray pushed(const QString& sql);
+// The server's whole "20034" line that pushes the game.
+QString push_line(const GameRow& g);
 QString fixture(const QString& name);
 // Answers "<key>" for every key.
 TextLookup bracket_lookup();
