@@ -99,6 +99,9 @@ public:
     void nextOK_p(const QString& who);
     void open_p(const QString& who);
     void close_p(const QString& who);
+    // The seat's hand laid face up or down at a hand's end, its flag set; a seat not at the
+    // table is a memo line.
+    void lay_hand_p(const QString& who, bool open);
     void whenRyukyoku_p() {}
 
     // --- result lines and handlers (replay_client_results.cpp) ---

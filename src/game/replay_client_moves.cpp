@@ -273,27 +273,23 @@ void TMahjongClient_replay::riti_p(const QString& who)
     riti_step_p(play_table_f(), seat);
 }
 
-void TMahjongClient_replay::open_p(const QString& who)
-{
-    const int seat = play_seat_f(who);
-    if (seat < 0) {
-        mj.debug_p(QStringLiteral("error client open_p=") + who);
-        return;
-    }
-    *mj.open_of(seat) = true;
-    if (mj.tiles136)
-        mj.tiles136->open_of_p(seat);
-}
+void TMahjongClient_replay::open_p(const QString& who) { lay_hand_p(who, true); }
 
-void TMahjongClient_replay::close_p(const QString& who)
+void TMahjongClient_replay::close_p(const QString& who) { lay_hand_p(who, false); }
+
+void TMahjongClient_replay::lay_hand_p(const QString& who, bool open)
 {
     const int seat = play_seat_f(who);
     if (seat < 0) {
-        mj.debug_p(QStringLiteral("error client close_p=") + who);
+        mj.debug_p((open ? QStringLiteral("error client open_p=") : QStringLiteral("error client close_p=")) + who);
         return;
     }
-    *mj.close_of(seat) = true;
-    if (mj.tiles136)
+    *(open ? mj.open_of(seat) : mj.close_of(seat)) = true;
+    if (!mj.tiles136)
+        return;
+    if (open)
+        mj.tiles136->open_of_p(seat);
+    else
         mj.tiles136->close_of_p(seat);
 }
 
