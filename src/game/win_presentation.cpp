@@ -6,6 +6,7 @@
 #include "base/log_categories.h"
 #include "game/mahjong_engine.h"
 #include "game/names.h"
+#include "game/table_zoom.h"
 #include "scene/play_geometry.h"
 #include "scene/tile_object.h"
 
@@ -240,17 +241,8 @@ void WinPresentation::after_agari_step_p(int step)
 
 void WinPresentation::scale_to_p(int x_, int y_, float scale_)
 {
-    vg::TvgImage* table = mj.refs.img_table;
-    if (!table)
-        return;
-    const double w = table->width(), h = table->height();
-    const double x = x_ > w ? w : x_;
-    const double y = y_ > h ? h : y_;
-    table->setScale(scale_);
-    const auto shift = [scale_](double v, double size) {
-        return size > 0 ? static_cast<int>(-(v / size) * size * (scale_ - 1)) : 0;
-    };
-    table->setPosition(shift(x, w), shift(y, h));
+    if (vg::TvgImage* table = mj.refs.img_table)
+        zoom_table_about(*table, x_, y_, scale_);
 }
 
 void WinPresentation::action_scale_to_p(int x_, int y_, int delay_, float scale_)

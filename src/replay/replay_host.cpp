@@ -9,6 +9,7 @@
 #include "base/timer_steps.h"
 #include "game/score_digits.h"
 #include "game/seat_panels.h"
+#include "game/table_zoom.h"
 #include "i18n/i18n.h"
 #include "net/line_sender.h"
 #include "scene/interpreter_state.h"
@@ -558,16 +559,7 @@ void Tform_table_replay::set_center_for_sanma_p()
 
 void Tform_table_replay::scale_to_p(int x_, int y_, float scale_)
 {
-    quietly([&] {
-        const double w = img_table->width();
-        const double h = img_table->height();
-        if (x_ > w)
-            x_ = int(w);
-        if (y_ > h)
-            y_ = int(h);
-        img_table->setScale(scale_, scale_);
-        img_table->setPosition(std::trunc(-(x_ / w) * w * (scale_ - 1)), std::trunc(-(y_ / h) * h * (scale_ - 1)));
-    });
+    quietly([&] { zoom_table_about(*img_table, x_, y_, scale_); });
 }
 
 void Tform_table_replay::init_scale_p()
