@@ -18,7 +18,6 @@
 
 #include <QLocale>
 
-#include <cmath>
 
 namespace velmor {
 

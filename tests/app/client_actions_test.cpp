@@ -68,11 +68,8 @@ TEST_F(ClientActionsTest, APlayerWhoTouchesNothingIsAnsweredForByTheCountdownAlo
 {
     for (const bool sanma : {false, true}) {
         SCOPED_TRACE(sanma ? "three players" : "four players");
-        if (sanma) {
-            app.reset();
-            server.clearReceived();
-            startClient();
-        }
+        if (sanma)
+            restart_client();
         sit_and_deal(deal_script(sanma));
         const QString seat = QString::number(mj().myPos);
         const QString last = QString::number(mj().tr.tehai.back());

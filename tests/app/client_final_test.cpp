@@ -80,11 +80,8 @@ TEST_F(ClientFinalTest, TheLastHandEndsInTheFinalRankingAndItsChoices)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sanma ? "three players" : "four players");
-        if (c.sanma) {
-            app.reset();
-            server.clearReceived();
-            startClient();
-        }
+        if (c.sanma)
+            restart_client();
         sit_and_deal(deal_script(c.sanma));
         play({QString::fromLatin1(c.draw), QString::fromLatin1(c.gameover), "8%1%11"});
         ASSERT_TRUE(mj().gameover);
@@ -175,11 +172,8 @@ TEST_F(ClientFinalTest, APenaltysBoxesPlayOncePerOtherPlayerEvenAfterLeaving)
 {
     for (const bool sanma : {false, true}) {
         SCOPED_TRACE(sanma ? "three players" : "four players");
-        if (sanma) {
-            app.reset();
-            server.clearReceived();
-            startClient();
-        }
+        if (sanma)
+            restart_client();
         sit_and_deal(deal_script(sanma));
         play({sanma ? "m%143%-8000%4000%4000%27000%39000%39000%0%0%0%0%0%0" : "m%143%-8000%4000%2000%2000%17000%29000%27000%27000%0%0%0%0",
               "8%1%11"});

@@ -32,6 +32,14 @@ protected:
         ASSERT_TRUE(FakeGameServer::waitUntil([&] { return server.received().count(QStringLiteral("p")) > before; }));
     }
 
+    // A fresh run of the client against the same server, for the next pass of a table of cases.
+    void restart_client()
+    {
+        app.reset();
+        server.clearReceived();
+        startClient();
+    }
+
     // Signs in, sits at the table of the server's seat reply `seat_line`, plays the deal's table
     // lines and forgets what the client sent until then.
     void sit_and_deal(const DealScript& deal, const QString& seat_line = QStringLiteral("66%1%12%1500%300%200"))

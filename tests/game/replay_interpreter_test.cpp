@@ -10,6 +10,7 @@
 
 #include "../scene/scene_fixture.h"
 #include "deal_lines.h"
+#include "fake_program.h"
 #include "play_lines.h"
 #include "replay_host_double.h"
 #include "virtual_clock.h"
@@ -23,37 +24,6 @@ using namespace velmor;
 namespace {
 
 QStringList fields_of(const QString& line) { return line.split(u'%', Qt::SkipEmptyParts); }
-
-// The live interpreter's program, as a spectator's lobby that asks nothing.
-class QuietProgram : public InterpreterHost {
-public:
-    bool sanma = false;
-    bool playingMJ() const override { return true; }
-    void set_playingMJ(bool) override {}
-    bool clientStarting() const override { return false; }
-    void set_clientStarting(bool) override {}
-    bool log() const override { return false; }
-    bool key_select() const override { return false; }
-    void stop_nextTimer_p() override {}
-    void start_nextTimer_p() override {}
-    bool sanma_c() const override { return sanma; }
-    void set_table_rules_p(const std::array<bool, 8>&) override {}
-    bool kyositu_taku() const override { return false; }
-    void kiti_sound_play_p() override {}
-    void kiti_sound_p(const QString&) override {}
-    void show_table_window_p(bool) override {}
-    void set_name_label_p(int, const QString&) override {}
-    void focus_chat_input_p() override {}
-    void start_focusTimer_p() override {}
-    void clear_yaku_p() override {}
-    void add_yaku_p(const QString&) override {}
-    void update_yaku_p() override {}
-    void show_yaku_p() override {}
-    void set_label_yaku_p(const QString&) override {}
-    void after_round_start_p() override {}
-    bool cut() const override { return false; }
-    QString tableN() const override { return {}; }
-};
 
 class ReplayTest : public ::testing::Test {
 protected:
@@ -156,7 +126,8 @@ TEST_F(ReplayTest, HandResetFollowsTheTableSize)
 TEST_F(ReplayTest, AFourPlayerHandLeavesTheTableAsTheLiveInterpreterDoes)
 {
     const test::DealScript deal = test::deal_script(false);
-    QuietProgram program;
+    test::FakeProgram program;
+    program.playing = true;
     TMahjongEngine live;
     live.on_create_p();
     live.client->program = &program;
@@ -227,7 +198,8 @@ TEST_F(ReplayTest, AThreePlayerRoundEndsInADrawWithThePayersSticksAndTheRiichiHa
     EXPECT_TRUE(run(lines.mid(0, lines.size() - 1)).isEmpty()) << host.memo.join('\n').toStdString();
 
     // Up to the draw the live interpreter leaves the same hands and discards.
-    QuietProgram program;
+    test::FakeProgram program;
+    program.playing = true;
     program.sanma = true;
     TMahjongEngine live;
     live.on_create_p();
