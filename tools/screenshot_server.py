@@ -4,14 +4,28 @@ accepts any sign-in, answers the lobby's first requests (user counts, table list
 chat lines "stats" and "charts" (or the search dialog's requests), sends a statistics page and the
 last-hundred-games charts. Given a game-record XML file as its second argument, it pushes that game
 to the client's record database ("20034") once the client is in the lobby, as a finished game of the
-signed-in player. Prints the port it listens on, then serves one client at a time."""
+signed-in player. A reservation of a table ("39") is answered with a seat at table 12 and the short
+scripted game of tools/scripted_game.py, whose prompts and scenes it prints. With --pace SECONDS the
+game waits that long after each move (0.35 s unless given). Prints the port it listens on, then serves
+one client at a time."""
 import base64
+import os
 import re
+import select
 import socket
 import sys
+import time
 
-NAME = sys.argv[1] if len(sys.argv) > 1 else "Taro"
-RECORD = sys.argv[2] if len(sys.argv) > 2 else None
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scripted_game  # noqa: E402
+
+ARGS = sys.argv[1:]
+PACE = 0.35
+if len(ARGS) >= 2 and ARGS[0] == "--pace":
+    PACE = float(ARGS[1])
+    ARGS = ARGS[2:]
+NAME = ARGS[0] if len(ARGS) > 0 else "Taro"
+RECORD = ARGS[1] if len(ARGS) > 1 else None
 
 
 def pushed_record(path):
@@ -129,20 +143,83 @@ def replies(line):
     return []
 
 
-def lines_of(conn):
-    buf = b""
-    while True:
-        data = conn.recv(4096)
-        if not data:
-            return
-        buf += data
-        while b"\r\n" in buf:
-            line, buf = buf.split(b"\r\n", 1)
-            yield line.decode("utf-8", "replace")
-
-
 def send(conn, line):
     conn.sendall(line.encode("utf-8") + b"\r\n")
+
+
+class Visit:
+    """The scripted game of one reservation, stepped by the connection loop: it sends its lines,
+    sleeps its pauses without blocking the lobby's answers, and waits for the client's lines."""
+
+    def __init__(self, conn):
+        self.conn = conn
+        self.steps = scripted_game.seated(NAME, PACE)
+        self.waiting = None
+        self.wake = 0.0
+
+    def timeout(self):
+        if self.waiting is not None:
+            return None
+        return max(0.0, self.wake - time.monotonic())
+
+    def takes(self, line):
+        return self.waiting is not None and re.match(self.waiting, line) is not None
+
+    def advance(self, line=None):
+        """Runs the steps up to the next pause or wait; False once the game is over."""
+        if line is not None:
+            self.waiting = None
+        while self.waiting is None and time.monotonic() >= self.wake:
+            try:
+                step = self.steps.send(line)
+            except StopIteration:
+                return False
+            line = None
+            if step[0] == "send":
+                send(self.conn, step[1])
+            elif step[0] == "pause":
+                self.wake = time.monotonic() + step[1]
+            elif step[0] == "expect":
+                self.waiting = step[1]
+            elif step[0] == "event":
+                print(step[1], flush=True)
+        return True
+
+
+def serve(conn):
+    buf = b""
+    greeted = False
+    visit = None
+    while True:
+        timeout = visit.timeout() if visit else None
+        readable, _, _ = select.select([conn], [], [], timeout)
+        if readable:
+            data = conn.recv(4096)
+            if not data:
+                return
+            buf += data
+        while b"\r\n" in buf:
+            raw, buf = buf.split(b"\r\n", 1)
+            line = raw.decode("utf-8", "replace")
+            if line == "a" and greeted:
+                continue  # keep-alive
+            greeted = greeted or line == "a"
+            if line == "59":
+                return
+            if visit and visit.takes(line):
+                if not visit.advance(line):
+                    visit = None
+                continue
+            if line in ("56", "41") and visit:
+                visit = None  # left the table or cancelled the reservation
+                print("END", flush=True)
+            if line.startswith("39%") and not visit:
+                send(conn, line)  # the seat is reserved
+                visit = Visit(conn)
+            for reply in replies(line):
+                send(conn, reply)
+        if visit and not visit.advance():
+            visit = None
 
 
 def main():
@@ -154,15 +231,7 @@ def main():
     while True:
         conn, _ = server.accept()
         with conn:
-            greeted = False
-            for line in lines_of(conn):
-                if line == "a" and greeted:
-                    continue  # keep-alive
-                greeted = greeted or line == "a"
-                if line == "59":
-                    break
-                for reply in replies(line):
-                    send(conn, reply)
+            serve(conn)
 
 
 if __name__ == "__main__":
