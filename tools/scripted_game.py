@@ -6,10 +6,11 @@ The game is a generator of steps for the connection loop: ("send", line), ("paus
 let through to the lobby's answers), and ("event", text) prints a line for whoever drives the client
 (a person reads the hints, tools/table_screenshots.sh acts on them):
 
-    WAIT button N     the game waits for the action button N (0 pon, 7 riichi, 8 ron or tsumo,
-                      9 nine terminals, 11 next, 12 leave)
+    WAIT button N of B...
+                      the game waits for the action button N (0 pon, 7 riichi, 8 ron or tsumo,
+                      9 nine terminals, 11 next) among the buttons B offered
     WAIT tile N       ... for the discard of the own hand's tile in slot N (0 = leftmost)
-    WAIT drawn        ... for the discard of the drawn tile
+    WAIT drawn N      ... for the discard of the drawn tile, beside the N tiles of the hand
     WAIT final        the game is over: "next" shows the final ranking, then "leave" ends the game
     SCENE name        the table shows a riichi, ron, tsumo, draw, abortive draw or the game's end
     END               the player has left the table
@@ -153,7 +154,7 @@ class Game:
         tile of the hand is taken."""
         h = self.hand.hands[0]
         if tile is None:
-            yield ("event", "WAIT drawn")
+            yield ("event", "WAIT drawn %d" % (len(h) - 1))
         else:
             yield ("event", "WAIT tile %d" % self.hand.slot(0, tile))
         while True:
@@ -178,7 +179,7 @@ class Game:
         """Offers action buttons and waits for the scripted choice; a pass offers them again."""
         while True:
             yield ("send", "8%1%" + "%".join(str(b) for b in buttons))
-            yield ("event", "WAIT button %d" % wanted)
+            yield ("event", "WAIT button %d of %s" % (wanted, " ".join(str(b) for b in buttons)))
             line = yield ("expect", pattern + "|8%m%14%0$", hint)
             if not line.startswith("8%m%14%"):
                 return line
@@ -190,7 +191,7 @@ class Game:
         if not after_win:
             yield from self.rest(1.5)
             yield ("send", "8%1%11")
-        yield ("event", "WAIT button 11")
+        yield ("event", "WAIT button 11 of 11")
         yield ("expect", r"8%c%11$", "click next")
         yield from self.rest(0.5)
 

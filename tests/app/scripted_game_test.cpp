@@ -129,7 +129,7 @@ TEST_F(ScriptedGameTest, ThePlayerReservesAndPlaysTheGameToItsEnd)
                 const auto& hand = scene().tile_tehai_of[kMe];
                 return slot < static_cast<int>(hand.size()) && hand[slot] ? hand[slot]->pai_image_2d : nullptr;
             }, line);
-        } else if (line == "WAIT drawn") {
+        } else if (line.startsWith("WAIT drawn")) {
             clickWhenShown([&] {
                 const TTileObject* t = scene().tile_current_tumo_of[kMe];
                 return t ? t->pai_image_2d : nullptr;
