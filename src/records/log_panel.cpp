@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -59,6 +60,26 @@ void set_up_list_view(QTableView* view)
     view->horizontalHeader()->setSectionsClickable(false);
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The design widths of the record lists' columns: date, rule, result, players 1-4.
+constexpr int kColumnWidths[7] = {170, 200, 200, 150, 150, 150, 150};
+constexpr int kRoundColumnWidth = 130;
+
+// The width a column needs to show its header and its texts uncut.
+int content_width(const QTableView* view, int column)
+{
+    // (public in the base class, protected in QTableView)
+    const QAbstractItemView* items = view;
+    return std::max(items->sizeHintForColumn(column), view->horizontalHeader()->sectionSizeHint(column));
+}
+
+// Widens the columns whose texts are wider than they are; none becomes narrower than its design
+// width.
+void fit_columns(QTableView* view)
+{
+    for (int c = 0; c < 7; ++c)
+        view->setColumnWidth(c, std::max(kColumnWidths[c], content_width(view, c)));
 }
 
 } // namespace
@@ -240,7 +261,6 @@ void Tform_log::build_ui()
 
     Panel2 = new QStackedWidget(splitter_);
     Panel2->setMinimumWidth(50);
-    static const int kColumnWidths[7] = {170, 200, 200, 150, 150, 150, 150};
     for (int id = 0; id < RecordLists::Count; ++id) {
         auto* view = new QTableView(Panel2);
         auto* model = new RecordListModel(lists_, id, view);
@@ -268,7 +288,7 @@ void Tform_log::build_ui()
     ListView2->setModel(roundModel_);
     set_up_list_view(ListView2);
     ListView2->horizontalHeader()->setStretchLastSection(true);
-    ListView2->setColumnWidth(0, 130);
+    ListView2->setColumnWidth(0, kRoundColumnWidth);
     connect(ListView2, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         select_round_p(index.row());
     });
@@ -426,6 +446,7 @@ void Tform_log::load_db_p()
         lists_.load(*rows, tr(), i18n_.lang_id);
         for (int id = 0; id < RecordLists::Count; ++id)
             models_[id]->refresh();
+        fit_columns(views_[visibleList_]);
         update_menu_p();
         bool_loaded = true;
         update_status_bar_p();
@@ -447,6 +468,7 @@ void Tform_log::show_list_p(int list)
     Panel2->setCurrentWidget(views_[list]);
     if (list != RecordLists::All)
         models_[list]->refresh();
+    fit_columns(views_[list]);
     if (nodes_[list] != TreeView_menu->currentItem())
         TreeView_menu->setCurrentItem(nodes_[list]);
     clear_round_list();
@@ -530,7 +552,28 @@ void Tform_log::select_haihu_p(int index)
         log = std::move(opened->document);
         rounds_ = std::move(opened->rounds);
         roundModel_->refresh();
+        fit_round_list_p();
     });
+}
+
+void Tform_log::fit_round_list_p()
+{
+    if (rounds_.empty())
+        return;
+    ListView2->setColumnWidth(0, std::max(kRoundColumnWidth, content_width(ListView2, 0)));
+    // The result column fills the list: the list is made wide enough for the longest result,
+    // from the width of the game list beside it (which keeps its least width).
+    int need = ListView2->columnWidth(0) + content_width(ListView2, 1) + 2 * ListView2->frameWidth();
+    const int rowsHeight = ListView2->verticalHeader()->length() + ListView2->horizontalHeader()->height();
+    if (rowsHeight > ListView2->height() - 2 * ListView2->frameWidth())
+        need += ListView2->verticalScrollBar()->sizeHint().width();
+    QList<int> parts = splitter_->sizes();
+    if (parts.size() != 3 || parts[2] >= need)
+        return;
+    const int taken = std::min(need - parts[2], std::max(0, parts[1] - Panel2->minimumWidth()));
+    parts[1] -= taken;
+    parts[2] += taken;
+    splitter_->setSizes(parts);
 }
 
 void Tform_log::select_haihu_in_list_p(int list, int index)
@@ -896,6 +939,7 @@ void Tform_log::showEvent(QShowEvent* event)
     if (!shownOnce_) {
         splitter_->setSizes({sizes.menu_width, sizes.list_width, sizes.round_width});
         shownOnce_ = true;
+        fit_round_list_p();
     }
 }
 

@@ -164,6 +164,8 @@ private:
     // Builds the texts of every listed game and of the opened game's rounds again.
     void update_row_texts();
     void clear_round_list();
+    // Makes the round list wide enough for its longest round result.
+    void fit_round_list_p();
     void show_list_menu(int list, const QPoint& pos);
     void copy_sizes_p();
     // The tree, the record lists and the round list together.

@@ -8,7 +8,9 @@
 #include "temp_data_folder.h"
 #include "virtual_clock.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QPlainTextEdit>
@@ -268,4 +270,57 @@ TEST(LogPanel, AStoredRecordNestedDeeplyOpensAsUnreadable)
     EXPECT_EQ(log.status_panels[2]->text(), i18n.translate_f("LOG_MSG_RECORD_UNREADABLE"));
     EXPECT_TRUE(log.Memo1->toPlainText().startsWith("Exception class name = EXMLParseError"))
         << log.Memo1->toPlainText().toStdString();
+}
+
+// At the window's first size, a game opened from the list shows every text of its row and of its
+// rounds whole: each column is as wide as its widest text with the cell's margins, and the round
+// list's columns lie inside the list, in both languages and whether the game is opened before or
+// after the window shows.
+TEST(LogPanel, TheColumnsFitTheirTextsAtTheFirstSize)
+{
+    for (const int language : {0, 1}) {
+        for (const bool openFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << (openFirst ? ", opened first" : ""));
+            test::TempDataFolder folder;
+            TI18n i18n;
+            i18n.set_language(language);
+            Tform_log log(i18n);
+            GameRow game;
+            game.names[1] = QStringLiteral("Hana");
+            game.names[2] = QStringLiteral("Konstantin-Alexandrovich");
+            game.xml = test::fixture("four_player_wins.xml");
+            log.process_insert_p(test::pushed(test::insert_sql(game)));
+            ASSERT_EQ(log.width(), 700);
+            if (openFirst) {
+                log.open_selected_game_p(0);
+            } else {
+                log.show();
+                log.select_haihu_in_list_p(RecordLists::All, 0);
+            }
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+            QCoreApplication::processEvents();
+            ASSERT_GE(log.round_data_list().size(), 2u);
+
+            const auto check = [](QTableView* view, bool inside) {
+                const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+                const QAbstractItemModel* m = view->model();
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    for (int r = 0; r < m->rowCount(); ++r) {
+                        const QString text = m->index(r, c).data().toString();
+                        EXPECT_GE(view->columnWidth(c), view->fontMetrics().horizontalAdvance(text) + margin)
+                            << "column " << c << ": " << text.toStdString();
+                    }
+                    if (inside) {
+                        EXPECT_LE(view->horizontalHeader()->sectionViewportPosition(c) + view->columnWidth(c),
+                                  view->viewport()->width())
+                            << "column " << c;
+                    }
+                }
+            };
+            check(log.list_view(RecordLists::All), false);
+            check(log.ListView2, true);
+            EXPECT_TRUE(log.round_data_list()[0]->result_str.startsWith("Hana +5,200"))
+                << log.round_data_list()[0]->result_str.toStdString();
+        }
+    }
 }
