@@ -60,6 +60,8 @@ void set_up_list_view(QTableView* view)
     view->horizontalHeader()->setSectionsClickable(false);
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A column fitted to its texts measures the first rows only: years of games load quickly.
+    view->horizontalHeader()->setResizeContentsPrecision(200);
 }
 
 // The design widths of the record lists' columns: date, rule, result, players 1-4.
