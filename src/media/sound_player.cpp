@@ -5,7 +5,9 @@
 #include "base/data_folder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSet>
@@ -18,6 +20,11 @@
 #ifndef VELMOR_BUILT_IN_SOUND_DIR
 #define VELMOR_BUILT_IN_SOUND_DIR ""
 #endif
+#ifndef VELMOR_INSTALLED_DATA_DIR
+#define VELMOR_INSTALLED_DATA_DIR "../share/velmor"
+#endif
+
+Q_LOGGING_CATEGORY(lcSound, "velmor.sound", QtWarningMsg)
 
 namespace velmor {
 
@@ -85,10 +92,18 @@ SoundPlayer::~SoundPlayer() = default;
 
 QString SoundPlayer::defaultBuiltInFolder()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/sounds");
-    if (QFileInfo(beside).isDir())
-        return beside;
-    return QStringLiteral(VELMOR_BUILT_IN_SOUND_DIR);
+    // An installed program keeps its sounds in its share folder (bin/../share/velmor/sounds);
+    // one built and not installed in the build folder.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    QString folder = QStringLiteral(VELMOR_BUILT_IN_SOUND_DIR);
+    for (const QString& installed :
+         {bin.filePath(QStringLiteral("sounds")), bin.filePath(QStringLiteral(VELMOR_INSTALLED_DATA_DIR "/sounds"))})
+        if (QFileInfo(installed).isDir()) {
+            folder = QDir::cleanPath(installed);
+            break;
+        }
+    qCInfo(lcSound) << "built-in sounds in" << folder;
+    return folder;
 }
 
 QString SoundPlayer::resolve(const QString& name) const

@@ -30,8 +30,8 @@ public:
     SoundPlayer(std::unique_ptr<SoundOutput> output, const QString& builtInFolder, QObject* parent = nullptr);
     ~SoundPlayer() override;
 
-    // The folder of the built-in sounds: "sounds" next to the executable when it exists, else
-    // the build's output folder.
+    // The folder of the built-in sounds: "sounds" next to the executable or in the share folder
+    // of the installation when it exists, else the build's output folder.
     static QString defaultBuiltInFolder();
 
     // One call into the player: the request text in, the answer out (always empty). The volume
