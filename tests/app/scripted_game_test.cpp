@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace velmor::test {
@@ -27,6 +28,8 @@ class ScriptedGameTest : public ClientTest {
 protected:
     void SetUp() override
     {
+        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+            GTEST_SKIP() << "the scripted server needs python3";
         game.setProgram(QStringLiteral("python3"));
         game.setArguments({QStringLiteral(VELMOR_TOOLS_DIR "/screenshot_server.py"), "--pace", "0", "Taro"});
         game.start();
