@@ -37,7 +37,7 @@ PY
 mkdir -p "$scratch/data"
 set +e
 VELMOR_DATA_DIR="$scratch/data" QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="velmor.sound.info=true" \
-  timeout 4 "${command[@]}" >"$scratch/out" 2>&1
+  timeout 6 "${command[@]}" >"$scratch/out" 2>&1
 rc=$?
 set -e
 if [ "$rc" -ne 124 ]; then
