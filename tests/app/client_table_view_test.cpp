@@ -238,3 +238,57 @@ TEST_F(TableViewTest, ThePointDifferencesFollowThePoints)
 } // namespace
 
 } // namespace velmor::test
+
+namespace velmor::test {
+
+namespace {
+
+// Pictures of the table after a riichi, a ron, a tsumo, an exhaustive and an abortive draw, in
+// Japanese and English, at the table size for the screen, written to the folder named by
+// VELMOR_TABLE_SHOTS (tools/table_screenshots.sh runs them under Xvfb); skipped without it.
+class TableScreens : public TableViewTest {};
+
+TEST_F(TableScreens, AfterEachKindOfEnding)
+{
+    const QString folder = qEnvironmentVariable("VELMOR_TABLE_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "VELMOR_TABLE_SHOTS names no folder";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const int height = qEnvironmentVariableIntValue("VELMOR_SCREEN_HEIGHT");
+    const int size_id = height >= 1080 ? 18 : height >= 1000 ? 17 : 10;
+    struct Shot {
+        const char* name;
+        QStringList lines;
+        int until;
+    };
+    const Shot shots[] = {{"riichi", {"m%9%0", "m%9%2"}, 1500},
+                          {"ron", kRon, 6000},
+                          {"tsumo", kTsumo, 6300},
+                          {"draw", kDraw, 2000},
+                          {"abortive-draw", {"m%16"}, 2000}};
+    bool first = true;
+    for (const Shot& shot : shots)
+        for (const int language : {0, 1}) {
+            if (!first)
+                restart_client();
+            first = false;
+            now_ = 0;
+            set_language(language);
+            seat_and_deal();
+            // Past the start panels' ten seconds, as in a hand played at a human pace.
+            clock.advance(10500);
+            play(shot.lines);
+            at(shot.until);
+            table().setup_window_size2_p(size_id);
+            table().show();
+            QCoreApplication::processEvents();
+            const QString file = QStringLiteral("%1/table-%2-%3-%4.png")
+                                     .arg(folder, QLatin1String(shot.name), language == 0 ? "ja" : "en")
+                                     .arg(height);
+            EXPECT_TRUE(table().grab().save(file)) << file.toStdString();
+        }
+}
+
+} // namespace
+
+} // namespace velmor::test
