@@ -49,6 +49,9 @@ inline constexpr qreal kPlateFontSize = 9;
 // The score panels with a hand's point change and the win or lose face.
 inline constexpr QSizeF kScorePanelSize{70, 22};
 inline constexpr std::array<QPointF, 4> kScorePanelAt{{{381, 429}, {458, 354}, {381, 279}, {304, 354}}};
+// The point change right of the face: "+48,000" fits whole.
+inline constexpr QRectF kScoreText{20, 0, 50, 22};
+inline constexpr qreal kScoreFontSize = 8;
 // The point-difference panels: where the window first puts them, before each hand places them.
 inline constexpr QSizeF kDifferencePanelSize{70, 22};
 

@@ -383,7 +383,8 @@ void Tform_table_replay::build_scene_p()
         const QString seat = seat_suffix(s);
         panel_score[s] = panel_item(img_table, {kScorePanelAt[s], kScorePanelSize}, QStringLiteral("panel_score_") + seat);
         panel_score[s]->setRotateAngle(kSeatAngle[s]);
-        label_score[s] = label_item(panel_score[s], QString(), {20, 0, 50, 22}, 10, QStringLiteral("label_score_") + seat);
+        label_score[s] = label_item(panel_score[s], QString(), table_layout::kScoreText, table_layout::kScoreFontSize,
+                                    QStringLiteral("label_score_") + seat);
         label_score[s]->setAlignment(Qt::AlignCenter);
         img_face_win[s] = picture_item(panel_score[s], picture_p(QStringLiteral("img_face_win_") + seat), 1, 1,
                                        QStringLiteral("img_face_win_") + seat);

@@ -354,7 +354,8 @@ void Tform_table::build_scene_p()
         panel_score[s] = panel_item(img_table, {kScorePanelAt[s], kScorePanelSize}, QStringLiteral("panel_score_") + seat);
         panel_score[s]->setRotateAngle(kSeatAngle[s]);
         panel_score[s]->setFillColor(QColor(0, 0, 0, 170));
-        label_score[s] = label_item(panel_score[s], QString(), {18, 0, 52, 22}, 10, QStringLiteral("label_score_") + seat);
+        label_score[s] = label_item(panel_score[s], QString(), table_layout::kScoreText, table_layout::kScoreFontSize,
+                                    QStringLiteral("label_score_") + seat);
         label_score[s]->setAlignment(Qt::AlignCenter);
         // The win or lose face at the panel's left, the crown above it.
         for (auto [face, name] : {std::pair{&img_face_win[s], QStringLiteral("img_face_win_")},

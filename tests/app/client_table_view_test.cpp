@@ -101,20 +101,26 @@ TEST_F(TableViewTest, NoShownTextMeetsAnotherAfterAWinOrADrawAtEitherSizeInEithe
     };
     const Case cases[] = {{"tsumo", &kTsumo, 9000}, {"ron", &kRon, 6000}, {"draw", &kDraw, 2000},
                           {"abortive draw", &kAbortiveDraw, 2000}};
-    bool first = true;
+    seat_and_deal();
     for (const Case& c : cases)
         for (const int language : {0, 1}) {
-            if (!first)
-                restart_client();
-            first = false;
+            // The next hand of the same game.
             now_ = 0;
             set_language(language);
-            seat_and_deal();
+            play(long_names_deal().table_lines());
             play(*c.lines);
             at(c.until);
             for (const int size_id : {10, 18}) {
                 table().setup_window_size2_p(size_id);
                 EXPECT_EQ(meetings(), "") << c.what << ", language " << language << ", size " << size_id;
+            }
+            // A point change lies whole inside its panel.
+            for (std::size_t s = 0; s < 4; ++s) {
+                const vg::TvgLabel& score = *table().label_score[s];
+                if (score.isVisible()) {
+                    EXPECT_TRUE(table().panel_score[s]->sceneBoundingRect().contains(view_detail::label_text_rect(score)))
+                        << c.what << ", seat " << s << ": " << score.text().toStdString();
+                }
             }
             if (std::string(c.what) == "tsumo" || std::string(c.what) == "ron") {
                 EXPECT_TRUE(memo_in_view()) << c.what << ", language " << language;
