@@ -7,6 +7,7 @@
 #include "base/log_categories.h"
 #include "base/numbers.h"
 #include "game/mahjong_engine.h"
+#include "game/table_layout.h"
 #include "i18n/i18n.h"
 
 namespace velmor {
@@ -223,7 +224,7 @@ void SeatPanels::show_round_info_p()
         set_item_text(refs.label_stick_1000_mini, QStringLiteral("×") + QString::number(mj.ritiBou));
         set_item_text(refs.label_round_info, round);
         if (auto* label = qobject_cast<vg::TvgLabel*>(refs.label_round_info.data()))
-            label->setFontSize(round.size() <= 10 ? 17 : 13);
+            label->setFontSize(table_layout::round_info_font_size(round.size()));
         set_shown(refs.img_monitor_black, false);
         if (refs.img_center_front)
             refs.img_center_front->repaint();

@@ -5,6 +5,7 @@
 #include "game/seat_panels.h"
 #include "game/names.h"
 #include "game/size_presets.h"
+#include "game/table_layout.h"
 #include "i18n/i18n.h"
 #include "media/picture_store.h"
 #include "media/sound_player.h"
@@ -271,8 +272,10 @@ void Tform_table_replay::build_scene_p()
     QFont memoFont(QStringLiteral("Noto Sans CJK JP"));
     memoFont.setPixelSize(12);
     memo_yaku->setFont(memoFont);
+    memo_yaku->setFitsText(true);
 
-    label_round_info = label_item(img_center_front, QString(), {42, 45, 85, 20}, 11, QStringLiteral("label_round_info"));
+    label_round_info = label_item(img_center_front, QString(), table_layout::kRoundInfo, table_layout::kRoundInfoFontSize,
+                                  QStringLiteral("label_round_info"));
     label_round_info->setAlignment(Qt::AlignCenter);
     img_tile_mini = picture_item(img_center_front, picture_p(QStringLiteral("img_tile_mini")), 50, 66,
                                  QStringLiteral("img_tile_mini"));
@@ -286,19 +289,17 @@ void Tform_table_replay::build_scene_p()
     label_stick_1000_mini = label_item(img_center_front, QString(), {84, 100, 40, 18}, 9,
                                        QStringLiteral("label_stick_1000_mini"));
 
-    // Round the monitor, each turned to face its seat: the score row, the name panel with its lamps
-    // and the seat wind.
-    static constexpr qreal seat_angle[4] = {0, -90, 180, 90};
-    static const QPointF point_at[4] = {{50, 129}, {106, 75}, {50, 21}, {-6, 75}};
-    static const QPointF name_at[4] = {{36, 150}, {111, 76}, {36, 2}, {-39, 76}};
-    static const QPointF wind_at[4] = {{2, 144}, {146, 144}, {146, 2}, {2, 2}};
+    // Round the monitor, each turned to face its seat: the score row and the seat wind; the name
+    // plates with their lamps lie by the hands, as at the live table (table_layout.h).
+    using namespace table_layout;
     for (int s = 0; s < 4; ++s) {
         const QString seat = seat_suffix(s);
-        panel_seat[s] = panel_item(img_center_front, {name_at[s].x(), name_at[s].y(), 100, 18},
-                                   QStringLiteral("panel_") + seat, QColor(0, 0, 0, 120));
-        panel_seat[s]->setRotateAngle(seat_angle[s]);
+        const QPointF point_at = kDigitRowAt[s];
+        const QPointF wind_at = kWindAt[s];
+        panel_seat[s] = panel_item(img_table, {kPlateAt[s], kPlateSize}, QStringLiteral("panel_") + seat, QColor(0, 0, 0, 150));
+        panel_seat[s]->setRotateAngle(kSeatAngle[s]);
         panel_seat[s]->setCornerRadius(4);
-        label_name[s] = label_item(panel_seat[s], QString(), {16, 0, 62, 18}, 8, QStringLiteral("label_name_") + seat);
+        label_name[s] = label_item(panel_seat[s], QString(), kPlateName, kPlateFontSize, QStringLiteral("label_name_") + seat);
         label_name[s]->setAlignment(Qt::AlignCenter);
         for (auto* hidden : {&label_avg[s], &label_rate[s], &label_tip[s], &label_point[s]}) {
             static const char* const names[4] = {"label_avg_", "label_rate_", "label_tip_", "label_point_"};
@@ -307,33 +308,33 @@ void Tform_table_replay::build_scene_p()
             (*hidden)->setVisible(k == 3);
         }
         label_point[s]->setFontColor(Qt::transparent);
-        panel_point[s] = label_item(img_center_front, QString(), {point_at[s].x(), point_at[s].y(), 72, 20}, 11,
+        panel_point[s] = label_item(img_center_front, QString(), {point_at, kDigitRowSize}, 11,
                                     QStringLiteral("panel_point_") + seat);
-        panel_point[s]->setRotateAngle(seat_angle[s]);
+        panel_point[s]->setRotateAngle(kSeatAngle[s]);
         panel_point[s]->setAlignment(Qt::AlignCenter);
         panel_point[s]->setFontColor(QColor(255, 214, 80));
-        panel_digit[s] = panel_item(img_center_front, {point_at[s].x(), point_at[s].y(), 72, 20},
+        panel_digit[s] = panel_item(img_center_front, {point_at, kDigitRowSize},
                                     QStringLiteral("panel_digit_") + seat, Qt::transparent);
         panel_digit[s]->setVisible(false);
         panel_digit[s]->setOnMouseEnter([this] { dif_enter_p(); });
         panel_digit[s]->setOnMouseLeave([this] { dif_leave_p(); });
         for (int w = 0; w < 4; ++w) {
             const QString name = QStringLiteral("img_seat_") + QLatin1String(kWinds[w]) + u'_' + seat;
-            img_seat[s][w] = picture_item(img_center_front, picture_p(name), wind_at[s].x(), wind_at[s].y(), name);
+            img_seat[s][w] = picture_item(img_center_front, picture_p(name), wind_at.x(), wind_at.y(), name);
             img_seat[s][w]->setVisible(w == s);
             img_seat[s][w]->setOnMouseEnter([this] { dif_enter_p(); });
             img_seat[s][w]->setOnMouseLeave([this] { dif_leave_p(); });
         }
         for (int r = 0; r < 2; ++r) {
             const QString name = QStringLiteral("img_round_") + QLatin1String(kWinds[r]) + u'_' + seat;
-            img_round[s][r] = picture_item(img_center_front, picture_p(name), wind_at[s].x() - 4, wind_at[s].y() - 4, name);
+            img_round[s][r] = picture_item(img_center_front, picture_p(name), wind_at.x() - 4, wind_at.y() - 4, name);
             img_round[s][r]->setVisible(false);
         }
         for (int i = 0; i < 2; ++i) {
             const QString off = QStringLiteral("img_lamp_off_%1_%2").arg(seat).arg(i + 1);
             const QString on = QStringLiteral("img_lamp_on_%1_%2").arg(seat).arg(i + 1);
-            img_lamp_off[s][i] = picture_item(panel_seat[s], picture_p(off), 78 + 11 * i, 4, off);
-            img_lamp_on[s][i] = picture_item(panel_seat[s], picture_p(on), 78 + 11 * i, 4, on);
+            img_lamp_off[s][i] = picture_item(panel_seat[s], picture_p(off), kPlateLamp[i].x(), kPlateLamp[i].y(), off);
+            img_lamp_on[s][i] = picture_item(panel_seat[s], picture_p(on), kPlateLamp[i].x(), kPlateLamp[i].y(), on);
             img_lamp_on[s][i]->setVisible(false);
         }
         img_turn[s] = picture_item(img_table, picture_p(QStringLiteral("img_turn_") + seat), 0, 0,
@@ -376,13 +377,14 @@ void Tform_table_replay::build_scene_p()
     }
 
     // Score panels by the centre with their faces and crowns; start panels by each hand.
-    static const QPointF score_at[4] = {{380, 430}, {450, 360}, {380, 290}, {310, 360}};
     // The own start panel sits above the playback bar.
     static const QPointF start_at[4] = {{337, 570}, {590, 380}, {337, 125}, {84, 380}};
     for (int s = 0; s < 4; ++s) {
         const QString seat = seat_suffix(s);
-        panel_score[s] = panel_item(img_table, {score_at[s].x(), score_at[s].y(), 86, 22}, QStringLiteral("panel_score_") + seat);
-        label_score[s] = label_item(panel_score[s], QString(), {20, 0, 66, 22}, 10, QStringLiteral("label_score_") + seat);
+        panel_score[s] = panel_item(img_table, {kScorePanelAt[s], kScorePanelSize}, QStringLiteral("panel_score_") + seat);
+        panel_score[s]->setRotateAngle(kSeatAngle[s]);
+        label_score[s] = label_item(panel_score[s], QString(), table_layout::kScoreText, table_layout::kScoreFontSize,
+                                    QStringLiteral("label_score_") + seat);
         label_score[s]->setAlignment(Qt::AlignCenter);
         img_face_win[s] = picture_item(panel_score[s], picture_p(QStringLiteral("img_face_win_") + seat), 1, 1,
                                        QStringLiteral("img_face_win_") + seat);
@@ -428,10 +430,10 @@ void Tform_table_replay::build_scene_p()
     static const QPointF dif_at[3] = {{602, 576}, {602, 134}, {160, 134}};
     static const char* const dif_names[3] = {"simo", "toi", "kami"};
     for (int i = 0; i < 3; ++i) {
-        panel_dif[i] = panel_item(img_table, {dif_at[i].x(), dif_at[i].y(), 72, 44},
+        panel_dif[i] = panel_item(img_table, {dif_at[i], kDifferencePanelSize},
                                   QStringLiteral("panel_dif_") + QLatin1String(dif_names[i]), QColor(0, 0, 0, 150));
         panel_dif[i]->setVisible(false);
-        label_diff[i] = label_item(panel_dif[i], QString(), {0, 0, 72, 22}, 11,
+        label_diff[i] = label_item(panel_dif[i], QString(), {QPointF(0, 0), kDifferencePanelSize}, 11,
                                    QStringLiteral("label_diff_") + QLatin1String(dif_names[i]));
         label_diff[i]->setAlignment(Qt::AlignCenter);
     }

@@ -7,6 +7,7 @@
 #include "base/diagnostics.h"
 #include "base/settings.h"
 #include "base/timer_steps.h"
+#include "game/table_layout.h"
 #include "game/score_digits.h"
 #include "game/seat_panels.h"
 #include "game/table_zoom.h"
@@ -338,7 +339,7 @@ void Tform_table_replay::show_round_info_p()
         label_stick_100_mini->setText(QStringLiteral("×%1").arg(t.honba));
         label_stick_1000_mini->setText(QStringLiteral("×%1").arg(t.ritiBou));
         label_round_info->setText(name);
-        label_round_info->setFontSize(name.size() > 10 ? 13 : 17);
+        label_round_info->setFontSize(table_layout::round_info_font_size(name.size()));
         img_monitor_black->setVisible(false);
     });
 }

@@ -158,10 +158,9 @@ void TTiles136Logic::draw_riti_of_p(int pos_)
 
 void TTiles136Logic::raise_riichi_stick_p(vg::TvgImage& pic)
 {
-    // The spot lies on the edge of the centre display, which lies on the table picture, where the
-    // seats' name panels are: the stick lies over the display and under the panels, so that the
-    // names stay readable.
-    vg::TvgObject* centre = items.panel_seat[kMe] ? items.panel_seat[kMe]->parentObject() : nullptr;
+    // The spot lies on the edge of the centre display, which lies on the table picture: the stick
+    // goes onto the display, above everything on it (the display's bands keep the spot clear).
+    vg::TvgObject* centre = items.img_monitor_black ? items.img_monitor_black->parentObject() : nullptr;
     if (!centre || !img_table || centre == img_table) {
         pic.bringToFront();
         return;
@@ -169,9 +168,6 @@ void TTiles136Logic::raise_riichi_stick_p(vg::TvgImage& pic)
     pic.setPosition(img_table->mapToItem(centre, pic.position()));
     pic.setParentObject(centre);
     pic.bringToFront();
-    for (auto& panel : items.panel_seat)
-        if (panel && panel->parentObject() == centre)
-            panel->bringToFront();
 }
 
 void TTiles136Logic::drawRiti_p()

@@ -2,6 +2,7 @@
 
 #include "base/diagnostics.h"
 #include "game/size_presets.h"
+#include "game/table_layout.h"
 #include "i18n/i18n.h"
 #include "media/picture_store.h"
 #include "media/sound_player.h"
@@ -212,7 +213,10 @@ void Tform_table::build_scene_p()
     img_monitor_black->setVisible(false);
     for (auto* m : {img_monitor_init, img_monitor_green, img_monitor_black})
         m->setHitTest(false);
-    label_yaku = label_item(img_monitor_black, QString(), {0, 0, 89, 16}, 10, QStringLiteral("label_yaku"));
+    label_yaku = label_item(img_monitor_black, QString(), {QPointF(0, 0), table_layout::kMonitor.size()}, 12,
+                            QStringLiteral("label_yaku"));
+    label_yaku->setAlignment(Qt::AlignCenter);
+    label_yaku->setWordWrap(true);
     label_yaku->setVisible(false);
     memo_yaku = new vg::TvgMemo(img_monitor_black);
     memo_yaku->setOwnedByParent(true);
@@ -221,6 +225,8 @@ void Tform_table::build_scene_p()
     // Half the ground lets the monitor show through; the text itself stays opaque enough to read.
     memo_yaku->setBackgroundColor(QColor(0, 0, 0, 80));
     memo_yaku->setHitTest(false);
+    // Every line of a long win in view: the text is drawn smaller rather than scrolled away.
+    memo_yaku->setFitsText(true);
     {
         QFont font = memo_yaku->font();
         font.setPointSizeF(12);
@@ -228,7 +234,8 @@ void Tform_table::build_scene_p()
     }
 
     // Round information on the monitor: round, remaining tiles, counter and riichi sticks.
-    label_round_info = label_item(img_center_front, QStringLiteral("東1局"), {42, 45, 85, 20}, 11,
+    label_round_info = label_item(img_center_front, QStringLiteral("東1局"), table_layout::kRoundInfo,
+                                  table_layout::kRoundInfoFontSize,
                                   QStringLiteral("label_round_info"));
     label_round_info->setAlignment(Qt::AlignCenter);
     img_tile_mini = picture_item(img_center_front, picture_p(QStringLiteral("img_tile_mini")), 50, 66,
@@ -246,20 +253,18 @@ void Tform_table::build_scene_p()
     // The yaku monitor, when it shows, covers the round information.
     img_monitor_black->bringToFront();
 
-    // Round the monitor, each turned to face its seat: the score row, the name panel with its
-    // dealer lamps, and the seat wind in the seat's right-hand corner.
-    static constexpr qreal seat_angle[4] = {0, -90, 180, 90};
-    static const QPointF point_at[4] = {{50, 129}, {106, 75}, {50, 21}, {-6, 75}};
-    static const QPointF name_at[4] = {{36, 150}, {111, 76}, {36, 2}, {-39, 76}};
-    static const QPointF wind_at[4] = {{2, 144}, {146, 144}, {146, 2}, {2, 2}};
+    // Round the monitor, each turned to face its seat: the score row and the seat wind; the name
+    // plates with their dealer lamps lie by the hands (table_layout.h).
+    using namespace table_layout;
     for (int s = 0; s < 4; ++s) {
         const QString seat = seat_suffix(s);
-        panel_seat[s] = panel_item(img_center_front, {name_at[s].x(), name_at[s].y(), 100, 18},
-                                   QStringLiteral("panel_") + seat);
-        panel_seat[s]->setRotateAngle(seat_angle[s]);
-        panel_seat[s]->setFillColor(QColor(0, 0, 0, 120));
+        const QPointF point_at = kDigitRowAt[s];
+        const QPointF wind_at = kWindAt[s];
+        panel_seat[s] = panel_item(img_table, {kPlateAt[s], kPlateSize}, QStringLiteral("panel_") + seat);
+        panel_seat[s]->setRotateAngle(kSeatAngle[s]);
+        panel_seat[s]->setFillColor(QColor(0, 0, 0, 150));
         panel_seat[s]->setCornerRadius(4);
-        label_name[s] = label_item(panel_seat[s], QString(), {16, 0, 62, 18}, 8, QStringLiteral("label_name_") + seat);
+        label_name[s] = label_item(panel_seat[s], QString(), kPlateName, kPlateFontSize, QStringLiteral("label_name_") + seat);
         label_name[s]->setAlignment(Qt::AlignCenter);
         label_name[s]->setOnClick([this, s] { label_name_click_p(s); });
         label_avg[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_avg_") + seat);
@@ -270,9 +275,9 @@ void Tform_table::build_scene_p()
         label_tip[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_tip_") + seat);
         label_tip[s]->setVisible(false);
         // The design's text score panel: the digit row takes its place and hides it.
-        panel_point[s] = label_item(img_center_front, QStringLiteral("25000"),
-                                    {point_at[s].x(), point_at[s].y(), 72, 20}, 11, QStringLiteral("panel_point_") + seat);
-        panel_point[s]->setRotateAngle(seat_angle[s]);
+        panel_point[s] = label_item(img_center_front, QStringLiteral("25000"), {point_at, kDigitRowSize}, 11,
+                                    QStringLiteral("panel_point_") + seat);
+        panel_point[s]->setRotateAngle(kSeatAngle[s]);
         panel_point[s]->setAlignment(Qt::AlignCenter);
         panel_point[s]->setFontColor(QColor(255, 214, 80));
         // The seat's point label in its name panel; shown and emptied with the seat, never over
@@ -280,28 +285,26 @@ void Tform_table::build_scene_p()
         label_point[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_point_") + seat);
         // The digit row shows the points: the label keeps their text without lying over the lamps.
         label_point[s]->setFontColor(Qt::transparent);
-        panel_digit[s] = panel_item(img_center_front, {point_at[s].x(), point_at[s].y(), 72, 20},
-                                    QStringLiteral("panel_digit_") + seat);
+        panel_digit[s] = panel_item(img_center_front, {point_at, kDigitRowSize}, QStringLiteral("panel_digit_") + seat);
         panel_digit[s]->setFillColor(Qt::transparent);
         panel_digit[s]->setHitTest(false);
         panel_digit[s]->setVisible(false);
         for (int w = 0; w < 4; ++w) {
             static const char* const winds[4] = {"ton", "nan", "sya", "pei"};
             const QString name = QStringLiteral("img_seat_") + QLatin1String(winds[w]) + u'_' + seat;
-            img_seat[s][w] = picture_item(img_center_front, picture_p(name), wind_at[s].x(), wind_at[s].y(), name);
+            img_seat[s][w] = picture_item(img_center_front, picture_p(name), wind_at.x(), wind_at.y(), name);
             img_seat[s][w]->setVisible(w == s);
         }
         for (int r = 0; r < 2; ++r) {
             const QString name = QStringLiteral("img_round_") + QLatin1String(r == 0 ? "ton" : "nan") + u'_' + seat;
-            img_round[s][r] = picture_item(img_center_front, picture_p(name), wind_at[s].x() - 4,
-                                           wind_at[s].y() - 4, name);
+            img_round[s][r] = picture_item(img_center_front, picture_p(name), wind_at.x() - 4, wind_at.y() - 4, name);
             img_round[s][r]->setVisible(false);
         }
         for (int i = 0; i < 2; ++i) {
             const QString off = QStringLiteral("img_lamp_off_%1_%2").arg(seat).arg(i + 1);
             const QString on = QStringLiteral("img_lamp_on_%1_%2").arg(seat).arg(i + 1);
-            img_lamp_off[s][i] = picture_item(panel_seat[s], picture_p(off), 78 + 11 * i, 4, off);
-            img_lamp_on[s][i] = picture_item(panel_seat[s], picture_p(on), 78 + 11 * i, 4, on);
+            img_lamp_off[s][i] = picture_item(panel_seat[s], picture_p(off), kPlateLamp[i].x(), kPlateLamp[i].y(), off);
+            img_lamp_on[s][i] = picture_item(panel_seat[s], picture_p(on), kPlateLamp[i].x(), kPlateLamp[i].y(), on);
             img_lamp_on[s][i]->setVisible(false);
         }
         img_turn[s] = picture_item(img_table, picture_p(QStringLiteral("img_turn_") + seat), 0, 0,
@@ -344,13 +347,15 @@ void Tform_table::build_scene_p()
     }
 
     // Score panels by the centre and start panels by each seat's hand.
-    static const QPointF score_at[4] = {{380, 430}, {450, 360}, {380, 290}, {310, 360}};
-    static const QPointF start_at[4] = {{337, 625}, {590, 380}, {337, 125}, {84, 380}};
+    // The own start panel sits above the "next" button's place.
+    static const QPointF start_at[4] = {{337, 570}, {590, 380}, {337, 125}, {84, 380}};
     for (int s = 0; s < 4; ++s) {
         const QString seat = seat_suffix(s);
-        panel_score[s] = panel_item(img_table, {score_at[s].x(), score_at[s].y(), 70, 22}, QStringLiteral("panel_score_") + seat);
+        panel_score[s] = panel_item(img_table, {kScorePanelAt[s], kScorePanelSize}, QStringLiteral("panel_score_") + seat);
+        panel_score[s]->setRotateAngle(kSeatAngle[s]);
         panel_score[s]->setFillColor(QColor(0, 0, 0, 170));
-        label_score[s] = label_item(panel_score[s], QString(), {18, 0, 52, 22}, 10, QStringLiteral("label_score_") + seat);
+        label_score[s] = label_item(panel_score[s], QString(), table_layout::kScoreText, table_layout::kScoreFontSize,
+                                    QStringLiteral("label_score_") + seat);
         label_score[s]->setAlignment(Qt::AlignCenter);
         // The win or lose face at the panel's left, the crown above it.
         for (auto [face, name] : {std::pair{&img_face_win[s], QStringLiteral("img_face_win_")},
@@ -413,11 +418,11 @@ void Tform_table::build_scene_p()
     static const QPointF dif_at[3] = {{622, 359}, {381, 125}, {137, 359}};
     static const char* const dif_names[3] = {"panel_dif_simo", "panel_dif_toi", "panel_dif_kami"};
     for (int i = 0; i < 3; ++i) {
-        panel_dif[i] = panel_item(img_table, {dif_at[i].x(), dif_at[i].y(), 72, 44}, QLatin1String(dif_names[i]));
+        panel_dif[i] = panel_item(img_table, {dif_at[i], kDifferencePanelSize}, QLatin1String(dif_names[i]));
         panel_dif[i]->setFillColor(QColor(0, 0, 0, 150));
         panel_dif[i]->setVisible(false);
-        label_diff[i] = label_item(panel_dif[i], QString(), {0, 0, 72, 22}, 11, QStringLiteral("label_diff_") +
-                                                                                     QLatin1String(dif_names[i] + 10));
+        label_diff[i] = label_item(panel_dif[i], QString(), {QPointF(0, 0), kDifferencePanelSize}, 11,
+                                   QStringLiteral("label_diff_") + QLatin1String(dif_names[i] + 10));
         label_diff[i]->setAlignment(Qt::AlignCenter);
     }
     panel_message = panel_item(Root1, {215, 330, 400, 90}, QStringLiteral("panel_message"));

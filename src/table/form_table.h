@@ -171,7 +171,8 @@ public:
     void add_yaku_p(const QString& text);
     void update_yaku_p();
     void show_yaku_p();
-    // The yaku label: the last hand's win name or draw, kept on the monitor without being shown.
+    // The yaku label: the last hand's win name or draw, kept on the monitor; shown only for a draw
+    // that the memo does not name (the server gave no results by id).
     vg::TvgLabel* label_yaku = nullptr;
     // The memo on the monitor that shows the lines.
     vg::TvgMemo* memo_yaku = nullptr;

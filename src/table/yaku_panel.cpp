@@ -63,8 +63,16 @@ void Tform_table::set_label_yaku_p(const QString& text)
 
 void Tform_table::show_yaku_p()
 {
-    // The monitor cover goes, uncovering the panel.
-    quietly(lcTable, QStringLiteral("show_yaku_p"), [this] { set_shown(img_monitor_black, false); });
+    // A win's lines come up with its dora (the after-win chain shows the monitor then); a draw has
+    // no such step, so the monitor shows its name at once, over the round information, until the
+    // next hand's deal hides it.
+    quietly(lcTable, QStringLiteral("show_yaku_p"), [this] {
+        const bool drawn = mj && mj->client && hand_drawn_f(*mj->client);
+        set_shown(label_yaku, drawn && yaku_lines.isEmpty());
+        set_shown(img_monitor_black, drawn);
+        if (drawn && img_monitor_black)
+            img_monitor_black->bringToFront();
+    });
 }
 
 } // namespace velmor

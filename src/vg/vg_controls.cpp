@@ -3,6 +3,7 @@
 #include "vg/vg_handler.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -180,26 +181,86 @@ void TvgMemo::setBackgroundColor(const QColor& c)
     contentChanged();
 }
 
+void TvgMemo::setFitsText(bool on)
+{
+    fit_ = on;
+    contentChanged();
+}
+
+namespace {
+// The font at `scale` of the memo's size, in pixels or points as the memo's font is given.
+QFont scaled_font(const QFont& font, qreal scale)
+{
+    QFont f = font;
+    if (font.pixelSize() > 0)
+        f.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+    else
+        f.setPointSizeF(std::max(1.0, font.pointSizeF() * scale));
+    return f;
+}
+} // namespace
+
+TvgMemo::Layout TvgMemo::layout() const
+{
+    const QRectF area = localRect().adjusted(3, 2, -3, -2);
+    const auto heights = [&](const QFont& font) {
+        const QFontMetricsF metrics(font);
+        std::vector<qreal> out;
+        for (const QString& line : lines_) {
+            const QRectF needed =
+                metrics.boundingRect(QRectF(area.left(), 0, area.width(), 1e6), Qt::TextWordWrap, line);
+            out.push_back(std::max(needed.height(), metrics.height()));
+        }
+        return out;
+    };
+    Layout out{font_, {}};
+    if (fit_) {
+        // Narrower first, then smaller in steps down to a little over half the size, where the
+        // text stays readable.
+        for (int step = 0; step < 30; ++step) {
+            const qreal scale = 1.0 - 0.05 * (step / 3);
+            if (scale < 0.54)
+                break;
+            QFont f = scaled_font(font_, scale);
+            f.setStretch(100 - 15 * (step % 3));
+            const std::vector<qreal> h = heights(f);
+            qreal total = 0;
+            for (qreal v : h)
+                total += v;
+            out.font = f;
+            if (total <= area.height() + 0.5) {
+                qreal top = area.top();
+                for (std::size_t i = 0; i < h.size(); ++i) {
+                    out.lines.emplace_back(static_cast<qsizetype>(i), QRectF(area.left(), top, area.width(), h[i]));
+                    top += h[i];
+                }
+                return out;
+            }
+        }
+    }
+    // Laid out from the bottom so that the newest lines stay in view.
+    const std::vector<qreal> h = heights(out.font);
+    qreal bottom = area.bottom();
+    for (qsizetype i = lines_.size() - 1; i >= 0 && bottom > area.top(); --i) {
+        const qreal height = h[static_cast<std::size_t>(i)];
+        if (bottom - height < area.top() - 0.5 && i != lines_.size() - 1)
+            break; // only whole lines, except a newest line taller than the memo
+        out.lines.emplace(out.lines.begin(), i, QRectF(area.left(), bottom - height, area.width(), height));
+        bottom -= height;
+    }
+    return out;
+}
+
 void TvgMemo::paintContent(QPainter* painter)
 {
     painter->save();
     painter->fillRect(localRect(), background_);
     painter->setClipRect(localRect());
-    painter->setFont(font_);
     painter->setPen(color_);
-    const QRectF area = localRect().adjusted(3, 2, -3, -2);
-    // Lay the lines out from the bottom so that the newest stay in view.
-    const QFontMetricsF metrics(font_);
-    qreal bottom = area.bottom();
-    for (qsizetype i = lines_.size() - 1; i >= 0 && bottom > area.top(); --i) {
-        const QRectF needed = metrics.boundingRect(QRectF(area.left(), 0, area.width(), 1e6),
-                                                   Qt::TextWordWrap, lines_[i]);
-        const qreal h = std::max(needed.height(), metrics.height());
-        if (bottom - h < area.top() - 0.5 && i != lines_.size() - 1)
-            break; // only whole lines, except a newest line taller than the memo
-        painter->drawText(QRectF(area.left(), bottom - h, area.width(), h), Qt::TextWordWrap, lines_[i]);
-        bottom -= h;
-    }
+    const Layout laid = layout();
+    painter->setFont(laid.font);
+    for (const auto& [index, rect] : laid.lines)
+        painter->drawText(rect, Qt::TextWordWrap, lines_[index]);
     painter->restore();
 }
 

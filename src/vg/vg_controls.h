@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace velmor::vg {
 
@@ -77,7 +79,8 @@ private:
 };
 
 // Read-only lines of plain text, word-wrapped, without scroll bars; the newest lines stay in
-// view when the text is taller than the memo.
+// view when the text is taller than the memo. A memo that fits its text draws it smaller, down
+// to a floor, until every line is in view, and then lays the lines out from the top.
 class TvgMemo : public TvgObject {
     Q_OBJECT
 public:
@@ -94,11 +97,21 @@ public:
     void setFontColor(const QColor& c);
     QColor backgroundColor() const { return background_; }
     void setBackgroundColor(const QColor& c);
+    bool fitsText() const { return fit_; }
+    void setFitsText(bool on);
+
+    // How the lines are drawn: the font used and, per line in view, its index and rectangle.
+    struct Layout {
+        QFont font;
+        std::vector<std::pair<qsizetype, QRectF>> lines;
+    };
+    Layout layout() const;
 
 protected:
     void paintContent(QPainter* painter) override;
 
 private:
+    bool fit_ = false;
     QStringList lines_;
     QFont font_;
     QColor color_ = Qt::white;

@@ -141,7 +141,7 @@ TEST(TextTables, QuotedTextsAreShownAsQuoted)
         {0, "HAND_TYPE_0", "[s]符[t]翻"},
         {0, "HAND_TYPE_9", "４倍役満"},
         {0, "DRAW_3", "4人リーチ 流局"},
-        {1, "DORA", "Dragon"},
+        {1, "DORA", "Dora"}, // the bonus, not the dragon tiles
         {0, "DORA", "ドラ"},
         {1, "TAG_BS", "& "},
         {0, "ROUND_TON_1", "東1局 "},

@@ -382,17 +382,16 @@ TEST(SceneProfile, TheLiveRiichiStickLiesOverTheMonitorTheReplaysOnTheTable)
 {
     for (const bool replay : {false, true}) {
         SceneFixture f(replay ? replay_scene_profile() : live_scene_profile());
-        // The centre display lies on the table picture, with its monitor and the seats' name panels.
+        // The centre display lies on the table picture, with its monitor and the seats' score rows.
         QPixmap pix(172, 170);
         vg::TvgImage centre(pix, f.table);
         centre.setPosition(330, 280);
         vg::TvgImage monitor(QPixmap(89, 83), &centre);
         monitor.setPosition(44, 45);
-        std::array<std::unique_ptr<vg::TvgImage>, 4> panels;
-        for (int s = 0; s < 4; ++s) {
-            panels[s] = std::make_unique<vg::TvgImage>(QPixmap(100, 18), &centre);
-            f.scene->items.panel_seat[s] = panels[s].get();
-        }
+        f.scene->items.img_monitor_black = &monitor;
+        std::array<std::unique_ptr<vg::TvgImage>, 4> rows;
+        for (int s = 0; s < 4; ++s)
+            rows[s] = std::make_unique<vg::TvgImage>(QPixmap(72, 20), &centre);
         monitor.bringToFront();
         f.scene->draw_ritiT_p();
         const TStickObject* stick = f.scene->ritibou_of[kToi];
@@ -404,11 +403,11 @@ TEST(SceneProfile, TheLiveRiichiStickLiesOverTheMonitorTheReplaysOnTheTable)
         if (replay) {
             EXPECT_EQ(pic.parentObject(), f.table);
         } else {
-            // Over the monitor, under the name panels.
+            // Over everything on the display: nothing there hides it.
             EXPECT_EQ(pic.parentObject(), &centre);
             EXPECT_GT(pic.zValue(), monitor.zValue());
-            for (const auto& panel : panels)
-                EXPECT_GT(panel->zValue(), pic.zValue());
+            for (const auto& row : rows)
+                EXPECT_LT(row->zValue(), pic.zValue());
         }
         f.scene->on_destroy_p();
     }

@@ -202,14 +202,14 @@ TEST(TableScreenshot, MidHandTableAndTheSameTableTurned)
     QApplication::processEvents();
     const QDir build(QStringLiteral(VELMOR_BUILD_DIR));
     ASSERT_TRUE(t.scene().ritibou_of[kKami] && t.scene().ritibou_of[kToi]);
-    // The riichi sticks lie on the monitor's edge, over it and under the name panels, on the
-    // table picture.
+    // The riichi sticks lie on the monitor's edge, over it, on the table picture; the name panels
+    // lie by the hands, clear of them.
     const vg::TvgImage* stick = t.scene().ritibou_of[kKami]->image_2d;
     const auto& refs = t.window->mj->refs;
     EXPECT_EQ(stick->parentObject(), refs.img_center_front);
     EXPECT_TRUE(refs.img_table->isAncestorOf(stick));
     EXPECT_GT(stick->zValue(), refs.img_monitor_black->zValue());
-    EXPECT_GT(refs.panel_seat[kKami]->zValue(), stick->zValue());
+    EXPECT_FALSE(refs.panel_seat[kKami]->sceneBoundingRect().intersects(stick->sceneBoundingRect()));
     const QImage mid = t.window->grab().toImage();
     ASSERT_FALSE(mid.isNull());
     EXPECT_TRUE(mid.save(build.filePath(QStringLiteral("play_mid_hand.png"))));
