@@ -612,19 +612,15 @@ bool Tform_log::bool_last_round_f() const
 
 namespace {
 
-const char* const kTilesFolder = "data/tiles_data";
-const char* const kPasswordFolder = "data/tiles_password";
+const char* const kTilesFolder = kRoundTilesFolder;
+const char* const kPasswordFolder = kRoundPasswordFolder;
 
 } // namespace
 
 std::optional<QString> Tform_log::round_folder(const char* kind, const QString& log_id, const QString& kyoku_id)
 {
-    if (!is_decimal_id(log_id) || !is_decimal_id(kyoku_id))
-        return std::nullopt;
-    const auto folder = safe_data_path(QLatin1String(kind) + u'/' + log_id + u'/' + kyoku_id);
-    if (!folder)
-        return std::nullopt;
-    return *folder + u'/';
+    return round_file_folder(kind == kTilesFolder ? RoundFileRequest::Kind::Tiles : RoundFileRequest::Kind::Password,
+                             log_id, kyoku_id);
 }
 
 QUrl Tform_log::download_url(const QString& pathAndQuery) const
@@ -713,10 +709,22 @@ void Tform_log::start_download2_p(const QString& url_, const QString& path_, con
 
 void Tform_log::start_request(RoundFileRequest request)
 {
-    QString error;
-    if (!downloads_.start(request, &error))
-        debug_p(QStringLiteral("download not started, nothing stored: ") + request.file + QStringLiteral(" (") +
-                error + u')');
+    switch (downloads_.enqueue(request)) {
+    case RoundFileDownloader::Admission::Taken:
+        break;
+    case RoundFileDownloader::Admission::AlreadyPending:
+        debug_p(QStringLiteral("download already under way, not queued again: ") + request.file);
+        break;
+    case RoundFileDownloader::Admission::QueueFull:
+        debug_p(QStringLiteral("download queue full, not queued: ") + request.file);
+        break;
+    }
+}
+
+RoundFileDownloader::Admission Tform_log::tiles_admission(const QString& log_id, const QString& kyoku_id) const
+{
+    const auto folder = round_folder(kTilesFolder, log_id, kyoku_id);
+    return folder ? downloads_.admission(*folder + QStringLiteral("tiles.zip")) : RoundFileDownloader::Admission::Taken;
 }
 
 void Tform_log::ensure_dir_download_p()

@@ -99,6 +99,9 @@ public:
     void m_open_tiles_folderClick();
     void m_open_password_folderClick();
     const RoundFileDownloader& downloads() const { return downloads_; }
+    // Whether the round's tile file would be queued now (ids that name no folder: Taken, as their
+    // own checks refuse them).
+    RoundFileDownloader::Admission tiles_admission(const QString& log_id, const QString& kyoku_id) const;
 
     // --- Status bar and diagnostics ---
     void update_status_bar_p();
