@@ -665,6 +665,9 @@ void Tform_log::start_round_file(RoundFileRequest::Kind kind, const QString& log
             debug_p(QLatin1String(name) + QStringLiteral(": no download host (mj.ini SERVER WEB)"));
             return;
         }
+        // A file the queue does not take costs nothing more: no folder is made for it.
+        if (!admitted(downloads_.admission(*folder + filename_), *folder + filename_))
+            return;
         if (tiles) {
             log_id_download_tiles = log_id_;
             kyoku_id_download_tiles = kyoku_id_;
@@ -707,18 +710,21 @@ void Tform_log::start_download2_p(const QString& url_, const QString& path_, con
                    path_password_download, path_, QUrl(url_)});
 }
 
-void Tform_log::start_request(RoundFileRequest request)
+void Tform_log::start_request(RoundFileRequest request) { admitted(downloads_.enqueue(request), request.file); }
+
+bool Tform_log::admitted(RoundFileDownloader::Admission admission, const QString& file)
 {
-    switch (downloads_.enqueue(request)) {
+    switch (admission) {
     case RoundFileDownloader::Admission::Taken:
-        break;
+        return true;
     case RoundFileDownloader::Admission::AlreadyPending:
-        debug_p(QStringLiteral("download already under way, not queued again: ") + request.file);
-        break;
+        debug_p(QStringLiteral("download already under way, not queued again: ") + file);
+        return false;
     case RoundFileDownloader::Admission::QueueFull:
-        debug_p(QStringLiteral("download queue full, not queued: ") + request.file);
-        break;
+        debug_p(QStringLiteral("download queue full, not queued: ") + file);
+        return false;
     }
+    return false;
 }
 
 RoundFileDownloader::Admission Tform_log::tiles_admission(const QString& log_id, const QString& kyoku_id) const

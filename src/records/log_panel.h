@@ -182,6 +182,8 @@ private:
     void start_round_file(RoundFileRequest::Kind kind, const QString& log_id_, const QString& kyoku_id_,
                           const QString& filename_);
     void start_request(RoundFileRequest request);
+    // True when the queue took (or would take) the file; otherwise says why in the memo.
+    bool admitted(RoundFileDownloader::Admission admission, const QString& file);
     void open_round_folder(const char* kind, const QString& log_id_, const QString& kyoku_id_);
     // The selected round of the round list, or nullptr.
     const TRoundData* selected_round() const;

@@ -149,6 +149,7 @@ TEST(UpdateCheck, UpdateInformationPastItsCapIsRefusedAsItArrives)
         ASSERT_TRUE(FakeGameServer::waitUntil([&] { return offered.size() + failed.size() > 0; }));
         EXPECT_EQ(offered.size(), taken ? 1 : 0);
         EXPECT_EQ(QFileInfo::exists(f.folder.file("download/update.ini")), taken);
+        ASSERT_EQ(failed.size(), taken ? 0 : 1);
         if (!taken) {
             EXPECT_TRUE(failed[0][0].toString().contains("longer than 65536 bytes"));
         }
@@ -189,6 +190,7 @@ TEST(UpdateCheck, AnInstallerOfRealSizeIsStreamedToItsFileAndOneTooLargeIsNotKep
                               QUrl(small.http.baseUrl() + "/update.html")});
         ASSERT_TRUE(FakeGameServer::waitUntil([&] { return smallDone.size() + smallFailed.size() > 0; }, 20000));
         EXPECT_EQ(smallDone.size(), 0);
+        ASSERT_EQ(smallFailed.size(), 1);
         EXPECT_TRUE(smallFailed[0][0].toString().contains("longer than 1048576 bytes"));
         EXPECT_EQ(QDir(small.folder.file("download")).entryList(QDir::Files | QDir::Hidden), QStringList());
         EXPECT_TRUE(small.opener.opened.isEmpty());

@@ -241,8 +241,9 @@ TEST_F(RoundFiles, AFewTransfersRunTheRestWaitInABoundedQueueAndRepeatsAreMerged
     const int taken = RoundFileDownloader::kMaxRunning + RoundFileDownloader::kMaxWaiting;
     EXPECT_EQ(log->downloads().running(), RoundFileDownloader::kMaxRunning);
     EXPECT_EQ(log->downloads().waiting(), RoundFileDownloader::kMaxWaiting);
-    // Only the running transfers hold a file; the rest have opened nothing yet.
-    EXPECT_EQ(QDir(data_path("data/tiles_data/700")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), kRounds);
+    // Only the running transfers hold a file; the rest have opened nothing yet, and the rounds the
+    // queue had no room for have no folder.
+    EXPECT_EQ(QDir(data_path("data/tiles_data/700")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), taken);
     EXPECT_LE(files_under("data").size(), RoundFileDownloader::kMaxRunning);
     // One row per queued round, none for the rounds the queue had no room for.
     EXPECT_EQ(list.data_list().size(), static_cast<std::size_t>(taken));
