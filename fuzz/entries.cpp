@@ -143,6 +143,8 @@ public:
                          });
         // The record database exists from the start, as after a first sign-in.
         form_log()->ensure_db_p();
+        // Posting wins is switched on, so a win offer reaches its checks (no key: nothing is sent).
+        form1()->settings().api.bool_twitter_on = true;
     }
 
     // Set when the client's socket left its unconnected state.

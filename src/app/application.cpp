@@ -30,6 +30,8 @@
 #include "table/form_table.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QHostAddress>
 #include <QLayout>
 #include <QMetaObject>
@@ -86,11 +88,28 @@ Application::Application(StartupOptions options) : options_(std::move(options)) 
 
 Application::~Application() { destroyWindows(); }
 
+void Application::refuseDataFolder(const QString& problem)
+{
+    qCritical().noquote() << "the data folder" << data_folder() << "is refused:" << problem;
+    TI18n lookup;
+    const QString text = lookup.translate_f(QStringLiteral("APP_MSG_DATA_FOLDER_REFUSED"))
+                             .replace(QStringLiteral("[folder]"), QDir::toNativeSeparators(data_folder()))
+                             .replace(QStringLiteral("[reason]"), problem);
+    if (options_.refusalNotice)
+        options_.refusalNotice(text);
+    else
+        QMessageBox::critical(nullptr, QStringLiteral("Velmor"), text);
+}
+
 bool Application::start()
 {
     // A second copy of the program finds the port taken and ends.
     if (!instanceListener_.listen(QHostAddress::LocalHost, options_.instancePort))
         return false;
+    if (const auto problem = prepare_data_folder()) {
+        refuseDataFolder(*problem);
+        return false;
+    }
 
     try {
         secrets_ = options_.secretStore ? options_.secretStore() : make_keyring_store([this] {

@@ -50,6 +50,8 @@ struct StartupOptions {
     // Makes the secret store; the desktop keyring when empty.
     std::function<std::unique_ptr<SecretStore>()> secretStore;
     bool showSplash = true;
+    // Tells the player why the program does not start; a message box when empty.
+    std::function<void(const QString&)> refusalNotice;
 };
 
 // The program: the single-instance listener, the settings, the windows in their creation order, and
@@ -62,8 +64,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Creates the windows and shows the login window; false when another instance runs or a
-    // window cannot be created (the program then ends).
+    // Creates the windows and shows the login window; false when another instance runs, the data
+    // folder is not the player's own (the player is told) or a window cannot be created (the
+    // program then ends).
     bool start();
 
     TI18n& i18n() { return *i18n_; }
@@ -75,6 +78,7 @@ public:
     const TemplateStore& templates() const;
 
 private:
+    void refuseDataFolder(const QString& problem);
     void createTableWindow();
     // Pushes the settings window's choices into the live table (at start and after OK).
     void applySettingsToTable();

@@ -168,9 +168,11 @@ QString TwitterWiring::yaku_text() const { return table_.yaku_text; }
 
 QString TwitterWiring::web_site() const { return form1_.settings().server.web; }
 
+bool TwitterWiring::posting_on() const { return form1_.settings().api.bool_twitter_on; }
+
 void TwitterWiring::hd_twitter_agari_p(const QStringList& f)
 {
-    velmor::hd_twitter_agari_p(f, *this, dialog_->memo_template_agari->toPlainText(), i18n_);
+    velmor::hd_twitter_agari_p(f, *this, dialog_->memo_template_agari->toPlainText(), i18n_, winTweetGate_);
 }
 
 void TwitterWiring::hd_twitter_result_p(const QStringList& f) { velmor::hd_twitter_result_p(f); }

@@ -3,6 +3,7 @@
 #include "app/dispatch_targets.h"
 #include "table/twitter_link.h"
 #include "twitter/twitter_host.h"
+#include "twitter/win_tweet.h"
 
 #include <memory>
 
@@ -51,6 +52,7 @@ public:
     void start_twitter_delay_p() override;
     QString yaku_text() const override;
     QString web_site() const override;
+    bool posting_on() const override;
 
     // TwitterTarget: "20048" and "20049" (Tform1.hd_twitter_agari_p, hd_twitter_result_p).
     void hd_twitter_agari_p(const QStringList& f) override;
@@ -70,6 +72,7 @@ private:
     Tlogin& login_;
     Tform_table& table_;
     std::unique_ptr<Tform_twitter> dialog_;
+    WinTweetGate winTweetGate_;
 };
 
 } // namespace velmor

@@ -4,6 +4,8 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
+#include "base/data_folder.h"
+
 // Bytes are stored as they are: the file is UTF-8 and values stay raw.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
@@ -45,7 +47,7 @@ bool IniFile::save() const
     if (impl_->ini.Save(text, false) < 0)
         return false;
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!open_private_file(file))
         return false;
     file.write(text.data(), static_cast<qint64>(text.size()));
     return file.commit() && !impl_->refused;

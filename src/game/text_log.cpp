@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <unistd.h>
 
@@ -290,8 +291,7 @@ bool TextGameLog::endLog_p()
     mj.resultlist << QStringLiteral("----- ") + table_number_f() + QStringLiteral("卓 終了 ") + date_time_f() +
                          QStringLiteral(" -----");
     mj.temporarylog << mj.resultlist;
-    const bool ok = append_record_f(data_path(QStringLiteral("mjscore.txt")), data_path(QStringLiteral("tmp")),
-                                    file_bytes_f(mj.temporarylog));
+    const bool ok = append_record_f(data_path(QStringLiteral("mjscore.txt")), file_bytes_f(mj.temporarylog));
     if (!ok) {
         qCWarning(lcGame) << "the game log could not be written to mjscore.txt";
         mj.debug_p(mj.I18n ? mj.I18n->translate_f(QStringLiteral("APP_MSG_MJSCORE_WRITE_FAILED"))
@@ -308,29 +308,27 @@ QByteArray TextGameLog::file_bytes_f(const QStringList& lines)
     return bytes;
 }
 
-bool TextGameLog::append_record_f(const QString& target, const QString& temp, const QByteArray& bytes)
+bool TextGameLog::append_record_f(const QString& target, const QByteArray& bytes)
 {
-    // The whole game goes to the side file first: a full disk or a refused folder stops here,
-    // before the log is touched.
-    QByteArray record;
-    {
-        QFile side(temp);
-        if (!side.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-            return false;
-        const bool whole = side.write(bytes) == bytes.size() && fsynced(side);
-        side.close();
-        if (whole && side.open(QIODevice::ReadOnly))
-            record = side.readAll();
-        if (!whole || record != bytes) {
-            QFile::remove(temp);
-            return false;
-        }
+    // A link at the log's name would have the game written wherever it points.
+    if (is_symlink(target)) {
+        qCWarning(lcGame) << "mjscore.txt is a symbolic link: the game is not written through it";
+        return false;
     }
-    if (!QFileInfo::exists(target)) {
-        const bool ok = QFile::rename(temp, target);
-        if (!ok)
-            QFile::remove(temp);
-        return ok;
+    // The whole game goes to a side file of its own first: a full disk or a refused folder stops
+    // here, before the log is touched.
+    QTemporaryFile side(target + QStringLiteral(".XXXXXX"));
+    if (!side.open())
+        return false;
+    const bool whole = side.write(bytes) == bytes.size() && side.flush() && fsynced(side) && side.seek(0);
+    const QByteArray record = whole ? side.readAll() : QByteArray();
+    if (!whole || record != bytes)
+        return false;
+    if (!QFileInfo::exists(target) && !is_symlink(target)) {
+        if (!side.rename(target))
+            return false;
+        side.setAutoRemove(false);
+        return true;
     }
     QFile log(target);
     bool ok = log.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
@@ -341,7 +339,6 @@ bool TextGameLog::append_record_f(const QString& target, const QString& temp, co
         if (!ok && !log.resize(old))
             qCWarning(lcGame) << "mjscore.txt keeps part of a game it could not take whole";
     }
-    QFile::remove(temp);
     return ok;
 }
 

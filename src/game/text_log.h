@@ -52,9 +52,10 @@ public:
     static QStringList action_rows_f(const QStringList& entries);
     // The record's lines as the file holds them.
     static QByteArray file_bytes_f(const QStringList& lines);
-    // Appends `bytes` to `target` through `temp`: the new game is written whole first, then added
-    // in one write; a failure cuts the target back to its old length and leaves `temp` removed.
-    static bool append_record_f(const QString& target, const QString& temp, const QByteArray& bytes);
+    // Appends `bytes` to `target` through a side file of its own beside it: the new game is written
+    // whole first, then added in one write; a failure cuts the target back to its old length and
+    // leaves no side file. A target that is a symbolic link is refused.
+    static bool append_record_f(const QString& target, const QByteArray& bytes);
 
 private:
     QString cleaned_name_f(int server_seat) const;

@@ -5,10 +5,12 @@
 #include "i18n/i18n.h"
 #include "records/captioned_table_model.h"
 #include "records/log_panel.h"
+#include "records/round_downloads.h"
 #include "records/window_parts.h"
 
 #include <QAbstractTableModel>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -61,6 +63,13 @@ public:
         beginResetModel();
         change();
         endResetModel();
+    }
+    // A row added at the top by `change`.
+    void insert_first(const std::function<void()>& change)
+    {
+        beginInsertRows({}, 0, 0);
+        change();
+        endInsertRows();
     }
 
 private:
@@ -174,9 +183,48 @@ void Tform_download::before_round_start_p(const QString& log_id, const QString& 
         current_kyoku_id = numbers ? kyoku_id : QString();
         if (log_id.isEmpty() || kyoku_id.isEmpty())
             return;
-        db_.insert_round(log_id, kyoku_id, who);
-        load_db_p();
+        if (!numbers) {
+            db_.insert_round(log_id, kyoku_id, who); // refused there, with its line
+            return;
+        }
+        // A round has one row, and only a round whose file is queued gets one: a burst of
+        // announcements costs no more than the queue holds.
+        if (const Tform_log* log = form_log();
+            log && log->tiles_admission(log_id, kyoku_id) == RoundFileDownloader::Admission::QueueFull) {
+            debug_p(who + QStringLiteral(": the download queue is full, no row for ") + log_id + u'/' + kyoku_id);
+            return;
+        }
+        if (!loaded_)
+            load_db_p();
+        const QString key = row_key(log_id, kyoku_id);
+        if (loaded_ && rounds_.contains(key))
+            return;
+        if (!db_.insert_round(log_id, kyoku_id, who))
+            return;
+        if (!loaded_) {
+            load_db_p();
+            return;
+        }
+        // The new row is the newest: it goes on top without reading the others again.
+        const int hours = utc_offset_hours_f();
+        TDownloadData d;
+        d.on_create_p();
+        d.log_id = QString::number(log_id.toLongLong());
+        d.kyoku_id = QString::number(kyoku_id.toLongLong());
+        d.file_tiles = QStringLiteral("tiles.zip");
+        d.file_password = QStringLiteral("password.zip");
+        d.tiles_date = to_local_datetime_f(QString(), hours);
+        d.password_date = to_local_datetime_f(QString(), hours);
+        d.round_start_date = to_local_datetime_f(QString(), hours);
+        d.update_p();
+        model_->insert_first([&] { data_list_.insert(data_list_.begin(), std::move(d)); });
+        rounds_.insert(key);
     });
+}
+
+QString Tform_download::row_key(const QString& log_id, const QString& kyoku_id)
+{
+    return QString::number(log_id.toLongLong()) + u'/' + QString::number(kyoku_id.toLongLong());
 }
 
 void Tform_download::after_round_start_p()
@@ -227,6 +275,7 @@ void Tform_download::load_db_p()
             return; // a database that cannot be read leaves the list as it was
         model_->reset([&] {
             data_list_.clear();
+            rounds_.clear();
             data_list_.reserve(rows->size());
             // Newest first.
             for (auto it = rows->rbegin(); it != rows->rend(); ++it) {
@@ -243,9 +292,11 @@ void Tform_download::load_db_p()
                 d.password_date = to_local_datetime_f(r[TimestampDatabase::PasswordDate], hours);
                 d.round_start_date = to_local_datetime_f(r[TimestampDatabase::RoundStartDate], hours);
                 d.update_p();
+                rounds_.insert(row_key(d.log_id, d.kyoku_id));
                 data_list_.push_back(std::move(d));
             }
         });
+        loaded_ = true;
     });
 }
 
@@ -285,10 +336,22 @@ void Tform_download::ListView_allDblClick()
         if (row < 0 || row >= static_cast<int>(data_list_.size()))
             return;
         const TDownloadData& d = data_list_[static_cast<std::size_t>(row)];
-        if (d.path_tiles.size() > 2)
-            open_folder(d.path_tiles);
-        if (d.path_password.size() > 2)
-            open_folder(d.path_password);
+        // The folders are made again from the row's ids, as the log browser's items do, never
+        // taken from the file: only a round's own folder inside the data folder is opened.
+        const auto open_rebuilt = [&](RoundFileRequest::Kind kind, const QString& stored) {
+            if (stored.size() <= 2)
+                return;
+            auto folder = round_file_folder(kind, d.log_id, d.kyoku_id);
+            if (folder)
+                folder->chop(1);
+            if (folder && QFileInfo(*folder).isDir() && !is_symlink(*folder))
+                open_folder(*folder);
+            else
+                debug_p(QStringLiteral("ListView_allDblClick: no folder of round ") + d.log_id.left(40) + u'/' +
+                        d.kyoku_id.left(40));
+        };
+        open_rebuilt(RoundFileRequest::Kind::Tiles, d.path_tiles);
+        open_rebuilt(RoundFileRequest::Kind::Password, d.path_password);
     });
 }
 

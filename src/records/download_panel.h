@@ -2,6 +2,7 @@
 
 #include "records/download_data.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -29,7 +30,9 @@ public:
     ~Tform_download() override;
 
     // --- Row writers; each reloads the list ---
-    // The server's "2027": remembers the round for its start and adds its row.
+    // The server's "2027": remembers the round for its start and adds its row, once per round, and
+    // only while the log browser's download queue has room for the round's file; the row goes on
+    // top of the list without reloading it.
     void before_round_start_p(const QString& log_id, const QString& kyoku_id);
     // The first discard of the remembered round at the table: its start time.
     void after_round_start_p();
@@ -44,7 +47,7 @@ public:
     static int utc_offset_hours_f();
     void show_db_status_p();
     void debug_p(const QString& text);
-    // Opens the selected row's folders in the file browser.
+    // Opens the selected row's folders (those whose file arrived), made again from its ids.
     void ListView_allDblClick();
 
     // Opens a folder in the file browser; tests replace it.
@@ -70,10 +73,14 @@ private:
     void build_ui();
     void register_captions();
     DiagnosticSink debug_sink();
+    static QString row_key(const QString& log_id, const QString& kyoku_id);
 
     TI18n& i18n_;
     TimestampDatabase db_;
     std::vector<TDownloadData> data_list_;
+    // The rounds the list holds, and whether it has been read from the file yet.
+    QSet<QString> rounds_;
+    bool loaded_ = false;
     DownloadListModel* model_ = nullptr;
 };
 

@@ -657,19 +657,15 @@ bool Tform_log::bool_last_round_f() const
 
 namespace {
 
-const char* const kTilesFolder = "data/tiles_data";
-const char* const kPasswordFolder = "data/tiles_password";
+const char* const kTilesFolder = kRoundTilesFolder;
+const char* const kPasswordFolder = kRoundPasswordFolder;
 
 } // namespace
 
 std::optional<QString> Tform_log::round_folder(const char* kind, const QString& log_id, const QString& kyoku_id)
 {
-    if (!is_decimal_id(log_id) || !is_decimal_id(kyoku_id))
-        return std::nullopt;
-    const auto folder = safe_data_path(QLatin1String(kind) + u'/' + log_id + u'/' + kyoku_id);
-    if (!folder)
-        return std::nullopt;
-    return *folder + u'/';
+    return round_file_folder(kind == kTilesFolder ? RoundFileRequest::Kind::Tiles : RoundFileRequest::Kind::Password,
+                             log_id, kyoku_id);
 }
 
 QUrl Tform_log::download_url(const QString& pathAndQuery) const
@@ -714,6 +710,9 @@ void Tform_log::start_round_file(RoundFileRequest::Kind kind, const QString& log
             debug_p(QLatin1String(name) + QStringLiteral(": no download host (mj.ini SERVER WEB)"));
             return;
         }
+        // A file the queue does not take costs nothing more: no folder is made for it.
+        if (!admitted(downloads_.admission(*folder + filename_), *folder + filename_))
+            return;
         if (tiles) {
             log_id_download_tiles = log_id_;
             kyoku_id_download_tiles = kyoku_id_;
@@ -756,12 +755,27 @@ void Tform_log::start_download2_p(const QString& url_, const QString& path_, con
                    path_password_download, path_, QUrl(url_)});
 }
 
-void Tform_log::start_request(RoundFileRequest request)
+void Tform_log::start_request(RoundFileRequest request) { admitted(downloads_.enqueue(request), request.file); }
+
+bool Tform_log::admitted(RoundFileDownloader::Admission admission, const QString& file)
 {
-    QString error;
-    if (!downloads_.start(request, &error))
-        debug_p(QStringLiteral("download not started, nothing stored: ") + request.file + QStringLiteral(" (") +
-                error + u')');
+    switch (admission) {
+    case RoundFileDownloader::Admission::Taken:
+        return true;
+    case RoundFileDownloader::Admission::AlreadyPending:
+        debug_p(QStringLiteral("download already under way, not queued again: ") + file);
+        return false;
+    case RoundFileDownloader::Admission::QueueFull:
+        debug_p(QStringLiteral("download queue full, not queued: ") + file);
+        return false;
+    }
+    return false;
+}
+
+RoundFileDownloader::Admission Tform_log::tiles_admission(const QString& log_id, const QString& kyoku_id) const
+{
+    const auto folder = round_folder(kTilesFolder, log_id, kyoku_id);
+    return folder ? downloads_.admission(*folder + QStringLiteral("tiles.zip")) : RoundFileDownloader::Admission::Taken;
 }
 
 void Tform_log::ensure_dir_download_p()

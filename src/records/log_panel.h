@@ -99,6 +99,9 @@ public:
     void m_open_tiles_folderClick();
     void m_open_password_folderClick();
     const RoundFileDownloader& downloads() const { return downloads_; }
+    // Whether the round's tile file would be queued now (ids that name no folder: Taken, as their
+    // own checks refuse them).
+    RoundFileDownloader::Admission tiles_admission(const QString& log_id, const QString& kyoku_id) const;
 
     // --- Status bar and diagnostics ---
     void update_status_bar_p();
@@ -181,6 +184,8 @@ private:
     void start_round_file(RoundFileRequest::Kind kind, const QString& log_id_, const QString& kyoku_id_,
                           const QString& filename_);
     void start_request(RoundFileRequest request);
+    // True when the queue took (or would take) the file; otherwise says why in the memo.
+    bool admitted(RoundFileDownloader::Admission admission, const QString& file);
     void open_round_folder(const char* kind, const QString& log_id_, const QString& kyoku_id_);
     // The selected round of the round list, or nullptr.
     const TRoundData* selected_round() const;

@@ -1,11 +1,17 @@
 #include "records/round_downloads.h"
 
+#include "base/data_folder.h"
+#include "records/record_db.h"
+
+#include <QFileInfo>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace velmor {
 
@@ -39,6 +45,17 @@ QNetworkRequest round_file_request(const QUrl& url)
 
 } // namespace
 
+std::optional<QString> round_file_folder(RoundFileRequest::Kind kind, const QString& log_id, const QString& kyoku_id)
+{
+    if (!is_decimal_id(log_id) || !is_decimal_id(kyoku_id))
+        return std::nullopt;
+    const char* const root = kind == RoundFileRequest::Kind::Tiles ? kRoundTilesFolder : kRoundPasswordFolder;
+    const auto folder = safe_data_path(QLatin1String(root) + u'/' + log_id + u'/' + kyoku_id);
+    if (!folder)
+        return std::nullopt;
+    return *folder + u'/';
+}
+
 struct RoundFileDownloader::Transfer {
     explicit Transfer(const RoundFileRequest& r) : request(r), file(r.file) {}
     RoundFileRequest request;
@@ -55,19 +72,62 @@ RoundFileDownloader::RoundFileDownloader(qint64 maxBodyBytes, QObject* parent)
 
 RoundFileDownloader::~RoundFileDownloader()
 {
+    waiting_.clear();
     for (const auto& t : transfers_)
         disconnect(t->reply.get(), nullptr, this, nullptr);
     transfers_.clear();
 }
 
-bool RoundFileDownloader::start(const RoundFileRequest& request, QString* error)
+RoundFileDownloader::Admission RoundFileDownloader::admission(const QString& file) const
+{
+    const auto same = [&file](const auto& r) { return r.file == file; };
+    if (std::any_of(transfers_.begin(), transfers_.end(), [&same](const auto& t) { return same(t->request); }) ||
+        std::any_of(waiting_.begin(), waiting_.end(), same))
+        return Admission::AlreadyPending;
+    if (static_cast<int>(waiting_.size()) >= kMaxWaiting)
+        return Admission::QueueFull;
+    return Admission::Taken;
+}
+
+RoundFileDownloader::Admission RoundFileDownloader::enqueue(const RoundFileRequest& request)
+{
+    const Admission a = admission(request.file);
+    if (a != Admission::Taken)
+        return a;
+    waiting_.push_back(request);
+    startWaiting();
+    return a;
+}
+
+void RoundFileDownloader::startWaiting()
+{
+    // A start that fails reports at once, and its report may queue more: one loop does the starting.
+    if (starting_)
+        return;
+    starting_ = true;
+    while (running() < kMaxRunning && !waiting_.empty()) {
+        const RoundFileRequest next = std::move(waiting_.front());
+        waiting_.pop_front();
+        start(next);
+    }
+    starting_ = false;
+}
+
+bool RoundFileDownloader::start(const RoundFileRequest& request)
 {
     auto t = std::make_unique<Transfer>(request);
-    if (!t->file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = t->file.errorString();
+    // The target itself must not be a link: the finished file would replace what it points to.
+    if (is_symlink(request.file) || !is_real_data_subfolder(QFileInfo(request.file).path())) {
+        if (on_failed)
+            on_failed(request, QStringLiteral("the target or its folder is a symbolic link"));
         return false;
     }
+    if (!t->file.open(QIODevice::WriteOnly)) {
+        if (on_failed)
+            on_failed(request, t->file.errorString());
+        return false;
+    }
+    ::fchmod(t->file.handle(), 0600);
     t->reply.reset(network_.get(round_file_request(request.url)));
     Transfer* raw = t.get();
     connect(raw->reply.get(), &QNetworkReply::readyRead, this, [this, raw] { (void)received(raw); });
@@ -112,6 +172,7 @@ void RoundFileDownloader::finished(Transfer* t)
     const auto done = take(t);
     if (on_stored)
         on_stored(done->request);
+    startWaiting();
 }
 
 std::unique_ptr<RoundFileDownloader::Transfer> RoundFileDownloader::take(Transfer* t)
@@ -130,6 +191,7 @@ void RoundFileDownloader::fail(Transfer* t, const QString& reason)
     done->file.cancelWriting();
     if (on_failed)
         on_failed(done->request, reason);
+    startWaiting();
 }
 
 } // namespace velmor

@@ -5,8 +5,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmor {
@@ -21,24 +23,41 @@ struct RoundFileRequest {
     QUrl url;
 };
 
+// The data folder's folders of the two kinds of round file.
+inline constexpr const char* kRoundTilesFolder = "data/tiles_data";
+inline constexpr const char* kRoundPasswordFolder = "data/tiles_password";
+
+// The folder of a round's file of that kind, with its trailing "/", built from the ids; nothing
+// when either is not 1-18 decimal digits.
+std::optional<QString> round_file_folder(RoundFileRequest::Kind kind, const QString& log_id, const QString& kyoku_id);
+
 // Fetches round files over HTTP, each into a temporary file beside its target that takes the
 // target's name only once the whole body has arrived with a success status. A failed, refused,
-// cut-short or oversized download leaves nothing under the target's name. Several downloads may
-// run at once; each reports with the request it was started with.
+// cut-short or oversized download leaves nothing under the target's name. A few downloads run at
+// once and the rest wait in a bounded queue; a file is opened only when its transfer starts, and a
+// file already waiting or under way is not queued again. Each reports with its request.
 class RoundFileDownloader : public QObject {
     Q_OBJECT
 public:
     // A round file is a small archive; a longer body is no round file.
     static constexpr qint64 kMaxBodyBytes = 64LL * 1024 * 1024;
+    // The server announces two files a round: a few at once and a short queue cover every real game.
+    static constexpr int kMaxRunning = 3;
+    static constexpr int kMaxWaiting = 16;
+
+    enum class Admission { Taken, AlreadyPending, QueueFull };
 
     explicit RoundFileDownloader(qint64 maxBodyBytes = kMaxBodyBytes, QObject* parent = nullptr);
-    // Cancels what is still running, quietly.
+    // Cancels what is still running and drops what waits, quietly.
     ~RoundFileDownloader() override;
 
-    // Starts the request; false with the reason when its temporary file cannot be made (then no
-    // request is sent).
-    bool start(const RoundFileRequest& request, QString* error);
+    // Whether a request for that target file would be taken now.
+    Admission admission(const QString& file) const;
+    // Queues the request (started at once while fewer than kMaxRunning run); anything but Taken
+    // leaves it out. A file that cannot be opened when its turn comes is reported through on_failed.
+    Admission enqueue(const RoundFileRequest& request);
     int running() const { return static_cast<int>(transfers_.size()); }
+    int waiting() const { return static_cast<int>(waiting_.size()); }
 
     // The file is complete under its name.
     std::function<void(const RoundFileRequest&)> on_stored;
@@ -53,10 +72,15 @@ private:
     // Ends a transfer: its reply is let go and its temporary file discarded unless it was kept.
     std::unique_ptr<Transfer> take(Transfer* t);
     void fail(Transfer* t, const QString& reason);
+    // Starts waiting requests while there is room.
+    void startWaiting();
+    bool start(const RoundFileRequest& request);
 
     const qint64 maxBodyBytes_;
     QNetworkAccessManager network_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
+    std::deque<RoundFileRequest> waiting_;
+    bool starting_ = false;
 };
 
 } // namespace velmor

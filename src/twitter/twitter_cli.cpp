@@ -9,6 +9,10 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcTwitter, "velmor.twitter", QtWarningMsg)
+
 namespace velmor {
 
 namespace {
@@ -31,6 +35,12 @@ QString before(const QString& text, const QString& sep)
 {
     const qsizetype at = text.indexOf(sep);
     return at >= 0 ? text.left(at) : QString();
+}
+
+// A token or secret from the API goes into the Authorization header: printable ASCII only.
+bool is_printable(const QString& value)
+{
+    return std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
 }
 
 } // namespace
@@ -201,6 +211,9 @@ void TwitterCli::sendRequest(const QString& url, bool post, bool acceptAll)
         request.setRawHeader("Referer", Referer.toUtf8());
     if (acceptAll)
         request.setRawHeader("Accept", "*/*");
+    // The API answers these calls itself: a redirect would carry the Authorization header and the
+    // status elsewhere, so it ends the request with its own status.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // The header line goes out once, with this request.
     const QString prefix = QStringLiteral("Authorization: ");
     if (AuthHeader.startsWith(prefix))
@@ -230,6 +243,9 @@ void TwitterCli::HttpRequestDone(QNetworkReply* reply)
     if (ResultLines.size() > 1 && ResultLines.last().isEmpty())
         ResultLines.removeLast();
     LastHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (LastHttpStatus >= 300 && LastHttpStatus < 400)
+        qCWarning(lcTwitter) << "request" << RequestKind << "answered with a redirect" << LastHttpStatus
+                             << "that is not followed";
     trace(QStringLiteral("request %1 answered %2").arg(RequestKind).arg(LastHttpStatus));
     ProcessResult();
 }
@@ -257,6 +273,12 @@ void TwitterCli::ParseRequestToken(const QString& reply)
     Token = before(text, QStringLiteral("&oauth_token_secret="));
     drop_through_equals(text);
     TokenSecret = before(text, QStringLiteral("&oauth_callback_confirmed=true"));
+    if (!is_printable(Token) || !is_printable(TokenSecret)) {
+        qCWarning(lcTwitter) << "request token refused: it holds characters that are not printable";
+        Token.clear();
+        TokenSecret.clear();
+        LastHttpStatus = 0;
+    }
 }
 
 void TwitterCli::ParseAccessData(const QString& reply)
@@ -274,6 +296,15 @@ void TwitterCli::ParseAccessData(const QString& reply)
     UserId = before(text, QStringLiteral("&screen_name="));
     drop_through_equals(text);
     ScreenName = text;
+    if (!is_printable(AccessToken) || !is_printable(AccessTokenSecret)) {
+        qCWarning(lcTwitter) << "access token refused: it holds characters that are not printable";
+        AccessToken.clear();
+        AccessTokenSecret.clear();
+        UserId.clear();
+        ScreenName.clear();
+        LastHttpStatus = 0;
+        return;
+    }
     Token = AccessToken;
     TokenSecret = AccessTokenSecret;
 }

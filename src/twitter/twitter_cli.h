@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -10,6 +11,9 @@
 #include <functional>
 
 class QNetworkReply;
+
+// velmor.twitter: what the Twitter client and the win tweet refuse.
+Q_DECLARE_LOGGING_CATEGORY(lcTwitter)
 
 namespace velmor {
 

@@ -30,6 +30,8 @@ public:
     // The yaku and value text of the last win, and the service's site.
     virtual QString yaku_text() const = 0;
     virtual QString web_site() const = 0;
+    // The player's switch for posting wins (API TWITTER_ON).
+    virtual bool posting_on() const = 0;
 };
 
 // The delayed post of the kept text when the client holds no access token: with fewer than three

@@ -129,3 +129,35 @@ TEST_F(ClientDownloadsTest, HostileIdsMakeNoRequestWriteNothingAndTheClientGoesO
 }
 
 } // namespace velmor::test
+
+namespace velmor::test {
+
+namespace {
+
+TEST_F(ClientDownloadsTest, ABurstOfAnnouncementsWithASlowHostKeepsTheConnectionAnswering)
+{
+    signIn();
+    http.route("/download_tiles.php", {200, {}, tiles, 600000});
+    http.route("/download_password.php", {200, {}, password, 600000});
+    // 3,000 distinct rounds in one burst, then the keep-alive.
+    QByteArray burst;
+    for (int i = 1; i <= 1500; ++i)
+        burst += "2027%900%" + QByteArray::number(i) + "\r\n2028%900%" + QByteArray::number(i) + "\r\n";
+    server.clearReceived();
+    server.sendRaw(burst);
+    server.send(QStringLiteral("p"));
+    EXPECT_TRUE(server.waitForLine(QStringLiteral("p")));
+    const RoundFileDownloader& downloads = form_log()->downloads();
+    EXPECT_EQ(downloads.running(), RoundFileDownloader::kMaxRunning);
+    EXPECT_EQ(downloads.waiting(), RoundFileDownloader::kMaxWaiting);
+    // Rows only for the tile files the queue took, each round once.
+    EXPECT_LE(count_rows(data_path("timestamps.db"), "table_sqlite_timestamps"),
+              RoundFileDownloader::kMaxRunning + RoundFileDownloader::kMaxWaiting);
+    EXPECT_EQ(static_cast<int>(form_download()->data_list().size()),
+              count_rows(data_path("timestamps.db"), "table_sqlite_timestamps"));
+    EXPECT_LE(filesUnder("data").filter(".zip").size(), RoundFileDownloader::kMaxRunning);
+}
+
+} // namespace
+
+} // namespace velmor::test

@@ -98,6 +98,7 @@ TEST_F(ClientTextLogTest, TwoHandsAndTheEndGiveTheRecordAndASecondGameIsAppended
     table().getout_p();
     EXPECT_EQ(log_file(), first + fixture("mjscore_game2.txt"));
     EXPECT_FALSE(QFile::exists(data.file(QStringLiteral("tmp"))));
+    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("mjscore.txt.*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(ClientTextLogTest, AThreePlayerGameHasThreeHandsAndThreeRanks)
@@ -203,11 +204,12 @@ INSTANTIATE_TEST_SUITE_P(Games, ClientTextLogUnloggedTest,
                          ::testing::Values(Unlogged::LeftBeforeTheEnd, Unlogged::Watched, Unlogged::OptionOff),
                          unlogged_name);
 
-enum class Refusal { TheSideFileIsRefused, TheDiskFillsDuringTheAppend, TheFileIsReadOnly };
+enum class Refusal { TheSideFileIsRefused, TheDiskFillsDuringTheAppend, TheFileIsReadOnly, TheLogIsALink };
 
 std::string refusal_name(const ::testing::TestParamInfo<Refusal>& info)
 {
-    static const char* const names[] = {"TheSideFileIsRefused", "TheDiskFillsDuringTheAppend", "TheFileIsReadOnly"};
+    static const char* const names[] = {"TheSideFileIsRefused", "TheDiskFillsDuringTheAppend", "TheFileIsReadOnly",
+                                        "TheLogIsALink"};
     return names[static_cast<int>(info.param)];
 }
 
@@ -225,10 +227,26 @@ TEST_P(ClientTextLogRefusalTest, KeepsTheGamesInTheFileAndSaysSo)
         f.write(old);
     }
     short_game();
+    // Older games behind a link: the program must not write through it.
+    const QString linked = data.file(QStringLiteral("elsewhere.txt"));
     switch (GetParam()) {
-    case Refusal::TheSideFileIsRefused:
-        ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("tmp")));
+    case Refusal::TheSideFileIsRefused: {
+        // No file may grow past ten bytes: the side file cannot take the game.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 10;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         mj().next_p();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        break;
+    }
+    case Refusal::TheLogIsALink:
+        ASSERT_TRUE(QFile::rename(log_path(), linked));
+        ASSERT_TRUE(QFile::link(linked, log_path()));
+        mj().next_p();
+        EXPECT_EQ(read_file(linked), old);
         break;
     case Refusal::TheDiskFillsDuringTheAppend: {
         // The file may grow by ten bytes only: the append stops part-way, as on a full disk.
@@ -248,13 +266,14 @@ TEST_P(ClientTextLogRefusalTest, KeepsTheGamesInTheFileAndSaysSo)
         break;
     }
     EXPECT_EQ(log_file(), old);
-    EXPECT_FALSE(QFile::exists(data.file(QStringLiteral("tmp"))) && GetParam() != Refusal::TheSideFileIsRefused);
+    // No side file is left behind.
+    EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("mjscore.txt.*")}, QDir::Files | QDir::Hidden), QStringList());
     EXPECT_TRUE(memo().split(u'\n').contains(text("APP_MSG_MJSCORE_WRITE_FAILED"))) << memo().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ClientTextLogRefusalTest,
                          ::testing::Values(Refusal::TheSideFileIsRefused, Refusal::TheDiskFillsDuringTheAppend,
-                                           Refusal::TheFileIsReadOnly),
+                                           Refusal::TheFileIsReadOnly, Refusal::TheLogIsALink),
                          refusal_name);
 
 } // namespace

@@ -21,6 +21,8 @@ namespace velmor::test {
 namespace {
 
 const QString kWin = "20048%a%b%0%2%1%0%7%+8000%-8000%0%30%4%c%d%e%log%123";
+// The next win: a win is posted once, so another one has its own link.
+const QString kNextWin = "20048%a%b%0%2%1%0%7%+8000%-8000%0%30%4%c%d%e%log%124";
 const QByteArray kToken = "AT-token-7f3a";
 const QByteArray kTokenSecret = "AT-secret-91cc";
 
@@ -54,12 +56,14 @@ class ClientTwitterTest : public ClientTableTest {
 protected:
     void SetUp() override {}
 
-    void start(bool credentials)
+    void start(bool credentials, bool posting = true)
     {
         {
             IniFile ini(data.file("mj.ini"));
             ini.writeString("SERVER", "TWITTER_API", http.baseUrl());
             ini.writeString("SERVER", "WEB", "http://site.example/");
+            // The player has switched posting wins on.
+            ini.writeString("API", "TWITTER_ON", posting ? "1" : "0");
             if (credentials) {
                 ini.writeString("API", "TWITTER_CONSUMER_KEY", "ckey");
                 ini.writeString("API", "TWITTER_CONSUMER_SECRET", "csecret");
@@ -93,7 +97,7 @@ protected:
         ASSERT_TRUE(FakeGameServer::waitUntil([&] { return chat().contains(line); })) << line.toStdString();
     }
     // The post is the win, signed with the stored account.
-    void expectSignedWin(const LocalHttpServer::Request& post)
+    void expectSignedWin(const LocalHttpServer::Request& post, const QString& link = "http://site.example/log/123")
     {
         EXPECT_EQ(post.method, QByteArray("POST"));
         EXPECT_EQ(post.path, QByteArray("/1/statuses/update.xml"));
@@ -101,7 +105,7 @@ protected:
         ASSERT_EQ(params.size(), 1);
         EXPECT_EQ(params[0].first, QByteArray("status"));
         EXPECT_EQ(QString::fromUtf8(params[0].second),
-                  "東2局  1本場 リーチ棒x0 7巡目 立直 発 [40符2翻] +8000 -8000 http://site.example/log/123");
+                  "東2局  1本場 リーチ棒x0 7巡目 立直 発 [40符2翻] +8000 -8000 " + link);
         const auto fields = oauth_fields(post.headers.value("authorization"));
         EXPECT_EQ(field_value(fields, "oauth_consumer_key"), QByteArray("ckey"));
         EXPECT_EQ(field_value(fields, "oauth_token"), kToken);
@@ -169,9 +173,9 @@ TEST_F(ClientTwitterTest, ARefusedPostIsRetriedUntilItIsGivenUpAndOtherFailuresA
     // The client now holds the account, so the next offer is posted at once; a server error is
     // reported and not retried.
     http.route("/1/statuses/update.xml", {500, {}, "oops"});
-    play({kWin});
+    play({kNextWin});
     waitForRequests(5);
-    expectSignedWin(http.requests()[4]);
+    expectSignedWin(http.requests()[4], "http://site.example/log/124");
     waitForChat("Error communicating with Twitter. 500 Internal Server Error.");
     clock.advance(60000);
     QCoreApplication::processEvents();
@@ -190,6 +194,74 @@ TEST_F(ClientTwitterTest, WithoutAConsumerKeyAWinIsNeverSent)
     QCoreApplication::processEvents();
     EXPECT_TRUE(http.requests().isEmpty());
     EXPECT_FALSE(chat().join(u'\n').contains("Error communicating"));
+    expectNoSecretWritten();
+}
+
+} // namespace
+
+} // namespace velmor::test
+
+namespace velmor::test {
+
+namespace {
+
+// A "20048" of the kind the server sends, with its own link and a points field.
+QString offer(int round, const QString& points = "+8000")
+{
+    return "20048%a%b%0%2%1%0%7%" + points + "%-8000%0%30%4%c%d%e%log%" + QString::number(round);
+}
+
+TEST_F(ClientTwitterTest, WithThePlayersSwitchOffNoWinIsPosted)
+{
+    start(true, false);
+    http.route("/1/statuses/update.xml", {200, {}, "<status/>"});
+    win_and_offer();
+    clock.advance(5000);
+    play({offer(124)});
+    clock.advance(60000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(http.requests().isEmpty());
+    EXPECT_EQ(table().count_try_resend_tweet, 0);
+    EXPECT_TRUE(LogCapture::lines().join(u'\n').contains("posting wins is switched off"));
+}
+
+TEST_F(ClientTwitterTest, TheServerCanNeitherPostItsOwnTextNorFloodTheAccount)
+{
+    start(true);
+    http.route("/1/statuses/update.xml", {200, {}, "<status/>"});
+    win_and_offer();
+    clock.advance(5000);
+    waitForRequests(1);
+    expectSignedWin(http.requests()[0]);
+    ASSERT_TRUE(FakeGameServer::waitUntil([&] { return chat().last().startsWith(text("MSG_POST_DONE") + " ["); }));
+
+    // Twenty lines 50 ms apart, each with an advertisement for a points value: none is posted.
+    const QString spam = "BUY CHEAP PILLS http://spam.example/" + QString(300, u'x');
+    for (int i = 0; i < 20; ++i) {
+        play({offer(200 + i, spam)});
+        clock.advance(50);
+    }
+    // The same win again, and links that are no links.
+    play({kWin, offer(300).replace("%log%", "%lo g%"), offer(301).replace("%log%", '%' + QString(65, u'a') + '%')});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(http.requests().size(), 1);
+    const QString log = LogCapture::lines().join(u'\n');
+    EXPECT_EQ(LogCapture::lines().filter("win tweet dropped: field 8 is no points value").size(), 20) << log.toStdString();
+    EXPECT_TRUE(log.contains("has been posted already"));
+    EXPECT_EQ(LogCapture::lines().filter("is no part of a link").size(), 2);
+
+    // Real-looking wins in a burst: no more than three in a minute, the rest dropped.
+    for (int i = 0; i < 10; ++i)
+        play({offer(400 + i)});
+    waitForRequests(3);
+    clock.advance(1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(http.requests().size(), 3) << "the first post and two more within its minute";
+    EXPECT_TRUE(LogCapture::lines().join(u'\n').contains("wins have been posted within a minute"));
+    clock.advance(60000);
+    play({offer(500)});
+    waitForRequests(4);
+    EXPECT_TRUE(form_parameters(http.requests()[3].body).value(0).second.endsWith("/log/500"));
     expectNoSecretWritten();
 }
 

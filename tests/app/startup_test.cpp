@@ -10,6 +10,9 @@
 #include "scene/template_store.h"
 #include "table/form_table.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QScreen>
@@ -158,6 +161,56 @@ TEST_F(StartupTest, TheReplayWindowIsMadeHiddenAndTheLiveTableClonesItsTemplates
     replay->show();
     lobby()->closeAll();
     EXPECT_FALSE(replay->isVisible());
+}
+
+} // namespace
+} // namespace velmor::test
+
+namespace velmor::test {
+namespace {
+
+TEST(Startup, ADataFolderThatIsNotThePlayersOwnStopsTheStartWithAMessage)
+{
+    TempDataFolder outer;
+    VirtualClockScope clock;
+    ASSERT_TRUE(QDir(outer.path()).mkdir("real"));
+    ASSERT_TRUE(QFile::link(outer.file("real"), outer.file("velmor")));
+    qputenv("VELMOR_DATA_DIR", outer.file("velmor").toUtf8());
+    QStringList told;
+    StartupOptions options;
+    options.instancePort = 0;
+    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
+    options.showSplash = false;
+    options.refusalNotice = [&told](const QString& text) { told << text; };
+    {
+        Application app(std::move(options));
+        EXPECT_FALSE(app.start());
+        EXPECT_EQ(form_table(), nullptr);
+    }
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(outer.file("velmor"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("symbolic link"));
+    // Nothing was written into the folder the link points to.
+    EXPECT_EQ(QDir(outer.file("real")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST(Startup, AnOpenDataFolderIsMadePrivateAndTheSettingsFileWithIt)
+{
+    TempDataFolder data;
+    VirtualClockScope clock;
+    ASSERT_TRUE(QFile::setPermissions(data.path(), QFile::Permissions(0x7777)));
+    StartupOptions options;
+    options.instancePort = 0;
+    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
+    options.showSplash = false;
+    {
+        Application app(std::move(options));
+        ASSERT_TRUE(app.start());
+        EXPECT_EQ(QFileInfo(data.path()).permissions() & 0x0077, 0);
+    }
+    ASSERT_TRUE(QFileInfo::exists(data.file("mj.ini")));
+    for (const QString& name : QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        EXPECT_EQ(QFileInfo(data.file(name)).permissions() & 0x0077, 0) << name.toStdString();
 }
 
 } // namespace

@@ -21,6 +21,8 @@ using velmor::test::LocalHttpServer;
 namespace {
 
 const QString kWin = "20048%a%b%0%2%1%0%7%+8000%-8000%0%30%4%c%d%e%log%123";
+// The next win: a win is posted once, so another one has its own link.
+const QString kNextWin = "20048%a%b%0%2%1%0%7%+8000%-8000%0%30%4%c%d%e%log%124";
 
 class TwitterClientTest : public test::ClientTest {
 protected:
@@ -33,6 +35,8 @@ protected:
             IniFile ini(data.file("mj.ini"));
             ini.writeString("SERVER", "TWITTER_API", http.baseUrl());
             ini.writeString("SERVER", "WEB", "http://site.example/");
+            // The player has switched posting wins on.
+            ini.writeString("API", "TWITTER_ON", "1");
             if (credentials) {
                 ini.writeString("API", "TWITTER_CONSUMER_KEY", "ckey");
                 ini.writeString("API", "TWITTER_CONSUMER_SECRET", "csecret");
@@ -109,7 +113,7 @@ TEST_F(TwitterClientTest, LinksAnAccountInTheDialogAndPostsTheWinsTheServerAnnou
     signIn();
     server.send(kWin);
     ASSERT_TRUE(FakeGameServer::waitUntil([&] { return form_table()->timer_twitter_delay.enabled(); }));
-    server.send(kWin);
+    server.send(kNextWin);
     ASSERT_TRUE(FakeGameServer::waitUntil([&] { return http.requests().size() == 3; }));
     const LocalHttpServer::Request& post = http.requests()[2];
     EXPECT_EQ(post.path, QByteArray("/1/statuses/update.xml"));
@@ -119,7 +123,7 @@ TEST_F(TwitterClientTest, LinksAnAccountInTheDialogAndPostsTheWinsTheServerAnnou
     const QString tweet = QString::fromUtf8(test::form_parameters(post.body).value(0).second);
     EXPECT_EQ(tweet, form_table()->text_tweet_last);
     EXPECT_TRUE(tweet.startsWith(text("ROUND_TON_2"))) << tweet.toStdString();
-    EXPECT_TRUE(tweet.endsWith(" +8000 -8000 http://site.example/log/123")) << tweet.toStdString();
+    EXPECT_TRUE(tweet.endsWith(" +8000 -8000 http://site.example/log/124")) << tweet.toStdString();
 
     // Forgetting the account empties the keyring entries.
     withDialog(form1(), [&](Tform_twitter& d) { d.button_reset_twitter->click(); });
@@ -142,7 +146,7 @@ TEST_F(TwitterClientTest, WithoutConsumerKeyTheDialogSaysWhyAndNothingIsPosted)
     const QString before = form_table()->text_tweet_last;
     server.send("20049%1%2%3");
     server.send(kWin);
-    server.send(kWin);
+    server.send(kNextWin);
     // The first win installs the stored token, the second is refused before anything is sent.
     TwitterCli* cli = twitter_cli_of(*form_table());
     ASSERT_NE(cli, nullptr);

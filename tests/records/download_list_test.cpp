@@ -73,19 +73,36 @@ TEST(DownloadList, ARoundsRowFromItsAnnouncementToItsFiles)
     EXPECT_EQ(cell(d, 0, 0), tiles + "tiles.zip (" + *local_datetime_text(stored("tiles_date"), hours) + ")");
     EXPECT_EQ(cell(d, 0, 2), quoted + "password.zip (" + *local_datetime_text(stored("password_date"), hours) + ")");
 
-    // Announced again, the round has two rows and later stamps change both; the newest is on top.
+    // Announced again, the round keeps its one row (with what it has); the newest round is on top.
     d.before_round_start_p("513", "1");
     d.before_round_start_p("512", "7");
+    d.before_round_start_p("0512", "007"); // the same numbers
     d.after_round_start_p();
-    ASSERT_EQ(d.data_list().size(), 3u);
-    EXPECT_EQ(d.data_list()[1].log_id, "513");
-    EXPECT_EQ(d.data_list()[0].round_start_date, d.data_list()[2].round_start_date);
-    EXPECT_EQ(d.data_list()[1].round_start_date, "");
-    EXPECT_EQ(d.data_list()[0].tiles_str, "");
-    d.after_download_tiles_p("512", "7", tiles);
+    ASSERT_EQ(d.data_list().size(), 2u);
+    EXPECT_EQ(d.data_list()[0].log_id, "513");
+    EXPECT_EQ(d.data_list()[0].round_start_date, "");
+    EXPECT_EQ(d.data_list()[1].path_tiles, tiles);
+    EXPECT_NE(d.data_list()[1].round_start_date, "");
+    d.after_download_tiles_p("513", "1", tiles);
     EXPECT_EQ(d.data_list()[0].path_tiles, tiles);
-    EXPECT_EQ(d.data_list()[2].path_tiles, tiles);
-    EXPECT_EQ(test::count_rows(data_path("timestamps.db"), "table_sqlite_timestamps"), 3);
+    EXPECT_EQ(test::count_rows(data_path("timestamps.db"), "table_sqlite_timestamps"), 2);
+
+    // A row added without reading the file again is the row the file gives.
+    const std::vector<TDownloadData> added = [&] {
+        d.before_round_start_p("514", "2");
+        return d.data_list();
+    }();
+    d.load_db_p();
+    ASSERT_EQ(d.data_list().size(), added.size());
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        EXPECT_EQ(d.data_list()[i].log_id, added[i].log_id);
+        EXPECT_EQ(d.data_list()[i].kyoku_id, added[i].kyoku_id);
+        EXPECT_EQ(d.data_list()[i].tiles_str, added[i].tiles_str);
+        EXPECT_EQ(d.data_list()[i].password_str, added[i].password_str);
+        EXPECT_EQ(d.data_list()[i].file_tiles, added[i].file_tiles);
+        EXPECT_EQ(d.data_list()[i].round_start_date, added[i].round_start_date);
+    }
+    EXPECT_EQ(cell(d, 0, 0), "");
 }
 
 TEST(DownloadList, IdsThatAreNoNumbersWriteNoRowAndStampNothing)
@@ -144,7 +161,7 @@ TEST(DownloadList, TimesAreShownInWholeStandardHoursFromUtc)
     EXPECT_TRUE(d.Memo1->toPlainText().contains("later"));
 }
 
-TEST(DownloadList, DoubleClickOpensTheRowsFoldersAndCaptionsFollowTheLanguage)
+TEST(DownloadList, DoubleClickOpensTheRowsFoldersMadeFromItsIdsAndCaptionsFollowTheLanguage)
 {
     test::TempDataFolder folder;
     TextTables tables;
@@ -155,17 +172,26 @@ TEST(DownloadList, DoubleClickOpensTheRowsFoldersAndCaptionsFollowTheLanguage)
     Tform_download d(i18n);
     QStringList opened;
     d.open_folder = [&](const QString& path) { opened << path; };
+    ASSERT_TRUE(ensure_data_subfolder("data/tiles_data/512/7"));
+    ASSERT_TRUE(ensure_data_subfolder("data/tiles_password/512/7"));
+    ASSERT_TRUE(ensure_data_subfolder("data/tiles_data/514/9"));
     d.before_round_start_p("512", "7");
     d.before_round_start_p("513", "8");
-    d.after_download_tiles_p("512", "7", "/data/tiles/512/7/");
-    d.after_download_password_p("512", "7", "/data/password/512/7/");
+    d.before_round_start_p("514", "9");
+    // What timestamps.db says is not where the folder is taken from.
+    d.after_download_tiles_p("512", "7", "/etc/");
+    d.after_download_password_p("512", "7", data_path("data/tiles_password/512/7/"));
     d.after_download_tiles_p("513", "8", "/t"); // too short to be a folder
+    d.after_download_tiles_p("514", "9", "/home/someone/../../etc/");
+    d.after_download_password_p("514", "9", data_path("data/tiles_password/514/9/")); // never made: stays shut
     d.ListView_allDblClick(); // nothing selected
-    d.ListView_all->selectRow(0);
-    d.ListView_allDblClick();
-    d.ListView_all->selectRow(1);
-    d.ListView_allDblClick();
-    EXPECT_EQ(opened, (QStringList{"/data/tiles/512/7/", "/data/password/512/7/"}));
+    for (int row = 0; row < 3; ++row) {
+        d.ListView_all->selectRow(row);
+        d.ListView_allDblClick();
+    }
+    EXPECT_EQ(opened, (QStringList{data_path("data/tiles_data/514/9"), data_path("data/tiles_data/512/7"),
+                                   data_path("data/tiles_password/512/7")}));
+    EXPECT_TRUE(d.Memo1->toPlainText().contains("ListView_allDblClick: no folder of round 514/9"));
 
     auto header = [&](int c) { return d.ListView_all->model()->headerData(c, Qt::Horizontal).toString(); };
     EXPECT_EQ(header(0), QString::fromUtf8("牌データ"));

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ TEST(RoundFileDownloader, ABodyPastTheLimitIsAFailedDownload)
         RoundFileRequest r;
         r.file = folder.file(name);
         r.url = QUrl(http.baseUrl() + '/' + name);
-        ASSERT_TRUE(downloader.start(r, nullptr));
+        ASSERT_EQ(downloader.enqueue(r), RoundFileDownloader::Admission::Taken);
     }
     ASSERT_TRUE(FakeGameServer::waitUntil([&] { return downloader.running() == 0; }));
     EXPECT_EQ(stored, QStringList{folder.file("fits")});
@@ -223,4 +224,90 @@ TEST_F(RoundFiles, TheRoundMenuOpensTheSelectedRoundsFolders)
     EXPECT_FALSE(log->status_panels[2]->text().isEmpty());
     clock.advance(1);
     EXPECT_EQ(log->status_panels[2]->text(), "");
+}
+
+TEST_F(RoundFiles, AFewTransfersRunTheRestWaitInABoundedQueueAndRepeatsAreMerged)
+{
+    // A host that answers only much later: nothing finishes while the announcements come.
+    http.route("/download_tiles.php", {200, {}, "tiles", 600000});
+    constexpr int kRounds = 100;
+    for (int i = 1; i <= kRounds; ++i) {
+        const QString id = QString::number(i);
+        list.before_round_start_p("700", id);
+        log->start_download_tiles_data_p("700", id, "tiles.zip");
+        list.before_round_start_p("700", id); // a repeat of a round under way or waiting
+        log->start_download_tiles_data_p("700", id, "tiles.zip");
+    }
+    const int taken = RoundFileDownloader::kMaxRunning + RoundFileDownloader::kMaxWaiting;
+    EXPECT_EQ(log->downloads().running(), RoundFileDownloader::kMaxRunning);
+    EXPECT_EQ(log->downloads().waiting(), RoundFileDownloader::kMaxWaiting);
+    // Only the running transfers hold a file; the rest have opened nothing yet, and the rounds the
+    // queue had no room for have no folder.
+    EXPECT_EQ(QDir(data_path("data/tiles_data/700")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), taken);
+    EXPECT_LE(files_under("data").size(), RoundFileDownloader::kMaxRunning);
+    // One row per queued round, none for the rounds the queue had no room for.
+    EXPECT_EQ(list.data_list().size(), static_cast<std::size_t>(taken));
+    EXPECT_EQ(test::count_rows(data_path("timestamps.db"), "table_sqlite_timestamps"), taken);
+    const QString memo = log->Memo1->toPlainText();
+    EXPECT_TRUE(memo.contains("download already under way, not queued again"));
+    EXPECT_TRUE(memo.contains("download queue full, not queued"));
+    EXPECT_TRUE(list.Memo1->toPlainText().contains("the download queue is full, no row for 700/"));
+    ASSERT_TRUE(FakeGameServer::waitUntil([this] { return http.requests().size() == RoundFileDownloader::kMaxRunning; }));
+}
+
+TEST_F(RoundFiles, WaitingFilesStartAsOthersEndAndEachIsStored)
+{
+    http.route("/download_tiles.php", {200, {}, "tiles"});
+    http.route("/download_password.php", {200, {}, "password"});
+    for (int i = 1; i <= 8; ++i) {
+        const QString id = QString::number(i);
+        list.before_round_start_p("800", id);
+        log->start_download_tiles_data_p("800", id, "tiles.zip");
+        log->start_download_tiles_password_p("800", id, "password.zip");
+    }
+    EXPECT_EQ(log->downloads().running(), RoundFileDownloader::kMaxRunning);
+    ASSERT_TRUE(FakeGameServer::waitUntil([this] { return log->downloads().running() + log->downloads().waiting() == 0; }));
+    EXPECT_EQ(http.requests().size(), 16);
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(read_file(data_path(QString("data/tiles_data/800/%1/tiles.zip").arg(i))), "tiles");
+        EXPECT_EQ(read_file(data_path(QString("data/tiles_password/800/%1/password.zip").arg(i))), "password");
+        const TDownloadData* r = row(QString::number(i));
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->tiles_date.isEmpty());
+        EXPECT_FALSE(r->password_date.isEmpty());
+        EXPECT_EQ(QFileInfo(data_path(QString("data/tiles_data/800/%1/tiles.zip").arg(i))).permissions() & 0x0077, 0);
+    }
+}
+
+TEST_F(RoundFiles, ALinkAtARoundFilesNameOrFolderIsNotWrittenThrough)
+{
+    http.route("/download_tiles.php", {200, {}, "from the host"});
+    http.route("/download_password.php", {200, {}, "from the host"});
+    const QString victim = folder.file("victim.txt");
+    {
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write("keep me");
+    }
+    ASSERT_TRUE(ensure_data_subfolder("data/tiles_data/512/7"));
+    ASSERT_TRUE(QFile::link(victim, data_path("data/tiles_data/512/7/tiles.zip")));
+    // A linked round folder elsewhere: nothing is made or written in it, and its mode stays.
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::setPermissions(outside.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                          QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QDir(outside.path()).mkdir("7"));
+    ASSERT_TRUE(ensure_data_subfolder("data/tiles_password"));
+    ASSERT_TRUE(QFile::link(outside.path(), data_path("data/tiles_password/512")));
+    list.before_round_start_p("512", "7");
+    log->start_download_tiles_data_p("512", "7", "tiles.zip");
+    log->start_download_tiles_password_p("512", "7", "password.zip");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(read_file(victim), "keep me");
+    EXPECT_TRUE(QFileInfo(data_path("data/tiles_data/512/7/tiles.zip")).isSymLink());
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"7"});
+    EXPECT_EQ(QDir(outside.path() + "/7").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(QFileInfo(outside.path()).permissions() & QFile::ReadOther);
+    EXPECT_TRUE(log->Memo1->toPlainText().contains("symbolic link")) << log->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(row("7")->tiles_date, "");
+    EXPECT_EQ(row("7")->password_date, "");
 }

@@ -83,9 +83,19 @@ void LocalHttpServer::onNewConnection()
                 QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
                 for (const auto& [name, value] : response.headers)
                     out += name + ": " + value + "\r\n";
-                out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-                out += "Connection: close\r\n\r\n";
-                out += response.cutAfter >= 0 ? response.body.left(response.cutAfter) : response.body;
+                if (response.chunked) {
+                    out += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+                    constexpr qsizetype kChunk = 64 * 1024;
+                    for (qsizetype at = 0; at < response.body.size(); at += kChunk) {
+                        const QByteArray part = response.body.mid(at, kChunk);
+                        out += QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
+                    }
+                    out += "0\r\n\r\n";
+                } else {
+                    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+                    out += "Connection: close\r\n\r\n";
+                    out += response.cutAfter >= 0 ? response.body.left(response.cutAfter) : response.body;
+                }
                 guard->write(out);
                 guard->disconnectFromHost();
             };

@@ -21,6 +21,7 @@ public:
         int delayMs = 0;     // real milliseconds before answering
         bool refuse = false; // close the connection without answering
         int cutAfter = -1;   // announce the whole body, send only this many bytes of it, close
+        bool chunked = false; // no Content-Length: the body goes in chunks of 64 KiB
     };
     struct Request {
         QByteArray method;

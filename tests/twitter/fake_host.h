@@ -36,6 +36,7 @@ public:
     void start_twitter_delay_p() override { ++delays; }
     QString yaku_text() const override { return yaku; }
     QString web_site() const override { return site; }
+    bool posting_on() const override { return posting; }
 
     // The client holds an access token, as after linking.
     void link() { client->SetAccessToken("AT", "ATS"); }
@@ -46,6 +47,7 @@ public:
     std::unique_ptr<TwitterCli> client;
     QString stored_token, stored_secret, text_tweet_last, yaku, site = "http://site.example/";
     int count = 0, delays = 0, resets = 0, sent = 0;
+    bool posting = true;
 };
 
 } // namespace velmor::test

@@ -205,3 +205,65 @@ TEST(TwitterCli, StartAuthWithSkipOnlyReports)
     EXPECT_EQ(c.cli.AccessToken, QString("AT"));
     EXPECT_EQ(c.sent, 0);
 }
+
+TEST(TwitterCli, ARedirectIsNotFollowedSoTheAccountNeverLeavesTheApi)
+{
+    struct Case {
+        const char* name;
+        const char* path;
+        int status;
+        int kind;
+    };
+    for (const Case& k : {Case{"302 on the request token", "/oauth/request_token", 302, TwitterCli::kRequestToken},
+                          Case{"307 on the status update", "/1/statuses/update.xml", 307, TwitterCli::kStatusUpdate},
+                          Case{"301 on the access token", "/oauth/access_token", 301, TwitterCli::kAccessToken}}) {
+        SCOPED_TRACE(k.name);
+        Client c;
+        LocalHttpServer elsewhere;
+        elsewhere.route("/steal", {200, {}, "oauth_token=X&oauth_token_secret=Y&oauth_callback_confirmed=true"});
+        c.http.route(k.path, {k.status, {{"Location", elsewhere.baseUrl().toUtf8() + "/steal"}}, ""});
+        c.cli.SetAccessToken("AT-0", "ATS-0");
+        if (k.kind == TwitterCli::kStatusUpdate) {
+            c.cli.UpdateStatus("hi");
+        } else if (k.kind == TwitterCli::kRequestToken) {
+            c.cli.StartAuth(false, true);
+        } else {
+            c.cli.Verifier = "1";
+            c.cli.RequestAccessToken();
+        }
+        ASSERT_TRUE(c.waitFinished());
+        EXPECT_EQ(c.statuses, QList<int>{k.status});
+        EXPECT_EQ(c.http.requests().size(), 1);
+        EXPECT_TRUE(elsewhere.requests().isEmpty()) << "the Authorization header went to another host";
+        EXPECT_TRUE(c.opener.opened.isEmpty());
+    }
+}
+
+TEST(TwitterCli, ATokenThatIsNotPrintableIsRefused)
+{
+    const QByteArray bad[] = {"RT\r\nX-Evil: 1", QByteArray("RT\0x", 4), "RT\x7f", "RT\xe3\x81\x82"};
+    for (const QByteArray& token : bad) {
+        SCOPED_TRACE(token.toHex().constData());
+        {
+            Client c;
+            c.http.route("/oauth/request_token",
+                         {200, {}, "oauth_token=" + token + "&oauth_token_secret=RTS&oauth_callback_confirmed=true"});
+            c.cli.StartAuth(false, true);
+            ASSERT_TRUE(c.waitFinished());
+            EXPECT_EQ(c.statuses, QList<int>{0});
+            EXPECT_TRUE(c.cli.Token.isEmpty());
+            EXPECT_TRUE(c.opener.opened.isEmpty()) << "no authorize page for a refused token";
+        }
+        {
+            Client c;
+            c.http.route("/oauth/access_token",
+                         {200, {}, "oauth_token=AT&oauth_token_secret=" + token + "&user_id=42&screen_name=abc"});
+            c.cli.Verifier = "1";
+            c.cli.RequestAccessToken();
+            ASSERT_TRUE(c.waitFinished());
+            EXPECT_EQ(c.statuses, QList<int>{0});
+            EXPECT_TRUE(c.cli.AccessToken.isEmpty());
+            EXPECT_TRUE(c.cli.AccessTokenSecret.isEmpty());
+        }
+    }
+}
