@@ -612,9 +612,9 @@ TEST(MeldLayoutOnTheReplay, RedCalledTilesAndTheOppositeKansRecordFollowItsRules
 
 namespace {
 
-// The replay makes a meld's tiles from the farthest inward; both tables list them nearest first,
-// so the next meld starts from the farthest.
-TEST(MeldLayoutOnTheReplay, TheReplayMakesAMeldFarthestFirstAndBothListItNearestFirst)
+// Both tables make a meld's tiles from its far end inward and list them nearest first, so the
+// next meld starts from the farthest.
+TEST(MeldLayoutOrder, AMeldIsMadeFarthestFirstAndListedNearestFirst)
 {
     for (const bool replay : {false, true}) {
         PlayScene f(replay ? replay_scene_profile() : live_scene_profile());
@@ -630,9 +630,38 @@ TEST(MeldLayoutOnTheReplay, TheReplayMakesAMeldFarthestFirstAndBothListItNearest
         std::vector<const TTileObject*> made;
         for (std::size_t k = store.size() - 3; k < store.size(); ++k)
             made.push_back(store[k].get());
-        const std::vector<const TTileObject*> nearest_first(list.begin(), list.end());
         const std::vector<const TTileObject*> farthest_first(list.rbegin(), list.rend());
-        EXPECT_EQ(made, replay ? farthest_first : nearest_first) << replay;
+        EXPECT_EQ(made, farthest_first) << replay;
+    }
+}
+
+// With the zoom option on, the live table zooms next to the meld's end at the caller's right:
+// the tile made last.
+TEST(MeldLayoutOrder, TheLiveZoomGoesNextToTheMeldsRightHandEnd)
+{
+    const struct {
+        int caller, discarder;
+        QString zoom;
+    } cases[] = {
+        // Own seat from the right: the sideways tile at 797 - 50 = 747; (747 + 38, 748).
+        {kMe, kSimo, QStringLiteral("action_scale_to 785 748 900 4")},
+        // From the opposite seat: upright at 797 - 38 = 759.
+        {kMe, kToi, QStringLiteral("action_scale_to 797 748 900 4")},
+        // Right seat from the opposite: upright at y 30; (810, 30 - 33).
+        {kSimo, kKami, QStringLiteral("action_scale_to 810 -3 900 4")},
+        // Opposite seat from the opposite: upright at 70 + 33 = 103; (103 - 33, 20).
+        {kToi, kMe, QStringLiteral("action_scale_to 70 20 900 4")},
+        // Left seat from the opposite: upright at 626 - 33 = 593; (20, 593 + 33).
+        {kKami, kSimo, QStringLiteral("action_scale_to 20 626 900 4")},
+    };
+    for (const auto& c : cases) {
+        PlayScene f(live_scene_profile());
+        f.state.bool_on_scale_naki = true;
+        f.discarded_by(c.discarder);
+        f.state.curSutehai = 13;
+        f.host.calls.clear();
+        f.scene->pon_of_p(c.caller, 13);
+        EXPECT_EQ(f.host.calls.filter(QStringLiteral("action_scale_to")), QStringList{c.zoom}) << c.caller;
     }
 }
 
