@@ -187,6 +187,27 @@ TEST_F(ClientLiveTableTest, AClickOnAnotherSeatsWindTurnsTheSpectatorsView)
     EXPECT_EQ(mj().player_name, "Ken");
 }
 
+// The text game log: a hand that ends with points but no win (nagashi, a penalty) takes its draw
+// name as its result, not the yaku of the last win; with the lobby's blank cutting off the names
+// keep their blanks.
+TEST_F(ClientLiveTableTest, TheTextLogsResultOfANagashiIsItsDrawNameAndNamesKeepTheirBlanksWhenAsked)
+{
+    form1()->log = true;
+    form1()->cut = false;
+    DealScript deal = deal_script(false);
+    deal.names[1] = QStringLiteral("Ha na");
+    sit_and_deal(deal);
+    // The last win's yaku and name, as a name-reporting server sends them.
+    play({QStringLiteral("8%m%20%立直%門前清自摸和"), QStringLiteral("8%m%22%満貫")});
+    play({QStringLiteral("8%m%142%-4000%8000%-2000%-2000%21000%33000%23000%23000%0%0%0%0")});
+    // The hand's block: its points line, then its result line.
+    const qsizetype at = mj().temporarylog.indexOf(QRegularExpression(QStringLiteral("  東1局.*")));
+    ASSERT_GE(at, 0) << mj().temporarylog.join(u'\n').toStdString();
+    ASSERT_LT(at + 1, mj().temporarylog.size());
+    EXPECT_EQ(mj().temporarylog[at + 1], QStringLiteral("    ") + text("YAKU_34"));
+    EXPECT_TRUE(mj().temporarylog.join(u'\n').contains(QStringLiteral(" Ha na 8000"))) << "the blank stays";
+}
+
 } // namespace
 
 } // namespace velmor::test

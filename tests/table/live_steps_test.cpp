@@ -364,9 +364,11 @@ TEST(LiveScreenshot, AnOfferWithItsGlowAndASpectatorsTurnedView)
         LiveTable t;
         t.settings.choices.diff_always_on = true;
         t.lines(test::four_player_play_lines());
+        t.clock.advance(10000); // the start panels have gone
         t.left_discards();
         t.line(QStringLiteral("1%0%10"));
-        t.clock.advance(3000);
+        t.clock.advance(800);
+        EXPECT_EQ(t.window->effect_tile_glow_yellow->parent(), t.scene().tile_current_sutehai_table->pai_image_2d.data());
         t.window->show();
         QApplication::processEvents();
         EXPECT_TRUE(t.window->grab().toImage().save(build.filePath(QStringLiteral("live_offer_glow.png"))));
@@ -377,7 +379,7 @@ TEST(LiveScreenshot, AnOfferWithItsGlowAndASpectatorsTurnedView)
         t.mj().audience = true;
         t.window->show();
         t.window->turn_view_to_p(kToi);
-        t.clock.advance(3000);
+        t.clock.advance(10000);
         QApplication::processEvents();
         EXPECT_EQ(t.window->label_name[kMe]->text(), "Ken");
         EXPECT_TRUE(t.window->grab().toImage().save(build.filePath(QStringLiteral("live_turned_view.png"))));
