@@ -208,6 +208,26 @@ TEST_F(ClientLiveTableTest, TheTextLogsResultOfANagashiIsItsDrawNameAndNamesKeep
     EXPECT_TRUE(mj().temporarylog.join(u'\n').contains(QStringLiteral(" Ha na 8000"))) << "the blank stays";
 }
 
+// The substitute's seat shows "代打君" until its player is back; the four-riichi draw opens every
+// hand, the other abortive draws none.
+TEST_F(ClientLiveTableTest, TheSubstitutesLabelAndTheHandsAnAbortiveDrawOpens)
+{
+    sit_and_deal(deal_script(false));
+    play({QStringLiteral("8%40%2%Ken")});
+    EXPECT_EQ(table().label_name[kToi]->text(), QStringLiteral("代打君"));
+    EXPECT_EQ(table().label_name[kSimo]->text(), "Hana");
+    play({QStringLiteral("8%42%2%Ken")});
+    EXPECT_EQ(table().label_name[kToi]->text(), "Ken");
+
+    for (const char* code : {"17", "18", "19", "16"}) {
+        mj().openME = mj().openSIMO = mj().openTOI = mj().openKAMI = false;
+        play({QStringLiteral("8%m%") + QLatin1String(code)});
+        const bool all = QLatin1String(code) == QLatin1String("16");
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(*mj().open_of(s), all) << code << " seat " << s;
+    }
+}
+
 } // namespace
 
 } // namespace velmor::test
