@@ -338,7 +338,8 @@ TEST_P(DiscardRows, AThrownDiscardStartsInFrontAndSettlesAtTheNextDrawButNotAfte
     f.scene->tumogiri_of_p(kToi, 5);
     f.scene->tumogiri_of_p(kToi, 6);
     TTileObject* thrown = f.scene->tile_current_sute_of[kToi];
-    const QPointF start = discard_start_offset(kToi, 1, false) + QPointF(421, 230);
+    // The opposite seat's second discard starts (-57/2, -250/3) from its slot.
+    const QPointF start = QPointF(-57. / 2, -250. / 3) + QPointF(421, 230);
     EXPECT_NEAR(thrown->pai_image_2d->positionX(), start.x(), kJitter);
     EXPECT_NEAR(thrown->pai_image_2d->positionY(), start.y(), kJitter);
     // Not the first of its row: it settles 4-8 px back along the row.
@@ -693,6 +694,43 @@ TEST_P(MeldLayout, TheOppositeSeatsMeldsDoNotDependOnTheRightSeats)
     }
     // Called from the next seat: the second meld's nearest tile touches the first meld's farthest.
     EXPECT_NEAR(rows[0][3].x, rows[0][2].x + 33, kCarried);
+}
+
+} // namespace
+
+namespace {
+
+// A thrown discard's start offset from its slot, by the number of discards in its row, for a
+// normal and a riichi discard, seat by seat (me, simo, toi, kami).
+TEST(DiscardStartOffsets, FollowTheRowsFill)
+{
+    using Row = std::array<QPointF, 4>;
+    const Row first{{{19. / 4, 200. / 3}, {200. / 3, -19. / 4}, {-19. / 4, -200. / 3}, {-200. / 3, 19. / 4}}};
+    const Row one_to_five{{{57. / 2, 250. / 3}, {50, -57. / 2}, {-57. / 2, -250. / 3}, {-250. / 3, 57. / 2}}};
+    const Row seven_to_eleven{{{57. / 2, 50}, {50, -57. / 2}, {-57. / 2, -50}, {-50, 57. / 2}}};
+    const Row twelve{{{38. / 5, 25. / 6}, {25. / 6, -38. / 5}, {-38. / 5, -25. / 6}, {-25. / 6, 38. / 5}}};
+    const Row later{{{152. / 3, 25. / 6}, {25. / 6, -57. / 2}, {-152. / 3, -25. / 6}, {-25. / 6, 57. / 2}}};
+    const Row r_first{{{25. / 2, 0}, {0, -19. / 2}, {-25. / 2, 2}, {0, 25. / 2}}};
+    const Row r_run{{{175. / 2, 0}, {0, -169. / 2}, {-175. / 2, 2}, {0, 175. / 2}}};
+    const Row r_six{{{100. / 3, 0}, {0, -169. / 2}, {-175. / 2, 2}, {0, 100. / 3}}};
+    const Row r_twelve{{{25. / 4, 25. / 6}, {25. / 6, -13. / 4}, {-25. / 4, -13. / 6}, {-25. / 6, 25. / 4}}};
+    const Row r_later{{{100. / 3, 25. / 6}, {25. / 6, -69. / 2}, {-175. / 2, -13. / 6}, {-25. / 6, 75. / 2}}};
+    const struct {
+        int n;
+        bool riti;
+        const Row& want;
+    } cases[] = {
+        {0, false, first},   {6, false, first},  {1, false, one_to_five}, {5, false, one_to_five},
+        {7, false, seven_to_eleven}, {11, false, seven_to_eleven}, {12, false, twelve}, {13, false, later},
+        {20, false, later},  {0, true, r_first}, {1, true, r_run}, {5, true, r_run}, {6, true, r_six},
+        {7, true, r_run},    {11, true, r_run},  {12, true, r_twelve}, {13, true, r_later}, {25, true, r_later},
+    };
+    for (const auto& c : cases)
+        for (int seat = kMe; seat <= kKami; ++seat) {
+            const QPointF got = discard_start_offset(seat, c.n, c.riti);
+            EXPECT_DOUBLE_EQ(got.x(), c.want[seat].x()) << c.n << (c.riti ? " riichi" : "") << " seat " << seat;
+            EXPECT_DOUBLE_EQ(got.y(), c.want[seat].y()) << c.n << (c.riti ? " riichi" : "") << " seat " << seat;
+        }
 }
 
 } // namespace
