@@ -642,18 +642,18 @@ TEST(MeldLayoutOrder, TheLiveZoomGoesNextToTheMeldsRightHandEnd)
 {
     const struct {
         int caller, discarder;
-        QString zoom;
+        int x, y;
     } cases[] = {
         // Own seat from the right: the sideways tile at 797 - 50 = 747; (747 + 38, 748).
-        {kMe, kSimo, QStringLiteral("action_scale_to 785 748 900 4")},
+        {kMe, kSimo, 785, 748},
         // From the opposite seat: upright at 797 - 38 = 759.
-        {kMe, kToi, QStringLiteral("action_scale_to 797 748 900 4")},
+        {kMe, kToi, 797, 748},
         // Right seat from the opposite: upright at y 30; (810, 30 - 33).
-        {kSimo, kKami, QStringLiteral("action_scale_to 810 -3 900 4")},
+        {kSimo, kKami, 810, -3},
         // Opposite seat from the opposite: upright at 70 + 33 = 103; (103 - 33, 20).
-        {kToi, kMe, QStringLiteral("action_scale_to 70 20 900 4")},
+        {kToi, kMe, 70, 20},
         // Left seat from the opposite: upright at 626 - 33 = 593; (20, 593 + 33).
-        {kKami, kSimo, QStringLiteral("action_scale_to 20 626 900 4")},
+        {kKami, kSimo, 20, 626},
     };
     for (const auto& c : cases) {
         PlayScene f(live_scene_profile());
@@ -662,7 +662,15 @@ TEST(MeldLayoutOrder, TheLiveZoomGoesNextToTheMeldsRightHandEnd)
         f.state.curSutehai = 13;
         f.host.calls.clear();
         f.scene->pon_of_p(c.caller, 13);
-        EXPECT_EQ(f.host.calls.filter(QStringLiteral("action_scale_to")), QStringList{c.zoom}) << c.caller;
+        const QStringList zooms = f.host.calls.filter(QStringLiteral("action_scale_to"));
+        ASSERT_EQ(zooms.size(), 1) << c.caller;
+        // "action_scale_to x y delay scale"; the tile's small random offset may move x or y by one.
+        const QStringList z = zooms.first().split(u' ');
+        ASSERT_EQ(z.size(), 5);
+        EXPECT_NEAR(z[1].toInt(), c.x, 1) << c.caller;
+        EXPECT_NEAR(z[2].toInt(), c.y, 1) << c.caller;
+        EXPECT_EQ(z[3], "900");
+        EXPECT_EQ(z[4], "4");
     }
 }
 
