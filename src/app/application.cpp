@@ -160,6 +160,10 @@ bool Application::start()
         // The settings window comes last: it sets the interface language.
         setting_ = std::make_unique<Tform_setting>(lookup, *settings_, form1_.get());
         setting_->on_applied = [this] { applySettingsToTable(); };
+        setting_->on_table_size_reset = [this] {
+            if (table_)
+                table_->setup_window_size2_p(0);
+        };
         setting_->on_replay_size_reset = [this] {
             if (replay_)
                 replay_->setup_window_size2_p(0);

@@ -227,6 +227,10 @@ QWidget* Tform_setting::displayTab()
     checks->addWidget(check_rate_season, 1, 0);
     checks->addWidget(check_avg_season, 1, 1);
     liveL->addLayout(checks);
+    button_size_reset = captioned<QPushButton>(i18n_, liveBox, QStringLiteral("APP_LABEL_SIZE_RESET_TABLE"));
+    button_size_reset->setObjectName(QStringLiteral("button_size_reset"));
+    connect(button_size_reset, &QPushButton::clicked, this, &Tform_setting::button_size_resetClick);
+    liveL->addWidget(button_size_reset);
 
     auto* replayBox = captioned<QGroupBox>(i18n_, w, QStringLiteral("APP_LABEL_SETTING_REPLAY"));
     auto* replayL = new QVBoxLayout(replayBox);
@@ -382,6 +386,12 @@ void Tform_setting::cancelBClick()
 {
     showValues();
     reject();
+}
+
+void Tform_setting::button_size_resetClick()
+{
+    if (on_table_size_reset)
+        on_table_size_reset();
 }
 
 void Tform_setting::button_size_reset_replayClick()

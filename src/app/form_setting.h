@@ -75,6 +75,9 @@ public:
     // Asked by the replay's size reset button: the replay window back to its first size preset.
     std::function<void()> on_replay_size_reset;
     void button_size_reset_replayClick();
+    // The way back for a table window grown past the screen: the table's first size.
+    std::function<void()> on_table_size_reset;
+    void button_size_resetClick();
 
     // The stored choices. Interface and chat.
     int& language_id = settings_.choices.language_id;
@@ -124,6 +127,7 @@ public:
     QButtonGroup* mat_group_replay = nullptr;
     QCheckBox* check_diff_always_on = nullptr;
     QPushButton* button_size_reset_replay = nullptr;
+    QPushButton* button_size_reset = nullptr;
     QCheckBox* check_diff_always_on_replay = nullptr;
     QCheckBox* check_hide_taskbar = nullptr;
     QCheckBox* check_rate_season = nullptr;

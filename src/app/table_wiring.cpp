@@ -193,12 +193,13 @@ void TableWindowTarget::hdSeatLine_p(const QStringList& f)
     try {
         const bool sanma = lobby() && lobby()->sanma_c;
         mj.client->read_seat_line_p(f, sanma, [this](const QString& t) { lobby_chat_p(t); },
-                                    sanma ? QStringLiteral("error2") : QStringLiteral("error SETTING_"));
+                                    sanma ? QStringLiteral("error2") : QStringLiteral("error SETTING_"), true);
         if (!form1_.clsock().playingMJ && !mj.audience)
             mj.frontName = mj.name[0];
-    } catch (const std::exception& e) {
-        mj.debug_p(QStringLiteral("SETTING Exception class name = std::exception"));
-        mj.debug_p(QStringLiteral("Exception message = ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        log_failure(lcGame, QStringLiteral("seat line"));
+        mj.debug_p(QStringLiteral("SETTING Exception class name = ") + current_failure_class());
+        mj.debug_p(QStringLiteral("Exception message = ") + current_failure_text().left(200));
     }
 }
 
@@ -419,6 +420,19 @@ void InterpreterProgram::add_yaku_p(const QString& line) { table_.add_yaku_p(lin
 void InterpreterProgram::update_yaku_p() { table_.update_yaku_p(); }
 void InterpreterProgram::show_yaku_p() { table_.show_yaku_p(); }
 void InterpreterProgram::set_label_yaku_p(const QString& text) { table_.set_label_yaku_p(text); }
+
+void InterpreterProgram::clear_Data_ranking_p()
+{
+    for (auto& column : table_.Data_ranking)
+        column.fill(QString());
+}
+
+void InterpreterProgram::set_Data_ranking_cell_p(int col_, int row_, const QString& text)
+{
+    if (in_range(col_, static_cast<int>(table_.Data_ranking.size())) &&
+        in_range(row_, static_cast<int>(table_.Data_ranking[0].size())))
+        table_.Data_ranking[static_cast<std::size_t>(col_)][static_cast<std::size_t>(row_)] = text;
+}
 
 void getOutFromTable_p(Tform1& form1, Tform_table& table)
 {

@@ -88,6 +88,8 @@ public:
     void update_yaku_p() override;
     void show_yaku_p() override;
     void set_label_yaku_p(const QString& text) override;
+    void clear_Data_ranking_p() override;
+    void set_Data_ranking_cell_p(int col_, int row_, const QString& text) override;
 
     void after_round_start_p() override;
 

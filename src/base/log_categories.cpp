@@ -1,5 +1,11 @@
 #include "base/log_categories.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 Q_LOGGING_CATEGORY(lcScene, "velmor.scene", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcGame, "velmor.game", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcTable, "velmor.table", QtWarningMsg)
@@ -12,6 +18,21 @@ QString current_failure_text()
         throw;
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown");
+    }
+}
+
+QString current_failure_class()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        const char* mangled = typeid(e).name();
+        int status = 0;
+        std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                         &std::free);
+        return QString::fromLatin1(status == 0 && name ? name.get() : mangled);
     } catch (...) {
         return QStringLiteral("unknown");
     }

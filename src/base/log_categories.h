@@ -20,6 +20,8 @@ using LogCategory = const QLoggingCategory& (*)();
 
 // The text of the failure being handled ("unknown" for one that is no std::exception).
 QString current_failure_text();
+// The class name of the failure being handled ("unknown" for one that is no std::exception).
+QString current_failure_class();
 
 // Writes "<step> failed: <what>" to the category.
 void log_failure(LogCategory category, const QString& step);

@@ -134,6 +134,11 @@ void TMahjongClient::mv_riti_announced_p(const QStringList& sl)
 void TMahjongClient::yaku_result_p()
 {
     bool_yaku_mode_latest = true;
+    clear_draw_flags_p();
+}
+
+void TMahjongClient::clear_draw_flags_p()
+{
     bool_ryukyoku_normal = bool_ryukyoku_tyonbo = bool_ryukyoku_nagasi = bool_ryukyoku_kaze4 = false;
     bool_ryukyoku_riti4 = bool_ryukyoku_riti4_tyonbo = bool_ryukyoku_kan4 = bool_ryukyoku_agari3 = false;
     bool_ryukyoku_agari3_tyonbo = bool_ryukyoku_kyuhai = bool_ryukyoku_tumo_agari_tyonbo = false;

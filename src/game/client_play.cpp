@@ -68,6 +68,10 @@ void TMahjongClient::arm_call_countdown_p(int seat, bool show)
 {
     if (seat != kMe || mj.audience || !mj.tiles136)
         return;
+    // The own call's echo makes a discard due (a riichi, shown with the countdown, leaves the
+    // reply to the draw as it stands: its discard may already be sent).
+    if (!show)
+        mj.offer_answered = mj.discard_sent = false;
     mj.counter = mj.interval;
     if (show)
         mj.show_timer_p();

@@ -54,7 +54,7 @@ int TMahjongClient::result_seat_f(const QString& who, const char* handling) cons
 
 void TMahjongClient::set_draw_flag_p(bool InterpreterState::*flag)
 {
-    yaku_result_p();
+    clear_draw_flags_p();
     this->*flag = true;
 }
 
@@ -201,7 +201,7 @@ void TMahjongClient::agari_point_p(const QStringList& changes)
         for (int s = 0; s < 4; ++s)
             if (int* p = mj.hand_point_of(seats[static_cast<std::size_t>(s)]))
                 *p = mj.degree[static_cast<std::size_t>(s)];
-        mj.text_log.agari_p(changes);
+        mj.text_log.agari_p(changes, any_draw_flag_f());
         if (mj.tiles136) {
             const int gains[4] = {mj.my_point, mj.simo_point, mj.toi_point, mj.kami_point};
             for (int seat = kMe; seat <= kKami; ++seat)
@@ -366,9 +366,17 @@ void TMahjongClient::gameover_p(const QStringList& finals)
 
 // ---------------------------------------------------------------- the result moves
 
-void TMahjongClient::mv_ron_p(const QStringList& sl) { ronA_p(sl.value(2)); }
+void TMahjongClient::mv_ron_p(const QStringList& sl)
+{
+    hide_buttons_unless_watching_p();
+    ronA_p(sl.value(2));
+}
 
-void TMahjongClient::mv_tumo_agari_p(const QStringList& sl) { tumoA_p(sl.value(2)); }
+void TMahjongClient::mv_tumo_agari_p(const QStringList& sl)
+{
+    hide_buttons_unless_watching_p();
+    tumoA_p(sl.value(2));
+}
 
 void TMahjongClient::mv_agari_point_p(const QStringList& sl)
 {
@@ -389,6 +397,7 @@ void TMahjongClient::mv_agari_point_p(const QStringList& sl)
 
 void TMahjongClient::mv_agari_tip_p(const QStringList& sl)
 {
+    hide_buttons_unless_watching_p();
     // Chips change nothing on the table; their values are only read.
     try {
         for (int i = 2; i < (sanma_f() ? 5 : 6); ++i)
@@ -402,7 +411,7 @@ void TMahjongClient::mv_draw_p(const QStringList& sl)
 {
     quietly(lcGame, QStringLiteral("move 12"), [&] {
         set_draw_flag_p(&InterpreterState::bool_ryukyoku_normal);
-        mj.hide_buttons_p();
+        hide_buttons_unless_watching_p();
         const bool sanma = sanma_f();
         ryukyoku_p({fields.text(sl, 2, "12"), fields.text(sl, 3, "12"), fields.text(sl, 4, "12"),
                     sanma ? QStringLiteral("0") : fields.text(sl, 5, "12")});
@@ -443,6 +452,7 @@ void TMahjongClient::mv_draw_points_p(const QStringList& sl)
             return;
         // Every field the move uses is there before anything changes.
         fields.text(sl, kind->hands ? 13 : 9, kind->code);
+        bool_yaku_mode_latest = true;
         set_draw_flag_p(kind->flag);
         if (kind->penalty)
             afterTyonbo = true;

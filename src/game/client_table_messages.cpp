@@ -9,6 +9,7 @@
 #include "game/line_readers.h"
 #include "game/mahjong_engine.h"
 #include "media/tile_pictures.h"
+#include "vg/vg_effects.h"
 
 #include <cmath>
 
@@ -57,15 +58,19 @@ void TMahjongClient::hd_seat_info_p(const QStringList& sl)
 }
 
 void TMahjongClient::read_seat_line_p(const QStringList& sl, bool sanma, const DiagnosticSink& sink,
-                                      const QString& diagnostic)
+                                      const QString& diagnostic, bool server_name_required)
 {
     const int n = sanma ? 3 : 4;
     // First field of each group; the line must be this long for the group to be read.
     // A group of each kind is taken whole or not at all.
     const int server = 1 + 4 * n;
     step(sink, diagnostic, [&] { read_seat_head_f(mj, fields, sl, n); });
-    if (sl.size() <= server)
+    if (sl.size() <= server) {
+        if (server_name_required)
+            fields.text(sl, server, "seat server name");
         return;
+    }
+    mj.serverName = sl[server];
     const auto ints = [](TMahjongClient& c, const QStringList& l, int first, int count, const char* what) {
         std::array<int, 4> v{};
         for (int i = 0; i < count; ++i)
@@ -305,15 +310,23 @@ void TMahjongClient::hd_buttons_p(const QStringList& sl)
         mj.buttonArray[static_cast<std::size_t>(index)] = true;
     }
     mj.buttonArray[13] = false;
+    // A new offer waits for its own reply.
+    mj.offer_answered = false;
+    if (program && program->key_select())
+        mj.debug_p(getKeyHelp_f());
     mj.show_buttons_p(mj.buttonArray);
     if (mj.buttonArray[10]) {
         mj.canPass = true;
         mj.counter = mj.interval;
-        if (mj.tiles136)
+        if (mj.tiles136) {
             mj.tiles136->timer_limit_start.start();
+            mj.tiles136->effect_on_current_sutehai_p();
+        }
         mj.sounds.confirm1SoundPlay_p();
     }
     if (mj.buttonArray[11]) {
+        if (mj.refs.effect_next)
+            mj.refs.effect_next->setEnabled(false);
         mj.next_ok = true;
         if (!mj.gameover && program)
             program->start_nextTimer_p();
@@ -402,11 +415,11 @@ void TMahjongClient::hd_open_hand_p(const QStringList& sl)
         return;
     const bool open = sl.first() == QLatin1String("62");
     const QString who = fields.text(sl, 1, "open hands");
+    // The own player's line ends at once, without the message loop.
     if (who == mj.player_name) {
-        if (open) {
+        if (open)
             mj.counter = 100;
-            skip_pump_ = true;
-        }
+        skip_pump_ = true;
         return;
     }
     bool* const modes[4] = {nullptr, &mj.open_modeS, &mj.open_modeT, &mj.open_modeK};
@@ -414,8 +427,10 @@ void TMahjongClient::hd_open_hand_p(const QStringList& sl)
         if (mj.player_name_of(s) != who)
             continue;
         *modes[s] = open;
-        if (!mj.audience && mj.tiles136)
+        if (!mj.audience && mj.tiles136) {
             mj.tiles136->tehai_of_p(s, false);
+            mj.tiles136->draw_tumohai_of_p(s);
+        }
     }
     if (!open)
         mj.counter = mj.interval;
@@ -434,6 +449,11 @@ void TMahjongClient::hd_spectator_hand_p(const QStringList& sl)
         if (mj.audience)
             mj.tiles136->tehai_of_p(s, false);
     }
+    // The hand was laid again without its drawn tile: the one beside it goes too.
+    if (mj.audience)
+        for (int s = 0; s < 4; ++s)
+            if (*mj.tumo_turn_of(s))
+                mj.tiles136->draw_tumohai_of_p(s);
 }
 
 } // namespace velmor

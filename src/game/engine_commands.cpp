@@ -163,8 +163,9 @@ void TMahjongEngine::kuikae_p(int i)
 void TMahjongEngine::riti_p()
 {
     quietly([this] {
+        // Riichi still leaves the discard due.
         if (!riti)
-            send_action_p(seat_command("m%9%", myPos));
+            send_action_p(seat_command("m%9%", myPos), false);
     });
 }
 
@@ -199,10 +200,13 @@ void TMahjongEngine::kyuhai_p()
     quietly([this] { send_action_p(seat_command("m%29%", myPos)); });
 }
 
-void TMahjongEngine::send_action_p(const QString& t)
+void TMahjongEngine::send_action_p(const QString& t, bool answers_offer)
 {
-    // The player's own answer to the turn: the countdown must not answer it a second time.
+    // The player's own answer to the turn: the countdown must not answer it a second time, even
+    // when something arms it again before the server's echo.
     stop_countdown_p();
+    if (answers_offer)
+        offer_answered = true;
     sendText_p(t);
 }
 
@@ -438,6 +442,8 @@ void TMahjongEngine::process_tile_click_p(int pai_number_, int index_, bool, boo
                 send_action_p(seat_command("m%8%", myPos) + u'%' + QString::number(k));
             else
                 refuse();
+        } else if (canSute && discard_sent) {
+            // The discard already went; the server's echo ends the turn.
         } else if (canSute && curTumohai != kNoTile) {
             if (riti)
                 writetumogiri_p(pai_number_);
@@ -460,7 +466,7 @@ void TMahjongEngine::pass_or_tumogiri_p()
 {
     quietly([this] {
         if (!next_ok) {
-            if (canSute && curTumohai != kNoTile)
+            if (canSute && curTumohai != kNoTile && !discard_sent)
                 writetumogiri_p(drawn_tile_code(*this));
             if (!canSute && canPass && curTumohai == kNoTile) {
                 if (tiles136)
@@ -496,12 +502,16 @@ void TMahjongEngine::pass_or_tumogiri_p()
 
 void TMahjongEngine::writetumogiri_p(int i)
 {
-    quietly([&] { send_action_p(QStringLiteral("m%3%") + QString::number(myPos) + u'%' + QString::number(i) + u'%'); });
+    quietly([&] {
+        discard_sent = true;
+        send_action_p(QStringLiteral("m%3%") + QString::number(myPos) + u'%' + QString::number(i) + u'%');
+    });
 }
 
 void TMahjongEngine::writetedasi_p(int i, int index_)
 {
     quietly([&] {
+        discard_sent = true;
         const QString seat_and_tile = QString::number(myPos) + u'%' + QString::number(i) + u'%';
         if (bool_utf8_mode)
             send_action_p(QStringLiteral("m%37%") + seat_and_tile + QString::number(index_));

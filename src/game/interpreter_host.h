@@ -58,6 +58,10 @@ public:
     virtual void show_yaku_p() = 0;
     // The yaku label's text: the win's name, or "流局" for a draw.
     virtual void set_label_yaku_p(const QString& text) = 0;
+    // The ranking table `Data_ranking` (three columns, ten rows) the server pushes; no view
+    // shows it. Every cell emptied; one cell set (a cell outside the table is ignored).
+    virtual void clear_Data_ranking_p() = 0;
+    virtual void set_Data_ranking_cell_p(int col_, int row_, const QString& text) = 0;
 
     // --- the download list ---
     // The player's first discard of a hand has been seen (`after_round_start_p`); a failure there

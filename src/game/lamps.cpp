@@ -268,6 +268,7 @@ void Lamps::lamp_deoya_all_off_p()
 void Lamps::clear_lamps_for_new_game_p()
 {
     clear_lamp_nokori_oya_p();
+    lamp_deoya_all_off_p();
     lamp_wareme_all_off_p();
 }
 

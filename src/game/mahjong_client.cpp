@@ -16,7 +16,7 @@ const std::vector<C::Row>& TMahjongClient::table_rows()
 {
     static const std::vector<Row> rows = {
         {"151", nullptr},
-        {"158", nullptr},
+        {"158", &C::hd_ranking_info_p},
         {"155", &C::hd_tedasi_status_p},
         {"2", &C::hd_seat_info_p},
         {"55", nullptr},
@@ -120,6 +120,8 @@ public:
         if (seat != kMe)
             return;
         TMahjongEngine& mj = c.mj;
+        // The own draw opens a new turn.
+        mj.offer_answered = mj.discard_sent = false;
         if (!c.recovering && !mj.audience && c.program && c.program->key_select())
             c.program->focus_chat_input_p();
         if (!mj.audience && mj.tiles136) {
@@ -174,9 +176,11 @@ void TMahjongClient::process_p(const QStringList& sl, const QString& s)
             if (sl.size() >= 2) {
                 const int discard_before = mj.curSutehai;
                 const auto it = move_index_.constFind(sl[1]);
+                bool handled = true;
                 if (it != move_index_.constEnd() && it.value())
-                    quietly(lcGame, QStringLiteral("move ") + sl[1], [&] { (this->*it.value())(sl); });
-                if (program && program->log() && !mj.audience)
+                    handled = quietly(lcGame, QStringLiteral("move ") + sl[1], [&] { (this->*it.value())(sl); });
+                // A failure the move's own handling let through ends the line before its log entry.
+                if (handled && program && program->log() && !mj.audience)
                     quietly(lcGame, QStringLiteral("addCommand_p"), [&] { addCommand_p(sl, discard_before); });
             }
         } else {

@@ -85,6 +85,9 @@ public:
     void turn_p(const QString& who);
     void nextOK_p(const QString& who);
     void hd_matihai_info_p(const QStringList& list);
+    void hd_ranking_info_p(const QStringList& list); // "158"
+    // The offered actions with their keys, for the chat when keyboard play is on.
+    QString getKeyHelp_f() const;
     int getPoint_f(const QString& name) const;
 
     // --- move and result messages (client_moves.cpp) ---
@@ -156,10 +159,12 @@ public:
     void kakan_p(const QString& who, const QString& tile);
     void riti_p(const QString& who);
 
-    // The seat line (names, points, ratings, winds, then the optional groups) of a table of that
-    // size; a failure of the first part writes `diagnostic` into the sink.
+    // The seat line (names, points, ratings, winds, the server name, then the optional groups) of
+    // a table of that size; a failure of the first part writes `diagnostic` into the sink. A line
+    // too short for the server name ends there: silently, or with a MessageFieldError when
+    // `server_name_required`.
     void read_seat_line_p(const QStringList& sl, bool sanma, const std::function<void(const QString&)>& sink,
-                          const QString& diagnostic);
+                          const QString& diagnostic, bool server_name_required = false);
     // The dealt hand of a server seat, and the ten indicators; each taken whole or refused.
     void read_hand_p(const QStringList& sl, int seat);
     void read_indicators_p(const QStringList& sl, bool sanma);
@@ -187,10 +192,13 @@ private:
     void clear_red_calls_p();
     // The relative seat of a move's server seat; -1 outside the table.
     int play_seat_f(const QString& who) const;
+    // A result reported by id: the panel takes the ids from now on, and no draw flag is set.
     void yaku_result_p();
+    void clear_draw_flags_p();
     // The relative seat of a result's server seat; -1 (and a log line) outside the table.
     int result_seat_f(const QString& who, const char* handling) const;
-    // Exactly this one of the twelve draw and penalty flags set.
+    // Exactly this one of the twelve draw and penalty flags set; the yaku mode is left alone (a
+    // draw reported by name must not switch the panel to the ids).
     void set_draw_flag_p(bool InterpreterState::*flag);
     // Server seats 0 .. seats-1 opened where their field from `first_field` on is "1", else closed.
     void open_or_close_p(const QStringList& sl, int first_field, int seats);

@@ -285,6 +285,7 @@ void TMahjongEngine::initKyoku_p()
             try_red5M_ti = try_red5P_ti = try_red5S_ti = false;
             red5M_ti = red5P_ti = red5S_ti = false;
             next_ok = false;
+            offer_answered = discard_sent = false;
             if (client) {
                 client->checked_yaku = false;
                 client->yakuman_string.clear();
@@ -371,7 +372,7 @@ void TMahjongEngine::show_buttons_p(const std::array<bool, 23>& values)
 {
     if (bool_animating_agari)
         return;
-    guarded(output, QStringLiteral("show_buttons_p"), [&] {
+    try {
         const double w = values[19] || values[20] ? 180 : 135;
         if (values[8] && I18n)
             set_item_text(refs.action_button[8], I18n->translate_f(myTumoTurn ? QStringLiteral("LABEL_TSUMO")
@@ -406,7 +407,13 @@ void TMahjongEngine::show_buttons_p(const std::array<bool, 23>& values)
             if (n >= 2)
                 x += w + kGap;
         }
-    });
+    } catch (...) {
+        // The buttons placed so far stay.
+        quietly([this] {
+            log_failure(lcGame, QStringLiteral("show_buttons_p"));
+            debug_p(QStringLiteral("show_buttons_p error"));
+        });
+    }
 }
 
 void TMahjongEngine::layout_checkbox_p()

@@ -248,8 +248,9 @@ public:
     void start_own_countdown_p();
     // The countdown stopped and its panel hidden.
     void stop_countdown_p();
-    // A move of the player's own: the countdown stops, the command goes.
-    void send_action_p(const QString& t);
+    // A move of the player's own: the countdown stops, the command goes. `answers_offer` false
+    // for one that leaves the reply still due (riichi).
+    void send_action_p(const QString& t, bool answers_offer = true);
 
     // --- SceneHost: what the scene calls back ---
     void process_tile_click_p(int pai_number_, int index_, bool b_select_kakan_hai_, bool b_select_ankan_hai_,

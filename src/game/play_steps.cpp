@@ -35,11 +35,11 @@ void draw_step_p(const PlayTable& t, int seat, std::optional<int> code)
     --t.mj.nokoriTumo;
     t.policy.update_tumo_info_p();
     t.policy.sound_p(PlayPolicy::Sound::Draw, seat);
-    if (code) {
-        t.policy.before_draw_p(seat);
-        if (t.scene && at_table(seat))
-            t.scene->tumo_of_p(seat, *code);
-    }
+    // A tile field that names no tile leaves out the scene's step alone: the countdown is still
+    // armed and the focus still moves.
+    t.policy.before_draw_p(seat);
+    if (code && t.scene && at_table(seat))
+        t.scene->tumo_of_p(seat, *code);
     t.mj.mySuteTurn = t.mj.simoSuteTurn = t.mj.toiSuteTurn = t.mj.kamiSuteTurn = false;
     if (t.client.afterKan) {
         if (t.scene)

@@ -53,6 +53,8 @@ struct TableRefs {
     // seat to act, and one per seat's information panel.
     vg::TvgEffect* effect_glow_current_seat = nullptr;
     std::array<vg::TvgEffect*, 4> effect_glow_panel{};
+    // The next-hand button's glow.
+    vg::TvgEffect* effect_next = nullptr;
 };
 
 // Null-safe steps over scene items.

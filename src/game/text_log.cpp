@@ -202,7 +202,7 @@ void TextGameLog::update_dora_info_p()
     mj.doraInfo = text;
 }
 
-void TextGameLog::agari_p(const QStringList& changes)
+void TextGameLog::agari_p(const QStringList& changes, bool no_win)
 {
     if (!on_f())
         return;
@@ -215,7 +215,8 @@ void TextGameLog::agari_p(const QStringList& changes)
             losses += change_text(cleaned_name_f(s), changes[s]);
     }
     mj.kyokuInfo += gains + losses;
-    mj.yakuInfo = mj.agariString + mj.yakuString;
+    if (!no_win)
+        mj.yakuInfo = mj.agariString + mj.yakuString;
     update_dora_info_p();
     kyokuLog_p();
 }

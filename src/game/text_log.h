@@ -36,8 +36,10 @@ public:
     // One move line, after its handling; `discard_before` is the current discard as it stood
     // before the move (an open kan clears it, yet calls the tile).
     void addCommand_p(const QStringList& sl, int discard_before);
-    // The end of a hand: the point changes as received, then the hand's block.
-    void agari_p(const QStringList& changes);
+    // The end of a hand: the point changes as received, then the hand's block. A hand that ended
+    // with points but no win (nagashi, a penalty) keeps the draw name the yaku panel gave it as
+    // its result; a win's result is its name and yaku.
+    void agari_p(const QStringList& changes, bool no_win = false);
     void ryukyoku_p(const QStringList& changes);
     void whenRyukyoku_p();
     // The current hand's block into the game's record; the hand's entries emptied.

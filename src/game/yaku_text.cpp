@@ -40,19 +40,12 @@ QString draw_line(const InterpreterState& c, bool sanma, const TextLookup& tr)
 
 } // namespace
 
-bool hand_drawn_f(const InterpreterState& c)
-{
-    return c.bool_ryukyoku_normal || c.bool_ryukyoku_tyonbo || c.bool_ryukyoku_nagasi || c.bool_ryukyoku_kaze4 ||
-           c.bool_ryukyoku_riti4 || c.bool_ryukyoku_riti4_tyonbo || c.bool_ryukyoku_kan4 || c.bool_ryukyoku_agari3 ||
-           c.bool_ryukyoku_agari3_tyonbo || c.bool_ryukyoku_kyuhai || c.bool_ryukyoku_tumo_agari_tyonbo ||
-           c.bool_ryukyoku_ron_agari_tyonbo;
-}
 std::optional<YakuPanelText> yaku_panel_text_f(const InterpreterState& c, bool sanma, const TextLookup& tr)
 {
     if (!c.bool_yaku_mode_latest)
         return std::nullopt;
     YakuPanelText text;
-    if (hand_drawn_f(c)) {
+    if (c.any_draw_flag_f()) {
         text.draw = true;
         text.lines << draw_line(c, sanma, tr);
         return text;

@@ -33,9 +33,6 @@ struct YakuPanelText {
 // The ids of the yaku in the order the panel lists them.
 const std::array<int, 55>& yaku_display_order();
 
-// The hand ended in a draw, an abortive one or a penalty (a draw flag of the results is set).
-bool hand_drawn_f(const InterpreterState& client);
-
 // Nothing while the server does not report the results by id (`bool_yaku_mode_latest` clear).
 // A draw flag wins over any yaku flag, and the first set draw flag names the draw; the four-riichi
 // draw has its own name at a three-player table.

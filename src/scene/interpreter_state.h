@@ -39,6 +39,13 @@ struct InterpreterState {
          bool_ryukyoku_kan4 = false, bool_ryukyoku_agari3 = false, bool_ryukyoku_agari3_tyonbo = false,
          bool_ryukyoku_kyuhai = false, bool_ryukyoku_tumo_agari_tyonbo = false,
          bool_ryukyoku_ron_agari_tyonbo = false;
+    bool any_draw_flag_f() const
+    {
+        return bool_ryukyoku_normal || bool_ryukyoku_tyonbo || bool_ryukyoku_nagasi || bool_ryukyoku_kaze4 ||
+               bool_ryukyoku_riti4 || bool_ryukyoku_riti4_tyonbo || bool_ryukyoku_kan4 || bool_ryukyoku_agari3 ||
+               bool_ryukyoku_agari3_tyonbo || bool_ryukyoku_kyuhai || bool_ryukyoku_tumo_agari_tyonbo ||
+               bool_ryukyoku_ron_agari_tyonbo;
+    }
     // The yaku panel has been filled for this hand; the yakuman names of the hand.
     bool checked_yaku = false;
     QString yakuman_string;

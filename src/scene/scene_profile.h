@@ -62,8 +62,6 @@ struct FactoryTexts {
 
 // Where the zoom toward a new meld goes.
 struct MeldZoom {
-    // Next to the meld's first laid tile (the one nearest the row's start) or its last.
-    bool on_first_laid;
     // How far inside the table's edge the point stays across the row.
     int edge_margin;
     // Along the right seat's row, a closed kan's point lies this far from the row's start (its
@@ -115,20 +113,14 @@ struct MeldRules {
     // An open kan of the own or the right seat called from the opposite seat records its third
     // tile as the sideways one (true), or the one laid sideways.
     bool opposite_kan_records_third_sideways;
-    // A meld's tiles are made from the one farthest from the row's start inward (true), or from
-    // the nearest outward; the seat's meld list runs nearest first either way.
-    bool lay_farthest_first;
 };
 
-// What the spectator's change of viewpoint carries along and how it reports a failure.
+// What the spectator's change of viewpoint carries along.
 struct RotationRules {
     // The seats' hand-discard mark flags move with their players.
     bool turns_hand_discard_marks;
     // The seat panels' average-rank labels move with their players.
     bool turns_average_labels;
-    // Each group of records moves under its own guard, which reports and goes on (true); or one
-    // failure ends the whole change.
-    bool guarded_in_pieces;
 };
 
 // What the live and the replay scene do differently, as data: the scene core is written once and

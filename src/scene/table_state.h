@@ -63,6 +63,8 @@ struct TableState {
     int relative_seat_f(const QString& server_seat) const;
     int kaze_me = 0, kaze_simo = 1, kaze_toi = 2, kaze_kami = 3, jikaze = 0;
     QString frontName, myname, tableNum, tableN;
+    // The game server's name from the seat line; kept, shown nowhere.
+    QString serverName;
     int myrate = 0, mysiai = 0; // own rate and game count
     bool audience = false;
 
@@ -113,6 +115,10 @@ struct TableState {
          curTumohaiIsRed3M = false, curTumohaiIsRed3P = false, curTumohaiIsRed3S = false,
          curTumohaiIsRedHaku = false;
     bool canSute = false, canPass = false;
+    // One offer gets one reply: the player (or the countdown for the player) has answered the
+    // offer now open, has sent the discard now due. Cleared when the server opens the next one
+    // (an offer, the own draw, the own call) and at the hand's start.
+    bool offer_answered = false, discard_sent = false;
     bool mySuteTurn = false, simoSuteTurn = false, toiSuteTurn = false, kamiSuteTurn = false;
     bool myTumoTurn = false, simoTumoTurn = false, toiTumoTurn = false, kamiTumoTurn = false;
     bool riti = false, ritiS = false, ritiT = false, ritiK = false;

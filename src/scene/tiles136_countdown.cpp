@@ -38,6 +38,7 @@ void TTiles136Logic::countdown_kan_p(const char* code, const std::array<bool, 34
             if (!kinds[static_cast<std::size_t>(k)])
                 continue;
             host.sendText_p(QString::fromLatin1(code) + QString::number(mj.myPos) + u'%' + QString::number(k));
+            mj.offer_answered = true;
             if (items.panel_limit)
                 items.panel_limit->setVisible(false);
             break;
@@ -59,8 +60,13 @@ void TTiles136Logic::on_timer_time_out()
             --mj.counter;
             return;
         }
-        // Time is up: the first case that applies acts, once.
-        if (mj.canSute && mj.curTumohai != kNoTile) {
+        // Time is up: the first case that applies acts, once. A discard already sent or an offer
+        // already answered (before the server's echo) gets no second reply.
+        if (mj.offer_answered || (mj.canSute && mj.discard_sent)) {
+            timer_time_out.stop();
+            if (items.panel_limit)
+                items.panel_limit->setVisible(false);
+        } else if (mj.canSute && mj.curTumohai != kNoTile) {
             int code = mj.curTumohai;
             const std::pair<bool, int> reds[] = {{mj.curTumohaiIsRed5M, 35}, {mj.curTumohaiIsRed5P, 36},
                                                  {mj.curTumohaiIsRed5S, 37}, {mj.curTumohaiIsRed3M, 38},
@@ -87,6 +93,7 @@ void TTiles136Logic::on_timer_time_out()
             effect_off_current_sutehai_p();
             host.sendText_p(QStringLiteral("m%14%") + QString::number(mj.myPos));
             mj.canPass = false;
+            mj.offer_answered = true;
             countdown_done_p(true);
         }
         // Otherwise nothing applies yet; the next tick tries again.

@@ -283,10 +283,12 @@ void TTiles136Logic::lay_meld_p(int pos_, int w1, int i1, int i2, int i3, int i4
         mark(meld_red_hand_index(w1), red_three_of);
 
     const std::vector<QPointF> places = meld_places(pos_, tiles, s, adjust);
-    // Laid nearest first; made in the order the profile says.
+    // Made from the meld's far end in towards the row's start, so the tile nearest the start
+    // (the meld's end on the seat's right) comes last; kept nearest first, as the next meld
+    // starts from the far end.
     std::vector<TTileObject*> made(tiles.size(), nullptr);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        const std::size_t k = profile.melds.lay_farthest_first ? tiles.size() - 1 - i : i;
+        const std::size_t k = tiles.size() - 1 - i;
         const MeldTile& tile = tiles[k];
         const QPointF at = places[k];
         const std::optional<QPointF>& pad = tile.sideways ? m.pad_sideways : m.pad_upright;
@@ -311,7 +313,8 @@ void TTiles136Logic::lay_meld_p(int pos_, int w1, int i1, int i2, int i3, int i4
     list.insert(list.end(), laid.begin(), laid.end());
     if (mj.bool_on_scale_naki && !laid.empty())
         quietly(lcScene, QStringLiteral("naki zoom"), [&] {
-            const QPointF p = sprite_position(profile.meld_zoom.on_first_laid ? laid.front() : laid.back());
+            // Onto the tile made last: the meld's end at the seat's right.
+            const QPointF p = sprite_position(laid.front());
             const QPoint z = meld_zoom_point(pos_, p.x(), p.y(), profile.meld_zoom);
             host.action_scale_to_p(z.x(), z.y(), 900, 4.0f);
         });

@@ -64,7 +64,7 @@ std::vector<std::pair<int, int>> TTiles136Logic::hand_copies_f(int pos, int seat
 
 QStringList TTiles136Logic::rotation_piece_texts_f(int pos, int seats) const
 {
-    if (!profile.rotation.guarded_in_pieces || pos < 1 || pos >= seats)
+    if (pos < 1 || pos >= seats)
         return {};
     // The hand copies are numbered on from the copies of the smaller turns.
     int first = 1;
@@ -99,7 +99,7 @@ void TTiles136Logic::rotate_p(int pos, int seats)
         if (pos >= 1 && pos < seats) {
             const QStringList texts = rotation_piece_texts_f(pos, seats);
             int next_text = 0;
-            // A piece of the change under its own guard where the profile gives it a text.
+            // A piece of the change under its own guard, which reports and goes on.
             const auto piece = [&](auto&& body) {
                 const QString text = next_text < texts.size() ? texts[next_text++] : QString();
                 if (text.isEmpty()) {
@@ -135,7 +135,7 @@ void TTiles136Logic::rotate_p(int pos, int seats)
                     if (to >= 0)
                         mj.counter_of(to)->count = static_cast<int>(hand(to).size());
                 });
-            four_player_piece([&] {
+            {
                 if (profile.rotation.turns_hand_discard_marks)
                     turn_family(pos, seats, [this](int r) -> auto& { return isTedasi_of[r]; });
                 turn_family(pos, seats, [this](int r) -> auto& { return ritiSengen_of[r]; });
@@ -159,6 +159,8 @@ void TTiles136Logic::rotate_p(int pos, int seats)
                 }
                 turn_family(pos, seats, [this](int r) -> auto& { return daida_of[r]; });
                 turn_family(pos, seats, [this](int r) -> auto& { return show_tehai_of[r]; });
+            }
+            four_player_piece([&] {
                 turn_family(pos, seats, [this](int r) -> auto& { return pon_of[r]; });
                 turn_family(pos, seats, [this](int r) -> auto& { return usedRed5_of[r]; });
             });

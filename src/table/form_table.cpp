@@ -155,6 +155,7 @@ Tform_table::Tform_table(Links links, QWidget* parent)
         build_shortcuts_p();
         build_key_menu_p();
         build_action_handlers_p();
+        build_view_turn_p();
         edit_chat_input->installEventFilter(this);
     });
     quietly([this] { register_captions_p(); });
@@ -306,6 +307,12 @@ void Tform_table::build_scene_p()
             img_lamp_off[s][i] = picture_item(panel_seat[s], picture_p(off), kPlateLamp[i].x(), kPlateLamp[i].y(), off);
             img_lamp_on[s][i] = picture_item(panel_seat[s], picture_p(on), kPlateLamp[i].x(), kPlateLamp[i].y(), on);
             img_lamp_on[s][i]->setVisible(false);
+        }
+        for (const bool lit : {false, true}) {
+            const QString name = QStringLiteral("img_lamp_red_%1_").arg(lit ? "on" : "off") + seat;
+            vg::TvgImage* lamp = picture_item(img_center_front, picture_p(name), wind_at[s].x(), wind_at[s].y(), name);
+            lamp->setVisible(false);
+            (lit ? img_lamp_red_on : img_lamp_red_off)[s] = lamp;
         }
         img_turn[s] = picture_item(img_table, picture_p(QStringLiteral("img_turn_") + seat), 0, 0,
                                    QStringLiteral("img_turn_") + seat);
@@ -509,6 +516,9 @@ void Tform_table::build_effects_p()
     effect_tile_glow_yellow = std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9);
     effect_tile_glow_blue = std::make_unique<vg::TvgGlowEffect>(QColor(0x72, 0x8E, 0xE1), 1.2, 0.9);
     effect_tile_inner_glow_gray = std::make_unique<vg::TvgInnerGlowEffect>(QColor(0x09, 0x1C, 0x43), 2, 0.8);
+    effect_next = std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9);
+    effect_next->setEnabled(false);
+    effect_next->setParent(action_button[11]);
     turn_glows = std::make_unique<TurnGlows>(std::array<vg::TvgObject*, 4>{panel_seat[0], panel_seat[1], panel_seat[2], panel_seat[3]});
     // Hidden pictures the marks park on while they are not in use.
     const auto holder = [this](const QString& name, QSize size) {
@@ -890,6 +900,11 @@ void Tform_table::fill_refs_p(TableRefs& r)
         r.img_king[i] = img_king[i];
     }
     r.panel_message = panel_message;
+    for (int i = 0; i < 4; ++i) {
+        r.img_lamp_red_on[i] = img_lamp_red_on[i];
+        r.img_lamp_red_off[i] = img_lamp_red_off[i];
+    }
+    r.effect_next = effect_next.get();
     for (std::size_t i = 0; i < action_button.size(); ++i)
         r.action_button[i] = action_button[i];
     r.button_naki_on = button_naki_on;

@@ -118,6 +118,9 @@ public:
     void button_i18nClick();
     void button_listClick();
     void label_name_click_p(int seat);
+    // While watching: the view turns so that relative seat `seat` sits at the bottom (a click on
+    // that seat's wind on the centre monitor); the own seat and the empty seat change nothing.
+    void turn_view_to_p(int seat);
     void button_result_haihuClick();
     // The hidden developer panel's button: the fixed winning hand laid at the own seat.
     void button_agari_testClick();
@@ -199,6 +202,8 @@ public:
     std::array<vg::TvgImage*, 4> img_turn{};
     std::array<std::array<vg::TvgImage*, 4>, 4> img_seat{};
     std::array<std::array<vg::TvgImage*, 2>, 4> img_lamp_off{}, img_lamp_on{}, img_round{};
+    // The first dealer's red lamps of the monitor, dark and lit; hidden at every table join.
+    std::array<vg::TvgImage*, 4> img_lamp_red_off{}, img_lamp_red_on{};
     std::array<vg::TvgImage*, 4> img_wareme_off{}, img_wareme_on{};
     std::array<vg::TvgImage*, 4> img_tedasi{}, img_chat_ng{};
     std::array<vg::TvgImage*, 4> img_stick_h{}, img_stick_v{}; // hidden templates
@@ -232,6 +237,10 @@ public:
     vg::TvgCheckBox *UseRed5CB = nullptr, *UseRed3CB = nullptr;
     // The glows and marks the scene moves between tiles, with the hidden pictures they park on.
     std::unique_ptr<vg::TvgGlowEffect> effect_tile_glow_yellow, effect_tile_glow_blue;
+    // The ranking the server pushes (three columns of ten rows); no view shows it.
+    std::array<std::array<QString, 10>, 3> Data_ranking{};
+    // The next-hand button's glow; an offer of the next hand switches it off.
+    std::unique_ptr<vg::TvgGlowEffect> effect_next;
     std::unique_ptr<vg::TvgInnerGlowEffect> effect_tile_inner_glow_gray;
     std::unique_ptr<TurnGlows> turn_glows;
     std::array<std::unique_ptr<vg::TvgInnerGlowEffect>, 4> effect_tedasi{}; // simo, toi, kami (0 unused)
@@ -284,6 +293,11 @@ public:
     QMenu* ppm_edit = nullptr;
     QMenu* N4 = nullptr;
     QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr;
+    // The chat memo's context menu: its one item copies the selection and gives the focus back
+    // to the chat input.
+    QMenu* ppm_memo = nullptr;
+    QAction* Copy2 = nullptr;
+    void Copy2Click();
     QAction *switch_ronM = nullptr, *switch_nakiM = nullptr, *ponM = nullptr, *uetiM = nullptr,
             *nakatiM = nullptr, *sitatiM = nullptr, *minkanM = nullptr, *ankanM = nullptr, *kakanM = nullptr,
             *kyuhaiM = nullptr, *agariM = nullptr, *ritiM = nullptr;
@@ -330,6 +344,7 @@ private:
     void build_shortcuts_p();
     void build_key_menu_p();
     void build_action_handlers_p();
+    void build_view_turn_p();
     // Keyboard play applies: the switch is on and the player is seated.
     bool keys_on_f() const;
     // An arrow key in the chat input goes to the keyboard cursor while keyboard play applies

@@ -5,6 +5,7 @@
 #include "table/form_table.h"
 
 #include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "base/tile_code.h"
 #include "scene/tiles136_logic.h"
 
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 
 #include <cmath>
 
@@ -136,6 +138,14 @@ void Tform_table::build_action_handlers_p()
 
 // ---------------------------------------------------------------- the chat input's menu
 
+void Tform_table::Copy2Click()
+{
+    quietly(lcTable, QStringLiteral("Copy2Click"), [this] {
+        memo_table->copy();
+        edit_chat_input->setFocus();
+    });
+}
+
 void Tform_table::build_key_menu_p()
 {
     ppm_edit = new QMenu(edit_chat_input);
@@ -157,6 +167,19 @@ void Tform_table::build_key_menu_p()
         connect(action, &QAction::triggered, this, std::move(handler));
     };
     item(ppm_edit, N1, "N1", QStringLiteral("コピー"), {}, [this] { edit_chat_input->copy(); });
+
+    ppm_memo = new QMenu(memo_table);
+    ppm_memo->setObjectName(QStringLiteral("ppm_memo"));
+    memo_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memo_table, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ppm_memo->popup(memo_table->mapToGlobal(at)); });
+    Copy2 = ppm_memo->addAction(QStringLiteral("コピー"));
+    Copy2->setObjectName(QStringLiteral("Copy2"));
+    Copy2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    // The key acts while the memo has the focus.
+    Copy2->setShortcutContext(Qt::WidgetShortcut);
+    memo_table->addAction(Copy2);
+    connect(Copy2, &QAction::triggered, this, [this] { Copy2Click(); });
     // The cut item copies and leaves the text where it is.
     item(ppm_edit, N2, "N2", QStringLiteral("カット"), {}, [this] { edit_chat_input->copy(); });
     item(ppm_edit, N3, "N3", QStringLiteral("貼り付け"), {}, [this] { edit_chat_input->paste(); });

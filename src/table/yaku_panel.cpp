@@ -67,7 +67,7 @@ void Tform_table::show_yaku_p()
     // no such step, so the monitor shows its name at once, over the round information, until the
     // next hand's deal hides it.
     quietly(lcTable, QStringLiteral("show_yaku_p"), [this] {
-        const bool drawn = mj && mj->client && hand_drawn_f(*mj->client);
+        const bool drawn = mj && mj->client && mj->client->any_draw_flag_f();
         set_shown(label_yaku, drawn && yaku_lines.isEmpty());
         set_shown(img_monitor_black, drawn);
         if (drawn && img_monitor_black)

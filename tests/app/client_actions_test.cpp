@@ -28,6 +28,8 @@ protected:
         mj().curSutehai = kNoTile;
         mj().canSute = true;
         mj().myTumoTurn = true;
+        // A new turn waits for its own reply, as the draw's handling leaves it.
+        mj().offer_answered = mj().discard_sent = false;
         const TTileObject* last = scene().tile_tehai_of[kMe].back();
         TTileObject* t = scene().drawPai_f(code, 0, where::kDrawnMe, last->pai_image_2d->positionX() + 62,
                                            last->pai_image_2d->positionY(), 2);
@@ -94,6 +96,7 @@ TEST_F(ClientActionsTest, APlayerWhoTouchesNothingIsAnsweredForByTheCountdownAlo
         // After a call the countdown gives up the rightmost tile of the hand.
         start = clock.now();
         mj().canSute = true;
+        mj().offer_answered = mj().discard_sent = false;
         mj().counter = mj().interval;
         scene().timer_limit_start.start();
         const int position = static_cast<int>(mj().tr.tehai.size()) - 1;

@@ -40,6 +40,8 @@ public:
     void show_yaku_p() override {}
     void set_label_yaku_p(const QString&) override {}
     void after_round_start_p() override {}
+    void clear_Data_ranking_p() override {}
+    void set_Data_ranking_cell_p(int, int, const QString&) override {}
     // update_yaku_p left out
 };
 

@@ -233,8 +233,8 @@ TEST_P(DebugDrawing, TheHandTestLaysTheOwnHandLargeOrFaceDownForAHiddenSpectator
 
 namespace {
 
-// The change of viewpoint: the replay carries the hand-discard marks along and guards its pieces
-// one by one; the live table carries the average-rank labels along and guards the change whole.
+// The change of viewpoint: the replay carries the hand-discard marks along, the live table the
+// average-rank labels; both guard the pieces of the change one by one.
 TEST(RotationOnEachTable, WhatMovesWithThePlayersAndHowFailuresAreReportedFollowTheProfile)
 {
     for (const bool replay : {false, true}) {
@@ -259,10 +259,7 @@ TEST(RotationOnEachTable, WhatMovesWithThePlayersAndHowFailuresAreReportedFollow
         EXPECT_EQ(f.state.trS.tehai, (std::vector<int>{7}));
         EXPECT_EQ(f.state.trS.count, 1);
 
-        if (!replay) {
-            EXPECT_TRUE(s.rotation_piece_texts_f(1, 4).isEmpty());
-            continue;
-        }
+        // Both tables guard each piece of the change with its own text.
         const auto hands = [](int from, int to) {
             QStringList t;
             for (int n = from; n <= to; ++n)

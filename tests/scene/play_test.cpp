@@ -338,7 +338,8 @@ TEST_P(DiscardRows, AThrownDiscardStartsInFrontAndSettlesAtTheNextDrawButNotAfte
     f.scene->tumogiri_of_p(kToi, 5);
     f.scene->tumogiri_of_p(kToi, 6);
     TTileObject* thrown = f.scene->tile_current_sute_of[kToi];
-    const QPointF start = discard_start_offset(kToi, 1, false) + QPointF(421, 230);
+    // The opposite seat's second discard starts (-57/2, -250/3) from its slot.
+    const QPointF start = QPointF(-57. / 2, -250. / 3) + QPointF(421, 230);
     EXPECT_NEAR(thrown->pai_image_2d->positionX(), start.x(), kJitter);
     EXPECT_NEAR(thrown->pai_image_2d->positionY(), start.y(), kJitter);
     // Not the first of its row: it settles 4-8 px back along the row.
@@ -612,9 +613,9 @@ TEST(MeldLayoutOnTheReplay, RedCalledTilesAndTheOppositeKansRecordFollowItsRules
 
 namespace {
 
-// The replay makes a meld's tiles from the farthest inward; both tables list them nearest first,
-// so the next meld starts from the farthest.
-TEST(MeldLayoutOnTheReplay, TheReplayMakesAMeldFarthestFirstAndBothListItNearestFirst)
+// Both tables make a meld's tiles from its far end inward and list them nearest first, so the
+// next meld starts from the farthest.
+TEST(MeldLayoutOrder, AMeldIsMadeFarthestFirstAndListedNearestFirst)
 {
     for (const bool replay : {false, true}) {
         PlayScene f(replay ? replay_scene_profile() : live_scene_profile());
@@ -630,9 +631,46 @@ TEST(MeldLayoutOnTheReplay, TheReplayMakesAMeldFarthestFirstAndBothListItNearest
         std::vector<const TTileObject*> made;
         for (std::size_t k = store.size() - 3; k < store.size(); ++k)
             made.push_back(store[k].get());
-        const std::vector<const TTileObject*> nearest_first(list.begin(), list.end());
         const std::vector<const TTileObject*> farthest_first(list.rbegin(), list.rend());
-        EXPECT_EQ(made, replay ? farthest_first : nearest_first) << replay;
+        EXPECT_EQ(made, farthest_first) << replay;
+    }
+}
+
+// With the zoom option on, the live table zooms next to the meld's end at the caller's right:
+// the tile made last.
+TEST(MeldLayoutOrder, TheLiveZoomGoesNextToTheMeldsRightHandEnd)
+{
+    const struct {
+        int caller, discarder;
+        int x, y;
+    } cases[] = {
+        // Own seat from the right: the sideways tile at 797 - 50 = 747; (747 + 38, 748).
+        {kMe, kSimo, 785, 748},
+        // From the opposite seat: upright at 797 - 38 = 759.
+        {kMe, kToi, 797, 748},
+        // Right seat from the opposite: upright at y 30; (810, 30 - 33).
+        {kSimo, kKami, 810, -3},
+        // Opposite seat from the opposite: upright at 70 + 33 = 103; (103 - 33, 20).
+        {kToi, kMe, 70, 20},
+        // Left seat from the opposite: upright at 626 - 33 = 593; (20, 593 + 33).
+        {kKami, kSimo, 20, 626},
+    };
+    for (const auto& c : cases) {
+        PlayScene f(live_scene_profile());
+        f.state.bool_on_scale_naki = true;
+        f.discarded_by(c.discarder);
+        f.state.curSutehai = 13;
+        f.host.calls.clear();
+        f.scene->pon_of_p(c.caller, 13);
+        const QStringList zooms = f.host.calls.filter(QStringLiteral("action_scale_to"));
+        ASSERT_EQ(zooms.size(), 1) << c.caller;
+        // "action_scale_to x y delay scale"; the tile's small random offset may move x or y by one.
+        const QStringList z = zooms.first().split(u' ');
+        ASSERT_EQ(z.size(), 5);
+        EXPECT_NEAR(z[1].toInt(), c.x, 1) << c.caller;
+        EXPECT_NEAR(z[2].toInt(), c.y, 1) << c.caller;
+        EXPECT_EQ(z[3], "900");
+        EXPECT_EQ(z[4], "4");
     }
 }
 
@@ -664,6 +702,43 @@ TEST_P(MeldLayout, TheOppositeSeatsMeldsDoNotDependOnTheRightSeats)
     }
     // Called from the next seat: the second meld's nearest tile touches the first meld's farthest.
     EXPECT_NEAR(rows[0][3].x, rows[0][2].x + 33, kCarried);
+}
+
+} // namespace
+
+namespace {
+
+// A thrown discard's start offset from its slot, by the number of discards in its row, for a
+// normal and a riichi discard, seat by seat (me, simo, toi, kami).
+TEST(DiscardStartOffsets, FollowTheRowsFill)
+{
+    using Row = std::array<QPointF, 4>;
+    const Row first{{{19. / 4, 200. / 3}, {200. / 3, -19. / 4}, {-19. / 4, -200. / 3}, {-200. / 3, 19. / 4}}};
+    const Row one_to_five{{{57. / 2, 250. / 3}, {50, -57. / 2}, {-57. / 2, -250. / 3}, {-250. / 3, 57. / 2}}};
+    const Row seven_to_eleven{{{57. / 2, 50}, {50, -57. / 2}, {-57. / 2, -50}, {-50, 57. / 2}}};
+    const Row twelve{{{38. / 5, 25. / 6}, {25. / 6, -38. / 5}, {-38. / 5, -25. / 6}, {-25. / 6, 38. / 5}}};
+    const Row later{{{152. / 3, 25. / 6}, {25. / 6, -57. / 2}, {-152. / 3, -25. / 6}, {-25. / 6, 57. / 2}}};
+    const Row r_first{{{25. / 2, 0}, {0, -19. / 2}, {-25. / 2, 2}, {0, 25. / 2}}};
+    const Row r_run{{{175. / 2, 0}, {0, -169. / 2}, {-175. / 2, 2}, {0, 175. / 2}}};
+    const Row r_six{{{100. / 3, 0}, {0, -169. / 2}, {-175. / 2, 2}, {0, 100. / 3}}};
+    const Row r_twelve{{{25. / 4, 25. / 6}, {25. / 6, -13. / 4}, {-25. / 4, -13. / 6}, {-25. / 6, 25. / 4}}};
+    const Row r_later{{{100. / 3, 25. / 6}, {25. / 6, -69. / 2}, {-175. / 2, -13. / 6}, {-25. / 6, 75. / 2}}};
+    const struct {
+        int n;
+        bool riti;
+        const Row& want;
+    } cases[] = {
+        {0, false, first},   {6, false, first},  {1, false, one_to_five}, {5, false, one_to_five},
+        {7, false, seven_to_eleven}, {11, false, seven_to_eleven}, {12, false, twelve}, {13, false, later},
+        {20, false, later},  {0, true, r_first}, {1, true, r_run}, {5, true, r_run}, {6, true, r_six},
+        {7, true, r_run},    {11, true, r_run},  {12, true, r_twelve}, {13, true, r_later}, {25, true, r_later},
+    };
+    for (const auto& c : cases)
+        for (int seat = kMe; seat <= kKami; ++seat) {
+            const QPointF got = discard_start_offset(seat, c.n, c.riti);
+            EXPECT_DOUBLE_EQ(got.x(), c.want[seat].x()) << c.n << (c.riti ? " riichi" : "") << " seat " << seat;
+            EXPECT_DOUBLE_EQ(got.y(), c.want[seat].y()) << c.n << (c.riti ? " riichi" : "") << " seat " << seat;
+        }
 }
 
 } // namespace

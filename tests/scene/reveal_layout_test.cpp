@@ -164,3 +164,49 @@ TEST(LaidHand, TheRevealsSoundsZoomAndWinnerRowsFollowTheProfile)
 
 } // namespace
 } // namespace velmor
+
+namespace velmor {
+namespace {
+
+// The winner's waiting tiles slide 18 towards the table's centre out of the laid hand: each
+// listed code takes the first hand position of that code not taken yet, at most four; the first
+// slid tile's place along the row is kept for the zoom.
+TEST(LaidHand, TheWaitingTilesSlideTowardsTheCentre)
+{
+    const QPointF towards[4] = {{0, -18}, {-18, 0}, {0, 18}, {18, 0}};
+    for (int seat = kMe; seat <= kKami; ++seat) {
+        test::SceneFixture f(live_scene_profile());
+        InterpreterState client;
+        f.scene->client = &client;
+        TTehaiRecognizer& r = *f.state.counter_of(seat);
+        r.tehai = {2, 4, 4, 7, 9};
+        r.count = 5;
+        f.scene->open_of_p(seat);
+        f.scene->timer_physics.start();
+        f.clock.advance(2000);
+        const auto& row = f.scene->tile_tehai_of[seat];
+        ASSERT_EQ(row.size(), 5u) << seat;
+        std::vector<QPointF> before;
+        for (const TTileObject* t : row)
+            before.push_back(t->pai_image_2d->position());
+        f.scene->matihai_list = {QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("x"),
+                                 QStringLiteral("9")};
+        f.scene->open_pos = seat;
+        f.scene->point_matihai_loc = 0;
+        f.host.calls.clear();
+        f.scene->show_matihai_p();
+        f.clock.advance(100);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const bool slid = i == 1 || i == 2 || i == 4;
+            const QPointF want = before[i] + (slid ? towards[seat] : QPointF());
+            EXPECT_NEAR(row[i]->pai_image_2d->positionX(), want.x(), 1.5) << seat << " tile " << i;
+            EXPECT_NEAR(row[i]->pai_image_2d->positionY(), want.y(), 1.5) << seat << " tile " << i;
+        }
+        const double along = seat == kMe || seat == kToi ? before[1].x() : before[1].y();
+        EXPECT_NEAR(f.scene->point_matihai_loc, along, 1.5) << seat;
+        EXPECT_TRUE(f.host.calls.contains(QStringLiteral("sound matihai"))) << seat;
+    }
+}
+
+} // namespace
+} // namespace velmor

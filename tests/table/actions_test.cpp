@@ -66,6 +66,8 @@ struct ActionTable : test::InterpreterTable {
         mj().curTumohaiIsRed5S = code == 37;
         mj().canSute = true;
         mj().myTumoTurn = true;
+        // A new turn waits for its own reply, as the draw's handling leaves it.
+        mj().offer_answered = mj().discard_sent = false;
         TTileObject* t = scene().drawPai_f(code, 0, where::kDrawnMe, 740, 684, 2);
         t->b_tumohai = true;
         scene().tile_current_tumo_of[kMe] = t;
@@ -222,6 +224,8 @@ TEST(PlayerActions, EachActionSendsItsCommandOrNothing)
          [](T& t) {
              t.draw(35);
              t.click(t.tile(4));
+             // The next turn (one discard is one turn's reply).
+             t.draw(35);
              t.click(t.scene().tile_current_tumo_of[kMe]);
          },
          {"8%m%37%2%12%4", "8%m%3%2%35%"}},
@@ -246,6 +250,9 @@ TEST(PlayerActions, EachActionSendsItsCommandOrNothing)
          [](T& t) {
              t.draw(35);
              QTest::mouseClick(t.window->vgScene1->viewport(), Qt::RightButton, {}, t.at({400, 560}));
+             // A second right click in the same turn sends nothing; in the next turn it sends.
+             t.click(t.tile(0), Qt::RightButton);
+             t.draw(35);
              t.click(t.tile(0), Qt::RightButton);
          },
          {"8%m%3%2%35%", "8%m%3%2%35%"}},
@@ -587,10 +594,14 @@ TEST(Keys, TheArrowsWalkTheHandAndDiscardTheSelectedTile)
     t.press(Qt::Key_Up);
     EXPECT_TRUE(t.recorder.lines.isEmpty()) << "no tile at the ring's end";
     EXPECT_EQ(t.window->paiselecter->positionX(), at14);
+    // Each discard below stands for a turn of its own: the turn's reply is due again.
+    const auto next_turn = [&t] { t.mj().discard_sent = false; };
     t.press(Qt::Key_Left);
     t.press(Qt::Key_Up);
+    next_turn();
     t.mj().selected_pai = 2;
     t.press(Qt::Key_Up);
+    next_turn();
     t.press(Qt::Key_Down);
     EXPECT_EQ(t.recorder.lines, (QStringList{"8%m%3%2%5%", "8%m%37%2%3%2", "8%m%3%2%5%"}));
     EXPECT_EQ(t.window->edit_chat_input->cursorPosition(), 0) << "the caret did not move";
