@@ -18,9 +18,8 @@ const std::array<int, 55>& yaku_display_order()
     return order;
 }
 
-namespace {
 // The line of the first draw flag that is set; empty when none is.
-QString draw_line(const InterpreterState& c, bool sanma, const TextLookup& tr)
+QString draw_name_f(const InterpreterState& c, bool sanma, const TextLookup& tr)
 {
     // The draw name by id; nagashi is named as its yaku.
     constexpr int kNagashi = -1;
@@ -38,8 +37,6 @@ QString draw_line(const InterpreterState& c, bool sanma, const TextLookup& tr)
     return {};
 }
 
-} // namespace
-
 std::optional<YakuPanelText> yaku_panel_text_f(const InterpreterState& c, bool sanma, const TextLookup& tr)
 {
     if (!c.bool_yaku_mode_latest)
@@ -47,7 +44,7 @@ std::optional<YakuPanelText> yaku_panel_text_f(const InterpreterState& c, bool s
     YakuPanelText text;
     if (c.any_draw_flag_f()) {
         text.draw = true;
-        text.lines << draw_line(c, sanma, tr);
+        text.lines << draw_name_f(c, sanma, tr);
         return text;
     }
     const QString separator = tr ? tr(QStringLiteral("TAG_BS")) : QString();

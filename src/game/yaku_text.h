@@ -33,6 +33,10 @@ struct YakuPanelText {
 // The ids of the yaku in the order the panel lists them.
 const std::array<int, 55>& yaku_display_order();
 
+// The name of the draw, abortive draw or penalty that ended the hand, by its first set draw flag,
+// whichever way the server reported it; empty when no draw flag is set.
+QString draw_name_f(const InterpreterState& client, bool sanma, const TextLookup& tr);
+
 // Nothing while the server does not report the results by id (`bool_yaku_mode_latest` clear).
 // A draw flag wins over any yaku flag, and the first set draw flag names the draw; the four-riichi
 // draw has its own name at a three-player table.

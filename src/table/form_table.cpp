@@ -310,7 +310,7 @@ void Tform_table::build_scene_p()
         }
         for (const bool lit : {false, true}) {
             const QString name = QStringLiteral("img_lamp_red_%1_").arg(lit ? "on" : "off") + seat;
-            vg::TvgImage* lamp = picture_item(img_center_front, picture_p(name), wind_at[s].x(), wind_at[s].y(), name);
+            vg::TvgImage* lamp = picture_item(img_center_front, picture_p(name), wind_at.x(), wind_at.y(), name);
             lamp->setVisible(false);
             (lit ? img_lamp_red_on : img_lamp_red_off)[s] = lamp;
         }

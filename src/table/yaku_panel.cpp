@@ -68,7 +68,16 @@ void Tform_table::show_yaku_p()
     // next hand's deal hides it.
     quietly(lcTable, QStringLiteral("show_yaku_p"), [this] {
         const bool drawn = mj && mj->client && mj->client->any_draw_flag_f();
-        set_shown(label_yaku, drawn && yaku_lines.isEmpty());
+        // A server that names its results sends no draw line for the memo: the label names the
+        // draw then, by its kind where the flags tell it, else by the text it was given.
+        const bool label = drawn && yaku_lines.isEmpty();
+        if (label && label_yaku) {
+            const TextLookup names = mj->I18n ? text_lookup(*mj->I18n) : TextLookup();
+            const QString name = draw_name_f(*mj->client, mj->sanma_c, names);
+            if (!name.isEmpty())
+                label_yaku->setText(name);
+        }
+        set_shown(label_yaku, label);
         set_shown(img_monitor_black, drawn);
         if (drawn && img_monitor_black)
             img_monitor_black->bringToFront();

@@ -66,6 +66,20 @@ protected:
         return false;
     }
 
+    // The draw's name as the monitor shows it: the memo's one line when the results came by id,
+    // else the label (a server that names its results sends no line for the memo).
+    QString draw_name_shown()
+    {
+        if (memo_in_view() && !memo_lines().isEmpty()) {
+            EXPECT_FALSE(table().label_yaku->isVisible());
+            return memo_lines().join(u'|');
+        }
+        bool shown = false;
+        for (const ShownText& t : shown_texts(*table().Root1))
+            shown = shown || t.item == table().label_yaku;
+        return shown ? table().label_yaku->text() : QString();
+    }
+
     int now_ = 0;
 };
 
@@ -161,8 +175,7 @@ TEST_F(TableViewTest, EveryDrawShowsItsNameOnTheMonitor)
         ASSERT_FALSE(table().img_monitor_black->isVisible());
         play({c.line});
         EXPECT_TRUE(table().img_monitor_black->isVisible()) << c.line.toStdString();
-        EXPECT_EQ(memo_lines(), QStringList{c.name}) << c.line.toStdString();
-        EXPECT_TRUE(memo_in_view()) << c.line.toStdString();
+        EXPECT_EQ(draw_name_shown(), c.name) << c.line.toStdString();
         EXPECT_EQ(meetings(), "") << c.line.toStdString();
     }
 
