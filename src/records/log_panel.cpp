@@ -42,6 +42,8 @@ const QColor kFavouriteColour(66, 241, 131);
 
 // How long the status bar says that a game record cannot be read.
 constexpr int kUnreadableStatusMs = 5000;
+// How long the status bar says that the records could not be saved.
+constexpr int kNotStoredStatusMs = 10000;
 
 // The look every list of the window shares: whole rows, one at a time, read-only, one text line
 // per row under a fixed header.
@@ -160,6 +162,10 @@ Tform_log::Tform_log(TI18n& i18n, LogPanelSizes* stored, QWidget* parent)
         else
             HttpCli_passwordDocEnd(r);
     };
+    downloads_.on_storage_failed = [](const RoundFileRequest& r, const QString& reason) {
+        if (Tform_download* d = form_download())
+            d->not_stored_p(r.file, reason);
+    };
     downloads_.on_failed = [this](const RoundFileRequest& r, const QString& reason) {
         debug_p(QStringLiteral("download failed, nothing stored: ") + r.url.toString() + QStringLiteral(" (") +
                 reason + u')');
@@ -171,6 +177,8 @@ Tform_log::Tform_log(TI18n& i18n, LogPanelSizes* stored, QWidget* parent)
     if (stored_)
         sizes = *stored_;
     build_ui();
+    db_.set_storage_notice(
+        [this] { status_p(tr()(QStringLiteral("LOG_MSG_RECORD_NOT_STORED")), kNotStoredStatusMs); });
     quietly([this] {
         ensure_db_p();
         update_status_bar_p();
@@ -714,9 +722,13 @@ void Tform_log::start_download2_p(const QString& url_, const QString& path_, con
 void Tform_log::start_request(RoundFileRequest request)
 {
     QString error;
-    if (!downloads_.start(request, &error))
+    if (!downloads_.start(request, &error)) {
         debug_p(QStringLiteral("download not started, nothing stored: ") + request.file + QStringLiteral(" (") +
                 error + u')');
+        // Its file could not be made: the disk's failure, told in the download list.
+        if (Tform_download* d = form_download())
+            d->not_stored_p(request.file, error);
+    }
 }
 
 void Tform_log::ensure_dir_download_p()
