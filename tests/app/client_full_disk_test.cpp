@@ -12,6 +12,7 @@
 #include "records/log_panel.h"
 #include "records/record_lists.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -61,6 +62,14 @@ protected:
 
     static QString status(const std::array<QLabel*, 3>& panels) { return panels[2]->text(); }
 
+    // The window as the player sees it, for review.
+    static void shoot(QWidget& window, const char* name)
+    {
+        const QString folder = QStringLiteral(VELMOR_SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        window.grab().save(folder + u'/' + QLatin1String(name) + QStringLiteral(".png"));
+    }
+
     LocalHttpServer http;
 };
 
@@ -82,6 +91,8 @@ TEST_F(ClientFullDiskTest, ARecordThatCannotBeStoredIsToldInTheLogBrowsersStatus
         server.send(push_line(game));
         ASSERT_TRUE(FakeGameServer::waitUntil([&] { return status(log.status_panels) == message; }));
     }
+    log.show();
+    shoot(log, "full_disk_log_browser");
     EXPECT_EQ(log.lists().count(RecordLists::All), 0);
     EXPECT_EQ(count_rows(data_path("velmor.db"), "table_sqlite_log"), 0);
     EXPECT_TRUE(log.Memo1->toPlainText().contains(QLatin1String("ESQLiteException"))) << log.Memo1->toPlainText().toStdString();
@@ -112,6 +123,8 @@ TEST_F(ClientFullDiskTest, ARoundFileOrStampThatCannotBeStoredIsToldInTheDownloa
         server.send(QStringLiteral("2028%512%7"));
         ASSERT_TRUE(FakeGameServer::waitUntil([&] { return status(list.status_panels) == message; }));
     }
+    list.show();
+    shoot(list, "full_disk_download_list");
     // Nothing under the file's name: not the part the disk took either.
     EXPECT_FALSE(QFile::exists(data_path("data/tiles_password/512/7/password.zip")));
     EXPECT_TRUE(list.data_list()[0].password_date.isEmpty());
