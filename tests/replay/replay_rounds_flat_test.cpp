@@ -8,6 +8,7 @@
 #include "scene/tiles136_logic.h"
 #include "vg/vg_image.h"
 
+#include <QDir>
 #include <QGraphicsScene>
 #include <QPlainTextEdit>
 
@@ -52,6 +53,16 @@ protected:
         ASSERT_NE(window->mj, nullptr);
         window->mj->frontName = QStringLiteral("Taro");
         window->mj->tiles136->show_tehai_of.fill(true);
+        window->setup_window_size2_p(10);
+        window->show();
+    }
+
+    // The table as the player sees it, for review beside the first round's.
+    void shoot(const char* name)
+    {
+        const QString folder = QStringLiteral(VELMOR_BUILD_DIR "/screenshots");
+        QDir().mkpath(folder);
+        window->grab().save(folder + u'/' + QLatin1String(name) + QStringLiteral(".png"));
     }
 
     // One round as the log browser hands it over, run to its end and left to settle.
@@ -83,10 +94,12 @@ TEST_F(ReplayRoundsFlat, ThreeHundredRoundsHoldWhatOneHolds)
     ASSERT_FALSE(window->driver->broken()) << window->memo_table->toPlainText().toStdString();
     ASSERT_EQ(window->driver->command_index, window->driver->step_count());
     const Held one = held();
+    shoot("replay_round_1");
     ASSERT_GT(one.tiles, 136U);
     ASSERT_GT(one.sticks, 0U);
     for (int r = 1; r < 300; ++r)
         replay_round();
     EXPECT_FALSE(window->driver->broken());
     EXPECT_EQ(held(), one);
+    shoot("replay_round_300");
 }
