@@ -232,32 +232,32 @@ vg::TvgImage* TTiles136Logic::take_stick_picture_p(int number_, int type_)
     return images.back().get();
 }
 
-TTileObject* TTiles136Logic::take_tile_object_p(TileStore& store, std::size_t& taken)
+namespace {
+// The next object of a store: a released one taken again when `reuse` (a released shell owns no
+// picture, body or hook, so it starts again as new in the same place), else a new one appended.
+template <class Object>
+Object* take_object(std::vector<std::unique_ptr<Object>>& store, std::size_t& taken, bool reuse)
 {
-    if (!profile.reset_frees_tiles && taken < store.size()) {
-        // A released shell owns nothing (no picture, body or hook): it starts again as new.
-        TTileObject* t = store[taken++].get();
-        std::destroy_at(t);
-        std::construct_at(t);
-        return t;
+    if (reuse && taken < store.size()) {
+        Object* o = store[taken++].get();
+        std::destroy_at(o);
+        std::construct_at(o);
+        return o;
     }
-    store.push_back(std::make_unique<TTileObject>());
+    store.push_back(std::make_unique<Object>());
     taken = store.size();
     return store.back().get();
+}
+} // namespace
+
+TTileObject* TTiles136Logic::take_tile_object_p(TileStore& store, std::size_t& taken)
+{
+    return take_object(store, taken, !profile.reset_frees_tiles);
 }
 
 TStickObject* TTiles136Logic::take_stick_object_p()
 {
-    std::size_t& taken = taken_since_clear.sticks;
-    if (!profile.reset_frees_tiles && taken < stick_2d_physics.size()) {
-        TStickObject* s = stick_2d_physics[taken++].get();
-        std::destroy_at(s);
-        std::construct_at(s);
-        return s;
-    }
-    stick_2d_physics.push_back(std::make_unique<TStickObject>());
-    taken = stick_2d_physics.size();
-    return stick_2d_physics.back().get();
+    return take_object(stick_2d_physics, taken_since_clear.sticks, !profile.reset_frees_tiles);
 }
 
 void TTiles136Logic::release_kept_objects_p()
