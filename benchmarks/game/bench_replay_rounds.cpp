@@ -5,6 +5,7 @@
 #include "game/mahjong_client_replay.h"
 #include "game/mahjong_engine_replay.h"
 #include "game/replay_driver.h"
+#include "scene/tiles136_logic.h"
 
 #include "deal_lines.h"
 #include "play_lines.h"
@@ -87,5 +88,51 @@ void BM_ReplayRoundToItsEnd(benchmark::State& state)
     state.counters["steps_per_round"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ReplayRoundToItsEnd)->Unit(benchmark::kMillisecond);
+
+// The hand-over of a round (the controller's reset and the round's dice and setting lines) after
+// a long evening of replayed rounds, next to the hand-over of the first: the argument is the
+// round handed over. Every round is the scripts' hand won on its last discard, run to its end
+// untimed, so that each leaves its tiles, sticks and points on the table.
+void BM_ReplayHandOverOfRound(benchmark::State& state)
+{
+    seed_random(7);
+    test::TestTemplates templates;
+    test::RecordingReplayHost host;
+    TMahjongEngine_replay mj;
+    mj.window = &host;
+    mj.beep = [] {};
+    mj.tile_templates = templates.lookup();
+    mj.on_create_p();
+    mj.frontName = QStringLiteral("Taro");
+    NoControls controls;
+    TenRounds source;
+    ReplayDriver driver(mj, controls, source, [](const QString& k) { return k; });
+    driver.message_pump = [] {};
+    ReplayRoundLines round = ten_rounds().front();
+    round.steps << QStringLiteral("m%10%2") << QStringLiteral("m%23%0%-3900%3900%0%25000%20100%29900%25000");
+    const auto play_to_end = [&] {
+        driver.replay_last_p();
+        host.clear();
+    };
+    for (int r = 1; r < state.range(0); ++r) {
+        mj.initMJ_p();
+        driver.hand_over_p(round);
+        play_to_end();
+    }
+    for (auto _ : state) {
+        mj.initMJ_p();
+        driver.hand_over_p(round);
+        state.PauseTiming();
+        if (driver.broken())
+            state.SkipWithError("the round is broken");
+        play_to_end();
+        state.ResumeTiming();
+    }
+    const auto& scene = *mj.tiles136;
+    state.counters["tile_objects"] = static_cast<double>(scene.paiset_2d.size() + scene.paiset_2d_physics.size());
+    state.counters["stick_pictures"] = static_cast<double>(scene.images.size());
+}
+// Each timed hand-over adds a round: a few iterations keep the later ones near round 300.
+BENCHMARK(BM_ReplayHandOverOfRound)->Arg(1)->Arg(300)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 Q_LOGGING_CATEGORY(lcScene, "velmor.scene", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcGame, "velmor.game", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcTable, "velmor.table", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcRecords, "velmor.records", QtWarningMsg)
 
 namespace velmor {
 

@@ -12,6 +12,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcScene) // velmor.scene: the table scenes
 Q_DECLARE_LOGGING_CATEGORY(lcGame)  // velmor.game: the interpreters and controllers
 Q_DECLARE_LOGGING_CATEGORY(lcTable) // velmor.table: the table windows
+Q_DECLARE_LOGGING_CATEGORY(lcRecords) // velmor.records: the record, download and timestamp files
 
 namespace velmor {
 

@@ -52,7 +52,10 @@ void ReplayDriver::hand_over_p(ReplayRoundLines lines)
     ++generation_;
     lines_ = std::move(lines);
     if (lines_.steps.size() > MaxSteps) {
-        sink_.debug_p(QStringLiteral("replay: %1 steps are more than a round holds").arg(lines_.steps.size()));
+        // Refused whole rather than cut: a cut round would end in the middle as if it were whole.
+        sink_.debug_p(QStringLiteral("replay: %1 steps are more than a round holds (%2); the round is refused")
+                          .arg(lines_.steps.size())
+                          .arg(MaxSteps));
         lines_.steps.clear();
         lines_.steps_readable = false;
     }

@@ -73,7 +73,8 @@ struct ReplayRoundLines {
     QString command_setting, command_ba_setting, command_pai_setting;
     // The moves in order of play.
     QStringList steps;
-    // False when the move text could not be read: the round has no steps.
+    // False when the move text could not be read: the round has no steps. (A round of more
+    // steps than ReplayDriver::MaxSteps is refused the same way at the hand-over.)
     bool steps_readable = true;
 };
 
@@ -143,7 +144,9 @@ public:
     // Where stepping ends: the step count, or the first line the record is broken at.
     int step_limit() const { return limit_; }
     bool broken() const { return limit_ < step_count() || brokenSetting_ || !lines_.steps_readable; }
-    // The most steps a round can hold; a longer list is cut there.
+    // The most steps a round can hold (a real one has a few hundred). A longer list is no round
+    // of a real game: the hand-over refuses it as a broken record, nothing of it plays, and the
+    // player is told so.
     static constexpr int MaxSteps = 2000;
 
 private:

@@ -1,5 +1,7 @@
 #include "records/download_data.h"
 
+#include "base/log_categories.h"
+
 #include <QMetaType>
 
 namespace velmor {
@@ -72,6 +74,9 @@ bool TimestampDatabase::exec_sql_p(const QString& sql, const QVariantList& value
     file_.debug(who + QStringLiteral(" Exception class name = ESQLiteException"));
     file_.debug(QStringLiteral("Exception message = ") + db->lastError());
     file_.debug(sql);
+    qCDebug(lcRecords).noquote() << file_.path() << who << db->lastError();
+    if (file_.on_storage_failure)
+        file_.on_storage_failure();
     return false;
 }
 
@@ -120,7 +125,7 @@ std::optional<std::vector<TimestampDatabase::TimestampRow>> TimestampDatabase::r
                                          "file_password,tiles_date,password_date,round_start_date"
                                          " from table_sqlite_timestamps order by id"));
     if (!st.valid()) {
-        file_.report_failure(QStringLiteral("ESQLiteException"), db->lastError());
+        file_.storage_failed(QStringLiteral("ESQLiteException"), db->lastError());
         return std::nullopt;
     }
     std::vector<TimestampRow> rows;
@@ -130,7 +135,7 @@ std::optional<std::vector<TimestampDatabase::TimestampRow>> TimestampDatabase::r
             row[c] = st.text(c);
     }
     if (!st.ok()) {
-        file_.report_failure(QStringLiteral("ESQLiteException"), db->lastError());
+        file_.storage_failed(QStringLiteral("ESQLiteException"), db->lastError());
         return std::nullopt;
     }
     return rows;

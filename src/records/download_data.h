@@ -60,6 +60,9 @@ public:
     // Every row in ascending id; nothing when the file cannot be read.
     std::optional<std::vector<TimestampRow>> read_rows() const;
 
+    // Told after the diagnostic lines whenever the file cannot be opened, made, written or read.
+    void set_storage_notice(std::function<void()> notice) { file_.on_storage_failure = std::move(notice); }
+
 private:
     // Runs one statement with its values bound in order (numbers and texts).
     bool exec_sql_p(const QString& sql, const QVariantList& values, const QString& who);

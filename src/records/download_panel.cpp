@@ -1,6 +1,7 @@
 #include "records/download_panel.h"
 
 #include "base/data_folder.h"
+#include "base/log_categories.h"
 #include "base/url_opener.h"
 #include "i18n/i18n.h"
 #include "records/captioned_table_model.h"
@@ -77,11 +78,17 @@ private:
 };
 
 Tform_download::Tform_download(TI18n& i18n, QWidget* parent)
-    : QWidget(parent, Qt::Window), i18n_(i18n), db_(data_path(QStringLiteral("timestamps.db")), debug_sink())
+    : QWidget(parent, Qt::Window), i18n_(i18n), db_(data_path(QStringLiteral("timestamps.db")), debug_sink()),
+      status_timer_(Timer::RestartPolicy::RestartOnEnable)
 {
     g_form_download = this;
     open_folder = [](const QString& path) { UrlOpener::current().open(QUrl::fromLocalFile(path)); };
     build_ui();
+    status_timer_.setOnTimer([this] {
+        status_timer_.stop();
+        status_panels[2]->clear();
+    });
+    db_.set_storage_notice([this] { show_not_stored_p(); });
     register_captions();
     guarded(debug_sink(), QStringLiteral("on_create_p"), [this] { ensure_db_p(); });
     show_db_status_p();
@@ -324,6 +331,23 @@ void Tform_download::show_db_status_p()
 void Tform_download::debug_p(const QString& text)
 {
     append_diagnostic(*Memo1, text);
+}
+
+void Tform_download::not_stored_p(const QString& file, const QString& reason)
+{
+    debug_p(QStringLiteral("round file not stored: ") + file + QStringLiteral(" (") + reason + u')');
+    qCDebug(lcRecords).noquote() << "round file not stored:" << file << reason;
+    show_not_stored_p();
+}
+
+void Tform_download::show_not_stored_p()
+{
+    // How long the message stays: long enough to be seen after a round's last discard.
+    constexpr int kNotStoredStatusMs = 10000;
+    status_panels[2]->setText(i18n_.translate_f(QStringLiteral("DOWNLOAD_MSG_NOT_STORED")));
+    status_timer_.setInterval(kNotStoredStatusMs);
+    status_timer_.stop();
+    status_timer_.start();
 }
 
 void Tform_download::ListView_allDblClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/timer.h"
 #include "records/download_data.h"
 
 #include <QSet>
@@ -47,6 +48,11 @@ public:
     static int utc_offset_hours_f();
     void show_db_status_p();
     void debug_p(const QString& text);
+    // A round file could not be stored (the disk's failure): the reason to the memo and the
+    // logging category, the player's message to the status bar.
+    void not_stored_p(const QString& file, const QString& reason);
+    // The player's message that a download could not be saved, for a while in the status bar.
+    void show_not_stored_p();
     // Opens the selected row's folders (those whose file arrived), made again from its ids.
     void ListView_allDblClick();
 
@@ -77,6 +83,7 @@ private:
 
     TI18n& i18n_;
     TimestampDatabase db_;
+    Timer status_timer_;
     std::vector<TDownloadData> data_list_;
     // The rounds the list holds, and whether it has been read from the file yet.
     QSet<QString> rounds_;

@@ -43,6 +43,8 @@ const QColor kFavouriteColour(66, 241, 131);
 
 // How long the status bar says that a game record cannot be read.
 constexpr int kUnreadableStatusMs = 5000;
+// How long the status bar says that the records could not be saved.
+constexpr int kNotStoredStatusMs = 10000;
 
 // The look every list of the window shares: whole rows, one at a time, read-only, one text line
 // per row under a fixed header.
@@ -183,6 +185,10 @@ Tform_log::Tform_log(TI18n& i18n, LogPanelSizes* stored, QWidget* parent)
         else
             HttpCli_passwordDocEnd(r);
     };
+    downloads_.on_storage_failed = [](const RoundFileRequest& r, const QString& reason) {
+        if (Tform_download* d = form_download())
+            d->not_stored_p(r.file, reason);
+    };
     downloads_.on_failed = [this](const RoundFileRequest& r, const QString& reason) {
         debug_p(QStringLiteral("download failed, nothing stored: ") + r.url.toString() + QStringLiteral(" (") +
                 reason + u')');
@@ -194,6 +200,8 @@ Tform_log::Tform_log(TI18n& i18n, LogPanelSizes* stored, QWidget* parent)
     if (stored_)
         sizes = *stored_;
     build_ui();
+    db_.set_storage_notice(
+        [this] { status_p(tr()(QStringLiteral("LOG_MSG_RECORD_NOT_STORED")), kNotStoredStatusMs); });
     quietly([this] {
         ensure_db_p();
         update_status_bar_p();

@@ -1,5 +1,7 @@
 #include "records/record_db.h"
 
+#include "base/log_categories.h"
+
 #include "records/exception_lines.h"
 
 #include <QDateTime>
@@ -136,12 +138,20 @@ void RecordFile::report_failure(const QString& className, const QString& message
     exception_lines(debug_, className, message);
 }
 
+void RecordFile::storage_failed(const QString& className, const QString& message) const
+{
+    report_failure(className, message);
+    qCDebug(lcRecords).noquote() << path_ << className << message;
+    if (on_storage_failure)
+        on_storage_failure();
+}
+
 std::unique_ptr<sql::Database> RecordFile::open() const
 {
     QString error;
     auto db = sql::Database::open(path_, &error);
     if (!db) {
-        report_failure(QStringLiteral("ESQLiteOpen"), error);
+        storage_failed(QStringLiteral("ESQLiteOpen"), error);
         return nullptr;
     }
     db->exec(QString::fromLatin1(kPragmas));
@@ -168,7 +178,7 @@ bool RecordFile::ensure()
     }
     ok = ok && db->exec(script_) && tx.commit();
     if (!ok)
-        report_failure(QStringLiteral("ESQLiteCreate"), db->lastError());
+        storage_failed(QStringLiteral("ESQLiteCreate"), db->lastError());
     return ok;
 }
 
@@ -185,7 +195,7 @@ bool RecordFile::run(const QString& sql, std::initializer_list<long long> values
         if (st.run())
             return true;
     }
-    report_failure(QStringLiteral("ESQLiteException"), db->lastError());
+    storage_failed(QStringLiteral("ESQLiteException"), db->lastError());
     debug(sql);
     return false;
 }
@@ -324,8 +334,12 @@ RecordDatabase::InsertResult RecordDatabase::exec_sql_p(const QByteArray& sql)
     if (!db)
         return InsertResult::Failed;
     QString error;
-    if (!copy_rows_without_id(*staging, *db, &error))
-        return fail(error);
+    if (!copy_rows_without_id(*staging, *db, &error)) {
+        // The pushed rows were good: it is the file that took nothing.
+        file_.storage_failed(QStringLiteral("ESQLiteException"), quoted(error));
+        file_.debug(quoted_statement(sql));
+        return InsertResult::Failed;
+    }
     return InsertResult::Stored;
 }
 
@@ -361,7 +375,7 @@ std::optional<std::vector<RecordRow>> RecordDatabase::read_rows() const
     auto st = db->prepare(QStringLiteral("select %1 from table_sqlite_log order by start_date, id")
                               .arg(QLatin1String(kListColumns)));
     if (!st.valid()) {
-        file_.report_failure(QStringLiteral("ESQLiteException"), db->lastError());
+        file_.storage_failed(QStringLiteral("ESQLiteException"), db->lastError());
         return std::nullopt;
     }
     std::vector<RecordRow> rows;
@@ -371,7 +385,7 @@ std::optional<std::vector<RecordRow>> RecordDatabase::read_rows() const
             row.cells[c] = st.text(c);
     }
     if (!st.ok()) {
-        file_.report_failure(QStringLiteral("ESQLiteException"), db->lastError());
+        file_.storage_failed(QStringLiteral("ESQLiteException"), db->lastError());
         return std::nullopt;
     }
     return rows;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -34,6 +35,11 @@ public:
 
     void debug(const QString& line) const;
     void report_failure(const QString& className, const QString& message) const;
+    // A failure of the file itself (it cannot be opened, made, written or read: a full disk, a
+    // read-only data folder): the two failure lines, the logging category, then the notice.
+    void storage_failed(const QString& className, const QString& message) const;
+    // Tells the player of a storage failure, in the window the file belongs to.
+    std::function<void()> on_storage_failure;
 
 private:
     QString path_;
@@ -90,6 +96,7 @@ public:
     std::optional<QString> read_xml(long long row_id) const;
 
     const RecordFile& file() const { return file_; }
+    void set_storage_notice(std::function<void()> notice) { file_.on_storage_failure = std::move(notice); }
 
 private:
     RecordFile file_;

@@ -123,6 +123,9 @@ bool RoundFileDownloader::start(const RoundFileRequest& request)
         return false;
     }
     if (!t->file.open(QIODevice::WriteOnly)) {
+        // The file could not be made: the disk's failure, told to the player as well.
+        if (on_storage_failed)
+            on_storage_failed(request, t->file.errorString());
         if (on_failed)
             on_failed(request, t->file.errorString());
         return false;
@@ -145,7 +148,7 @@ bool RoundFileDownloader::received(Transfer* t)
         return false;
     }
     if (t->file.write(data) != data.size()) {
-        fail(t, t->file.errorString());
+        fail(t, t->file.errorString(), true);
         return false;
     }
     return true;
@@ -165,8 +168,10 @@ void RoundFileDownloader::finished(Transfer* t)
     }
     if (reply.bytesAvailable() > 0 && !received(t))
         return;
-    if (!t->file.commit()) {
-        fail(t, t->file.errorString());
+    // The body may still sit in the file's buffer: a disk that takes only part of it must fail
+    // here, as the commit would keep the part as if it were whole.
+    if (!t->file.flush() || !t->file.commit()) {
+        fail(t, t->file.errorString(), true);
         return;
     }
     const auto done = take(t);
@@ -184,11 +189,13 @@ std::unique_ptr<RoundFileDownloader::Transfer> RoundFileDownloader::take(Transfe
     return taken;
 }
 
-void RoundFileDownloader::fail(Transfer* t, const QString& reason)
+void RoundFileDownloader::fail(Transfer* t, const QString& reason, bool storage)
 {
     // The temporary file goes with the transfer; the target keeps whatever it held before.
     const auto done = take(t);
     done->file.cancelWriting();
+    if (storage && on_storage_failed)
+        on_storage_failed(done->request, reason);
     if (on_failed)
         on_failed(done->request, reason);
     startWaiting();

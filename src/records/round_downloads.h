@@ -63,6 +63,9 @@ public:
     std::function<void(const RoundFileRequest&)> on_stored;
     // Nothing was stored, and why.
     std::function<void(const RoundFileRequest&, const QString& reason)> on_failed;
+    // Told before on_failed when it was the disk that failed (the file could not be written or
+    // named): the player is told, not only the memo.
+    std::function<void(const RoundFileRequest&, const QString& reason)> on_storage_failed;
 
 private:
     struct Transfer;
@@ -71,7 +74,7 @@ private:
     void finished(Transfer* t);
     // Ends a transfer: its reply is let go and its temporary file discarded unless it was kept.
     std::unique_ptr<Transfer> take(Transfer* t);
-    void fail(Transfer* t, const QString& reason);
+    void fail(Transfer* t, const QString& reason, bool storage = false);
     // Starts waiting requests while there is room.
     void startWaiting();
     bool start(const RoundFileRequest& request);

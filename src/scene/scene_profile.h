@@ -129,8 +129,9 @@ struct SceneProfile {
     SceneAnchors anchors;
     PlacementJitter tile_jitter;
     PlacementJitter stick_jitter;
-    // The scene reset frees the tile objects with their stores, or keeps them (released, their
-    // pictures back in the pool) until the scene is destroyed.
+    // The scene reset frees the tile and stick objects with their stores and the stick pictures,
+    // or keeps them released (tile pictures back in the pool) for the next hand to take again, so
+    // that a long replay holds one hand's objects.
     bool reset_frees_tiles;
     // The timer that stopping all timers leaves running (its own step stops it); empty for none.
     QString timer_spared_by_stop;

@@ -31,7 +31,7 @@ constexpr int kWallMeUpper = 29;   // 29/30 me, 31/32 simo, 33/34 toi, 35/36 kam
 
 // One tile on the table: its picture (lent by the pool), optionally its body in the world, what
 // it shows and where it lies. Released once by hide_p; afterwards an empty shell that its store
-// frees at the next scene reset.
+// frees at the next scene reset, or (the replay) hands out again as a new tile.
 class TTileObject : public TPhysicsObject {
 public:
     ~TTileObject() override;

@@ -212,7 +212,8 @@ void TTiles136Logic::release_store_p(TileStore& store, const QString& name, bool
                 debug_p(QStringLiteral("error at clear_all_p [4] +") + QString::number(i));
             }
         }
-        // The live table frees the objects with the reset; the replay keeps them until the end.
+        // The live table frees the objects with the reset; the replay keeps them for the next
+        // hand's factories to take again.
         if (profile.reset_frees_tiles)
             store.clear();
     });
@@ -269,6 +270,8 @@ void TTiles136Logic::clear_all_p()
         clear_references_p();
         if (profile.reset_frees_tiles)
             free_all_p();
+        else
+            release_kept_objects_p();
     });
     if (!done)
         clear_references_p();
@@ -287,6 +290,7 @@ void TTiles136Logic::free_all_p()
         });
         quietly(lcScene, QStringLiteral("free_all_p images"), [this] { images.clear(); });
     });
+    taken_since_clear = {};
 }
 
 void TTiles136Logic::time_all_off_p()

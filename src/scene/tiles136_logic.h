@@ -551,6 +551,13 @@ public:
     // --- stores (owning) ---
     TileStore paiset_2d, paiset_2d_physics;
     StickStore stick_2d_physics;
+    // How many objects of each store, and which stick pictures, the table has taken since it was
+    // last cleared. A scene that keeps its objects over the clear (the replay) lets the factories
+    // take the released ones again from the front, so the stores hold one hand's worth whatever
+    // the number of hands played.
+    struct TakenSinceClear {
+        std::size_t tiles = 0, physics_tiles = 0, sticks = 0;
+    } taken_since_clear;
 
 private:
     void create_timers_p();
@@ -588,9 +595,20 @@ private:
     TTileObject* add_physics_tile_p(int pai_number_, int pai_type_, int where_, double x_, double y_,
                                     int pai_size_, const PhysicsWorld::BodyDesc& body_, double pad_x_,
                                     double pad_y_, const char* no_picture_text);
-    // Lays the stick's own picture on the table at (x_, y_) for s, keeping the picture in images.
-    vg::TvgImage* lay_stick_p(TStickObject& s, std::unique_ptr<vg::TvgImage> owned, int number_, double x_,
-                              double y_);
+    // Lays the stick picture (kept in images) on the table at (x_, y_) for s.
+    vg::TvgImage* lay_stick_p(TStickObject& s, vg::TvgImage* pic, int number_, double x_, double y_);
+    // The template of a stick value (100, 1000, 5000, 10000) and kind (0 lying, other standing).
+    vg::TvgImage* stick_template_f(int number_, int type_) const;
+    // A stick picture kept in images: a released one of that value and kind when the scene keeps
+    // its objects over the clear, else a new clone.
+    vg::TvgImage* take_stick_picture_p(int number_, int type_);
+    // A fresh tile or stick object in its store: a released one taken again (see
+    // taken_since_clear), or a new one appended.
+    TTileObject* take_tile_object_p(TileStore& store, std::size_t& taken);
+    TStickObject* take_stick_object_p();
+    // The clear of a scene that keeps its objects: every stick released, every object and
+    // stick picture free to be taken again.
+    void release_kept_objects_p();
     void release_list_p(TileList& list, const QString& name);
     void release_store_p(TileStore& store, const QString& name, bool per_entry);
     void release_effects_p(EffectStore& store, const QString& name);

@@ -81,8 +81,7 @@ TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, 
         debug_p(QString::fromLatin1(no_picture_text));
         return nullptr;
     }
-    auto tile = std::make_unique<TTileObject>();
-    TTileObject* t = tile.get();
+    TTileObject* t = take_tile_object_p(paiset_2d_physics, taken_since_clear.physics_tiles);
     quietly(lcScene, QStringLiteral("add_tile_with_physics"), [&] {
         const QSizeF size = size_tile_p(pic, pai_number_, pai_type_, pai_size_);
         pic->setParentObject(img_table);
@@ -97,7 +96,6 @@ TTileObject* TTiles136Logic::add_physics_tile_p(int pai_number_, int pai_type_, 
         give_body(*t, physics_.get(), desc);
         pic->setVisible(true);
     });
-    paiset_2d_physics.push_back(std::move(tile));
     return t;
 }
 
@@ -142,13 +140,12 @@ TStickObject* TTiles136Logic::add_stick_with_physics(int number_, int type_, dou
 {
     if (!timer_physics.enabled())
         timer_physics.start();
-    auto owned = get_stick_f(number_, type_);
-    if (!owned)
+    vg::TvgImage* pic = take_stick_picture_p(number_, type_);
+    if (!pic)
         return nullptr;
-    auto stick = std::make_unique<TStickObject>();
-    TStickObject* s = stick.get();
+    TStickObject* s = take_stick_object_p();
     quietly(lcScene, QStringLiteral("add_stick_with_physics"), [&] {
-        vg::TvgImage* pic = lay_stick_p(*s, std::move(owned), number_, x_, y_);
+        lay_stick_p(*s, pic, number_, x_, y_);
         const PhysicsWorld::BodyDesc desc =
             moving({.x = x_, .y = y_, .half_w = pic->width() / 2, .half_h = pic->height() / 2, .density = 0.1,
                     .friction = 1e11},
@@ -156,7 +153,6 @@ TStickObject* TTiles136Logic::add_stick_with_physics(int number_, int type_, dou
         give_body(*s, physics_.get(), desc);
         pic->setVisible(true);
     });
-    stick_2d_physics.push_back(std::move(stick));
     return s;
 }
 

@@ -7,6 +7,8 @@
 #include "scene/table_state.h"
 #include "vg/vg_image.h"
 
+#include <memory>
+
 namespace velmor {
 
 QSizeF TTiles136Logic::kept_size_p(int pai_number_, int pai_type_, const vg::TvgImage* pic) const
@@ -140,8 +142,7 @@ TTileObject* TTiles136Logic::draw_tile_on_p(vg::TvgObject* parent_, const Factor
             debug_p(factory_text(texts_.no_picture, pai_number_));
         return nullptr;
     }
-    auto tile = std::make_unique<TTileObject>();
-    TTileObject* t = tile.get();
+    TTileObject* t = take_tile_object_p(paiset_2d, taken_since_clear.tiles);
     size_tile_p(pic, pai_number_, pai_type_, pai_size_);
     try {
         pic->setParentObject(parent_);
@@ -159,13 +160,13 @@ TTileObject* TTiles136Logic::draw_tile_on_p(vg::TvgObject* parent_, const Factor
         if (visible_) {
             debug_p(factory_text(texts_.draw_failed, pai_number_));
         } else {
-            // A hidden tile that could not be made is given back rather than kept half-built.
+            // A hidden tile that could not be made is given back rather than handed out half-built;
+            // its store keeps the empty shell.
             debug_p(factory_text(texts_.invisible_failed, pai_number_));
             t->hide_p();
             return nullptr;
         }
     }
-    paiset_2d.push_back(std::move(tile));
     return t;
 }
 
@@ -181,17 +182,21 @@ TTileObject* TTiles136Logic::drawPai_invisible_f(int pai_number_, int pai_type_,
     return draw_tile_p(pai_number_, pai_type_, where_, x_, y_, pai_size_, false);
 }
 
-std::unique_ptr<vg::TvgImage> TTiles136Logic::get_stick_f(int number_, int type_)
+vg::TvgImage* TTiles136Logic::stick_template_f(int number_, int type_) const
 {
     const bool h = type_ == 0;
-    vg::TvgImage* tmpl = nullptr;
     switch (number_) {
-    case 100: tmpl = h ? img_stick100_h : img_stick100_v; break;
-    case 1000: tmpl = h ? img_stick1000_h : img_stick1000_v; break;
-    case 5000: tmpl = h ? img_stick5000_h : img_stick5000_v; break;
-    case 10000: tmpl = h ? img_stick10000_h : img_stick10000_v; break;
+    case 100: return h ? img_stick100_h : img_stick100_v;
+    case 1000: return h ? img_stick1000_h : img_stick1000_v;
+    case 5000: return h ? img_stick5000_h : img_stick5000_v;
+    case 10000: return h ? img_stick10000_h : img_stick10000_v;
     default: return nullptr;
     }
+}
+
+std::unique_ptr<vg::TvgImage> TTiles136Logic::get_stick_f(int number_, int type_)
+{
+    const vg::TvgImage* tmpl = stick_template_f(number_, type_);
     if (!tmpl)
         return nullptr;
     auto stick = tmpl->clone();
@@ -200,12 +205,78 @@ std::unique_ptr<vg::TvgImage> TTiles136Logic::get_stick_f(int number_, int type_
     return stick;
 }
 
-vg::TvgImage* TTiles136Logic::lay_stick_p(TStickObject& s, std::unique_ptr<vg::TvgImage> owned, int number_,
-                                          double x_, double y_)
+vg::TvgImage* TTiles136Logic::take_stick_picture_p(int number_, int type_)
 {
-    vg::TvgImage* pic = owned.get();
-    pic->setParentObject(img_table);
+    const vg::TvgImage* tmpl = stick_template_f(number_, type_);
+    if (!tmpl)
+        return nullptr;
+    if (!profile.reset_frees_tiles) {
+        // A clone shares its template's pixmap, so the pixmap tells which template it came from.
+        const qint64 key = tmpl->picture().cacheKey();
+        for (auto& pic : images) {
+            if (!pic || pic->bool_in_use || pic->picture().cacheKey() != key)
+                continue;
+            pic->bool_in_use = true;
+            pic->setSize(tmpl->width(), tmpl->height());
+            pic->setRotateAngle(0);
+            if (profile.stick_hint_follows_option)
+                pic->setShowHint(mj.bool_hint_on);
+            return pic.get();
+        }
+    }
+    auto owned = get_stick_f(number_, type_);
+    if (!owned)
+        return nullptr;
+    owned->bool_in_use = true;
     images.push_back(std::move(owned));
+    return images.back().get();
+}
+
+namespace {
+// The next object of a store: a released one taken again when `reuse` (a released shell owns no
+// picture, body or hook, so it starts again as new in the same place), else a new one appended.
+template <class Object>
+Object* take_object(std::vector<std::unique_ptr<Object>>& store, std::size_t& taken, bool reuse)
+{
+    if (reuse && taken < store.size()) {
+        Object* o = store[taken++].get();
+        std::destroy_at(o);
+        std::construct_at(o);
+        return o;
+    }
+    store.push_back(std::make_unique<Object>());
+    taken = store.size();
+    return store.back().get();
+}
+} // namespace
+
+TTileObject* TTiles136Logic::take_tile_object_p(TileStore& store, std::size_t& taken)
+{
+    return take_object(store, taken, !profile.reset_frees_tiles);
+}
+
+TStickObject* TTiles136Logic::take_stick_object_p()
+{
+    return take_object(stick_2d_physics, taken_since_clear.sticks, !profile.reset_frees_tiles);
+}
+
+void TTiles136Logic::release_kept_objects_p()
+{
+    quietly(lcScene, QStringLiteral("release_kept_objects_p"), [this] {
+        // Sticks the table lists name were hidden by the clear already; this catches any other.
+        for (auto& stick : stick_2d_physics)
+            if (stick)
+                stick->hide_p();
+        for (auto& pic : images)
+            if (pic)
+                pic->bool_in_use = false;
+    });
+    taken_since_clear = {};
+}
+
+vg::TvgImage* TTiles136Logic::lay_stick_p(TStickObject& s, vg::TvgImage* pic, int number_, double x_, double y_)
+{
+    pic->setParentObject(img_table);
     s.table = img_table;
     s.keep_on_table = profile.released_pictures_stay;
     s.image_2d = pic;
@@ -217,22 +288,20 @@ vg::TvgImage* TTiles136Logic::lay_stick_p(TStickObject& s, std::unique_ptr<vg::T
 
 TStickObject* TTiles136Logic::drawTenbou_f(int number_, int type_, double x_, double y_)
 {
-    auto owned = get_stick_f(number_, type_);
-    if (!owned)
+    vg::TvgImage* pic = take_stick_picture_p(number_, type_);
+    if (!pic)
         return nullptr;
-    auto stick = std::make_unique<TStickObject>();
-    TStickObject* s = stick.get();
+    TStickObject* s = take_stick_object_p();
     try {
-        vg::TvgImage* pic = lay_stick_p(*s, std::move(owned), number_, x_, y_);
+        lay_stick_p(*s, pic, number_, x_, y_);
         s->stick_type = type_;
         pic->setVisible(true);
-        stick_2d_physics.push_back(std::move(stick));
     } catch (...) {
         log_failure(lcScene, QStringLiteral("drawTenbou_f"));
         debug_p(QStringLiteral("error drawTenbou_f"));
-        // A stick that did not reach its store is freed here: never hand out a pointer to it.
-        if (stick)
-            return nullptr;
+        // A stick that could not be laid is released, never handed out half-built.
+        s->hide_p();
+        return nullptr;
     }
     return s;
 }

@@ -368,6 +368,7 @@ TEST(ReplayDriver, BrokenRecordsStopCleanly)
         {"a round that stops short, run to the end", round_of(6), "", "e", 6},
         {"a round without moves", round_of(0), "", "fe", 0},
         {"more steps than a round holds", round_of(ReplayDriver::MaxSteps + 5), "", "e", 0},
+        {"one step more than a round holds, stepped", ended_round(ReplayDriver::MaxSteps + 1), "", "ffe", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -399,5 +400,25 @@ TEST(ReplayDriver, BrokenRecordsStopCleanly)
         f.driver.replay_first_p();
         f.driver.replay_last_p();
         EXPECT_EQ(f.driver.command_index, c.index);
+    }
+}
+
+// The step limit refuses a round whole: one step over it nothing plays and the broken-record
+// message is said; at the limit the round plays to its end without a word.
+TEST(ReplayDriver, TheStepLimitRefusesALongerRoundWhole)
+{
+    for (const int steps : {ReplayDriver::MaxSteps, ReplayDriver::MaxSteps + 1}) {
+        SCOPED_TRACE(steps);
+        const bool over = steps > ReplayDriver::MaxSteps;
+        Fixture f;
+        f.driver.hand_over_p(ended_round(steps));
+        EXPECT_EQ(f.driver.broken(), over);
+        // The setting lines ran; no step did.
+        EXPECT_EQ(f.sink.lines().size(), 4);
+        f.driver.replay_last_p();
+        EXPECT_EQ(f.driver.command_index, over ? 0 : steps);
+        EXPECT_EQ(f.sink.lines().size(), over ? 4 : 4 + steps);
+        EXPECT_EQ(f.controls.memo, over ? QStringList{"<REPLAY_BROKEN_RECORD>"} : QStringList{});
+        EXPECT_EQ(f.sink.debug.join(u'\n').contains(QLatin1String("more than a round holds")), over);
     }
 }

@@ -72,4 +72,26 @@ TEST_F(ReplayRound, ARecordedRoundStepsToItsEndFromThePlaybackBar)
     window->grab().save(folder + QStringLiteral("/replay_window_round_end.png"));
 }
 
+// A stored round of more steps than a round can hold is refused whole in the window: the
+// player is told it is a broken record, nothing of it is laid, and the step buttons stay off.
+TEST_F(ReplayRound, ARoundOverTheStepLimitIsRefusedAsABrokenRecord)
+{
+    ReplayRoundLines round = recorded_round();
+    while (round.steps.size() <= ReplayDriver::MaxSteps)
+        round.steps << QStringLiteral("m%1%0%9");
+    window->driver->hand_over_p(round);
+    EXPECT_TRUE(window->driver->broken());
+    const QString told = i18n.translate_f(QStringLiteral("REPLAY_BROKEN_RECORD"));
+    ASSERT_NE(told, QStringLiteral("REPLAY_BROKEN_RECORD"));
+    EXPECT_TRUE(window->memo_table->toPlainText().split(u'\n').contains(told))
+        << window->memo_table->toPlainText().toStdString();
+    window->button_replay_forwardClick();
+    window->button_replay_lastClick();
+    EXPECT_EQ(window->driver->command_index, 0);
+    EXPECT_EQ(window->mj->tiles136->index_sutehaiArray_of, (std::array<int, 4>{}));
+    using Button = ReplayControlsView::Button;
+    for (const Button b : {Button::Play, Button::Forward, Button::Last})
+        EXPECT_FALSE(window->button_replay[static_cast<std::size_t>(b)]->isEnabled());
+}
+
 } // namespace

@@ -96,17 +96,24 @@ TEST(SceneProfile, TheReplayTableDiffersOnlyWhereItsProfileSays)
     EXPECT_EQ(size_of(live.scene->drawPai_f(42, 0, 9, 0, 0, 4)), QSizeF(52, 68)); // the test template
     EXPECT_EQ(size_of(replay.scene->drawPai_f(42, 0, 9, 0, 0, 4)), QSizeF(38, 27));
 
-    // The scene reset frees the live tile objects; the replay keeps them, released, to the end.
+    // The scene reset frees the live tile objects; the replay keeps them, released, and the next
+    // hand's tiles take them again from the first.
     const std::size_t kept_before = replay.scene->paiset_2d_physics.size();
+    ASSERT_GT(kept_before, 0U);
+    const TTileObject* first_kept = replay.scene->paiset_2d_physics.front().get();
+    const TTileObject* retaken = nullptr;
     for (auto* f : {&live, &replay}) {
         f->scene->drawPai_f(5, 0, 9, 10, 10, 2);
-        f->scene->add_tile_with_physics(6, 0, 9, 10, 10, 2, 0, 0, 0, 0);
+        const TTileObject* t = f->scene->add_tile_with_physics(6, 0, 9, 10, 10, 2, 0, 0, 0, 0);
+        if (f == &replay)
+            retaken = t;
         f->scene->clear_all_p();
     }
     EXPECT_TRUE(live.scene->paiset_2d.empty());
     EXPECT_TRUE(live.scene->paiset_2d_physics.empty());
     ASSERT_FALSE(replay.scene->paiset_2d.empty());
-    ASSERT_EQ(replay.scene->paiset_2d_physics.size(), kept_before + 1);
+    ASSERT_EQ(replay.scene->paiset_2d_physics.size(), kept_before);
+    EXPECT_EQ(retaken, first_kept);
     for (const auto& t : replay.scene->paiset_2d)
         EXPECT_EQ(t->pai_image_2d, nullptr);
     EXPECT_EQ(replay.scene->paiset_2d_physics.back()->mybody, nullptr);
