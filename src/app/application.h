@@ -43,6 +43,18 @@ struct ServerOverride {
 // Reads --server HOST[:PORT] or --server=HOST[:PORT]; nothing when absent or malformed.
 std::optional<ServerOverride> parse_server_argument(const QStringList& arguments);
 
+// The steps of start(), in their order; each is reported as it ends.
+enum class StartupStep {
+    SettingsAndTexts, // the settings read from mj.ini, the text lookup
+    LoginAndLobby,    // the login and lobby windows, the dialogs, the log browser, the download list
+    Splash,           // the splash window shown
+    PictureStore,     // every picture of the table windows
+    ReplayWindow,     // the replay window and the templates it holds
+    LiveTable,        // the live table window, its scene and its pools
+    SettingsWindow,   // the settings window, the settings pushed into the tables, the Twitter client
+    LoginShown,
+};
+
 struct StartupOptions {
     std::optional<ServerOverride> server;
     // The single-instance listener on 127.0.0.1; tests pass 0 (any free port).
@@ -50,6 +62,8 @@ struct StartupOptions {
     // Makes the secret store; the desktop keyring when empty.
     std::function<std::unique_ptr<SecretStore>()> secretStore;
     bool showSplash = true;
+    // Told as each step of start() ends (the start-up benchmark times the steps); may stay unset.
+    std::function<void(StartupStep)> onStep;
 };
 
 // The program: the single-instance listener, the settings, the windows in their creation order, and
@@ -79,6 +93,7 @@ private:
     // Pushes the settings window's choices into the live table (at start and after OK).
     void applySettingsToTable();
     void destroyWindows();
+    void stepDone(StartupStep step);
 
     StartupOptions options_;
     QTcpServer instanceListener_;
