@@ -6,13 +6,14 @@
 
 #include <QFileInfo>
 #include <QMap>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -46,21 +47,34 @@ private:
     std::unique_ptr<paint::FaceArt> art_;
 };
 
-void run_jobs(const std::vector<std::function<void(Worker&)>>& jobs, const QString& tileSetPath)
+// The jobs run on the application's thread pool, never on the calling thread: the raster engine
+// splits every large fill across that pool unless the painting thread is one of its own, and a
+// hand-off per fill (a wake-up, a wait) costs more than the fill. The tile jobs go to the first
+// few runners only, so that only those read and parse the tile set; every runner then takes the
+// other jobs, which come biggest first.
+void run_jobs(const std::vector<std::function<void(Worker&)>>& tileJobs,
+              const std::vector<std::function<void(Worker&)>>& otherJobs, const QString& tileSetPath)
 {
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        Worker worker(tileSetPath);
+    constexpr int kTileRunners = 3;
+    std::atomic<std::size_t> nextTile{0};
+    std::atomic<std::size_t> nextOther{0};
+    const auto drain = [](const std::vector<std::function<void(Worker&)>>& jobs, std::atomic<std::size_t>& next,
+                          Worker& worker) {
         for (std::size_t i = next++; i < jobs.size(); i = next++)
             jobs[i](worker);
     };
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < count; ++i)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int count = std::clamp(pool.maxThreadCount(), 1, 8);
+    QSemaphore done;
+    for (int r = 0; r < count; ++r)
+        pool.start([&, r] {
+            Worker worker(tileSetPath);
+            if (r < kTileRunners)
+                drain(tileJobs, nextTile, worker);
+            drain(otherJobs, nextOther, worker);
+            done.release();
+        });
+    done.acquire(count);
 }
 
 // One pixmap per distinct image: pictures drawn once and used under several names share it.
@@ -279,35 +293,41 @@ PictureStore::PictureStore(const QString& tileSetPath, const QString& flagFolder
     std::array<Named, 5> others;
     std::atomic<bool> faces{false};
 
-    std::vector<std::function<void(Worker&)>> jobs;
-    // The biggest flag files go first, so that none of them is left for the end.
-    std::vector<std::pair<qint64, int>> flagOrder;
-    for (int id = 0; id < kFlagCount; ++id)
-        flagOrder.emplace_back(QFileInfo(flag_file(flagFolder, id)).size(), id);
-    std::sort(flagOrder.rbegin(), flagOrder.rend());
-    auto flagJob = [&flags, &flagFolder](int id) {
-        return [&flags, &flagFolder, id](Worker&) {
-            const QString file = flag_file(flagFolder, id);
-            if (!file.isEmpty())
-                flags[static_cast<std::size_t>(id)] = paint::flag(file, QSize(22, 18));
-        };
-    };
-    constexpr std::size_t kEarlyFlags = 4;
-    for (std::size_t i = 0; i < kEarlyFlags && i < flagOrder.size(); ++i)
-        jobs.emplace_back(flagJob(flagOrder[i].second));
+    std::vector<std::function<void(Worker&)>> tileJobs;
+    std::vector<std::function<void(Worker&)>> otherJobs;
     for (int code = 0; code < kPictureCodeCount; ++code)
-        jobs.emplace_back([&tiles, &faces, code](Worker& w) {
+        tileJobs.emplace_back([&tiles, &faces, code](Worker& w) {
             tiles[static_cast<std::size_t>(code)] = draw_tiles(code, w.art());
             if (w.art().loaded())
                 faces = true;
         });
+    // Territories that fly another country's flag share its file: each file is drawn once, the
+    // biggest first, so that none of them is left for the end.
+    QHash<QString, std::vector<int>> idsOfFile;
+    for (int id = 0; id < kFlagCount; ++id)
+        if (const QString file = flag_file(flagFolder, id); !file.isEmpty())
+            idsOfFile[file].push_back(id);
+    std::vector<std::pair<qint64, QString>> flagOrder;
+    for (auto it = idsOfFile.cbegin(); it != idsOfFile.cend(); ++it)
+        flagOrder.emplace_back(QFileInfo(it.key()).size(), it.key());
+    std::sort(flagOrder.rbegin(), flagOrder.rend());
+    const auto flagJob = [&flags, &idsOfFile](const QString& file) {
+        return [&flags, &idsOfFile, file](Worker&) {
+            const QImage image = paint::flag(file, QSize(22, 18));
+            for (const int id : idsOfFile.value(file))
+                flags[static_cast<std::size_t>(id)] = image;
+        };
+    };
+    constexpr std::size_t kEarlyFlags = 4;
+    for (std::size_t i = 0; i < kEarlyFlags && i < flagOrder.size(); ++i)
+        otherJobs.emplace_back(flagJob(flagOrder[i].second));
     for (int m = 0; m < 3; ++m)
-        jobs.emplace_back([&others, m](Worker&) { others[static_cast<std::size_t>(m)] = draw_mat(m); });
-    jobs.emplace_back([&others](Worker&) { others[3] = draw_sticks_and_digits(); });
-    jobs.emplace_back([&others](Worker&) { others[4] = draw_furniture(); });
+        otherJobs.emplace_back([&others, m](Worker&) { others[static_cast<std::size_t>(m)] = draw_mat(m); });
+    otherJobs.emplace_back([&others](Worker&) { others[3] = draw_sticks_and_digits(); });
+    otherJobs.emplace_back([&others](Worker&) { others[4] = draw_furniture(); });
     for (std::size_t i = kEarlyFlags; i < flagOrder.size(); ++i)
-        jobs.emplace_back(flagJob(flagOrder[i].second));
-    run_jobs(jobs, tileSetPath);
+        otherJobs.emplace_back(flagJob(flagOrder[i].second));
+    run_jobs(tileJobs, otherJobs, tileSetPath);
     tileSetLoaded_ = faces;
 
     PixmapCache cache;
