@@ -93,6 +93,7 @@ bool Application::start()
         return false;
 
     try {
+        drawing_ = std::make_unique<PictureDrawing>(PictureStore::defaultTileSetPath(), PictureStore::defaultFlagFolder());
         secrets_ = options_.secretStore ? options_.secretStore() : make_keyring_store([this] {
             // Told once, when the login window can show it.
             QMetaObject::invokeMethod(
@@ -173,7 +174,7 @@ const TemplateStore& Application::templates() const { return replay_->templates(
 
 void Application::createTableWindow()
 {
-    pictures_ = std::make_unique<PictureStore>();
+    pictures_ = std::make_unique<PictureStore>(std::move(drawing_));
     sounds_ = std::make_unique<SoundPlayer>();
     stepDone(StartupStep::PictureStore);
     Tform1& f = *form1_;
@@ -304,6 +305,7 @@ void Application::destroyWindows()
     replay_.reset();
     sounds_.reset();
     pictures_.reset();
+    drawing_.reset();
     if (form1_)
         form1_->dispatcher().setDownloadTarget(nullptr);
     downloadTarget_.reset();

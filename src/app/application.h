@@ -26,6 +26,7 @@ class LogBrowserTarget;
 class Tform_download;
 class DownloadListTarget;
 class PictureStore;
+class PictureDrawing;
 class TemplateStore;
 class SoundPlayer;
 class Tform_table;
@@ -111,6 +112,8 @@ private:
     std::unique_ptr<LogBrowserTarget> logTarget_;
     std::unique_ptr<Tform_download> download_;
     std::unique_ptr<DownloadListTarget> downloadTarget_;
+    // Started first, so that the pictures are drawn on the pool while the first windows are made.
+    std::unique_ptr<PictureDrawing> drawing_;
     std::unique_ptr<PictureStore> pictures_;
     std::unique_ptr<SoundPlayer> sounds_;
     // Made hidden before the live table, which takes the templates it holds and plays two of its

@@ -30,9 +30,11 @@ constexpr std::array<const char*, 4> kWindNames{"ton", "nan", "sya", "pei"};
 
 using Named = std::vector<std::pair<QString, QImage>>;
 
+} // namespace
+
 // What one worker thread keeps between its jobs: its own tile-set renderer, made on first use
 // (an SVG renderer is not shared between threads).
-class Worker {
+class PictureDrawing::Worker {
 public:
     explicit Worker(const QString& tileSetPath) : path_(tileSetPath) {}
     const paint::FaceArt& art()
@@ -47,35 +49,8 @@ private:
     std::unique_ptr<paint::FaceArt> art_;
 };
 
-// The jobs run on the application's thread pool, never on the calling thread: the raster engine
-// splits every large fill across that pool unless the painting thread is one of its own, and a
-// hand-off per fill (a wake-up, a wait) costs more than the fill. The tile jobs go to the first
-// few runners only, so that only those read and parse the tile set; every runner then takes the
-// other jobs, which come biggest first.
-void run_jobs(const std::vector<std::function<void(Worker&)>>& tileJobs,
-              const std::vector<std::function<void(Worker&)>>& otherJobs, const QString& tileSetPath)
-{
-    constexpr int kTileRunners = 3;
-    std::atomic<std::size_t> nextTile{0};
-    std::atomic<std::size_t> nextOther{0};
-    const auto drain = [](const std::vector<std::function<void(Worker&)>>& jobs, std::atomic<std::size_t>& next,
-                          Worker& worker) {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i](worker);
-    };
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int count = std::clamp(pool.maxThreadCount(), 1, 8);
-    QSemaphore done;
-    for (int r = 0; r < count; ++r)
-        pool.start([&, r] {
-            Worker worker(tileSetPath);
-            if (r < kTileRunners)
-                drain(tileJobs, nextTile, worker);
-            drain(otherJobs, nextOther, worker);
-            done.release();
-        });
-    done.acquire(count);
-}
+namespace {
+using Worker = PictureDrawing::Worker;
 
 // One pixmap per distinct image: pictures drawn once and used under several names share it.
 class PixmapCache {
@@ -281,54 +256,104 @@ QString PictureStore::defaultFlagFolder()
     return QStringLiteral("/usr/share/iso-flags-svg/country-4x3");
 }
 
-PictureStore::PictureStore(const QString& tileSetPath, const QString& flagFolder) : tileSetPath_(tileSetPath)
-{
-    placeholder_ = QPixmap::fromImage(paint::placeholder(QSize(32, 32)));
-    neutralFlag_ = QPixmap::fromImage(paint::neutral_flag(QSize(22, 18)));
-
-    // Everything is drawn into images on a few worker threads, then turned into pixmaps here in a
-    // fixed order, so the names come out the same on every run.
-    std::vector<TileImages> tiles(kPictureCodeCount);
-    std::vector<QImage> flags(kFlagCount);
+// What the drawing makes: images only, turned into pixmaps on the GUI thread.
+struct PictureDrawing::Images {
+    std::vector<TileImages> tiles = std::vector<TileImages>(kPictureCodeCount);
+    std::vector<QImage> flags = std::vector<QImage>(kFlagCount);
     std::array<Named, 5> others;
     std::atomic<bool> faces{false};
+};
 
-    std::vector<std::function<void(Worker&)>> tileJobs;
-    std::vector<std::function<void(Worker&)>> otherJobs;
+// The jobs run on the application's thread pool, never on the calling thread: the raster engine
+// splits every large fill across that pool unless the painting thread is one of its own, and a
+// hand-off per fill (a wake-up, a wait) costs more than the fill. One pool thread is left free
+// for the fills of the GUI thread, which paints the windows meanwhile. The tile jobs go to the
+// first few runners only, so that only those read and parse the tile set; every runner then takes
+// the other jobs, which come biggest first.
+PictureDrawing::PictureDrawing(const QString& tileSetPath, const QString& flagFolder)
+    : tileSetPath_(tileSetPath), images_(std::make_unique<Images>())
+{
+    Images& out = *images_;
     for (int code = 0; code < kPictureCodeCount; ++code)
-        tileJobs.emplace_back([&tiles, &faces, code](Worker& w) {
-            tiles[static_cast<std::size_t>(code)] = draw_tiles(code, w.art());
+        tileJobs_.emplace_back([&out, code](Worker& w) {
+            out.tiles[static_cast<std::size_t>(code)] = draw_tiles(code, w.art());
             if (w.art().loaded())
-                faces = true;
+                out.faces = true;
         });
     // Territories that fly another country's flag share its file: each file is drawn once, the
     // biggest first, so that none of them is left for the end.
-    QHash<QString, std::vector<int>> idsOfFile;
+    auto idsOfFile = std::make_shared<QHash<QString, std::vector<int>>>();
     for (int id = 0; id < kFlagCount; ++id)
         if (const QString file = flag_file(flagFolder, id); !file.isEmpty())
-            idsOfFile[file].push_back(id);
+            (*idsOfFile)[file].push_back(id);
     std::vector<std::pair<qint64, QString>> flagOrder;
-    for (auto it = idsOfFile.cbegin(); it != idsOfFile.cend(); ++it)
+    for (auto it = idsOfFile->cbegin(); it != idsOfFile->cend(); ++it)
         flagOrder.emplace_back(QFileInfo(it.key()).size(), it.key());
     std::sort(flagOrder.rbegin(), flagOrder.rend());
-    const auto flagJob = [&flags, &idsOfFile](const QString& file) {
-        return [&flags, &idsOfFile, file](Worker&) {
+    const auto flagJob = [&out, idsOfFile](const QString& file) {
+        return [&out, idsOfFile, file](Worker&) {
             const QImage image = paint::flag(file, QSize(22, 18));
-            for (const int id : idsOfFile.value(file))
-                flags[static_cast<std::size_t>(id)] = image;
+            for (const int id : idsOfFile->value(file))
+                out.flags[static_cast<std::size_t>(id)] = image;
         };
     };
     constexpr std::size_t kEarlyFlags = 4;
     for (std::size_t i = 0; i < kEarlyFlags && i < flagOrder.size(); ++i)
-        otherJobs.emplace_back(flagJob(flagOrder[i].second));
+        otherJobs_.emplace_back(flagJob(flagOrder[i].second));
     for (int m = 0; m < 3; ++m)
-        otherJobs.emplace_back([&others, m](Worker&) { others[static_cast<std::size_t>(m)] = draw_mat(m); });
-    otherJobs.emplace_back([&others](Worker&) { others[3] = draw_sticks_and_digits(); });
-    otherJobs.emplace_back([&others](Worker&) { others[4] = draw_furniture(); });
+        otherJobs_.emplace_back([&out, m](Worker&) { out.others[static_cast<std::size_t>(m)] = draw_mat(m); });
+    otherJobs_.emplace_back([&out](Worker&) { out.others[3] = draw_sticks_and_digits(); });
+    otherJobs_.emplace_back([&out](Worker&) { out.others[4] = draw_furniture(); });
     for (std::size_t i = kEarlyFlags; i < flagOrder.size(); ++i)
-        otherJobs.emplace_back(flagJob(flagOrder[i].second));
-    run_jobs(tileJobs, otherJobs, tileSetPath);
-    tileSetLoaded_ = faces;
+        otherJobs_.emplace_back(flagJob(flagOrder[i].second));
+
+    constexpr int kTileRunners = 3;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    runners_ = std::clamp(pool.maxThreadCount() - 1, 1, 8);
+    for (int r = 0; r < runners_; ++r)
+        pool.start([this, r] {
+            Worker worker(tileSetPath_);
+            if (r < kTileRunners)
+                drain(tileJobs_, nextTile_, worker);
+            drain(otherJobs_, nextOther_, worker);
+            done_.release();
+        });
+}
+
+void PictureDrawing::drain(const std::vector<Job>& jobs, std::atomic<std::size_t>& next, Worker& worker)
+{
+    for (std::size_t i = next++; i < jobs.size(); i = next++)
+        jobs[i](worker);
+}
+
+void PictureDrawing::wait()
+{
+    if (runners_ > 0)
+        done_.acquire(runners_);
+    runners_ = 0;
+}
+
+// Waits: the runners write into this object.
+PictureDrawing::~PictureDrawing() { wait(); }
+
+PictureStore::PictureStore(const QString& tileSetPath, const QString& flagFolder)
+    : PictureStore(std::make_unique<PictureDrawing>(tileSetPath, flagFolder))
+{
+}
+
+PictureStore::PictureStore(std::unique_ptr<PictureDrawing> drawing) : tileSetPath_(drawing->tileSetPath())
+{
+    placeholder_ = QPixmap::fromImage(paint::placeholder(QSize(32, 32)));
+    neutralFlag_ = QPixmap::fromImage(paint::neutral_flag(QSize(22, 18)));
+
+    // Everything is drawn into images on the pool, then turned into pixmaps here in a fixed
+    // order, so the names come out the same on every run.
+    drawing->wait();
+    const PictureDrawing::Images& drawn = *drawing->images_;
+    const std::vector<TileImages>& tiles = drawn.tiles;
+    const std::vector<QImage>& flags = drawn.flags;
+    const std::array<Named, 5>& others = drawn.others;
+    tileSetLoaded_ = drawn.faces;
 
     PixmapCache cache;
     for (int code = 0; code < kPictureCodeCount; ++code) {
