@@ -280,21 +280,16 @@ PictureDrawing::PictureDrawing(const QString& tileSetPath, const QString& flagFo
             if (w.art().loaded())
                 out.faces = true;
         });
-    // Territories that fly another country's flag share its file: each file is drawn once, the
-    // biggest first, so that none of them is left for the end.
-    auto idsOfFile = std::make_shared<QHash<QString, std::vector<int>>>();
+    // The biggest flag files go first, so that none of them is left for the end.
+    std::vector<std::pair<qint64, int>> flagOrder;
     for (int id = 0; id < kFlagCount; ++id)
-        if (const QString file = flag_file(flagFolder, id); !file.isEmpty())
-            (*idsOfFile)[file].push_back(id);
-    std::vector<std::pair<qint64, QString>> flagOrder;
-    for (auto it = idsOfFile->cbegin(); it != idsOfFile->cend(); ++it)
-        flagOrder.emplace_back(QFileInfo(it.key()).size(), it.key());
+        flagOrder.emplace_back(QFileInfo(flag_file(flagFolder, id)).size(), id);
     std::sort(flagOrder.rbegin(), flagOrder.rend());
-    const auto flagJob = [&out, idsOfFile](const QString& file) {
-        return [&out, idsOfFile, file](Worker&) {
-            const QImage image = paint::flag(file, QSize(22, 18));
-            for (const int id : idsOfFile->value(file))
-                out.flags[static_cast<std::size_t>(id)] = image;
+    const auto flagJob = [&out, flagFolder](int id) {
+        return [&out, flagFolder, id](Worker&) {
+            const QString file = flag_file(flagFolder, id);
+            if (!file.isEmpty())
+                out.flags[static_cast<std::size_t>(id)] = paint::flag(file, QSize(22, 18));
         };
     };
     constexpr std::size_t kEarlyFlags = 4;
