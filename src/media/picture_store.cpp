@@ -304,7 +304,9 @@ PictureDrawing::PictureDrawing(const QString& tileSetPath, const QString& flagFo
 
     constexpr int kTileRunners = 3;
     QThreadPool& pool = *QThreadPool::globalInstance();
-    runners_ = std::clamp(pool.maxThreadCount() - 1, 1, 8);
+    // Four runners: more drew no sooner at start-up, and took the cores the GUI thread needs
+    // for the first windows.
+    runners_ = std::clamp(pool.maxThreadCount() - 1, 1, 4);
     for (int r = 0; r < runners_; ++r)
         pool.start([this, r] {
             Worker worker(tileSetPath_);
