@@ -15,9 +15,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -78,13 +80,21 @@ QStringList long_recovery()
 {
     const test::DealScript deal = test::deal_script(false);
     const QStringList start = deal.lines();
+    // Joined field by field: QString::arg knows no "%%", so "53%%1%%2"-style patterns go wrong.
+    const auto line = [](std::initializer_list<int> fields) {
+        QStringList f;
+        for (int v : fields)
+            f << QString::number(v);
+        return f.join(u'%');
+    };
     QStringList lines{QStringLiteral("41"), start[0], start[1]};
     for (int hand = 0; hand < 8; ++hand) {
-        lines << QStringLiteral("53%%1%%2").arg(1 + hand % 6).arg(1 + (hand + 2) % 6);
-        lines << QStringLiteral("3%%1%%2%%0%%0").arg(hand / 4).arg(hand % 4 + 1);
+        lines << line({53, 1 + hand % 6, 1 + (hand + 2) % 6});
+        lines << line({3, hand / 4, hand % 4 + 1, 0, 0});
         lines << start[4];
+        // Each seat in turn draws a tile and throws it from the hand.
         for (int m = 0; m < 120; ++m)
-            lines << QStringLiteral("m%%1%%2%%3").arg(m % 2 ? 2 : 1).arg((m / 2) % 4).arg(m % 34);
+            lines << QStringLiteral("m%") + line({m % 2 ? 2 : 1, (m / 2) % 4, (m / 2) % 34});
         lines << QStringLiteral("11");
     }
     lines << QStringLiteral("42%0%Taro");
@@ -108,6 +118,8 @@ void BM_LongRecovery(benchmark::State& state)
     for (auto _ : state)
         table.play(lines);
     state.counters["lines"] = static_cast<double>(lines.size());
+    // What the table wrote to its chat memo: a line the interpreter did not take shows here.
+    state.counters["memo_lines"] = table.window->memo_table->document()->blockCount();
 }
 BENCHMARK(BM_LongRecovery)->Unit(benchmark::kMillisecond);
 

@@ -112,6 +112,7 @@ bool Application::start()
     }
 
     try {
+        drawing_ = std::make_unique<PictureDrawing>(PictureStore::defaultTileSetPath(), PictureStore::defaultFlagFolder());
         secrets_ = options_.secretStore ? options_.secretStore() : make_keyring_store([this] {
             // Told once, when the login window can show it.
             QMetaObject::invokeMethod(
@@ -126,6 +127,7 @@ bool Application::start()
         i18n_ = std::make_unique<TI18n>();
         missingKeys_ = std::make_unique<MissingKeyNotice>(*i18n_);
         TI18n& lookup = *i18n_;
+        stepDone(StartupStep::SettingsAndTexts);
 
         // The login window first: it is the program's main window.
         login_ = std::make_unique<Tlogin>(lookup, *secrets_, *settings_);
@@ -146,6 +148,7 @@ bool Application::start()
         downloadTarget_ = std::make_unique<DownloadListTarget>(*download_);
         form1_->dispatcher().setDownloadTarget(downloadTarget_.get());
         QObject::connect(log_.get(), &Tform_log::downloadListRequested, download_.get(), [] { show_download_list(); });
+        stepDone(StartupStep::LoginAndLobby);
 
         std::unique_ptr<Tform_splash> splash;
         if (options_.showSplash) {
@@ -153,6 +156,7 @@ bool Application::start()
             splash->show();
             QCoreApplication::processEvents();
         }
+        stepDone(StartupStep::Splash);
         // The replay window is created here, before the live table window, whose scene advances
         // the splash bar while it fills its picture pools.
         createTableWindow();
@@ -171,6 +175,7 @@ bool Application::start()
         applySettingsToTable();
         twitter_ = std::make_unique<TwitterWiring>(lookup, *secrets_, *form1_, *login_, *table_);
         splash.reset();
+        stepDone(StartupStep::SettingsWindow);
     } catch (...) {
         destroyWindows();
         return false;
@@ -178,15 +183,23 @@ bool Application::start()
     centre_on_screen(login_.get());
     centre_on_screen(form1_.get());
     login_->show();
+    stepDone(StartupStep::LoginShown);
     return true;
+}
+
+void Application::stepDone(StartupStep step)
+{
+    if (options_.onStep)
+        options_.onStep(step);
 }
 
 const TemplateStore& Application::templates() const { return replay_->templates(); }
 
 void Application::createTableWindow()
 {
-    pictures_ = std::make_unique<PictureStore>();
+    pictures_ = std::make_unique<PictureStore>(std::move(drawing_));
     sounds_ = std::make_unique<SoundPlayer>();
+    stepDone(StartupStep::PictureStore);
     Tform1& f = *form1_;
 
     Tform_table_replay::Links replayLinks;
@@ -212,6 +225,7 @@ void Application::createTableWindow()
         });
         log_->replay_target = replayHandOver_.get();
     }
+    stepDone(StartupStep::ReplayWindow);
 
     Tform_table::Links links;
     links.sender = &f.clsock();
@@ -250,6 +264,7 @@ void Application::createTableWindow()
     if (table_->mj && table_->mj->client)
         table_->mj->client->program = interpreterProgram_.get();
     f.dispatcher().setTableTarget(tableTarget_.get());
+    stepDone(StartupStep::LiveTable);
 }
 
 void Application::applySettingsToTable()
@@ -313,6 +328,7 @@ void Application::destroyWindows()
     replay_.reset();
     sounds_.reset();
     pictures_.reset();
+    drawing_.reset();
     if (form1_)
         form1_->dispatcher().setDownloadTarget(nullptr);
     downloadTarget_.reset();

@@ -26,6 +26,7 @@ class LogBrowserTarget;
 class Tform_download;
 class DownloadListTarget;
 class PictureStore;
+class PictureDrawing;
 class TemplateStore;
 class SoundPlayer;
 class Tform_table;
@@ -43,6 +44,18 @@ struct ServerOverride {
 // Reads --server HOST[:PORT] or --server=HOST[:PORT]; nothing when absent or malformed.
 std::optional<ServerOverride> parse_server_argument(const QStringList& arguments);
 
+// The steps of start(), in their order; each is reported as it ends.
+enum class StartupStep {
+    SettingsAndTexts, // the settings read from mj.ini, the text lookup
+    LoginAndLobby,    // the login and lobby windows, the dialogs, the log browser, the download list
+    Splash,           // the splash window shown
+    PictureStore,     // every picture of the table windows
+    ReplayWindow,     // the replay window and the templates it holds
+    LiveTable,        // the live table window, its scene and its pools
+    SettingsWindow,   // the settings window, the settings pushed into the tables, the Twitter client
+    LoginShown,
+};
+
 struct StartupOptions {
     std::optional<ServerOverride> server;
     // The single-instance listener on 127.0.0.1; tests pass 0 (any free port).
@@ -52,6 +65,8 @@ struct StartupOptions {
     bool showSplash = true;
     // Tells the player why the program does not start; a message box when empty.
     std::function<void(const QString&)> refusalNotice;
+    // Told as each step of start() ends (the start-up benchmark times the steps); may stay unset.
+    std::function<void(StartupStep)> onStep;
 };
 
 // The program: the single-instance listener, the settings, the windows in their creation order, and
@@ -83,6 +98,7 @@ private:
     // Pushes the settings window's choices into the live table (at start and after OK).
     void applySettingsToTable();
     void destroyWindows();
+    void stepDone(StartupStep step);
 
     StartupOptions options_;
     QTcpServer instanceListener_;
@@ -100,6 +116,8 @@ private:
     std::unique_ptr<LogBrowserTarget> logTarget_;
     std::unique_ptr<Tform_download> download_;
     std::unique_ptr<DownloadListTarget> downloadTarget_;
+    // Started first, so that the pictures are drawn on the pool while the first windows are made.
+    std::unique_ptr<PictureDrawing> drawing_;
     std::unique_ptr<PictureStore> pictures_;
     std::unique_ptr<SoundPlayer> sounds_;
     // Made hidden before the live table, which takes the templates it holds and plays two of its

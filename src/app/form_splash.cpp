@@ -2,6 +2,7 @@
 
 #include "app/dialog_frame.h"
 #include "app/windows.h"
+#include "base/clock.h"
 #include "media/tile_pictures.h"
 
 #include <QLinearGradient>
@@ -31,12 +32,31 @@ Tform_splash::~Tform_splash() { detail::set_form_splash(nullptr); }
 void Tform_splash::step_p()
 {
     ++progress;
-    ProgressBar1->setValue(std::min(progress, ProgressBar1->maximum()));
+    constexpr qint64 kFrameMs = 16;
+    const int value = std::min(progress, ProgressBar1->maximum());
+    const qint64 now = Clock::current().nowMs();
+    if (value < ProgressBar1->maximum() && barSetAtMs_ >= 0 && now - barSetAtMs_ < kFrameMs)
+        return;
+    ProgressBar1->setValue(value);
+    barSetAtMs_ = now;
 }
 
 void Tform_splash::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (background_.isNull() || background_.devicePixelRatio() != ratio) {
+        background_ = QPixmap(size() * ratio);
+        background_.setDevicePixelRatio(ratio);
+        background_.fill(Qt::transparent);
+        QPainter b(&background_);
+        paintBackground(b);
+    }
     QPainter p(this);
+    p.drawPixmap(0, 0, background_);
+}
+
+void Tform_splash::paintBackground(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, height());
     g.setColorAt(0, QColor(0x1d, 0x5c, 0x3a));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QProgressBar;
@@ -17,7 +18,8 @@ public:
     explicit Tform_splash(QWidget* parent = nullptr);
     ~Tform_splash() override;
 
-    // Raises the counter by one and sets the bar to it.
+    // Raises the counter by one and sets the bar to it: at once for the last step, else at most
+    // once a frame (a bar's value repaints it and the splash under it on the spot).
     void step_p();
 
     QProgressBar* ProgressBar1 = nullptr;
@@ -25,6 +27,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The gradient and the titles, drawn once: the bar's repaints show the splash through it.
+    void paintBackground(QPainter& p);
+    QPixmap background_;
+    // When the bar was last set (the program's clock), none before the first step.
+    qint64 barSetAtMs_ = -1;
 };
 
 } // namespace velmor

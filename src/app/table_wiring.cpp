@@ -180,8 +180,10 @@ void TableWindowTarget::hdRecoverEnd_p()
         return;
     if (table_.mj->client)
         table_.mj->client->recovering = false;
-    if (table_.mj->tiles136)
+    if (table_.mj->tiles136) {
+        table_.mj->tiles136->lay_held_rows_p();
         table_.mj->tiles136->timer_physics.start();
+    }
     table_.startSoundPlay_p();
 }
 

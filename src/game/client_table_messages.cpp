@@ -375,6 +375,8 @@ void TMahjongClient::hd_recover_end_p(const QStringList& sl)
     if (!recovering)
         return;
     recovering = false;
+    if (mj.tiles136)
+        mj.tiles136->lay_held_rows_p();
     if (program) {
         program->set_clientStarting(true);
         quietly(lcGame, QStringLiteral("show the table"), [this] { program->show_table_window_p(false); });

@@ -6,13 +6,14 @@
 
 #include <QFileInfo>
 #include <QMap>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,11 @@ constexpr std::array<const char*, 4> kWindNames{"ton", "nan", "sya", "pei"};
 
 using Named = std::vector<std::pair<QString, QImage>>;
 
+} // namespace
+
 // What one worker thread keeps between its jobs: its own tile-set renderer, made on first use
 // (an SVG renderer is not shared between threads).
-class Worker {
+class PictureDrawing::Worker {
 public:
     explicit Worker(const QString& tileSetPath) : path_(tileSetPath) {}
     const paint::FaceArt& art()
@@ -46,22 +49,8 @@ private:
     std::unique_ptr<paint::FaceArt> art_;
 };
 
-void run_jobs(const std::vector<std::function<void(Worker&)>>& jobs, const QString& tileSetPath)
-{
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        Worker worker(tileSetPath);
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i](worker);
-    };
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < count; ++i)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
-}
+namespace {
+using Worker = PictureDrawing::Worker;
 
 // One pixmap per distinct image: pictures drawn once and used under several names share it.
 class PixmapCache {
@@ -267,48 +256,101 @@ QString PictureStore::defaultFlagFolder()
     return QStringLiteral("/usr/share/iso-flags-svg/country-4x3");
 }
 
-PictureStore::PictureStore(const QString& tileSetPath, const QString& flagFolder) : tileSetPath_(tileSetPath)
-{
-    placeholder_ = QPixmap::fromImage(paint::placeholder(QSize(32, 32)));
-    neutralFlag_ = QPixmap::fromImage(paint::neutral_flag(QSize(22, 18)));
-
-    // Everything is drawn into images on a few worker threads, then turned into pixmaps here in a
-    // fixed order, so the names come out the same on every run.
-    std::vector<TileImages> tiles(kPictureCodeCount);
-    std::vector<QImage> flags(kFlagCount);
+// What the drawing makes: images only, turned into pixmaps on the GUI thread.
+struct PictureDrawing::Images {
+    std::vector<TileImages> tiles = std::vector<TileImages>(kPictureCodeCount);
+    std::vector<QImage> flags = std::vector<QImage>(kFlagCount);
     std::array<Named, 5> others;
     std::atomic<bool> faces{false};
+};
 
-    std::vector<std::function<void(Worker&)>> jobs;
+// The jobs run on the application's thread pool, never on the calling thread: the raster engine
+// splits every large fill across that pool unless the painting thread is one of its own, and a
+// hand-off per fill (a wake-up, a wait) costs more than the fill. One pool thread is left free
+// for the fills of the GUI thread, which paints the windows meanwhile. The tile jobs go to the
+// first few runners only, so that only those read and parse the tile set; every runner then takes
+// the other jobs, which come biggest first.
+PictureDrawing::PictureDrawing(const QString& tileSetPath, const QString& flagFolder)
+    : tileSetPath_(tileSetPath), images_(std::make_unique<Images>())
+{
+    Images& out = *images_;
+    for (int code = 0; code < kPictureCodeCount; ++code)
+        tileJobs_.emplace_back([&out, code](Worker& w) {
+            out.tiles[static_cast<std::size_t>(code)] = draw_tiles(code, w.art());
+            if (w.art().loaded())
+                out.faces = true;
+        });
     // The biggest flag files go first, so that none of them is left for the end.
     std::vector<std::pair<qint64, int>> flagOrder;
     for (int id = 0; id < kFlagCount; ++id)
         flagOrder.emplace_back(QFileInfo(flag_file(flagFolder, id)).size(), id);
     std::sort(flagOrder.rbegin(), flagOrder.rend());
-    auto flagJob = [&flags, &flagFolder](int id) {
-        return [&flags, &flagFolder, id](Worker&) {
+    const auto flagJob = [&out, flagFolder](int id) {
+        return [&out, flagFolder, id](Worker&) {
             const QString file = flag_file(flagFolder, id);
             if (!file.isEmpty())
-                flags[static_cast<std::size_t>(id)] = paint::flag(file, QSize(22, 18));
+                out.flags[static_cast<std::size_t>(id)] = paint::flag(file, QSize(22, 18));
         };
     };
     constexpr std::size_t kEarlyFlags = 4;
     for (std::size_t i = 0; i < kEarlyFlags && i < flagOrder.size(); ++i)
-        jobs.emplace_back(flagJob(flagOrder[i].second));
-    for (int code = 0; code < kPictureCodeCount; ++code)
-        jobs.emplace_back([&tiles, &faces, code](Worker& w) {
-            tiles[static_cast<std::size_t>(code)] = draw_tiles(code, w.art());
-            if (w.art().loaded())
-                faces = true;
-        });
+        otherJobs_.emplace_back(flagJob(flagOrder[i].second));
     for (int m = 0; m < 3; ++m)
-        jobs.emplace_back([&others, m](Worker&) { others[static_cast<std::size_t>(m)] = draw_mat(m); });
-    jobs.emplace_back([&others](Worker&) { others[3] = draw_sticks_and_digits(); });
-    jobs.emplace_back([&others](Worker&) { others[4] = draw_furniture(); });
+        otherJobs_.emplace_back([&out, m](Worker&) { out.others[static_cast<std::size_t>(m)] = draw_mat(m); });
+    otherJobs_.emplace_back([&out](Worker&) { out.others[3] = draw_sticks_and_digits(); });
+    otherJobs_.emplace_back([&out](Worker&) { out.others[4] = draw_furniture(); });
     for (std::size_t i = kEarlyFlags; i < flagOrder.size(); ++i)
-        jobs.emplace_back(flagJob(flagOrder[i].second));
-    run_jobs(jobs, tileSetPath);
-    tileSetLoaded_ = faces;
+        otherJobs_.emplace_back(flagJob(flagOrder[i].second));
+
+    constexpr int kTileRunners = 3;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    // Four runners: more drew no sooner at start-up, and took the cores the GUI thread needs
+    // for the first windows.
+    runners_ = std::clamp(pool.maxThreadCount() - 1, 1, 4);
+    for (int r = 0; r < runners_; ++r)
+        pool.start([this, r] {
+            Worker worker(tileSetPath_);
+            if (r < kTileRunners)
+                drain(tileJobs_, nextTile_, worker);
+            drain(otherJobs_, nextOther_, worker);
+            done_.release();
+        });
+}
+
+void PictureDrawing::drain(const std::vector<Job>& jobs, std::atomic<std::size_t>& next, Worker& worker)
+{
+    for (std::size_t i = next++; i < jobs.size(); i = next++)
+        jobs[i](worker);
+}
+
+void PictureDrawing::wait()
+{
+    if (runners_ > 0)
+        done_.acquire(runners_);
+    runners_ = 0;
+}
+
+// Waits: the runners write into this object.
+PictureDrawing::~PictureDrawing() { wait(); }
+
+PictureStore::PictureStore(const QString& tileSetPath, const QString& flagFolder)
+    : PictureStore(std::make_unique<PictureDrawing>(tileSetPath, flagFolder))
+{
+}
+
+PictureStore::PictureStore(std::unique_ptr<PictureDrawing> drawing) : tileSetPath_(drawing->tileSetPath())
+{
+    placeholder_ = QPixmap::fromImage(paint::placeholder(QSize(32, 32)));
+    neutralFlag_ = QPixmap::fromImage(paint::neutral_flag(QSize(22, 18)));
+
+    // Everything is drawn into images on the pool, then turned into pixmaps here in a fixed
+    // order, so the names come out the same on every run.
+    drawing->wait();
+    const PictureDrawing::Images& drawn = *drawing->images_;
+    const std::vector<TileImages>& tiles = drawn.tiles;
+    const std::vector<QImage>& flags = drawn.flags;
+    const std::array<Named, 5>& others = drawn.others;
+    tileSetLoaded_ = drawn.faces;
 
     PixmapCache cache;
     for (int code = 0; code < kPictureCodeCount; ++code) {

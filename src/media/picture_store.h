@@ -5,14 +5,53 @@
 #include <QString>
 #include <QStringList>
 
+#include <QSemaphore>
+
 #include <array>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace velmor {
 
 namespace paint {
 class FaceArt;
 }
+
+class PictureStore;
+
+// The drawing of every picture of the store, started on the application's thread pool when it is
+// made, so that it runs while the program creates its first windows; the store made from it takes
+// the pictures, waiting for what is left.
+class PictureDrawing {
+public:
+    PictureDrawing(const QString& tileSetPath, const QString& flagFolder);
+    ~PictureDrawing();
+    PictureDrawing(const PictureDrawing&) = delete;
+    PictureDrawing& operator=(const PictureDrawing&) = delete;
+
+    const QString& tileSetPath() const { return tileSetPath_; }
+    // Until every picture is drawn.
+    void wait();
+
+    class Worker;
+    struct Images;
+
+private:
+    friend class PictureStore;
+    using Job = std::function<void(Worker&)>;
+    static void drain(const std::vector<Job>& jobs, std::atomic<std::size_t>& next, Worker& worker);
+
+    QString tileSetPath_;
+    std::unique_ptr<Images> images_;
+    std::vector<Job> tileJobs_;
+    std::vector<Job> otherJobs_;
+    std::atomic<std::size_t> nextTile_{0};
+    std::atomic<std::size_t> nextOther_{0};
+    QSemaphore done_;
+    int runners_ = 0;
+};
 
 // Every named picture of the table windows, made once when the store is built: the 188 tile
 // templates img_<face>_<seat> (with each template also at every size class), the 8 point sticks,
@@ -34,6 +73,8 @@ public:
     // the neutral flag.
     explicit PictureStore(const QString& tileSetPath = defaultTileSetPath(),
                           const QString& flagFolder = defaultFlagFolder());
+    // Takes the pictures of a drawing started earlier.
+    explicit PictureStore(std::unique_ptr<PictureDrawing> drawing);
     ~PictureStore();
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;

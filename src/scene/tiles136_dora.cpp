@@ -114,6 +114,7 @@ bool TTiles136Logic::bool_sutehai_dora_f() const
 
 void TTiles136Logic::glow_hand_dora_p(int pos_, bool (TTiles136Logic::*is_dora)(int, int) const)
 {
+    lay_held_rows_p();
     if (!in_range(pos_, 4) || !items.effect_tile_glow_blue)
         return;
     const TileList& row = tile_tehai_of[pos_];

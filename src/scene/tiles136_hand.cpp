@@ -29,11 +29,38 @@ bool open_mode_of(const TableState& mj, int seat)
 const char* const kHandErrors[4] = {"tehai", "tehaiS", "tehaiT", "tehaiK"};
 } // namespace
 
+bool TTiles136Logic::holds_rows_f() const
+{
+    return client && client->recovering && !profile.bool_replay && !destroying_ && !laying_held_;
+}
+
+void TTiles136Logic::lay_held_rows_p()
+{
+    if (laying_held_)
+        return;
+    laying_held_ = true;
+    for (int s = 0; s < 4; ++s) {
+        if (!row_held_[static_cast<std::size_t>(s)])
+            continue;
+        row_held_[static_cast<std::size_t>(s)] = false;
+        tehai_of_p(s, row_held_index_[static_cast<std::size_t>(s)]);
+    }
+    laying_held_ = false;
+}
+
 void TTiles136Logic::tehai_of_p(int pos_, bool bool_can_show_index_)
 {
     TTehaiRecognizer* counter = mj.counter_of(pos_);
-    if (!counter)
+    if (!counter || !in_range(pos_, 4))
         return;
+    if (holds_rows_f()) {
+        counter->count = static_cast<int>(counter->tehai.size());
+        row_held_[static_cast<std::size_t>(pos_)] = true;
+        row_held_index_[static_cast<std::size_t>(pos_)] = bool_can_show_index_;
+        return;
+    }
+    row_held_[static_cast<std::size_t>(pos_)] = false;
+    lay_held_rows_p();
     guarded(lcScene, output, QString::fromLatin1(kHandErrors[pos_]), [&] {
         std::vector<int>& tehai = counter->tehai;
         counter->count = static_cast<int>(tehai.size());
@@ -100,6 +127,7 @@ void TTiles136Logic::tehai_of_p(int pos_, bool bool_can_show_index_)
 
 void TTiles136Logic::show_matihai_p()
 {
+    lay_held_rows_p();
     guarded(lcScene, output, QStringLiteral("at show_matihai_p"), [this] {
         host.matihaiSoundPlay_p();
         TTehaiRecognizer* counter = mj.counter_of(open_pos);
@@ -141,6 +169,7 @@ namespace velmor {
 
 void TTiles136Logic::tehai_y_init_p()
 {
+    lay_held_rows_p();
     if (mj.selectAnkan || mj.selectKakan)
         return;
     quietly(lcScene, QStringLiteral("tehai_y_init_p"), [this] {
@@ -154,6 +183,7 @@ void TTiles136Logic::tehai_y_init_p()
 
 bool TTiles136Logic::tehai_up_f(int pai_)
 {
+    lay_held_rows_p();
     for (TTileObject* t : tile_tehai_of[kMe]) {
         if (!t || t->bool_up || to_white_pai_number(t->pai_Integer) != to_white_pai_number(pai_))
             continue;
@@ -166,6 +196,7 @@ bool TTiles136Logic::tehai_up_f(int pai_)
 
 bool TTiles136Logic::tehai_up_exact_f(int pai_)
 {
+    lay_held_rows_p();
     for (TTileObject* t : tile_tehai_of[kMe]) {
         if (!t || t->bool_up || t->pai_Integer != pai_)
             continue;

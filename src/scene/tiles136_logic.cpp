@@ -144,6 +144,7 @@ void TTiles136Logic::initKyoku_p()
         tedasi_index_of = {-1, -1, -1, -1};
         open_pos = -1;
         bool_first_tumo_done = false;
+        forget_held_rows_p();
         for (int s = 0; s < 4; ++s) {
             tile_sutehai_of[s] = {};
             tile_tehai_of[s] = {};
@@ -260,6 +261,7 @@ void TTiles136Logic::clear_all_p()
         release_effects_p(effect_tehai_dora_list, QStringLiteral("at clear_all_p 3"));
         for (int s = 0; s < 4; ++s)
             release_list_p(tile_yama_of[s], QStringLiteral("clear tile_yama") + QLatin1String(kSeatLetter[s]));
+        forget_held_rows_p();
         for (int s = 0; s < 4; ++s)
             release_list_p(tile_tehai_of[s], QStringLiteral("clear tehai") + QLatin1String(kSeatLetter[s]));
         release_store_p(paiset_2d, QStringLiteral("at clear_all_p 4"), true);

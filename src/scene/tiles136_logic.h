@@ -383,6 +383,10 @@ public:
     void tehaiS_p(bool bool_can_show_index_) { tehai_of_p(1, bool_can_show_index_); }
     void tehaiT_p(bool bool_can_show_index_) { tehai_of_p(2, bool_can_show_index_); }
     void tehaiK_p(bool bool_can_show_index_) { tehai_of_p(3, bool_can_show_index_); }
+    // While the live table recovers a game, a rebuilt hand row is only noted: each discard would
+    // lay the seat's whole row again, and only the last row is ever seen. This lays the noted rows
+    // (the recovery's end, and any step that reads a row, call it).
+    void lay_held_rows_p();
     // Slides the shown hand's waiting tiles towards the table centre.
     void show_matihai_p();
     // The call buttons' preview: the own hand tiles a call would use raised, lowered again when
@@ -629,6 +633,12 @@ private:
     void let_events_run_p() const;
     std::unique_ptr<PhysicsWorld> physics_;
     bool destroying_ = false;
+    // The seats whose hand row waits to be laid, and the mark flag of their last rebuild.
+    std::array<bool, 4> row_held_{};
+    std::array<bool, 4> row_held_index_{};
+    bool laying_held_ = false;
+    bool holds_rows_f() const;
+    void forget_held_rows_p() { row_held_.fill(false); }
     // An open kan of fives (threes) shows its red tile from the hand.
     bool kan_red_ = false;
     TimerTable timers_;

@@ -98,6 +98,7 @@ void TTiles136Logic::clear_tedasi_effect_p(int pos_)
 
 void TTiles136Logic::tedasi_effect_on_p(int pos_, int index_)
 {
+    lay_held_rows_p();
     if (pos_ < kSimo || pos_ > kKami || !items.effect_tedasi[pos_])
         return;
     const TileList& row = tile_tehai_of[pos_];

@@ -42,6 +42,7 @@ void TTiles136Logic::lay_hand_p(int pos_, bool face_up)
 
 void TTiles136Logic::lay_row_p(int pos_, RowFace face, const LaidHandLayout& row, bool with_drawn)
 {
+    lay_held_rows_p();
     TTehaiRecognizer* counter = mj.counter_of(pos_);
     if (!counter)
         return;

@@ -114,6 +114,7 @@ void TTiles136Logic::deal_p(int oya_, int dice1_, int dice2_, bool sanma)
 {
     const QString name = sanma ? QStringLiteral("haipai_sanma_p") : QStringLiteral("haipai_p");
     guarded(lcScene, output, name, [&] {
+        forget_held_rows_p();
         for (int s = 0; s < 4; ++s) {
             TileList().swap(tile_tehai_of[s]);
             TileList().swap(tile_sutehai_of[s]);

@@ -157,6 +157,38 @@ TEST_F(ClientDealTest, ComingBackTheServerReplaysTheGameAndTheTableEndsAsIfWatch
     EXPECT_EQ(table_picture(), live);
 }
 
+TEST_F(ClientDealTest, ARecoveredHandOfDrawsAndDiscardsEndsWithTheRowsAndDiscardsSeenLive)
+{
+    signIn();
+    const DealScript deal = deal_script(false);
+    // Each seat in turn draws a tile and throws one from its hand, twice round the table.
+    QStringList moves;
+    for (int turn = 0; turn < 8; ++turn) {
+        const int seat = (turn + 1) % 4;
+        const int drawn = 9 + turn;
+        moves << QStringLiteral("m%1%") + QString::number(seat) + u'%' + QString::number(drawn);
+        moves << QStringLiteral("m%2%") + QString::number(seat) + u'%' +
+                     QString::number(deal.hands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(turn / 4)]);
+    }
+    const auto picture = [&] {
+        QStringList out = table_picture();
+        for (int s = 0; s < 4; ++s)
+            out << QString::number(scene().tile_sutehai_of[s].size()) << QString::number(mj().counter_of(s)->count);
+        // No row laid while catching up is left showing.
+        out << QString::number(visible_tiles());
+        return out;
+    };
+    server.send(QStringLiteral("66%1%12%1500%300%200"));
+    play(QStringList{QStringLiteral("9")} + deal.table_lines() + moves);
+    const QStringList live = picture();
+
+    table().hide();
+    server.send(QStringLiteral("5%1500%300%200%12"));
+    play(QStringList{QStringLiteral("8%41")} + deal.table_lines() + moves + QStringList{QStringLiteral("8%42%0%Taro")});
+    EXPECT_FALSE(mj().client->recovering);
+    EXPECT_EQ(picture(), live);
+}
+
 } // namespace
 
 } // namespace velmor::test

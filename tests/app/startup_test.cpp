@@ -58,6 +58,42 @@ TEST(Startup, TheSplashBarFillsExactlyWithTheLastStep)
     EXPECT_EQ(watch.value, watch.maximum);
 }
 
+// The steps the start-up benchmark times, each told once and in order, with the windows as the
+// start-up makes them: the splash shown before the replay window, the replay window before the
+// live table, the login window shown at the end only.
+TEST(Startup, EachStepIsToldOnceInOrderAndTheLoginWindowShowsAfterTheLast)
+{
+    TempDataFolder data;
+    VirtualClockScope clock;
+    StartupOptions options;
+    options.instancePort = 0;
+    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
+    options.showSplash = true;
+    struct Seen {
+        StartupStep step;
+        bool splash, table, loginShown;
+    };
+    std::vector<Seen> seen;
+    options.onStep = [&seen](StartupStep s) {
+        seen.push_back({s, form_splash() != nullptr, form_table() != nullptr, login() && login()->isVisible()});
+    };
+    Application app(std::move(options));
+    ASSERT_TRUE(app.start());
+    const std::vector<StartupStep> order{StartupStep::SettingsAndTexts, StartupStep::LoginAndLobby,
+                                         StartupStep::Splash,           StartupStep::PictureStore,
+                                         StartupStep::ReplayWindow,     StartupStep::LiveTable,
+                                         StartupStep::SettingsWindow,   StartupStep::LoginShown};
+    ASSERT_EQ(seen.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(seen[i].step, order[i]) << i;
+        EXPECT_EQ(seen[i].loginShown, order[i] == StartupStep::LoginShown) << i;
+    }
+    EXPECT_TRUE(seen[2].splash);
+    EXPECT_FALSE(seen[4].table);
+    EXPECT_TRUE(seen[5].table);
+    EXPECT_FALSE(seen[6].splash);
+}
+
 class StartupTest : public LobbyTest {
 protected:
     static QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
