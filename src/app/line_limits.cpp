@@ -11,9 +11,7 @@ std::optional<LineRefusal> line_refusal_f(const QString& line)
     const qsizetype end = line.indexOf(u'%');
     const QStringView code = QStringView(line).left(end < 0 ? line.size() : end);
     const bool table = code == u"8" || code == u"m";
-    const qsizetype chars = table ? line_limits::kTableLineChars
-                            : code == u"20034" ? line_limits::kRecordLineChars
-                                               : line_limits::kLineChars;
+    const qsizetype chars = table ? line_limits::kTableLineChars : line_limits::kLineChars;
     if (line.size() > chars)
         return LineRefusal{table, QStringLiteral("a line of %1 characters (at most %2)").arg(line.size()).arg(chars)};
     if (table) {

@@ -20,12 +20,9 @@ namespace line_limits {
 // fields, a deal line, has 62.
 inline constexpr qsizetype kTableLineChars = 64 * 1024;
 inline constexpr qsizetype kTableLineFields = 300;
-// A line that carries a record ("20034"): a whole game's statements, up to what the connection
-// takes as one line.
-inline constexpr qsizetype kRecordLineChars = LineFramer::kDefaultCap;
-// Every other line: the longest, a table list of at most 500 tables of 200 characters, is about
-// 100 KB.
-inline constexpr qsizetype kLineChars = 1024 * 1024;
+// Every other line, those that carry records ("20034") and the lobby's lists among them: what the
+// connection takes as one line. The lobby cuts its lists and texts to its own limits.
+inline constexpr qsizetype kLineChars = LineFramer::kDefaultCap;
 } // namespace line_limits
 
 // Why a line is refused before it is split.

@@ -91,18 +91,16 @@ TEST_F(ClientHostileLinesTest, LinesOverTheirLimitAreRefusedAndTheNextLineIsHand
     }
 }
 
-// Only the record lines take the large limit; any other line is bounded too, and its refusal goes
-// to the lobby chat.
-TEST_F(ClientHostileLinesTest, RecordLinesAloneTakeTheLargeLimit)
+// The limits are the table's: a lobby line or a record line far longer than a table line may be is
+// still handled, each by its own limits.
+TEST_F(ClientHostileLinesTest, OnlyTableAndMoveLinesTakeTheTableLimits)
 {
     QPlainTextEdit& lobby = *form1()->output;
     lobby.clear();
-    play({QStringLiteral("21%Ken%") + QString(line_limits::kLineChars, u'c')});
-    EXPECT_EQ(lobby.document()->lastBlock().text(),
-              QStringLiteral("error line=21%Ken%") + QString(kQuotedChars - 7, u'c') + QStringLiteral("..."));
-    lobby.clear();
-    play({QStringLiteral("20034%") + QString(line_limits::kLineChars, u'A')});
+    const qsizetype longer = 4 * line_limits::kTableLineChars;
+    play({QStringLiteral("21%Ken%") + QString(longer, u'c'), QStringLiteral("20034%") + QString(longer, u'A')});
     EXPECT_FALSE(lobby.toPlainText().contains(QStringLiteral("error line="))) << lobby.toPlainText().left(80).toStdString();
+    EXPECT_TRUE(lobby.toPlainText().contains(QStringLiteral("Ken"))) << lobby.toPlainText().left(80).toStdString();
     EXPECT_TRUE(form1()->clsock().connected);
 }
 
