@@ -277,12 +277,17 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     Client& c = client();
     Tform1& form = *form1();
     ServerConnection& connection = form.clsock();
-    // Each input starts where a closed connection leaves the client, with empty memos.
-    form.disconnect_p();
-    form.output->clear();
-    form_log()->Memo1->clear();
-    if (Tform_table* table = form_table())
-        table->memo_table->clear();
+    // Each input starts where a closed connection leaves the client, with empty memos, and ends
+    // there too: what an input made it frees again, so that libFuzzer's leak check, which runs
+    // after every input that kept memory, runs only after one that leaked.
+    const auto closeConnection = [&form] {
+        form.disconnect_p();
+        form.output->clear();
+        form_log()->Memo1->clear();
+        if (Tform_table* table = form_table())
+            table->memo_table->clear();
+    };
+    closeConnection();
     const QByteArray bytes = bytesOf(data, size);
     holdWindowPainting();
     // Segments of a length the input chooses, cutting lines and characters as the network does.
@@ -296,6 +301,8 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     // What the windows posted meanwhile is handled now, not in the next input.
     QCoreApplication::processEvents();
     paintTable();
+    closeConnection();
+    QCoreApplication::processEvents();
     if (std::exchange(c.dialled, false))
         return "a server line made the client open a connection";
     return {};

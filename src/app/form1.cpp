@@ -130,9 +130,9 @@ namespace {
 // only the code.
 QString loggable_line(const QString& s)
 {
-    const QString code = s.section(u'%', 0, 0);
-    const bool secret = code == QLatin1String("20006") || code == QLatin1String("20025");
-    return secret ? code : s;
+    const QStringView code = line_code_f(s);
+    const bool secret = code == u"20006" || code == u"20025";
+    return secret ? code.toString() : s;
 }
 } // namespace
 

@@ -4,12 +4,16 @@ namespace velmor {
 
 Q_LOGGING_CATEGORY(lcServerLines, "velmor.server.lines", QtWarningMsg)
 
+QStringView line_code_f(const QString& line)
+{
+    const qsizetype end = line.indexOf(u'%');
+    return QStringView(line).left(end < 0 ? line.size() : end);
+}
+
 std::optional<LineRefusal> line_refusal_f(const QString& line)
 {
-    // The code is all a line is looked at for before its size is known to be within bounds: the
-    // search for its end stops at the first separator.
-    const qsizetype end = line.indexOf(u'%');
-    const QStringView code = QStringView(line).left(end < 0 ? line.size() : end);
+    // The code is all a line is looked at for before its size is known to be within bounds.
+    const QStringView code = line_code_f(line);
     const bool table = code == u"8" || code == u"m";
     const qsizetype chars = table ? line_limits::kTableLineChars : line_limits::kLineChars;
     if (line.size() > chars)

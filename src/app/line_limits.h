@@ -33,6 +33,9 @@ struct LineRefusal {
     QString reason;
 };
 
+// The line's code, its first field, found without looking past it.
+QStringView line_code_f(const QString& line);
+
 // The refusal of a line over its limit; nothing for a line within it.
 std::optional<LineRefusal> line_refusal_f(const QString& line);
 
