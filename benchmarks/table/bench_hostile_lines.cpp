@@ -88,10 +88,11 @@ private:
     QImage picture_{830, 768, QImage::Format_ARGB32_Premultiplied};
 };
 
+// Kept to the end of the process: the windows must not outlive the application object.
 Client& client()
 {
-    static Client c;
-    return c;
+    static Client* c = new Client;
+    return *c;
 }
 
 QString fields(const QString& head, qsizetype n, const QString& field = QStringLiteral("1"))

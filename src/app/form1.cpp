@@ -70,6 +70,15 @@ Tform1::Tform1(TI18n& i18n, Settings& settings, QWidget* parent)
     resize(1100, 760);
 
     clsock_.setLineHandler([this](const QString& line) { preprocess_p(line); });
+    clsock_.setLineCheck([this](const QByteArray& bytes) {
+        const std::optional<LineRefusal> refusal = line_bytes_refusal_f(bytes);
+        if (refusal) {
+            // Only what the diagnostic quotes is decoded, unless the log wants the whole line.
+            const bool whole = lcServerLines().isDebugEnabled();
+            refuse_line_p(QString::fromUtf8(whole ? bytes : bytes.left(4 * kQuotedChars)), *refusal);
+        }
+        return !refusal;
+    });
     clsock_.setBeep([] { QApplication::beep(); });
     clsock_.setQuit([] {
         if (Tform_quit* q = form_quit())

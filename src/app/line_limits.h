@@ -36,6 +36,10 @@ struct LineRefusal {
 // The line's code, its first field, found without looking past it.
 QStringView line_code_f(const QString& line);
 
+// The refusal of a line whose bytes alone show it over its limit (a table line of more than three
+// bytes for each character it may have); nothing when its characters must be counted.
+std::optional<LineRefusal> line_bytes_refusal_f(const QByteArray& bytes);
+
 // The refusal of a line over its limit; nothing for a line within it.
 std::optional<LineRefusal> line_refusal_f(const QString& line);
 

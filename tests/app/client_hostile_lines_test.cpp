@@ -70,6 +70,9 @@ TEST_F(ClientHostileLinesTest, LinesOverTheirLimitAreRefusedAndTheNextLineIsHand
         {"an unknown table code at the size limit", QStringLiteral("8%zz%") + QString(chars - 5, u'x'), false},
         {"an unknown table code one over it", QStringLiteral("8%zz%") + QString(chars - 4, u'x'), true},
         {"a move line of 4 M characters", QStringLiteral("m%1%0%") + QString(4'000'000, u'7'), true},
+        // Three bytes for each character: refused only once its characters are counted.
+        {"a table line at the limit in three-byte characters", QStringLiteral("8%zz%") + QString(chars - 5, u'役'), false},
+        {"a table line one over it in three-byte characters", QStringLiteral("8%zz%") + QString(chars - 4, u'役'), true},
         {"a move line at the field limit", fields(QStringLiteral("m%20"), most - 1), false},
         {"a move line one field over it", fields(QStringLiteral("m%20"), most), true},
         {"a table line one field over it", fields(QStringLiteral("8%2"), most), true},
