@@ -6,10 +6,6 @@
 #include "client_table_fixture.h"
 #include "deal_lines.h"
 
-#include "app/line_limits.h"
-#include "base/input_text.h"
-#include "game/table_limits.h"
-#include "scene/play_geometry.h"
 #include "vg/vg_controls.h"
 
 #include <QPlainTextEdit>
@@ -18,6 +14,13 @@
 namespace velmor::test {
 
 namespace {
+
+// What a diagnostic quotes of a line, the lobby's name length, the lines the table chat keeps (as
+// many as the lobby chat) and the entries of a seat's discard record.
+constexpr qsizetype kQuotedChars = 200;
+constexpr int kNameChars = 40;
+constexpr int kChatLines = 5000;
+constexpr int kDiscardRecord = 30;
 
 class ClientHostileLinesTest : public ClientTableTest {
 protected:
@@ -60,8 +63,9 @@ TEST_F(ClientHostileLinesTest, LinesOverTheirLimitAreRefusedAndTheNextLineIsHand
             f << QStringLiteral("1");
         return f.join(u'%');
     };
-    const qsizetype chars = line_limits::kTableLineChars;
-    const qsizetype most = line_limits::kTableLineFields;
+    // A table line: at most 64 KiB and 300 fields.
+    const qsizetype chars = 64 * 1024;
+    const qsizetype most = 300;
     const struct {
         const char* what;
         QString line;
@@ -100,7 +104,7 @@ TEST_F(ClientHostileLinesTest, OnlyTableAndMoveLinesTakeTheTableLimits)
 {
     QPlainTextEdit& lobby = *form1()->output;
     lobby.clear();
-    const qsizetype longer = 4 * line_limits::kTableLineChars;
+    const qsizetype longer = 4 * 64 * 1024;
     play({QStringLiteral("21%Ken%") + QString(longer, u'c'), QStringLiteral("20034%") + QString(longer, u'A')});
     EXPECT_FALSE(lobby.toPlainText().contains(QStringLiteral("error line="))) << lobby.toPlainText().left(80).toStdString();
     EXPECT_TRUE(lobby.toPlainText().contains(QStringLiteral("Ken"))) << lobby.toPlainText().left(80).toStdString();
@@ -116,11 +120,11 @@ TEST_F(ClientHostileLinesTest, UnknownCodesQuoteTheStartOfTheLineAndTheChatStays
     EXPECT_EQ(last_memo_line(), QStringLiteral("error client=") + line.left(kQuotedChars) + QStringLiteral("..."));
 
     QStringList flood;
-    for (int i = 0; i < table_limits::kChatMemoLines + 500; ++i)
+    for (int i = 0; i < kChatLines + 500; ++i)
         flood << QStringLiteral("8%zz%%1").arg(i);
     play(flood);
-    EXPECT_EQ(memo().document()->blockCount(), table_limits::kChatMemoLines);
-    EXPECT_EQ(last_memo_line(), QStringLiteral("error client=8%zz%%1").arg(table_limits::kChatMemoLines + 499));
+    EXPECT_EQ(memo().document()->blockCount(), kChatLines);
+    EXPECT_EQ(last_memo_line(), QStringLiteral("error client=8%zz%%1").arg(kChatLines + 499));
 }
 
 // Yaku, dora, win and player names are cut to the lobby's name length before the table shows them.
@@ -165,7 +169,7 @@ TEST_F(ClientHostileLinesTest, DrawsAndDiscardsPastTheEndOfTheWallAreRefused)
         EXPECT_EQ(scene().tile_sutehai_of[seat].size(), std::size_t(kDiscardRecord)) << seat;
     }
     EXPECT_TRUE(last_memo_line().startsWith(QStringLiteral("error move=m%3%"))) << last_memo_line().toStdString();
-    EXPECT_LE(memo().document()->blockCount(), table_limits::kChatMemoLines);
+    EXPECT_LE(memo().document()->blockCount(), kChatLines);
     EXPECT_TRUE(form1()->clsock().connected);
     expect_next_hand_deals();
 }

@@ -5,7 +5,6 @@
 #include "client_table_fixture.h"
 #include "deal_lines.h"
 
-#include "game/table_limits.h"
 #include "media/sound_player.h"
 #include "vg/vg_stage.h"
 
@@ -56,8 +55,8 @@ TEST_F(ClientLongSessionTest, FourHundredHandsKeepTheHeapFlat)
     // requests once kept came to 15 KB a hand, 4.5 MB over these 300 hands.
     EXPECT_LT(growth, 1024 * 1024) << growth / 300 << " bytes a hand";
     EXPECT_EQ(table().stage()->items().size(), items);
-    EXPECT_LE(table().memo_table->document()->blockCount(), table_limits::kChatMemoLines);
-    EXPECT_EQ(table().sound_player()->requests().size(), SoundPlayer::kKeptRequests);
+    EXPECT_LE(table().memo_table->document()->blockCount(), 5000);
+    EXPECT_EQ(table().sound_player()->requests().size(), 1000);
 }
 
 } // namespace
