@@ -16,6 +16,8 @@
 #include "records/log_panel.h"
 #include "records/record_opener.h"
 #include "records/xml_siai.h"
+#include "table/form_table.h"
+#include "vg/vg_stage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -161,6 +164,27 @@ Client& client()
     return c.get();
 }
 
+// The windows never paint on the screen: painting every open window after every line and timer
+// tick was nearly all of an input's time. Windows opened by an input are held at its end.
+void holdWindowPainting()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->updatesEnabled())
+            w->setUpdatesEnabled(false);
+}
+
+// Every item of the table scene paints once, with what the input left, into a small picture: the
+// painting code sees what the lines made of the scene at a fraction of a window's cost.
+void paintTable()
+{
+    Tform_table* table = form_table();
+    if (!table || !table->stage())
+        return;
+    static QImage picture(104, 96, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    table->stage()->render(&painter, QRectF(0, 0, picture.width(), picture.height()));
+}
+
 QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -255,11 +279,19 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     Client& c = client();
     Tform1& form = *form1();
     ServerConnection& connection = form.clsock();
-    // Each input starts where a closed connection leaves the client, with empty memos.
-    form.disconnect_p();
-    form.output->clear();
-    form_log()->Memo1->clear();
+    // Each input starts where a closed connection leaves the client, with empty memos, and ends
+    // there too: what an input made it frees again, so that libFuzzer's leak check, which runs
+    // after every input that kept memory, runs only after one that leaked.
+    const auto closeConnection = [&form] {
+        form.disconnect_p();
+        form.output->clear();
+        form_log()->Memo1->clear();
+        if (Tform_table* table = form_table())
+            table->memo_table->clear();
+    };
+    closeConnection();
     const QByteArray bytes = bytesOf(data, size);
+    holdWindowPainting();
     // Segments of a length the input chooses, cutting lines and characters as the network does.
     const qsizetype segment = 1 + static_cast<qsizetype>(size % 509);
     for (qsizetype at = 0; at < bytes.size(); at += segment)
@@ -267,7 +299,11 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     // The last line ends too, so that nothing carries over to the next input.
     connection.receive_p(QByteArrayLiteral("\r\n"));
     process().clock().advance(kSettleMs);
+    holdWindowPainting();
     // What the windows posted meanwhile is handled now, not in the next input.
+    QCoreApplication::processEvents();
+    paintTable();
+    closeConnection();
     QCoreApplication::processEvents();
     if (std::exchange(c.dialled, false))
         return "a server line made the client open a connection";

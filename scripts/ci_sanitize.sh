@@ -14,6 +14,10 @@ seconds=${VELMOR_FUZZ_SECONDS:-60}
 # nested records, which are the parsers' size limits' business rather than the fuzzers'.
 max_len=65536
 targets=(server_lines pushed_insert record_xml)
+# The server-line target checks for leaks in the corpus pass below only: in its bounded run the
+# check after every input that keeps memory (the windows' caches grow over the first inputs) took
+# most of its time.
+declare -A run_leak_check=([server_lines]=0 [pushed_insert]=1 [record_xml]=1)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -41,7 +45,7 @@ for t in "${targets[@]}"; do
   inputs=("fuzz/$t/seeds")
   [ -d "fuzz/$t/regressions" ] && inputs+=("fuzz/$t/regressions")
   build-san/fuzz/fuzz_"$t" -max_total_time="$seconds" -max_len="$max_len" -timeout=30 -rss_limit_mb=4096 \
-    -detect_leaks=1 -print_final_stats=1 -dict="fuzz/$t/$t.dict" -artifact_prefix="$run/$t/" \
+    -detect_leaks="${run_leak_check[$t]}" -print_final_stats=1 -dict="fuzz/$t/$t.dict" -artifact_prefix="$run/$t/" \
     "$run/$t/corpus" "${inputs[@]}" >"$run/$t.log" 2>&1 &
   pids+=($!)
 done
@@ -57,6 +61,44 @@ for i in "${!targets[@]}"; do
   fi
 done
 echo "fuzzing: $((SECONDS - started)) s"
+
+# Every input of each corpus once more, with the leak check after each input that kept memory and
+# at the end. libFuzzer gives its per-input check up after a thousand such inputs in one process
+# and says so in its log: the inputs go in portions of 800, each in a process of its own, and a
+# log that says so fails the stage, as a leak does.
+started=$SECONDS
+for t in "${targets[@]}"; do
+  sources=("$run/$t/corpus" "fuzz/$t/seeds")
+  [ -d "fuzz/$t/regressions" ] && sources+=("fuzz/$t/regressions")
+  rm -rf "$run/$t/pass"
+  mkdir -p "$run/$t/pass"
+  n=0
+  while IFS= read -r f; do
+    d="$run/$t/pass/$((n / 800))"
+    mkdir -p "$d"
+    case $f in /*) ln -s "$f" "$d/$n" ;; *) ln -s "$root/$f" "$d/$n" ;; esac
+    n=$((n + 1))
+  done < <(find "${sources[@]}" -type f | sort)
+  pass_failed=0
+  for d in "$run/$t/pass"/*/; do
+    log="$run/$t.leaks.$(basename "$d").log"
+    if ! build-san/fuzz/fuzz_"$t" -runs=0 -timeout=30 -rss_limit_mb=4096 -detect_leaks=1 \
+        -artifact_prefix="$run/$t/" "$d" >"$log" 2>&1; then
+      pass_failed=1
+      echo "fuzz_$t: the corpus pass FAILED"
+      tail -n 60 "$log"
+    elif grep -q "disabled leak detection" "$log"; then
+      pass_failed=1
+      echo "fuzz_$t: libFuzzer turned its per-input leak check off (memory kept from input to input)"
+    fi
+  done
+  if [ "$pass_failed" -eq 0 ]; then
+    echo "fuzz_$t: $n inputs checked for leaks, none found"
+  else
+    fuzz_failed=1
+  fi
+done
+echo "leak pass: $((SECONDS - started)) s"
 
 # Last, so that ctest's closing lines end the output.
 tests_failed=0

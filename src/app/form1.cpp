@@ -3,6 +3,7 @@
 #include "app/form_login.h"
 #include "app/form_quit.h"
 #include "app/form_setting.h"
+#include "app/line_limits.h"
 #include "app/lobby.h"
 #include "app/lobby_limits.h"
 #include "app/machine_id.h"
@@ -10,6 +11,7 @@
 #include "app/windows.h"
 #include "base/diagnostics.h"
 #include "base/settings.h"
+#include "base/input_text.h"
 #include "base/split.h"
 #include "i18n/i18n.h"
 
@@ -68,6 +70,15 @@ Tform1::Tform1(TI18n& i18n, Settings& settings, QWidget* parent)
     resize(1100, 760);
 
     clsock_.setLineHandler([this](const QString& line) { preprocess_p(line); });
+    clsock_.setLineCheck([this](const QByteArray& bytes) {
+        const std::optional<LineRefusal> refusal = line_bytes_refusal_f(bytes);
+        if (refusal) {
+            // Only what the diagnostic quotes is decoded, unless the log wants the whole line.
+            const bool whole = lcServerLines().isDebugEnabled();
+            refuse_line_p(QString::fromUtf8(whole ? bytes : bytes.left(4 * kQuotedChars)), *refusal);
+        }
+        return !refusal;
+    });
     clsock_.setBeep([] { QApplication::beep(); });
     clsock_.setQuit([] {
         if (Tform_quit* q = form_quit())
@@ -123,18 +134,44 @@ void Tform1::afterDisconnect_p()
 
 void Tform1::sendText_p(const QString& s) { clsock_.sendText_p(s); }
 
+namespace {
+// What a diagnostic or the log may show of a line: sign-in answers carry passwords, so of them
+// only the code.
+QString loggable_line(const QString& s)
+{
+    const QStringView code = line_code_f(s);
+    const bool secret = code == u"20006" || code == u"20025";
+    return secret ? code.toString() : s;
+}
+} // namespace
+
 void Tform1::preprocess_p(const QString& s)
 {
+    if (const std::optional<LineRefusal> refusal = line_refusal_f(s)) {
+        refuse_line_p(s, *refusal);
+        return;
+    }
     try {
         QStringList slist = split_fields(s);
         if (!slist.isEmpty())
             process_p(slist, s);
     } catch (...) {
-        // Sign-in answers carry passwords: their fields never reach the chat.
-        const QString code = s.section(u'%', 0, 0);
-        const bool secret = code == QLatin1String("20006") || code == QLatin1String("20025");
-        addText_p(QStringLiteral("error preprocess_p=") + (secret ? code : s));
+        addText_p(QStringLiteral("error preprocess_p=") + quoted(loggable_line(s)));
     }
+}
+
+void Tform1::refuse_line_p(const QString& s, const LineRefusal& refusal)
+{
+    qCWarning(lcServerLines).noquote() << "refused" << refusal.reason;
+    const QString shown = loggable_line(s);
+    qCDebug(lcServerLines).noquote() << "refused line:" << shown;
+    const QString diagnostic = QStringLiteral("error line=") + quoted(shown);
+    quietly([&] {
+        if (refusal.table)
+            dispatcher_.table().debug_p(diagnostic);
+        else
+            addText_p(diagnostic);
+    });
 }
 
 void Tform1::process_p(QStringList& slist, const QString& s) { dispatcher_.process_p(slist, s); }

@@ -18,6 +18,7 @@ class QVBoxLayout;
 
 namespace velmor {
 
+struct LineRefusal;
 class Settings;
 class TI18n;
 
@@ -40,6 +41,8 @@ public:
     void afterDisconnect_p();
     void sendText_p(const QString& s);
     void preprocess_p(const QString& s);
+    // A line over its size limit: refused whole, with a diagnostic in the chat it belongs to and a log line.
+    void refuse_line_p(const QString& s, const LineRefusal& refusal);
     void process_p(QStringList& slist, const QString& s);
     void clsockDataAvailable();
     void clsockSessionConnected();

@@ -6,13 +6,7 @@ Q_LOGGING_CATEGORY(lcLobbyInput, "velmor.lobby.input", QtWarningMsg)
 
 QString cut_text(const QString& text, int limit, const char* what)
 {
-    if (text.size() <= limit)
-        return text;
-    qCInfo(lcLobbyInput) << what << "cut from" << text.size() << "to" << limit << "characters";
-    qsizetype end = limit;
-    if (end > 0 && text.at(end - 1).isHighSurrogate())
-        --end;
-    return text.left(end);
+    return cut_text(&lcLobbyInput, text, limit, what);
 }
 
 QString chat_line(const QString& text)

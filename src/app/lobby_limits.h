@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/input_text.h"
+
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
@@ -19,7 +21,7 @@ inline constexpr int kTables = 500;
 // Values of one chart: its series are the last hundred games.
 inline constexpr int kChartPoints = 100;
 // A handle name: at most 16 characters are registered; the rest is room for marks.
-inline constexpr int kName = 40;
+inline constexpr int kName = kNameChars;
 // A table-list entry: table number, state, rule and up to four names.
 inline constexpr int kListEntry = 200;
 // A line of the lobby or table chat: a chat text is below 300 characters, and the speaker and the

@@ -4,6 +4,7 @@
 #include "app/form_ad.h"
 #include "app/form_setting.h"
 #include "app/lobby.h"
+#include "app/lobby_limits.h"
 #include "app/windows.h"
 #include "base/diagnostics.h"
 #include "base/log_categories.h"
@@ -281,7 +282,7 @@ void TableWindowTarget::hdTableChat_p(const QStringList& f)
     else if (text == QLatin1String("再戦キャンセル"))
         text = tr("APP_LABEL_REMATCH_CANCEL_DONE");
     if (!f[1].contains(kDirect)) {
-        table_.debug_p(f[1] + QStringLiteral(" > ") + text);
+        table_.debug_p(chat_line(f[1] + QStringLiteral(" > ") + text));
         return;
     }
     QString speaker = f[1];
@@ -289,14 +290,14 @@ void TableWindowTarget::hdTableChat_p(const QStringList& f)
     table_.messageSoundPlay_p();
     if (TLobby* l = lobby()) {
         // A second direct message within the delay replaces the first.
-        l->delayed_text = speaker + QStringLiteral(" > ") + text;
+        l->delayed_text = chat_line(speaker + QStringLiteral(" > ") + text);
         l->delayAddTextTableTimer.start();
     }
 }
 
 void TableWindowTarget::hdViewerIn_p(const QStringList& f)
 {
-    table_.debug_p(field(f, 1) + QStringLiteral("-") + tr("GAME_MSG_VIEWER_COMMING_IN_TABLE"));
+    table_.debug_p(cut_text(field(f, 1), lobby_limits::kName, "player name") + QStringLiteral("-") + tr("GAME_MSG_VIEWER_COMMING_IN_TABLE"));
     if (f.size() == 3 && lobby()) {
         lobby()->kansenNinzu = f[2].toInt();
         if (table_.mj)
@@ -307,7 +308,7 @@ void TableWindowTarget::hdViewerIn_p(const QStringList& f)
 void TableWindowTarget::hdNextPressed_p(const QStringList& f)
 {
     if (form1_.clsock().clientStarting)
-        table_.debug_p(field(f, 1) + QStringLiteral("-") + tr("APP_LABEL_NEXT"));
+        table_.debug_p(cut_text(field(f, 1), lobby_limits::kName, "player name") + QStringLiteral("-") + tr("APP_LABEL_NEXT"));
 }
 
 void TableWindowTarget::hdPlayerLeaving_p(const QStringList& f)
@@ -317,7 +318,7 @@ void TableWindowTarget::hdPlayerLeaving_p(const QStringList& f)
         if (table_.mj)
             table_.mj->show_round_info_p();
     }
-    table_.debug_p(field(f, 1) + QStringLiteral("-") + tr("GAME_MSG_PLAYER_LEAVING_TABLE"));
+    table_.debug_p(cut_text(field(f, 1), lobby_limits::kName, "player name") + QStringLiteral("-") + tr("GAME_MSG_PLAYER_LEAVING_TABLE"));
     table_.user_exit_p(f[1]);
 }
 
@@ -328,7 +329,7 @@ void TableWindowTarget::hdTableNotice_p(const QString& code, const QStringList& 
     else if (code == QLatin1String("32"))
         table_.debug_p(QStringLiteral("現在観戦不可能"));
     else if (code == QLatin1String("34"))
-        table_.debug_p(field(f, 1));
+        table_.debug_p(chat_line(field(f, 1)));
     else if (code == QLatin1String("35"))
         table_.debug_p(QStringLiteral("現在観戦者のチャット可能"));
     else if (code == QLatin1String("36"))

@@ -2,10 +2,13 @@
 
 #include "game/mahjong_client.h"
 
+#include "base/input_text.h"
 #include "base/log_categories.h"
 #include "base/random.h"
 #include "game/interpreter_host.h"
 #include "game/mahjong_engine.h"
+#include "scene/play_geometry.h"
+#include "scene/tiles136_logic.h"
 
 namespace velmor {
 
@@ -26,17 +29,37 @@ void with_diagnostic(TMahjongEngine& mj, const QString& diagnostic, Body&& body)
         }
     }
 }
+// A move the hand cannot hold (a draw from an empty wall, a discard past the seat's full discard
+// record) is refused before anything changes, with its diagnostic, as the replay refuses it.
+bool refused_move(TMahjongEngine& mj, const QStringList& sl, bool allowed, const char* why)
+{
+    if (allowed)
+        return false;
+    const QString line = sl.join(u'%');
+    qCDebug(lcGame).noquote() << "move refused," << why << "in" << line;
+    mj.debug_p(QStringLiteral("error move=") + quoted(line));
+    return true;
+}
+
+bool discard_row_full(const TMahjongEngine& mj, int seat)
+{
+    return mj.tiles136 && in_range(seat, 4) && mj.tiles136->index_sutehaiArray_of[seat] >= kDiscardRecord;
+}
 } // namespace
 
 void TMahjongClient::mv_matihai_p(const QStringList& sl) { hd_matihai_info_p(sl); }
 
 void TMahjongClient::mv_tedasi_index_p(const QStringList& sl)
 {
+    if (refused_move(mj, sl, !discard_row_full(mj, play_seat_f(sl.value(2))), "the discard record is full"))
+        return;
     tedasi_with_index_p(sl.value(2), sl.value(3), sl.value(4));
 }
 
 void TMahjongClient::mv_tumo_p(const QStringList& sl)
 {
+    if (refused_move(mj, sl, mj.nokoriTumo > 0, "the wall is empty"))
+        return;
     if (!mj.audience)
         mj.hide_buttons_p();
     tumo_p(sl.value(2), sl.value(3));
@@ -44,6 +67,8 @@ void TMahjongClient::mv_tumo_p(const QStringList& sl)
 
 void TMahjongClient::mv_tedasi_p(const QStringList& sl)
 {
+    if (refused_move(mj, sl, !discard_row_full(mj, play_seat_f(sl.value(2))), "the discard record is full"))
+        return;
     // Any other length does nothing.
     if (sl.size() == 4)
         tedasi_with_index_p(sl[2], sl[3], QString::number(get_random_number(12)));
@@ -53,6 +78,8 @@ void TMahjongClient::mv_tedasi_p(const QStringList& sl)
 
 void TMahjongClient::mv_tumogiri_p(const QStringList& sl)
 {
+    if (refused_move(mj, sl, !discard_row_full(mj, play_seat_f(sl.value(2))), "the discard record is full"))
+        return;
     if (sl.size() == 4)
         tumogiri_p(sl[2], sl[3]);
     else if (sl.size() == 5)

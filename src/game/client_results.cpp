@@ -3,11 +3,13 @@
 
 #include "game/mahjong_client.h"
 
+#include "base/input_text.h"
 #include "base/log_categories.h"
 #include "base/random.h"
 #include "game/interpreter_host.h"
 #include "game/mahjong_engine.h"
 #include "game/ranking.h"
+#include "game/table_limits.h"
 #include "scene/play_geometry.h"
 #include "scene/tile_object.h"
 
@@ -87,7 +89,7 @@ void TMahjongClient::ronA_p(const QString& who)
     quietly(lcGame, QStringLiteral("ronA_p"), [&] {
         const int seat = result_seat_f(who, "ronA_p");
         if (seat < 0) {
-            mj.debug_p(QStringLiteral("error client open_ron_p=") + who);
+            mj.debug_p(QStringLiteral("error client open_ron_p=") + quoted(who));
             return;
         }
         mj.bool_animating_agari = mj.bool_show_yaku_delayed = true;
@@ -136,7 +138,7 @@ void TMahjongClient::open_ron_p(const QString& who)
             mj.tiles136->open_ron_of_p(seat);
         mj.tehaiSoundPlay_p(seat, mj.counter_of(seat)->count);
     } catch (...) {
-        mj.debug_p(QStringLiteral("error client open_ron_p=") + who);
+        mj.debug_p(QStringLiteral("error client open_ron_p=") + quoted(who));
     }
 }
 
@@ -158,7 +160,7 @@ void TMahjongClient::open_ron2_p(const QString& who)
         });
         mj.ron_agari_p(seat, 100);
     } catch (...) {
-        mj.debug_p(QStringLiteral("error client open_ron_p=") + who);
+        mj.debug_p(QStringLiteral("error client open_ron_p=") + quoted(who));
     }
 }
 
@@ -173,7 +175,7 @@ void TMahjongClient::close_p(const QString& who)
         if (mj.tiles136)
             mj.tiles136->close_of_p(seat);
     } catch (...) {
-        mj.debug_p(QStringLiteral("error client close_p=") + who);
+        mj.debug_p(QStringLiteral("error client close_p=") + quoted(who));
     }
 }
 
@@ -540,9 +542,10 @@ void TMahjongClient::mv_yaku_names_p(const QStringList& sl)
         if (last < sl.size())
             qCDebug(lcGame) << "move 20 names more yaku than a hand holds:" << sl.size() - 2;
         for (int i = 2; i < last; ++i) {
+            const QString name = table_name(sl[i], "yaku name");
             if (program)
-                program->add_yaku_p(QStringLiteral(" ") + sl[i]);
-            mj.yakuString += QStringLiteral(" ") + sl[i];
+                program->add_yaku_p(QStringLiteral(" ") + name);
+            mj.yakuString += QStringLiteral(" ") + name;
         }
         hide_buttons_unless_watching_p();
         show_panel_p();
@@ -552,7 +555,7 @@ void TMahjongClient::mv_yaku_names_p(const QStringList& sl)
 void TMahjongClient::mv_dora_name_p(const QStringList& sl)
 {
     quietly(lcGame, QStringLiteral("move 21"), [&] {
-        mj.doraString = fields.text(sl, 2, "21");
+        mj.doraString = table_name(fields.text(sl, 2, "21"), "dora name");
         hide_buttons_unless_watching_p();
         if (program)
             program->add_yaku_p(QStringLiteral(" ") + mj.doraString);
@@ -562,7 +565,7 @@ void TMahjongClient::mv_dora_name_p(const QStringList& sl)
 void TMahjongClient::mv_agari_name_p(const QStringList& sl)
 {
     quietly(lcGame, QStringLiteral("move 22"), [&] {
-        mj.agariString = fields.text(sl, 2, "22");
+        mj.agariString = table_name(fields.text(sl, 2, "22"), "win name");
         hide_buttons_unless_watching_p();
         if (program)
             program->set_label_yaku_p(mj.agariString);

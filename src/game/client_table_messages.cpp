@@ -8,6 +8,7 @@
 #include "game/interpreter_host.h"
 #include "game/line_readers.h"
 #include "game/mahjong_engine.h"
+#include "game/table_limits.h"
 #include "media/tile_pictures.h"
 #include "vg/vg_effects.h"
 
@@ -403,7 +404,7 @@ void TMahjongClient::yaku_list_p(const QStringList& slist, int first_yaku, const
     program->clear_yaku_p();
     mj.yakuString.clear();
     for (int i = first_yaku; i < slist.size(); ++i)
-        program->add_yaku_p(slist[i]);
+        program->add_yaku_p(table_name(slist[i], "yaku name"));
     program->update_yaku_p();
     program->show_yaku_p();
 }

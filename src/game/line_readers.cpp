@@ -3,6 +3,7 @@
 #include "base/log_categories.h"
 #include "base/numbers.h"
 #include "base/tile_code.h"
+#include "game/table_limits.h"
 #include "media/tile_pictures.h"
 #include "scene/table_state.h"
 
@@ -35,7 +36,7 @@ void read_seat_head_f(TableState& mj, FieldReader& fields, const QStringList& sl
     std::array<QString, 4> name = mj.name;
     std::array<int, 4> point = mj.point;
     for (int i = 0; i < n; ++i) {
-        name[i] = fields.text(sl, names + i, "seat names");
+        name[i] = table_name(fields.text(sl, names + i, "seat names"), "seat name");
         point[i] = fields.number(sl, points + i, "seat points");
     }
     mj.name = name;

@@ -1,5 +1,6 @@
 #include "game/mahjong_client.h"
 
+#include "base/input_text.h"
 #include "base/log_categories.h"
 #include "game/interpreter_host.h"
 #include "game/mahjong_engine.h"
@@ -186,8 +187,8 @@ void TMahjongClient::process_p(const QStringList& sl, const QString& s)
         } else {
             const auto it = table_index_.constFind(code);
             if (it == table_index_.constEnd()) {
-                qCDebug(lcGame).noquote() << "unknown table code" << code;
-                mj.debug_p(QStringLiteral("error client=") + s);
+                qCDebug(lcGame).noquote() << "unknown table code in" << s;
+                mj.debug_p(QStringLiteral("error client=") + quoted(s));
             } else if (it.value()) {
                 quietly(lcGame, QStringLiteral("table ") + code, [&] { (this->*it.value())(sl); });
             }

@@ -142,7 +142,7 @@ TMahjongClient_replay::~TMahjongClient_replay() = default;
 void TMahjongClient_replay::fail_p(const QString& diagnostic)
 {
     line_ok_ = false;
-    qCDebug(lcGame).noquote() << "replay line refused:" << diagnostic;
+    qCDebug(lcGame).noquote() << "replay line refused:" << diagnostic << "in" << line_;
     mj.debug_p(diagnostic);
 }
 

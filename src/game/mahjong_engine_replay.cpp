@@ -1,5 +1,6 @@
 #include "game/mahjong_engine_replay.h"
 
+#include "base/input_text.h"
 #include "base/log_categories.h"
 #include "game/names.h"
 #include "i18n/i18n.h"
@@ -34,7 +35,8 @@ void TMahjongEngine_replay::debug_p(const QString& t)
 bool TMahjongEngine_replay::process_p(const QStringList& fields, const QString& line)
 {
     if (!client) {
-        debug_p(QStringLiteral("error client=") + line);
+        qCDebug(lcGame).noquote() << "replay line without an interpreter:" << line;
+        debug_p(QStringLiteral("error client=") + quoted(line));
         return false;
     }
     return client->process_p(fields, line);

@@ -4,6 +4,7 @@
 
 #include "game/mahjong_client_replay.h"
 
+#include "base/input_text.h"
 #include "base/log_categories.h"
 #include "base/tile_code.h"
 #include "game/line_readers.h"
@@ -26,7 +27,7 @@ int TMahjongClient_replay::move_seat_f(const QString& who)
 {
     const int seat = play_seat_f(who);
     if (seat < 0)
-        fail_p(QStringLiteral("error seat=") + line_);
+        fail_p(QStringLiteral("error seat=") + quoted(line_));
     return seat;
 }
 
@@ -35,7 +36,7 @@ int TMahjongClient_replay::move_tile_f(const QString& text)
     bool ok = false;
     const int code = text.toInt(&ok);
     if (!ok || !is_face_code(code)) {
-        fail_p(QStringLiteral("error tile=") + line_);
+        fail_p(QStringLiteral("error tile=") + quoted(line_));
         return -1;
     }
     return code;
@@ -55,7 +56,7 @@ int TMahjongClient_replay::held_f(int seat, int kind, bool with_drawn) const
 bool TMahjongClient_replay::check_p(bool allowed)
 {
     if (!allowed)
-        fail_p(QStringLiteral("error move=") + line_);
+        fail_p(QStringLiteral("error move=") + quoted(line_));
     return allowed;
 }
 
@@ -101,7 +102,7 @@ void TMahjongClient_replay::mv_tedasi_p(const QStringList& sl)
     else if (sl.size() == 5)
         tedasi_sound_effect1_p(sl[2], sl[3], sl[4]);
     else
-        fail_p(QStringLiteral("error move=") + line_);
+        fail_p(QStringLiteral("error move=") + quoted(line_));
 }
 
 void TMahjongClient_replay::mv_tumogiri_p(const QStringList& sl)
@@ -111,7 +112,7 @@ void TMahjongClient_replay::mv_tumogiri_p(const QStringList& sl)
     else if (sl.size() == 5)
         tumogiri_sound_effect1_p(sl[2], sl[3], sl[4]);
     else
-        fail_p(QStringLiteral("error move=") + line_);
+        fail_p(QStringLiteral("error move=") + quoted(line_));
 }
 
 void TMahjongClient_replay::mv_ti_p(const QStringList& sl)
@@ -281,7 +282,7 @@ void TMahjongClient_replay::lay_hand_p(const QString& who, bool open)
 {
     const int seat = play_seat_f(who);
     if (seat < 0) {
-        mj.debug_p((open ? QStringLiteral("error client open_p=") : QStringLiteral("error client close_p=")) + who);
+        mj.debug_p((open ? QStringLiteral("error client open_p=") : QStringLiteral("error client close_p=")) + quoted(who));
         return;
     }
     *(open ? mj.open_of(seat) : mj.close_of(seat)) = true;

@@ -3,9 +3,11 @@
 
 #include "game/mahjong_client_replay.h"
 
+#include "base/input_text.h"
 #include "base/log_categories.h"
 #include "game/mahjong_engine_replay.h"
 #include "game/ranking.h"
+#include "game/table_limits.h"
 
 namespace velmor {
 
@@ -125,7 +127,7 @@ void TMahjongClient_replay::open_ron_p(const QString& who)
 {
     const int seat = play_seat_f(who);
     if (seat < 0) {
-        mj.debug_p(QStringLiteral("error client open_ron_p=") + who);
+        mj.debug_p(QStringLiteral("error client open_ron_p=") + quoted(who));
         return;
     }
     *mj.open_of(seat) = true;
@@ -323,7 +325,7 @@ void TMahjongClient_replay::mv_agari_tip_p(const QStringList& sl)
 
 void TMahjongClient_replay::mv_dora_text_p(const QStringList& sl)
 {
-    mj.doraString = fields.text(sl, 2, "21");
+    mj.doraString = table_name(fields.text(sl, 2, "21"), "dora name");
     if (mj.window)
         mj.window->add_yaku_p(QStringLiteral(" ") + mj.doraString);
 }
@@ -335,7 +337,7 @@ void TMahjongClient_replay::mv_yaku_list_p(const QStringList& sl)
     mj.yakuString.clear();
     checked_yaku = false;
     for (int i = 2; i < sl.size(); ++i) {
-        const QString& field = sl[i];
+        const QString field = table_name(sl[i], "yaku name");
         if (mj.window)
             mj.window->add_yaku_p(QStringLiteral(" ") + field);
         mj.yakuString += QStringLiteral(" ") + field;
@@ -360,11 +362,11 @@ void TMahjongClient_replay::mv_yaku_list_p(const QStringList& sl)
 
 void TMahjongClient_replay::mv_title_p(const QStringList& sl)
 {
-    mj.agariString = fields.text(sl, 2, "22");
+    mj.agariString = table_name(fields.text(sl, 2, "22"), "win name");
     if (mj.agariString.contains(QStringLiteral("数え役満")))
         yakuman_string = QStringLiteral("数え役満");
     if (mj.window) {
-        mj.window->set_label_yaku_p(sl[2]);
+        mj.window->set_label_yaku_p(mj.agariString);
         mj.window->show_yaku_p();
     }
 }
@@ -509,7 +511,7 @@ void TMahjongClient_replay::set_substitute_p(const QStringList& sl, bool on)
     bool ok = false;
     const int i = seat.toInt(&ok);
     if (!ok || !in_range(i, seats_f())) {
-        fail_p(QStringLiteral("error seat=") + line_);
+        fail_p(QStringLiteral("error seat=") + quoted(line_));
         return;
     }
     mj.daida[static_cast<std::size_t>(i)] = on;

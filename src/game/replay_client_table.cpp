@@ -3,6 +3,7 @@
 
 #include "game/mahjong_client_replay.h"
 
+#include "base/input_text.h"
 #include "base/log_categories.h"
 #include "game/line_readers.h"
 #include "game/mahjong_engine_replay.h"
@@ -170,7 +171,7 @@ void TMahjongClient_replay::hd_dice_p(const QStringList& sl)
     const int d1 = fields.number(sl, 1, "dice");
     const int d2 = fields.number(sl, 2, "dice");
     if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6) {
-        fail_p(QStringLiteral("error dice=") + line_);
+        fail_p(QStringLiteral("error dice=") + quoted(line_));
         return;
     }
     mj.saikoro1_me1 = d1;
@@ -229,7 +230,7 @@ void TMahjongClient_replay::wall_break_p(const QStringList& sl, bool every_match
     const int d1 = fields.number(sl, 1, "wall break");
     const int d2 = fields.number(sl, 2, "wall break");
     if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6) {
-        fail_p(QStringLiteral("error dice=") + line_);
+        fail_p(QStringLiteral("error dice=") + quoted(line_));
         return;
     }
     if (mj.window) {

@@ -1,5 +1,6 @@
 #include "game/replay_driver.h"
 
+#include "base/input_text.h"
 #include "base/log_categories.h"
 #include "base/split.h"
 
@@ -293,7 +294,7 @@ void ReplayDriver::mark_broken(int index, const QString& line)
 {
     limit_ = std::min(limit_, index);
     qCDebug(lcGame) << "replay: record broken at step" << index << line;
-    sink_.debug_p(QStringLiteral("replay: record broken at step %1: %2").arg(index).arg(line));
+    sink_.debug_p(QStringLiteral("replay: record broken at step %1: %2").arg(index).arg(quoted(line)));
     controls_.addText_p(tr_(QStringLiteral("REPLAY_BROKEN_RECORD")));
 }
 

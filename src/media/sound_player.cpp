@@ -128,6 +128,8 @@ QString SoundPlayer::resolve(const QString& name) const
 QString SoundPlayer::call(const QString& request)
 {
     requests_ << request;
+    if (requests_.size() > kKeptRequests)
+        requests_.removeFirst();
     try {
         const auto parsed = parse_sound_request(request);
         if (!parsed)

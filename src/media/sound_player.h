@@ -38,7 +38,9 @@ public:
     // request "set_volume" with a text from 0 to 1 sets the volume of later sounds.
     QString call(const QString& request);
 
-    // Every request text received, in order.
+    // The request texts received, in order: the latest kKeptRequests of them, so that a long
+    // session's thousands of sounds do not add up.
+    static constexpr qsizetype kKeptRequests = 1000;
     const QStringList& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
 

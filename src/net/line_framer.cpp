@@ -18,7 +18,12 @@ void LineFramer::append(const QByteArray& bytes)
 std::optional<QByteArray> LineFramer::takeLine()
 {
     const qsizetype from = std::max(start_, scanFrom_ - 1);
-    const qsizetype end = buffer_.indexOf("\r\n", from);
+    // The search is for the LF of a CR LF, one byte at a time being the fast search: a
+    // multi-megabyte line is scanned at memory speed.
+    qsizetype lf = buffer_.indexOf('\n', from + 1);
+    while (lf >= 0 && buffer_.at(lf - 1) != '\r')
+        lf = buffer_.indexOf('\n', lf + 1);
+    const qsizetype end = lf < 0 ? -1 : lf - 1;
     if (end < 0) {
         scanFrom_ = buffer_.size();
         return std::nullopt;

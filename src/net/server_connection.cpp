@@ -125,7 +125,7 @@ void ServerConnection::cutLines()
     while (auto line = framer_.takeLine()) {
         OnHold = true;
         try {
-            if (lineHandler_)
+            if (lineHandler_ && (!lineCheck_ || lineCheck_(*line)))
                 lineHandler_(QString::fromUtf8(*line));
         } catch (...) {
         }

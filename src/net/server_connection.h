@@ -33,6 +33,9 @@ public:
 
     // Receives each decoded line (without CR LF).
     void setLineHandler(std::function<void(const QString&)> handler) { lineHandler_ = std::move(handler); }
+    // Sees each line's bytes before they are decoded: a line it refuses (false) is neither
+    // decoded nor handed on, and the check says why.
+    void setLineCheck(std::function<bool(const QByteArray&)> check) { lineCheck_ = std::move(check); }
     // What the watchdog does: the beep from its 31st tick, the orderly quit at its 61st.
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
     void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -93,6 +96,7 @@ private:
     QString host_ = QStringLiteral("127.0.0.1");
     quint16 port_ = 9990;
     std::function<void(const QString&)> lineHandler_;
+    std::function<bool(const QByteArray&)> lineCheck_;
     std::function<void()> beep_;
     std::function<void()> quit_;
     bool closing_ = false;

@@ -1,7 +1,7 @@
 #include "records/record_db.h"
 
+#include "base/input_text.h"
 #include "base/log_categories.h"
-
 #include "records/exception_lines.h"
 
 #include <QDateTime>
@@ -46,15 +46,6 @@ RawStatement prepare_raw(sqlite3* db, const QString& sql)
     sqlite3_stmt* raw = nullptr;
     sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &raw, nullptr);
     return RawStatement(raw);
-}
-
-// What a diagnostic quotes of a statement or of a message that may repeat one: enough to tell
-// which it was, never a whole record.
-constexpr qsizetype kQuotedChars = 200;
-
-QString quoted(const QString& text)
-{
-    return text.size() <= kQuotedChars ? text : text.left(kQuotedChars) + QStringLiteral("...");
 }
 
 QString quoted_statement(const QByteArray& sql)

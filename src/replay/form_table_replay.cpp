@@ -6,6 +6,7 @@
 #include "game/names.h"
 #include "game/size_presets.h"
 #include "game/table_layout.h"
+#include "game/table_limits.h"
 #include "i18n/i18n.h"
 #include "media/picture_store.h"
 #include "media/sound_player.h"
@@ -89,6 +90,7 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
         memo_table = new QPlainTextEdit(this);
         memo_table->setObjectName(QStringLiteral("memo_table"));
         memo_table->setReadOnly(true);
+        memo_table->setMaximumBlockCount(table_limits::kDiagnosticsMemoLines);
         memo_table->hide();
 
         ReplayWindowPlace* place = links_.settings ? &links_.settings->replay : nullptr;
@@ -269,6 +271,7 @@ void Tform_table_replay::build_scene_p()
     memo_yaku->setSize(84, 83);
     memo_yaku->setOpacity(0.5);
     memo_yaku->setHitTest(false);
+    memo_yaku->setMaximumLineCount(table_limits::kYakuMemoLines);
     QFont memoFont(QStringLiteral("Noto Sans CJK JP"));
     memoFont.setPixelSize(12);
     memo_yaku->setFont(memoFont);

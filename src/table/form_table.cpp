@@ -3,6 +3,7 @@
 #include "base/diagnostics.h"
 #include "game/size_presets.h"
 #include "game/table_layout.h"
+#include "game/table_limits.h"
 #include "i18n/i18n.h"
 #include "media/picture_store.h"
 #include "media/sound_player.h"
@@ -228,6 +229,7 @@ void Tform_table::build_scene_p()
     memo_yaku->setHitTest(false);
     // Every line of a long win in view: the text is drawn smaller rather than scrolled away.
     memo_yaku->setFitsText(true);
+    memo_yaku->setMaximumLineCount(table_limits::kYakuMemoLines);
     {
         QFont font = memo_yaku->font();
         font.setPointSizeF(12);
@@ -595,6 +597,7 @@ void Tform_table::build_control_strip_p()
     memo_table->setReadOnly(true);
     memo_table->setFocusPolicy(Qt::ClickFocus);
     memo_table->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo_table->setMaximumBlockCount(table_limits::kChatMemoLines);
     edit_chat_input = new QLineEdit(panel_chat);
     edit_chat_input->setObjectName(QStringLiteral("edit_chat_input"));
     connect(edit_chat_input, &QLineEdit::returnPressed, this, [this] { send_text_p(); });
@@ -603,8 +606,10 @@ void Tform_table::build_control_strip_p()
     panel_chat_kansen->setObjectName(QStringLiteral("panel_chat_kansen"));
     memo_table_kansen_left = new QPlainTextEdit(panel_chat_kansen);
     memo_table_kansen_right = new QPlainTextEdit(panel_chat_kansen);
-    for (auto* m : {memo_table_kansen_left, memo_table_kansen_right})
+    for (auto* m : {memo_table_kansen_left, memo_table_kansen_right}) {
         m->setReadOnly(true);
+        m->setMaximumBlockCount(table_limits::kChatMemoLines);
+    }
     panel_chat_kansen->setVisible(false);
     panel_chat_kansen->installEventFilter(this);
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace velmor::vg {
 
 namespace {
@@ -154,7 +156,18 @@ void TvgMemo::setText(const QString& text)
 void TvgMemo::appendLine(const QString& line)
 {
     lines_.append(line);
+    if (maxLines_ > 0 && lines_.size() > maxLines_)
+        lines_.remove(0, lines_.size() - maxLines_);
     contentChanged();
+}
+
+void TvgMemo::setMaximumLineCount(int lines)
+{
+    maxLines_ = std::max(0, lines);
+    if (maxLines_ > 0 && lines_.size() > maxLines_) {
+        lines_.remove(0, lines_.size() - maxLines_);
+        contentChanged();
+    }
 }
 
 void TvgMemo::clear()

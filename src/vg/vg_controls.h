@@ -89,8 +89,11 @@ public:
     QStringList lines() const { return lines_; }
     QString text() const { return lines_.join(QLatin1Char('\n')); }
     void setText(const QString& text);
+    // The oldest lines go once there are more than the maximum (0, the default: no maximum).
     void appendLine(const QString& line);
     void clear();
+    int maximumLineCount() const { return maxLines_; }
+    void setMaximumLineCount(int lines);
     QFont font() const { return font_; }
     void setFont(const QFont& font);
     QColor fontColor() const { return color_; }
@@ -113,6 +116,7 @@ protected:
 private:
     bool fit_ = false;
     QStringList lines_;
+    int maxLines_ = 0;
     QFont font_;
     QColor color_ = Qt::white;
     QColor background_ = QColor(0, 0, 0, 160);

@@ -289,7 +289,7 @@ TEST_F(ClientWinTest, ResultsSentAsNamesFillThePanelAndTheLabel)
 
     // A list longer than any hand's stops at as many names as there are yaku.
     QStringList flood{QStringLiteral("m"), QStringLiteral("20")};
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 200; ++i)
         flood << QStringLiteral("役");
     play({flood.join(u'%')});
     EXPECT_EQ(table().yaku_lines.size(), 55);
