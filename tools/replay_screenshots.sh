@@ -10,14 +10,6 @@ cd "$(dirname "$0")/.."
 . tools/screen_args.sh
 screen_args build/screenshots/replay 1366x768 "$@"
 
-server_pid=""
-data="$(mktemp -d)"
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-  rm -rf "$data"
-}
-trap cleanup EXIT
-
 # The largest table size that fits the screen's height: M (826x767) on a 768-line screen ... 7 L
 # (1081x1000) on a 1080-line one, 8 S below.
 height="${size#*x}"
@@ -25,11 +17,7 @@ size_id=3
 [ "$height" -ge 768 ] && size_id=10
 [ "$height" -ge 1000 ] && size_id=17
 [ "$height" -ge 1080 ] && size_id=18
-printf '[SETTING]\nLANGUAGE=0\n[TABLE_REPLAY]\nSIZE_ID=%s\n' "$size_id" >"$data/mj.ini"
-python3 tools/screenshot_server.py Taro tests/records/fixtures/four_player_wins.xml >"$data/port" &
-server_pid=$!
-for _ in $(seq 50); do [ -s "$data/port" ] && break; sleep 0.1; done
-port="$(head -1 "$data/port")"
+start_server "[SETTING]\\nLANGUAGE=0\\n[TABLE_REPLAY]\\nSIZE_ID=$size_id\\n" Taro tests/records/fixtures/four_player_wins.xml
 
 VELMOR_DATA_DIR="$data" OUT="$out" PORT="$port" SIZE="$size" STEP="${STEP:-all}" \
   xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
@@ -39,13 +27,8 @@ VELMOR_DATA_DIR="$data" OUT="$out" PORT="$port" SIZE="$size" STEP="${STEP:-all}"
     client=$!
     login=$(xdotool search --sync --onlyvisible --name "Velmor" | head -1)
     sleep 1
-    # The game id, the password and the connect button, by their places in the login window.
-    xdotool mousemove --window "$login" 423 158 click 1
-    xdotool type --delay 20 "12345"
-    xdotool mousemove --window "$login" 423 186 click 1
-    xdotool type --delay 20 "secret1"
-    xdotool mousemove --window "$login" 465 278 click 1
-    sleep 2
+    . tools/sign_in.sh
+    sign_in 20
     lobby=$(other_window "$login")
     # The game-record button, under the rule tree.
     # (the lower half of the lobby takes three quarters of any height above 732)

@@ -9,24 +9,10 @@ cd "$(dirname "$0")/.."
 . tools/screen_args.sh
 screen_args build/screenshots 1280x900 "$@"
 
-server_pid=""
-data=""
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-  [ -n "$data" ] && rm -rf "$data"
-  server_pid=""
-  data=""
-}
-trap cleanup EXIT
 
 capture_run() {
   local lang_name="$1" language_id="$2"
-  data="$(mktemp -d)"
-  printf '[SETTING]\nLANGUAGE=%s\n' "$language_id" >"$data/mj.ini"
-  python3 tools/screenshot_server.py Taro >"$data/port" &
-  server_pid=$!
-  for _ in $(seq 50); do [ -s "$data/port" ] && break; sleep 0.1; done
-  local port; port="$(head -1 "$data/port")"
+  start_server "[SETTING]\\nLANGUAGE=$language_id\\n" Taro
 
   VELMOR_DATA_DIR="$data" OUT="$out" LANG_NAME="$lang_name" PORT="$port" \
     xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
@@ -92,7 +78,7 @@ capture_run() {
       wait "$client" 2>/dev/null
       true
     '
-  cleanup
+  stop_server
 }
 
 echo "Screenshots in $out:"

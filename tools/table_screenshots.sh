@@ -12,24 +12,10 @@ cd "$(dirname "$0")/.."
 sizes="${2:-1366x768 1920x1080}"
 screen_args build/screenshots/table "${sizes%% *}" "${1:-}"
 
-server_pid=""
-data=""
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-  [ -n "$data" ] && rm -rf "$data"
-  server_pid=""
-  data=""
-}
-trap cleanup EXIT
 
 play_run() {
   local lang_name="$1" language_id="$2" size="$3"
-  data="$(mktemp -d)"
-  printf '[SETTING]\nLANGUAGE=%s\n' "$language_id" >"$data/mj.ini"
-  python3 tools/screenshot_server.py --pace "${PACE:-0.05}" Taro >"$data/events" &
-  server_pid=$!
-  for _ in $(seq 50); do [ -s "$data/events" ] && break; sleep 0.1; done
-  local port; port="$(head -1 "$data/events")"
+  start_server "[SETTING]\\nLANGUAGE=$language_id\\n" --pace "${PACE:-0.05}" Taro
   echo "$lang_name $size:"
 
   VELMOR_DATA_DIR="$data" OUT="$out" TAG="$lang_name-$size" PORT="$port" EVENTS="$data/events" \
@@ -41,13 +27,8 @@ play_run() {
       client=$!
       login=$(xdotool search --sync --onlyvisible --name "Velmor" | head -1)
       sleep 1
-      # The game id, the password and the connect button, by their places in the login window.
-      xdotool mousemove --window "$login" 423 158 click 1
-      xdotool type --delay 10 "12345"
-      xdotool mousemove --window "$login" 423 186 click 1
-      xdotool type --delay 10 "secret1"
-      xdotool mousemove --window "$login" 465 278 click 1
-      sleep 2
+      . tools/sign_in.sh
+      sign_in 10
       lobby=$(for w in $(xdotool search --onlyvisible --name .); do [ "$w" != "$login" ] && echo "$w"; done | tail -1)
       # The first table taking players (No.12), then the reserve button under the lists (the
       # lower half of the lobby takes three quarters of any height above 732).
@@ -137,7 +118,7 @@ play_run() {
       wait "$client" 2>/dev/null
       true
     '
-  cleanup
+  stop_server
 }
 
 echo "Screenshots in $out:"

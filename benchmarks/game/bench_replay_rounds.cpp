@@ -10,10 +10,12 @@
 #include "deal_lines.h"
 #include "play_lines.h"
 #include "replay_host_double.h"
+#include "replay_round.h"
 #include "scene_fixture.h"
 
 #include <benchmark/benchmark.h>
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -37,6 +39,33 @@ struct TenRounds final : ReplayRoundSource {
     void disable_control_p() override {}
 };
 
+// The replay controller, interpreter and scene with no window, over the ten rounds' source.
+class ReplayTable {
+public:
+    ReplayTable()
+    {
+        seed_random(7);
+        mj.window = &host;
+        mj.beep = [] {};
+        mj.tile_templates = templates.lookup();
+        mj.on_create_p();
+        mj.frontName = QStringLiteral("Taro");
+        driver.message_pump = [] {};
+    }
+    std::tuple<test::RecordingReplayHost&, TMahjongEngine_replay&, TenRounds&, ReplayDriver&> parts()
+    {
+        return {host, mj, source, driver};
+    }
+
+private:
+    test::TestTemplates templates;
+    test::RecordingReplayHost host;
+    TMahjongEngine_replay mj;
+    NoControls controls;
+    TenRounds source;
+    ReplayDriver driver{mj, controls, source, [](const QString& k) { return k; }};
+};
+
 // The game's rounds: the four-player hand of the scripts, each round with its own dice.
 std::vector<ReplayRoundLines> ten_rounds()
 {
@@ -45,33 +74,15 @@ std::vector<ReplayRoundLines> ten_rounds()
         test::DealScript deal = test::deal_script(false);
         deal.dice1 = 1 + r % 6;
         deal.dice2 = 1 + (r + 3) % 6;
-        const QStringList start = deal.lines();
-        ReplayRoundLines lines;
-        lines.command_setting = start.at(1);
-        lines.dice_line = start.at(2);
-        lines.command_ba_setting = start.at(3);
-        lines.command_pai_setting = start.at(4);
-        lines.steps = test::four_player_play_lines();
-        rounds.push_back(lines);
+        rounds.push_back(test::replay_round(deal));
     }
     return rounds;
 }
 
 void BM_ReplayRoundToItsEnd(benchmark::State& state)
 {
-    seed_random(7);
-    test::TestTemplates templates;
-    test::RecordingReplayHost host;
-    TMahjongEngine_replay mj;
-    mj.window = &host;
-    mj.beep = [] {};
-    mj.tile_templates = templates.lookup();
-    mj.on_create_p();
-    mj.frontName = QStringLiteral("Taro");
-    NoControls controls;
-    TenRounds source;
-    ReplayDriver driver(mj, controls, source, [](const QString& k) { return k; });
-    driver.message_pump = [] {};
+    ReplayTable t;
+    auto [host, mj, source, driver] = t.parts();
     const std::vector<ReplayRoundLines> rounds = ten_rounds();
     int steps = 0;
     for (auto _ : state) {
@@ -95,19 +106,8 @@ BENCHMARK(BM_ReplayRoundToItsEnd)->Unit(benchmark::kMillisecond);
 // untimed, so that each leaves its tiles, sticks and points on the table.
 void BM_ReplayHandOverOfRound(benchmark::State& state)
 {
-    seed_random(7);
-    test::TestTemplates templates;
-    test::RecordingReplayHost host;
-    TMahjongEngine_replay mj;
-    mj.window = &host;
-    mj.beep = [] {};
-    mj.tile_templates = templates.lookup();
-    mj.on_create_p();
-    mj.frontName = QStringLiteral("Taro");
-    NoControls controls;
-    TenRounds source;
-    ReplayDriver driver(mj, controls, source, [](const QString& k) { return k; });
-    driver.message_pump = [] {};
+    ReplayTable t;
+    auto [host, mj, source, driver] = t.parts();
     ReplayRoundLines round = ten_rounds().front();
     round.steps << QStringLiteral("m%10%2") << QStringLiteral("m%23%0%-3900%3900%0%25000%20100%29900%25000");
     const auto play_to_end = [&] {

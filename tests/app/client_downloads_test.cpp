@@ -24,9 +24,7 @@ class ClientDownloadsTest : public ClientTest {
 protected:
     void SetUp() override
     {
-        IniFile ini(data_path("mj.ini"));
-        ini.writeString("SERVER", "WEB", http.baseUrl());
-        ASSERT_TRUE(ini.save());
+        useWebHost(http.baseUrl());
         ClientTest::SetUp();
         http.route("/download_tiles.php", {200, {}, tiles});
         http.route("/download_password.php", {200, {}, password});

@@ -10,6 +10,8 @@
 #include "app/form_setting.h"
 #include "app/secret_store.h"
 #include "app/windows.h"
+#include "base/data_folder.h"
+#include "base/ini_file.h"
 #include "fake_game_server.h"
 #include "i18n/i18n.h"
 #include "temp_data_folder.h"
@@ -38,6 +40,14 @@ protected:
         app = std::make_unique<Application>(std::move(options));
         ASSERT_TRUE(app->start());
         form_quit()->setQuitHandler([this] { ++quitRequests; });
+    }
+
+    // Points the client's web host (section SERVER, key WEB) at a local server; before startClient.
+    void useWebHost(const QString& baseUrl)
+    {
+        IniFile ini(data_path(QStringLiteral("mj.ini")));
+        ini.writeString("SERVER", "WEB", baseUrl);
+        ASSERT_TRUE(ini.save());
     }
 
     // Types the account and clicks connect; the server answers "a" with "11".

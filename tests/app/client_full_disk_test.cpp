@@ -52,9 +52,7 @@ class ClientFullDiskTest : public ClientTest {
 protected:
     void SetUp() override
     {
-        IniFile ini(data_path("mj.ini"));
-        ini.writeString("SERVER", "WEB", http.baseUrl());
-        ASSERT_TRUE(ini.save());
+        useWebHost(http.baseUrl());
         ClientTest::SetUp();
         http.route("/download_tiles.php", {200, {}, QByteArray("PK\x03\x04 tiles")});
         http.route("/download_password.php", {200, {}, QByteArray(4096, 'p')});

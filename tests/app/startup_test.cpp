@@ -21,6 +21,16 @@
 namespace velmor::test {
 namespace {
 
+// The start-up on any free single-instance port, with an in-memory secret store.
+StartupOptions local_options(bool splash)
+{
+    StartupOptions options;
+    options.instancePort = 0;
+    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
+    options.showSplash = splash;
+    return options;
+}
+
 // The splash bar as it stands once the live table window, whose scene advances it, is complete:
 // the last state seen while both exist.
 class SplashWatch : public QObject {
@@ -45,10 +55,7 @@ TEST(Startup, TheSplashBarFillsExactlyWithTheLastStep)
 {
     TempDataFolder data;
     VirtualClockScope clock;
-    StartupOptions options;
-    options.instancePort = 0;
-    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
-    options.showSplash = true;
+    StartupOptions options = local_options(true);
     SplashWatch watch;
     Application app(std::move(options));
     ASSERT_TRUE(app.start());
@@ -65,10 +72,7 @@ TEST(Startup, EachStepIsToldOnceInOrderAndTheLoginWindowShowsAfterTheLast)
 {
     TempDataFolder data;
     VirtualClockScope clock;
-    StartupOptions options;
-    options.instancePort = 0;
-    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
-    options.showSplash = true;
+    StartupOptions options = local_options(true);
     struct Seen {
         StartupStep step;
         bool splash, table, loginShown;
@@ -213,10 +217,7 @@ TEST(Startup, ADataFolderThatIsNotThePlayersOwnStopsTheStartWithAMessage)
     ASSERT_TRUE(QFile::link(outer.file("real"), outer.file("velmor")));
     qputenv("VELMOR_DATA_DIR", outer.file("velmor").toUtf8());
     QStringList told;
-    StartupOptions options;
-    options.instancePort = 0;
-    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
-    options.showSplash = false;
+    StartupOptions options = local_options(false);
     options.refusalNotice = [&told](const QString& text) { told << text; };
     {
         Application app(std::move(options));
@@ -235,10 +236,7 @@ TEST(Startup, AnOpenDataFolderIsMadePrivateAndTheSettingsFileWithIt)
     TempDataFolder data;
     VirtualClockScope clock;
     ASSERT_TRUE(QFile::setPermissions(data.path(), QFile::Permissions(0x7777)));
-    StartupOptions options;
-    options.instancePort = 0;
-    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
-    options.showSplash = false;
+    StartupOptions options = local_options(false);
     {
         Application app(std::move(options));
         ASSERT_TRUE(app.start());

@@ -13,6 +13,7 @@
 #include "fake_program.h"
 #include "play_lines.h"
 #include "replay_host_double.h"
+#include "replay_round.h"
 #include "virtual_clock.h"
 
 #include <QFile>
@@ -488,13 +489,8 @@ TEST_F(ReplayTest, TheDriverStepsARoundThroughTheControllerAndStopsAtItsFirstBro
     driver.message_pump = {};
     mj.driver = &driver;
 
-    const QStringList start = test::deal_script(false).lines();
-    ReplayRoundLines lines;
-    lines.dice_line = start[2];
-    lines.command_setting = start[1];
-    lines.command_ba_setting = start[3];
-    lines.command_pai_setting = start[4];
-    lines.steps = QStringList{"m%1%3%20", "m%37%3%29%11", "m%1%0%1", "m%1%7%4", "m%37%0%0%0"};
+    const ReplayRoundLines lines = test::replay_round(
+        test::deal_script(false), QStringList{"m%1%3%20", "m%37%3%29%11", "m%1%0%1", "m%1%7%4", "m%37%0%0%0"});
     mj.sanma_c = false;
     driver.hand_over_p(lines);
     EXPECT_FALSE(driver.broken()) << host.memo.join('\n').toStdString();

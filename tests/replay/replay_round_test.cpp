@@ -2,8 +2,7 @@
 // program wires them.
 #include "replay_window_fixture.h"
 
-#include "deal_lines.h"
-#include "play_lines.h"
+#include "replay_round.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -14,17 +13,7 @@ using namespace velmor;
 
 namespace {
 
-ReplayRoundLines recorded_round()
-{
-    const QStringList start = test::deal_script(false).lines();
-    ReplayRoundLines r;
-    r.command_setting = start[1];
-    r.dice_line = start[2];
-    r.command_ba_setting = start[3];
-    r.command_pai_setting = start[4];
-    r.steps = test::four_player_play_lines();
-    return r;
-}
+ReplayRoundLines recorded_round() { return test::replay_round(); }
 
 class ReplayRound : public ::testing::Test, public test::ReplayWindowFixture {
 protected:

@@ -2,8 +2,7 @@
 // the table with the objects of one round, however many rounds came before.
 #include "replay_window_fixture.h"
 
-#include "deal_lines.h"
-#include "play_lines.h"
+#include "replay_round.h"
 #include "game/mahjong_engine_replay.h"
 #include "scene/tiles136_logic.h"
 #include "vg/vg_image.h"
@@ -21,13 +20,7 @@ namespace {
 // The four-player hand of the scripts with a win on the last discard, its points and sticks.
 ReplayRoundLines won_round()
 {
-    const QStringList start = test::deal_script(false).lines();
-    ReplayRoundLines r;
-    r.command_setting = start[1];
-    r.dice_line = start[2];
-    r.command_ba_setting = start[3];
-    r.command_pai_setting = start[4];
-    r.steps = test::four_player_play_lines();
+    ReplayRoundLines r = test::replay_round();
     r.steps << QStringLiteral("m%10%2") << QStringLiteral("m%23%0%-3900%3900%0%25000%20100%29900%25000");
     return r;
 }

@@ -25,6 +25,19 @@ struct Client {
         };
         cli.OnClientCreated = [this](TwitterCli&) { ++sent; };
     }
+    // Makes one request of that kind with a stored account.
+    void request(int kind)
+    {
+        cli.SetAccessToken("AT-0", "ATS-0");
+        if (kind == TwitterCli::kStatusUpdate) {
+            cli.UpdateStatus("hi");
+        } else if (kind == TwitterCli::kRequestToken) {
+            cli.StartAuth(false, true);
+        } else {
+            cli.Verifier = "1";
+            cli.RequestAccessToken();
+        }
+    }
     bool waitFinished(int count = 1)
     {
         return FakeGameServer::waitUntil([&] { return finished >= count; });
@@ -140,15 +153,7 @@ TEST(TwitterCli, FailuresAreReportedThroughTheFinishedEventWithTheirStatus)
         SCOPED_TRACE(k.name);
         Client c;
         c.http.route(k.path, k.response);
-        c.cli.SetAccessToken("AT-0", "ATS-0");
-        if (k.kind == TwitterCli::kStatusUpdate) {
-            c.cli.UpdateStatus("hi");
-        } else if (k.kind == TwitterCli::kRequestToken) {
-            c.cli.StartAuth(false, true);
-        } else {
-            c.cli.Verifier = "1";
-            c.cli.RequestAccessToken();
-        }
+        c.request(k.kind);
         ASSERT_TRUE(c.waitFinished());
         EXPECT_EQ(c.finished, 1);
         EXPECT_EQ(c.kinds.value(0), k.kind);
@@ -222,15 +227,7 @@ TEST(TwitterCli, ARedirectIsNotFollowedSoTheAccountNeverLeavesTheApi)
         LocalHttpServer elsewhere;
         elsewhere.route("/steal", {200, {}, "oauth_token=X&oauth_token_secret=Y&oauth_callback_confirmed=true"});
         c.http.route(k.path, {k.status, {{"Location", elsewhere.baseUrl().toUtf8() + "/steal"}}, ""});
-        c.cli.SetAccessToken("AT-0", "ATS-0");
-        if (k.kind == TwitterCli::kStatusUpdate) {
-            c.cli.UpdateStatus("hi");
-        } else if (k.kind == TwitterCli::kRequestToken) {
-            c.cli.StartAuth(false, true);
-        } else {
-            c.cli.Verifier = "1";
-            c.cli.RequestAccessToken();
-        }
+        c.request(k.kind);
         ASSERT_TRUE(c.waitFinished());
         EXPECT_EQ(c.statuses, QList<int>{k.status});
         EXPECT_EQ(c.http.requests().size(), 1);
