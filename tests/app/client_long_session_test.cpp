@@ -40,6 +40,9 @@ protected:
 TEST_F(ClientLongSessionTest, FourHundredHandsKeepTheHeapFlat)
 {
     sit_and_deal(deal_script(false));
+    // What the hands leave behind is what is measured; painting 400 of them would cost the suite
+    // most of a minute.
+    table().setUpdatesEnabled(false);
     std::size_t after_warm_up = 0;
     qsizetype items = 0;
     for (int hand = 1; hand <= 400; ++hand) {
@@ -50,6 +53,7 @@ TEST_F(ClientLongSessionTest, FourHundredHandsKeepTheHeapFlat)
         }
     }
     const std::ptrdiff_t growth = std::ptrdiff_t(heap_in_use()) - std::ptrdiff_t(after_warm_up);
+    table().setUpdatesEnabled(true);
     // What may grow is the text record of the game in play, kept until the game ends (these 400
     // hands are one game): well under a kilobyte a hand, and the heap's own slack. The sound
     // requests once kept came to 15 KB a hand, 4.5 MB over these 300 hands.
