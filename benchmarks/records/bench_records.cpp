@@ -24,7 +24,8 @@ QString game_xml(int game)
     // A record of realistic size: ten rounds, each with its setting lines and ~1.5 KB of moves.
     QString moves;
     for (int i = 0; i < 70; ++i)
-        moves += QStringLiteral("m%1%%2%%3#").arg(i % 9 + 1).arg(i % 4).arg(i % 34);
+        moves += QStringLiteral("m%") + QString::number(i % 9 + 1) + u'%' + QString::number(i % 4) + u'%' +
+                 QString::number(i % 34) + u'#';
     const QString bulk = QStringLiteral("8%151%8%53%3%4%") + QString::fromLatin1(moves.toLatin1().toBase64());
     QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<log><header>");
     auto leaf = [&](const QString& name, const QString& value) { x += u'<' + name + u'>' + value + QStringLiteral("</") + name + u'>'; };

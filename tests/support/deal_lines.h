@@ -43,7 +43,7 @@ struct DealScript {
         for (int i = 0; i < n; ++i) seat << QStringLiteral("2.400");
         for (int i = 0; i < n; ++i) seat << QStringLiteral("2.500");
         out << seat.join(u'%');
-        out << QStringLiteral("53%%1%%2").arg(dice1).arg(dice2);
+        out << QStringLiteral("53%") + QString::number(dice1) + u'%' + QString::number(dice2);
         out << QStringLiteral("3%0%1%0%0");
         QStringList deal{QStringLiteral("4")};
         for (const auto& hand : hands)
