@@ -156,7 +156,6 @@ public:
     void setHaipai_p();
     void check_tehai_p();
     void show_start_panel_p(bool bool_auto_hide_) { score_panels.show_start_panel_p(bool_auto_hide_); }
-    void update_flag_p() { seat_panels.update_flag_p(); }
     void show_timer_p() { countdown.show_timer_p(); }
     void hide_timer_p() { countdown.hide_timer_p(); }
 

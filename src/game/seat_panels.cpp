@@ -258,15 +258,4 @@ void SeatPanels::update_tumo_info_p()
     });
 }
 
-void SeatPanels::update_flag_p()
-{
-    quietly(lcGame, QStringLiteral("update_flag_p"), [this] {
-        if (!mj.tiles136)
-            return;
-        const int n = mj.sanma_c ? 3 : 4;
-        for (int s = 0; s < n; ++s)
-            mj.tiles136->show_flag_p(s);
-    });
-}
-
 } // namespace velmor

@@ -18,7 +18,6 @@ public:
     void update_round_info_p();
     void show_round_info_p();
     void update_tumo_info_p();
-    void update_flag_p();
 
     // The round text of the centre: "ROUND_TON_k" / "ROUND_NAN_k", empty outside ba 0-1 and
     // kyoku 1-4.
