@@ -16,6 +16,7 @@
 #include "records/log_panel.h"
 #include "records/record_opener.h"
 #include "records/xml_siai.h"
+#include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 #include "vg/vg_stage.h"
 
@@ -35,6 +36,7 @@
 #include <new>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace velmor::fuzz {
 
@@ -165,7 +167,8 @@ Client& client()
 }
 
 // The windows never paint on the screen: painting every open window after every line and timer
-// tick was nearly all of an input's time. Windows opened by an input are held at its end.
+// tick was nearly all of an input's time. Windows opened by an input are held after its settle;
+// the walk over every widget costs, so it runs once an input.
 void holdWindowPainting()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -192,6 +195,49 @@ QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
 
 // Long enough for the longest timer chain a line can start (the next-hand watchdog's minute).
 constexpr qint64 kSettleMs = 61000;
+
+// True when the only timers still armed are those that tick whatever the lines were and whose
+// tick changes nothing now: the keep-alive (the fuzzed client never connects, so it sends
+// nothing), the next-hand watchdog while no game is played (it counts only during one), and the
+// physics tick while every body sleeps. Any other waiting callback is a chain still running.
+bool onlyIdleTimersArmed(VirtualClock& clock)
+{
+    ServerConnection& connection = form1()->clsock();
+    std::vector<Clock::CallbackId> idle{connection.pingTimer.pendingCallback()};
+    if (!connection.playingMJ)
+        idle.push_back(connection.nextTimer.pendingCallback());
+    if (Tform_table* table = form_table(); table && table->mj && table->mj->tiles136) {
+        TTiles136Logic& scene = *table->mj->tiles136;
+        if (!scene.physics() || scene.physics()->at_rest())
+            idle.push_back(scene.timer_physics.pendingCallback());
+    }
+    return clock.onlyPending(idle);
+}
+
+// Runs the clock up to kSettleMs on, so that every timer chain the input started runs to its end,
+// and stops early once only idle timers are left: ticking them on to the minute's end costs most
+// of an input's time and finds nothing. It stops only when it finds them alone twice, one tick
+// apart and with the posted events handled, so that a moved sprite is synced by the physics tick
+// and a chain started by a posted event is run.
+void settle(VirtualClock& clock)
+{
+    const qint64 end = clock.nowMs() + kSettleMs;
+    bool quietBefore = false;
+    while (const std::optional<qint64> due = clock.nextDue()) {
+        if (*due > end)
+            break;
+        bool quiet = onlyIdleTimersArmed(clock);
+        if (quiet) {
+            QCoreApplication::processEvents();
+            quiet = onlyIdleTimersArmed(clock);
+        }
+        if (quiet && quietBefore)
+            return;
+        quietBefore = quiet;
+        clock.advance(*due - clock.nowMs());
+    }
+    clock.advance(end - clock.nowMs());
+}
 
 // The schema of a database file, read without writing anything; "missing" when it cannot be opened.
 QStringList schemaOf(const QString& path)
@@ -281,7 +327,9 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     ServerConnection& connection = form.clsock();
     // Each input starts where a closed connection leaves the client, with empty memos, and ends
     // there too: what an input made it frees again, so that libFuzzer's leak check, which runs
-    // after every input that kept memory, runs only after one that leaked.
+    // after every input that kept memory, runs only after one that leaked. The end of one input is
+    // the start of the next: the connection closes there once, not a second time.
+    static bool closed = false;
     const auto closeConnection = [&form] {
         form.disconnect_p();
         form.output->clear();
@@ -289,22 +337,25 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
         if (Tform_table* table = form_table())
             table->memo_table->clear();
     };
-    closeConnection();
+    if (!std::exchange(closed, false)) {
+        closeConnection();
+        holdWindowPainting();
+    }
     const QByteArray bytes = bytesOf(data, size);
-    holdWindowPainting();
     // Segments of a length the input chooses, cutting lines and characters as the network does.
     const qsizetype segment = 1 + static_cast<qsizetype>(size % 509);
     for (qsizetype at = 0; at < bytes.size(); at += segment)
         connection.receive_p(bytes.mid(at, segment));
     // The last line ends too, so that nothing carries over to the next input.
     connection.receive_p(QByteArrayLiteral("\r\n"));
-    process().clock().advance(kSettleMs);
+    settle(process().clock());
     holdWindowPainting();
     // What the windows posted meanwhile is handled now, not in the next input.
     QCoreApplication::processEvents();
     paintTable();
     closeConnection();
     QCoreApplication::processEvents();
+    closed = true;
     if (std::exchange(c.dialled, false))
         return "a server line made the client open a connection";
     return {};

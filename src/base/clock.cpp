@@ -88,4 +88,21 @@ void VirtualClock::advance(qint64 ms)
     now_ = end;
 }
 
+std::optional<qint64> VirtualClock::nextDue()
+{
+    // Cancelled callbacks stay queued until their time; they do not count.
+    while (!queue_.empty() && !callbacks_.contains(queue_.top().id))
+        queue_.pop();
+    if (queue_.empty())
+        return std::nullopt;
+    return queue_.top().due;
+}
+
+bool VirtualClock::onlyPending(std::span<const CallbackId> ids) const
+{
+    return std::ranges::all_of(callbacks_, [ids](const auto& entry) {
+        return std::ranges::find(ids, entry.first) != ids.end();
+    });
+}
+
 } // namespace velmor

@@ -6,7 +6,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <queue>
+#include <span>
 #include <vector>
 
 class QTimer;
@@ -64,6 +66,10 @@ public:
     void runDue() { advance(0); }
     // Number of callbacks still waiting.
     std::size_t pending() const { return callbacks_.size(); }
+    // When the earliest waiting callback falls due; nothing when none waits.
+    std::optional<qint64> nextDue();
+    // True when every waiting callback is one of ids (also when none waits).
+    bool onlyPending(std::span<const CallbackId> ids) const;
 
 private:
     struct Entry {

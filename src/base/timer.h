@@ -39,6 +39,8 @@ public:
 
     // True while the handler runs.
     bool firing() const { return firing_; }
+    // The clock's callback of the next firing; 0 when none is waiting.
+    Clock::CallbackId pendingCallback() const { return armed_ ? pending_ : 0; }
 
 private:
     void arm();

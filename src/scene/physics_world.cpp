@@ -110,4 +110,12 @@ int PhysicsWorld::dynamic_body_count() const
     return n;
 }
 
+bool PhysicsWorld::at_rest() const
+{
+    for (const b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
+        if (body->GetType() == b2_dynamicBody && body->IsAwake())
+            return false;
+    return true;
+}
+
 } // namespace velmor

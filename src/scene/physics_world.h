@@ -56,6 +56,8 @@ public:
 
     static TPhysicsObject* owner_of(b2Body* body);
     int dynamic_body_count() const;
+    // True when every dynamic body sleeps: a step then moves nothing.
+    bool at_rest() const;
 
 private:
     b2Body* add_wall(float cx, float cy, float hx, float hy);

@@ -153,6 +153,44 @@ TEST(Timer, SixtySecondChainRunsInVirtualTime)
     EXPECT_LT(real.elapsed(), 1000);
 }
 
+TEST(VirtualClock, NextDueSkipsCancelledCallbacksAndOnlyPendingNamesWhatWaits)
+{
+    VirtualClock clock;
+    EXPECT_EQ(clock.nextDue(), std::nullopt);
+    const Clock::CallbackId early = clock.schedule(100, [] {});
+    const Clock::CallbackId late = clock.schedule(300, [] {});
+    EXPECT_EQ(clock.nextDue(), 100);
+    clock.cancel(early);
+    EXPECT_EQ(clock.nextDue(), 300);
+    const std::vector<Clock::CallbackId> onlyLate{late}, onlyEarly{early};
+    EXPECT_TRUE(clock.onlyPending(onlyLate));
+    EXPECT_FALSE(clock.onlyPending(onlyEarly));
+    clock.advance(300);
+    EXPECT_EQ(clock.nextDue(), std::nullopt);
+    EXPECT_TRUE(clock.onlyPending({}));
+}
+
+TEST(Timer, PendingCallbackIsTheNextFiringWhileArmed)
+{
+    VirtualClockScope scope;
+    VirtualClock& clock = scope.clock();
+    Timer t(40, [] {});
+    EXPECT_EQ(t.pendingCallback(), 0u);
+    t.start();
+    const std::vector<Clock::CallbackId> first{t.pendingCallback()};
+    EXPECT_NE(first[0], 0u);
+    EXPECT_TRUE(clock.onlyPending(first));
+    clock.advance(40);
+    // Re-armed after firing: a new callback, still the only one waiting.
+    const std::vector<Clock::CallbackId> second{t.pendingCallback()};
+    EXPECT_NE(second[0], first[0]);
+    EXPECT_TRUE(clock.onlyPending(second));
+    EXPECT_FALSE(clock.onlyPending(first));
+    t.stop();
+    EXPECT_EQ(t.pendingCallback(), 0u);
+    EXPECT_EQ(clock.nextDue(), std::nullopt);
+}
+
 TEST(EventLoopClock, RunsCallbacksOnTheEventLoop)
 {
     EventLoopClock clock;

@@ -53,6 +53,25 @@ TEST_P(Physics, ThrownTileIntoAnotherPushesItAndBothSettle)
     EXPECT_EQ(resting->pai_image_2d->position(), a);
 }
 
+TEST_P(Physics, WorldIsAtRestOnlyWhenEveryBodySleeps)
+{
+    SceneFixture f(table());
+    ASSERT_NE(f.scene->physics(), nullptr);
+    EXPECT_TRUE(f.scene->physics()->at_rest());
+    TTileObject* t = f.scene->add_tile_with_physics(5, 0, where::kDiscard, 400, 300, 2, 0, 0, 0, 0);
+    ASSERT_NE(t, nullptr);
+    f.clock.advance(40);
+    EXPECT_FALSE(f.scene->physics()->at_rest());
+    f.clock.advance(6000);
+    EXPECT_TRUE(f.scene->physics()->at_rest());
+    // Once asleep, a tick moves nothing.
+    const QPointF still = t->pai_image_2d->position();
+    f.clock.advance(400);
+    EXPECT_EQ(t->pai_image_2d->position(), still);
+    t->mybody->SetLinearVelocity(b2Vec2(2.0f, 0.0f));
+    EXPECT_FALSE(f.scene->physics()->at_rest());
+}
+
 TEST_P(Physics, BorderWallsKeepTilesOnTheTable)
 {
     SceneFixture f(table());
