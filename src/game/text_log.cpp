@@ -343,7 +343,7 @@ bool TextGameLog::append_record_f(const QString& target, const QByteArray& bytes
     return ok;
 }
 
-// ---------------------------------------------------------------- the Parts' names
+// ---------------------------------------------------------------- the names the other classes call
 
 void TMahjongClient::addCommand_p(const QStringList& sl, int discard_before) { mj.text_log.addCommand_p(sl, discard_before); }
 void TMahjongClient::whenRyukyoku_p() { mj.text_log.whenRyukyoku_p(); }

@@ -57,7 +57,7 @@ public:
     void setText(const QString& text);
     QFont font() const { return font_; }
     void setFont(const QFont& font);
-    // Point size of the font (the Parts give sizes such as 27 for the countdown).
+    // Point size of the font (the table uses sizes such as 27 for the countdown).
     void setFontSize(qreal pointSize);
     QColor fontColor() const { return color_; }
     void setFontColor(const QColor& c);
