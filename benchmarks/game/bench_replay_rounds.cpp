@@ -15,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -40,8 +39,7 @@ struct TenRounds final : ReplayRoundSource {
 };
 
 // The replay controller, interpreter and scene with no window, over the ten rounds' source.
-class ReplayTable {
-public:
+struct ReplayTable {
     ReplayTable()
     {
         seed_random(7);
@@ -52,12 +50,7 @@ public:
         mj.frontName = QStringLiteral("Taro");
         driver.message_pump = [] {};
     }
-    std::tuple<test::RecordingReplayHost&, TMahjongEngine_replay&, TenRounds&, ReplayDriver&> parts()
-    {
-        return {host, mj, source, driver};
-    }
 
-private:
     test::TestTemplates templates;
     test::RecordingReplayHost host;
     TMahjongEngine_replay mj;
@@ -82,7 +75,11 @@ std::vector<ReplayRoundLines> ten_rounds()
 void BM_ReplayRoundToItsEnd(benchmark::State& state)
 {
     ReplayTable t;
-    auto [host, mj, source, driver] = t.parts();
+    // References, not a structured binding: the benchmark's lambdas capture them.
+    test::RecordingReplayHost& host = t.host;
+    TMahjongEngine_replay& mj = t.mj;
+    TenRounds& source = t.source;
+    ReplayDriver& driver = t.driver;
     const std::vector<ReplayRoundLines> rounds = ten_rounds();
     int steps = 0;
     for (auto _ : state) {
@@ -107,7 +104,11 @@ BENCHMARK(BM_ReplayRoundToItsEnd)->Unit(benchmark::kMillisecond);
 void BM_ReplayHandOverOfRound(benchmark::State& state)
 {
     ReplayTable t;
-    auto [host, mj, source, driver] = t.parts();
+    // References, not a structured binding: the benchmark's lambdas capture them.
+    test::RecordingReplayHost& host = t.host;
+    TMahjongEngine_replay& mj = t.mj;
+    TenRounds& source = t.source;
+    ReplayDriver& driver = t.driver;
     ReplayRoundLines round = ten_rounds().front();
     round.steps << QStringLiteral("m%10%2") << QStringLiteral("m%23%0%-3900%3900%0%25000%20100%29900%25000");
     const auto play_to_end = [&] {
