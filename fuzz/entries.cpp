@@ -120,8 +120,7 @@ void closeWaitingDialogs()
     }
 }
 
-// The whole client as the program starts it, with an in-memory secret store, no splash and the
-// single-instance listener on any free port.
+// The whole client as the program starts it (startClient), watched for any connection attempt.
 class Client {
 public:
     Client()
@@ -130,16 +129,7 @@ public:
         UrlOpener::setCurrent(&opener_);
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                          &closeWaitingDialogs);
-        StartupOptions options;
-        options.instancePort = 0;
-        options.showSplash = false;
-        options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
-        app_.emplace(std::move(options));
-        if (!app_->start()) {
-            std::fputs("the client did not start\n", stderr);
-            std::abort();
-        }
-        form_quit()->setQuitHandler([] {});
+        startClient(app_);
         // Any attempt counts, also one that fails or closes again within the same input.
         QObject::connect(&form1()->clsock().socket(), &QAbstractSocket::stateChanged,
                          [this](QAbstractSocket::SocketState state) {
@@ -319,6 +309,20 @@ void readWithSecondReader(const QString& xml)
 }
 
 } // namespace
+
+void startClient(std::optional<Application>& app)
+{
+    StartupOptions options;
+    options.instancePort = 0;
+    options.showSplash = false;
+    options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
+    app.emplace(std::move(options));
+    if (!app->start()) {
+        std::fputs("the client did not start\n", stderr);
+        std::abort();
+    }
+    form_quit()->setQuitHandler([] {});
+}
 
 std::string serverLines(const std::uint8_t* data, std::size_t size)
 {

@@ -4,11 +4,20 @@
 // a saved input replays exactly what the fuzzer ran. Each takes one input and returns what went
 // wrong in words, or an empty text; a crash or a sanitizer report ends the process as usual.
 
+#include "app/application.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmor::fuzz {
+
+// Starts the whole client into app as the program starts it, headless: an in-memory secret store,
+// no splash, the single-instance listener on any free port, and no quit dialog. Ends the process
+// when the client does not start. The entries and the benchmarks that drive the client as they do
+// start it here.
+void startClient(std::optional<Application>& app);
 
 // Bytes as the server connection receives them: cut into lines and dispatched into the real
 // windows (login, lobby, log browser, live table), which are built once, offscreen, on a virtual

@@ -75,23 +75,18 @@ std::vector<ReplayRoundLines> ten_rounds()
 void BM_ReplayRoundToItsEnd(benchmark::State& state)
 {
     ReplayTable t;
-    // References, not a structured binding: the benchmark's lambdas capture them.
-    test::RecordingReplayHost& host = t.host;
-    TMahjongEngine_replay& mj = t.mj;
-    TenRounds& source = t.source;
-    ReplayDriver& driver = t.driver;
     const std::vector<ReplayRoundLines> rounds = ten_rounds();
     int steps = 0;
     for (auto _ : state) {
-        const std::size_t r = static_cast<std::size_t>(source.index);
-        mj.initMJ_p();
-        driver.hand_over_p(rounds[r]);
-        driver.replay_last_p();
-        steps += driver.command_index;
-        if (driver.broken() && driver.command_index < driver.step_count())
+        const std::size_t r = static_cast<std::size_t>(t.source.index);
+        t.mj.initMJ_p();
+        t.driver.hand_over_p(rounds[r]);
+        t.driver.replay_last_p();
+        steps += t.driver.command_index;
+        if (t.driver.broken() && t.driver.command_index < t.driver.step_count())
             state.SkipWithError("a round stopped before its end");
-        host.clear();
-        source.index = (source.index + 1) % 10;
+        t.host.clear();
+        t.source.index = (t.source.index + 1) % 10;
     }
     state.counters["steps_per_round"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(state.iterations()));
 }
@@ -104,32 +99,27 @@ BENCHMARK(BM_ReplayRoundToItsEnd)->Unit(benchmark::kMillisecond);
 void BM_ReplayHandOverOfRound(benchmark::State& state)
 {
     ReplayTable t;
-    // References, not a structured binding: the benchmark's lambdas capture them.
-    test::RecordingReplayHost& host = t.host;
-    TMahjongEngine_replay& mj = t.mj;
-    TenRounds& source = t.source;
-    ReplayDriver& driver = t.driver;
     ReplayRoundLines round = ten_rounds().front();
     round.steps << QStringLiteral("m%10%2") << QStringLiteral("m%23%0%-3900%3900%0%25000%20100%29900%25000");
     const auto play_to_end = [&] {
-        driver.replay_last_p();
-        host.clear();
+        t.driver.replay_last_p();
+        t.host.clear();
     };
     for (int r = 1; r < state.range(0); ++r) {
-        mj.initMJ_p();
-        driver.hand_over_p(round);
+        t.mj.initMJ_p();
+        t.driver.hand_over_p(round);
         play_to_end();
     }
     for (auto _ : state) {
-        mj.initMJ_p();
-        driver.hand_over_p(round);
+        t.mj.initMJ_p();
+        t.driver.hand_over_p(round);
         state.PauseTiming();
-        if (driver.broken())
+        if (t.driver.broken())
             state.SkipWithError("the round is broken");
         play_to_end();
         state.ResumeTiming();
     }
-    const auto& scene = *mj.tiles136;
+    const auto& scene = *t.mj.tiles136;
     state.counters["tile_objects"] = static_cast<double>(scene.paiset_2d.size() + scene.paiset_2d_physics.size());
     state.counters["stick_pictures"] = static_cast<double>(scene.images.size());
 }

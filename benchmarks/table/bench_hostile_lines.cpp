@@ -4,6 +4,7 @@
 // handled, the visible windows painted, and the table scene painted whole). Each should cost less
 // than a frame (16 ms) however large it is.
 #include "app/application.h"
+#include "entries.h"
 #include "app/form1.h"
 #include "app/form_quit.h"
 #include "app/secret_store.h"
@@ -43,16 +44,7 @@ public:
     {
         Clock::setCurrent(&clock_);
         UrlOpener::setCurrent(&opener_);
-        StartupOptions options;
-        options.instancePort = 0;
-        options.showSplash = false;
-        options.secretStore = [] { return std::make_unique<MemorySecretStore>(); };
-        app_.emplace(std::move(options));
-        if (!app_->start()) {
-            std::fputs("the client did not start\n", stderr);
-            std::abort();
-        }
-        form_quit()->setQuitHandler([] {});
+        fuzz::startClient(app_);
         deal();
         if (!form_table()->isVisible()) {
             std::fputs("the table did not open\n", stderr);
