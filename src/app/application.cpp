@@ -12,10 +12,12 @@
 #include "app/records_wiring.h"
 #include "app/replay_wiring.h"
 #include "app/secret_store.h"
+#include "app/single_instance.h"
 #include "app/table_wiring.h"
 #include "app/twitter_wiring.h"
 #include "app/windows.h"
 #include "base/data_folder.h"
+#include "base/log_categories.h"
 #include "base/settings.h"
 #include "base/url_opener.h"
 #include "i18n/i18n.h"
@@ -103,8 +105,8 @@ void Application::refuseDataFolder(const QString& problem)
 
 bool Application::start()
 {
-    // A second copy of the program finds the port taken and ends.
-    if (!instanceListener_.listen(QHostAddress::LocalHost, options_.instancePort))
+    // A second copy of the program finds the port taken, says so and ends.
+    if (!claim_single_instance(instanceListener_, options_.instancePort))
         return false;
     if (const auto problem = prepare_data_folder()) {
         refuseDataFolder(*problem);
@@ -177,6 +179,7 @@ bool Application::start()
         splash.reset();
         stepDone(StartupStep::SettingsWindow);
     } catch (...) {
+        qCCritical(lcStartup).noquote() << "the windows could not be made:" << current_failure_text().left(200);
         destroyWindows();
         return false;
     }

@@ -8,6 +8,7 @@
 #include "app/signin_commands.h"
 #include "app/windows.h"
 #include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "i18n/i18n.h"
 
 #include <QCoreApplication>
@@ -172,7 +173,7 @@ void Dispatcher::hdLoginAccepted_p(const QStringList& f)
     }
     form_.show();
     enterLobby_p(field(f, 2));
-    quietly([this] { records().load_db_p(); });
+    quietly(lcRecords, QStringLiteral("load_db_p"), [this] { records().load_db_p(); });
     lobby().signed_in_p();
 }
 

@@ -10,6 +10,7 @@
 #include "app/signin_commands.h"
 #include "app/windows.h"
 #include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "base/settings.h"
 #include "base/input_text.h"
 #include "base/split.h"
@@ -115,7 +116,7 @@ void Tform1::disconnect_p()
 
 void Tform1::afterDisconnect_p()
 {
-    quietly([this] {
+    quietly(lcConnection, QStringLiteral("afterDisconnect_p"), [this] {
         dispatcher_.table().clear_after_saisen_p();
         dispatcher_.table().initMJ_p();
     });
@@ -156,6 +157,7 @@ void Tform1::preprocess_p(const QString& s)
         if (!slist.isEmpty())
             process_p(slist, s);
     } catch (...) {
+        log_failure(lcConnection, QStringLiteral("preprocess_p"));
         addText_p(QStringLiteral("error preprocess_p=") + quoted(loggable_line(s)));
     }
 }
@@ -166,7 +168,7 @@ void Tform1::refuse_line_p(const QString& s, const LineRefusal& refusal)
     const QString shown = loggable_line(s);
     qCDebug(lcServerLines).noquote() << "refused line:" << shown;
     const QString diagnostic = QStringLiteral("error line=") + quoted(shown);
-    quietly([&] {
+    quietly(lcServerLines, QStringLiteral("refuse_line_p"), [&] {
         if (refusal.table)
             dispatcher_.table().debug_p(diagnostic);
         else
@@ -220,7 +222,7 @@ SigninChoices signin_choices()
 
 void Tform1::login_p(const QString& id, const QString& pass)
 {
-    quietly([&] {
+    quietly(lcSignin, QStringLiteral("login_p"), [&] {
         newlogin = false;
         idNumber = id;
         password = pass;

@@ -13,6 +13,7 @@
 #include "app/user_info_dialog.h"
 #include "app/windows.h"
 #include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "base/settings.h"
 #include "base/numbers.h"
 #include "base/split.h"
@@ -536,7 +537,7 @@ void TLobby::delayAddTextTableTimerTimer()
 
 void TLobby::closeAll()
 {
-    quietly([this] {
+    quietly(lcLobby, QStringLiteral("closeAll"), [this] {
         close_for_taisen = true;
         for (QWidget* w : std::initializer_list<QWidget*>{searchD, memberD, memberD_sanma, userInfoD})
             w->close();
@@ -591,7 +592,7 @@ bool TLobby::tableVisible() const { return table().visible_f(); }
 
 void TLobby::messageSound()
 {
-    quietly([this] { table().messageSoundPlay_p(); });
+    quietly(lcLobby, QStringLiteral("messageSound"), [this] { table().messageSoundPlay_p(); });
 }
 
 // Lobby codes.
@@ -721,9 +722,9 @@ void TLobby::hd_system_message_p(const QStringList& f)
 void TLobby::hd_reserved_p(const QStringList& f)
 {
     tableN = cut_text(field(f, 1), lobby_limits::kValue, "table number");
-    quietly([this] { tableN_Integer = to_int(tableN); });
+    quietly(lcLobby, QStringLiteral("hd_reserved_p table number"), [this] { tableN_Integer = to_int(tableN); });
     form_.clsock().tyakuseki = true;
-    quietly([this] {
+    quietly(lcLobby, QStringLiteral("hd_reserved_p status"), [this] {
         form_.status_p(replace_ci(tr_("APP_MSG_RESERVE_SEAT_SUCCEEDED_NUM"), QStringLiteral("[num]"), tableN), kStatusMs);
         form_.yoyakuL->setText(replace_ci(tr_("APP_LABEL_SEAT_RESERVED"), QStringLiteral("[table_num]"), tableN));
     });
@@ -746,13 +747,13 @@ void TLobby::hd_cancel_failed_p() { form_.status_p(tr_("APP_MSG_CANCEL_SEAT_FAIL
 void TLobby::hd_table_number_p(const QStringList& f)
 {
     tableN = cut_text(field(f, 1), lobby_limits::kValue, "table number");
-    quietly([this] { tableN_Integer = to_int(tableN); });
+    quietly(lcLobby, QStringLiteral("hd_table_number_p"), [this] { tableN_Integer = to_int(tableN); });
 }
 
 void TLobby::hdKansen_p(const QString& number)
 {
     const QString tableNumber = cut_text(number, lobby_limits::kValue, "table number");
-    quietly([&] {
+    quietly(lcLobby, QStringLiteral("hdKansen_p"), [&] {
         searchD->close();
         memberD->close();
         form_.yoyakuL->clear();
@@ -790,6 +791,7 @@ void TLobby::hdMember_p(const QStringList& f)
         centre_over(d, &form_);
         d->open();
     } catch (...) {
+        log_failure(lcLobby, QStringLiteral("hdMember_p"));
         form_.addText_p(QStringLiteral("error member"));
     }
 }
@@ -910,6 +912,7 @@ void TLobby::hd_table_info2_p(const QStringList& f)
         if (previous >= 0 && previous < listBox->count())
             listBox->setCurrentRow(previous);
     } catch (...) {
+        log_failure(lcLobby, QStringLiteral("hd_table_info2_p"));
         form_.addText_p(QStringLiteral("error hd_table_info2_p"));
     }
 }
@@ -1010,6 +1013,7 @@ void TLobby::hd_user_data_p(const QStringList& f)
         hdUserData_yaku_s_this_month_p(f.mid(519, 54));
         update_new_data_p();
     } catch (...) {
+        log_failure(lcLobby, QStringLiteral("hd_user_data_p"));
         form_.addText_p(QStringLiteral("error at get user data"));
     }
     if (!d.isVisible())
@@ -1020,7 +1024,7 @@ void TLobby::hd_user_data_p(const QStringList& f)
 
 void TLobby::hdUserData_jikan_p(const QStringList& seconds8)
 {
-    quietly([&] {
+    quietly(lcLobby, QStringLiteral("hdUserData_jikan_p"), [&] {
         const auto format = [this](const QString& text) {
             bool ok = false;
             const qlonglong s = text.trimmed().toLongLong(&ok);
@@ -1042,7 +1046,7 @@ void TLobby::hdUserData_jikan_p(const QStringList& seconds8)
 
 void TLobby::hdUserData_tip_and_toitoi_p(const QStringList& t)
 {
-    quietly([&] {
+    quietly(lcLobby, QStringLiteral("hdUserData_tip_and_toitoi_p"), [&] {
         userInfoD->set_p(QStringLiteral("tip_m_L"), field(t, 0));
         userInfoD->set_p(QStringLiteral("tip_s_m_L"), field(t, 1));
         for (int g = 0; g < 4; ++g)
@@ -1054,7 +1058,7 @@ void TLobby::hdUserData_tip_and_toitoi_p(const QStringList& t)
 namespace {
 void fill_hands(TuserInfoD& d, const QStringList& texts, int group)
 {
-    quietly([&] {
+    quietly(lcLobby, QStringLiteral("hdUserData_yaku %1").arg(group), [&] {
         const QString x = QString::fromLatin1(kUserInfoGroups[group]);
         const QString base = field(texts, 0);
         d.set_p(QStringLiteral("yaku_base") + x, base);
@@ -1071,7 +1075,7 @@ void TLobby::hdUserData_yaku_s_this_month_p(const QStringList& t) { fill_hands(*
 
 void TLobby::update_new_data_p()
 {
-    quietly([this] {
+    quietly(lcLobby, QStringLiteral("update_new_data_p"), [this] {
         TuserInfoD& d = *userInfoD;
         const char* yonma = show_rate3 ? "rate3_yonma" : show_rate2 ? "rate2_yonma" : "rate1_yonma";
         const char* sanma = show_rate3 ? "rate3_sanma" : show_rate2 ? "rate2_sanma" : "rate1_sanma";
@@ -1125,6 +1129,7 @@ void TLobby::update_data100_p()
         data100D->draw_p(2, jyuni100_y_sl);
         data100D->draw_p(3, jyuni100_s_sl);
     } catch (...) {
+        log_failure(lcLobby, QStringLiteral("update_data100_p"));
         form_.addText_p(QStringLiteral("error1"));
     }
 }

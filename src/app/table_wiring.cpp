@@ -104,7 +104,7 @@ void TableWindowTarget::process_p(QStringList& sl, const QString& s)
 
 void TableWindowTarget::tile_selector_p()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("tile_selector_p"), [this] {
         const bool on = table_.mj && !table_.mj->audience && form1_.key_select;
         set_shown(table_.paiselecter, on);
     });
@@ -354,7 +354,7 @@ void TableWindowTarget::hdSetupError_p()
 
 void TableWindowTarget::hdMJError_p()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("hdMJError_p"), [this] {
         getOutFromTable_p(form1_, table_);
         if (TAd* a = ad()) {
             a->show_code_p(3);
@@ -439,7 +439,7 @@ void InterpreterProgram::set_Data_ranking_cell_p(int col_, int row_, const QStri
 
 void getOutFromTable_p(Tform1& form1, Tform_table& table)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("getOutFromTable_p"), [&] {
         TMahjongEngine* mj = table.mj.get();
         if (mj) {
             if (mj->tiles136)

@@ -26,18 +26,22 @@ bool guarded(const DiagnosticSink& sink, const QString& name, Body&& body) noexc
             if (sink)
                 sink(error_line(name));
         } catch (...) {
+            // The sink itself failed: there is nowhere left to say so.
         }
         return false;
     }
 }
 
 // Runs body and swallows any failure without a word, for the steps whose failures end silently.
+// Prefer the form with a category and a step name (base/log_categories.h), which says what failed
+// to whoever switches the category on.
 template <typename Body>
 void quietly(Body&& body) noexcept
 {
     try {
         body();
     } catch (...) {
+        // Silent by request: the caller chose this form over the one that logs.
     }
 }
 

@@ -10,6 +10,9 @@ Q_LOGGING_CATEGORY(lcScene, "velmor.scene", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcGame, "velmor.game", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcTable, "velmor.table", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcRecords, "velmor.records", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcConnection, "velmor.connection", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcLobby, "velmor.lobby", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcStartup, "velmor.startup", QtWarningMsg)
 
 namespace velmor {
 

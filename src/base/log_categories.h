@@ -13,6 +13,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene) // velmor.scene: the table scenes
 Q_DECLARE_LOGGING_CATEGORY(lcGame)  // velmor.game: the interpreters and controllers
 Q_DECLARE_LOGGING_CATEGORY(lcTable) // velmor.table: the table windows
 Q_DECLARE_LOGGING_CATEGORY(lcRecords) // velmor.records: the record, download and timestamp files
+Q_DECLARE_LOGGING_CATEGORY(lcConnection) // velmor.connection: the game-server connection and its lines
+Q_DECLARE_LOGGING_CATEGORY(lcLobby)      // velmor.lobby: the lobby window and its dialogs
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)    // velmor.startup: the program's start
 
 namespace velmor {
 
@@ -39,6 +42,7 @@ bool quietly(LogCategory category, const QString& step, Body&& body) noexcept
         try {
             log_failure(category, step);
         } catch (...) {
+            // The log itself failed: there is nowhere left to say so.
         }
         return false;
     }
@@ -57,6 +61,7 @@ bool guarded(LogCategory category, const DiagnosticSink& sink, const QString& na
             if (sink)
                 sink(error_line(name));
         } catch (...) {
+            // The log or the sink itself failed: there is nowhere left to say so.
         }
         return false;
     }

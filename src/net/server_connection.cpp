@@ -1,9 +1,12 @@
 #include "net/server_connection.h"
 
 #include "base/cp932.h"
+#include "base/log_categories.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+
+#include <algorithm>
 
 namespace velmor {
 
@@ -43,6 +46,7 @@ void ServerConnection::connect_p()
         framer_.clear();
         clsock.connectToHost(host_, port_);
     } catch (...) {
+        log_failure(lcConnection, QStringLiteral("connect_p"));
     }
 }
 
@@ -52,10 +56,12 @@ void ServerConnection::disconnect_p()
         if (socketConnected())
             sendText_p(QStringLiteral("59"));
     } catch (...) {
+        log_failure(lcConnection, QStringLiteral("disconnect_p 59"));
     }
     try {
         close_p();
     } catch (...) {
+        log_failure(lcConnection, QStringLiteral("disconnect_p close_p"));
     }
     connected = false;
 }
@@ -96,6 +102,7 @@ void ServerConnection::sendText_p(const QString& s)
             QCoreApplication::processEvents();
         }
     } catch (...) {
+        log_failure(lcConnection, QStringLiteral("sendText_p"));
     }
 }
 
@@ -120,6 +127,12 @@ void ServerConnection::receive_p(const QByteArray& bytes)
     cutLines();
 }
 
+QString ServerConnection::line_code(const QByteArray& line)
+{
+    const qsizetype end = line.indexOf('%');
+    return QString::fromUtf8(line.left(std::min<qsizetype>(end < 0 ? line.size() : end, kLoggedCodeBytes)));
+}
+
 void ServerConnection::cutLines()
 {
     while (auto line = framer_.takeLine()) {
@@ -128,6 +141,9 @@ void ServerConnection::cutLines()
             if (lineHandler_ && (!lineCheck_ || lineCheck_(*line)))
                 lineHandler_(QString::fromUtf8(*line));
         } catch (...) {
+            // The next line is handled all the same. Only the line's code is named: the rest of
+            // a line may carry an account's details.
+            log_failure(lcConnection, QStringLiteral("handling line ") + line_code(*line));
         }
         OnHold = false;
     }

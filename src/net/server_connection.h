@@ -23,6 +23,8 @@ public:
     static constexpr int kBeepAfterTicks = 30;
     static constexpr int kQuitAfterTicks = 60;
     static constexpr int kFlushLimitMs = 10000;
+    // How much of a line's code a diagnostic names.
+    static constexpr qsizetype kLoggedCodeBytes = 16;
 
     explicit ServerConnection(QObject* parent = nullptr);
     ~ServerConnection() override;
@@ -53,6 +55,9 @@ public:
     void sendText_p(const QString& s) override;
     // The bytes one line becomes: CR and LF removed, reduced to the CP932 repertoire, UTF-8, CR LF.
     static QByteArray encode_line(const QString& s);
+    // What a diagnostic names of a received line: its code (the bytes before the first "%"),
+    // at most kLoggedCodeBytes of it.
+    static QString line_code(const QByteArray& line);
 
     // The data-available handler: drains the socket, one line at a time.
     void clsockDataAvailable();

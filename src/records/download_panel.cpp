@@ -352,7 +352,7 @@ void Tform_download::show_not_stored_p()
 
 void Tform_download::ListView_allDblClick()
 {
-    quietly([this] {
+    quietly(lcRecords, QStringLiteral("ListView_allDblClick"), [this] {
         const auto rows = ListView_all->selectionModel()->selectedRows();
         if (rows.isEmpty() || !open_folder)
             return;

@@ -1,6 +1,7 @@
 #include "records/haihu_data.h"
 
 #include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "base/numbers.h"
 #include "i18n/i18n.h"
 
@@ -83,7 +84,7 @@ void THaihuData::on_create_p()
 void THaihuData::update_p(const TextLookup& tr, int lang_id)
 {
     // A seat whose point is no integer ends the seat texts; the texts built so far stay.
-    quietly([&] {
+    quietly(lcRecords, QStringLiteral("THaihuData.update_p"), [&] {
         if (!my_rank.isEmpty())
             result_str = seat_text(tr, username_str, my_rank, my_point);
         player1_str = seat_text(tr, username1_str, rank1_str, point1_str);

@@ -3,6 +3,7 @@
 #include "base/base64.h"
 #include "base/data_folder.h"
 #include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "base/url_opener.h"
 #include "base/screen_fit.h"
 #include "i18n/i18n.h"
@@ -202,7 +203,7 @@ Tform_log::Tform_log(TI18n& i18n, LogPanelSizes* stored, QWidget* parent)
     build_ui();
     db_.set_storage_notice(
         [this] { status_p(tr()(QStringLiteral("LOG_MSG_RECORD_NOT_STORED")), kNotStoredStatusMs); });
-    quietly([this] {
+    quietly(lcRecords, QStringLiteral("ensure_db_p"), [this] {
         ensure_db_p();
         update_status_bar_p();
     });
@@ -404,7 +405,7 @@ void Tform_log::ensure_db_p() { db_.ensure_db_p(); }
 
 void Tform_log::process_insert_p(const QByteArray& text)
 {
-    quietly([&] {
+    quietly(lcRecords, QStringLiteral("process_insert_p"), [&] {
         const auto sql = base64_decode_lenient(text);
         if (!sql) {
             debug_p(QStringLiteral("ignored a record insert that is no Base64 text"));
@@ -702,9 +703,9 @@ void Tform_log::start_download_tiles_password_p(const QString& log_id_, const QS
 void Tform_log::start_round_file(RoundFileRequest::Kind kind, const QString& log_id_, const QString& kyoku_id_,
                                  const QString& filename_)
 {
-    quietly([&] {
-        const bool tiles = kind == RoundFileRequest::Kind::Tiles;
-        const char* name = tiles ? "start_download_tiles_data_p" : "start_download_tiles_password_p";
+    const bool tiles = kind == RoundFileRequest::Kind::Tiles;
+    const char* name = tiles ? "start_download_tiles_data_p" : "start_download_tiles_password_p";
+    quietly(lcRecords, QLatin1String(name), [&] {
         // The ids name folders and go into the request: nothing is made or sent for others.
         const auto folder = round_folder(tiles ? kTilesFolder : kPasswordFolder, log_id_, kyoku_id_);
         if (!folder) {
@@ -827,7 +828,7 @@ void Tform_log::open_password_folder_p(const QString& log_id_, const QString& ky
 
 void Tform_log::open_round_folder(const char* kind, const QString& log_id_, const QString& kyoku_id_)
 {
-    quietly([&] {
+    quietly(lcRecords, QStringLiteral("open_round_folder"), [&] {
         auto folder = round_folder(kind, log_id_, kyoku_id_);
         if (folder)
             folder->chop(1);

@@ -1,5 +1,6 @@
 #include "records/record_opener.h"
 
+#include "base/log_categories.h"
 #include "records/exception_lines.h"
 #include "records/log_mj_01.h"
 
@@ -45,14 +46,14 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
         }
 
         THaihuData& h = *haihu;
-        quietly([&] {
+        quietly(lcRecords, QStringLiteral("open_record tips"), [&] {
             h.tip1_str = QString::number(header.integer(u"tip_player_1"));
             h.tip2_str = QString::number(header.integer(u"tip_player_2"));
             h.tip3_str = QString::number(header.integer(u"tip_player_3"));
             if (header.integer(u"player_num") == 4)
                 h.tip4_str = QString::number(header.integer(u"tip_player_4"));
         });
-        quietly([&] {
+        quietly(lcRecords, QStringLiteral("open_record average ranks"), [&] {
             auto cut = [](const QString& s) { return s.left(5); };
             h.heikin_jyuni1_str = cut(header.text(u"heikin_jyuni_player_1"));
             h.heikin_jyuni2_str = cut(header.text(u"heikin_jyuni_player_2"));
@@ -87,7 +88,7 @@ std::optional<OpenedRecord> open_record(const std::shared_ptr<THaihuData>& haihu
                 r->honba = round.integer(u"honba");
                 r->riti = round.integer(u"riti");
             });
-            quietly([&] {
+            quietly(lcRecords, QStringLiteral("open_record round result"), [&] {
                 r->saikoro1 = round.integer(u"saikoro1");
                 r->saikoro2 = round.integer(u"saikoro2");
                 r->deoya_pos = round.integer(u"deoya_pos");

@@ -96,6 +96,7 @@ ReplayRoundSetup replay_round_setup_f(const std::shared_ptr<THaihuData>& haihu,
                 }
             });
         } catch (const RecordReadError&) {
+            // A header that cannot be read leaves the countries unknown; the rounds still replay.
         }
     }
     s.lines = replay_round_lines_f(*round, debug);

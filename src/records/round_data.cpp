@@ -1,6 +1,7 @@
 #include "records/round_data.h"
 
 #include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "base/numbers.h"
 #include "records/haihu_data.h"
 
@@ -18,7 +19,7 @@ void TRoundData::on_create_p()
 void TRoundData::update_p(const TextLookup& tr)
 {
     round_info_str = round_name_f(tr, ba, kyoku, honba);
-    quietly([&] {
+    quietly(lcRecords, QStringLiteral("TRoundData.update_p"), [&] {
         switch (result_type) {
         case 0:
             // Every round of this kind shows the plain draw name; ryukyoku_type is not consulted.

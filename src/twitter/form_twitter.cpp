@@ -1,6 +1,7 @@
 #include "twitter/form_twitter.h"
 
 #include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "i18n/i18n.h"
 #include "twitter/twitter_cli.h"
 #include "twitter/twitter_host.h"
@@ -195,7 +196,7 @@ Tform_twitter::~Tform_twitter()
 
 void Tform_twitter::status_p(const QString& s)
 {
-    quietly([&] {
+    quietly(lcTwitter, QStringLiteral("status_p"), [&] {
         StatusBar1->showMessage(s);
         Timer1.setEnabled(true);
     });
@@ -258,7 +259,7 @@ void Tform_twitter::button_reset_twitterClick()
 
 void Tform_twitter::button_send_tweetClick()
 {
-    quietly([this] {
+    quietly(lcTwitter, QStringLiteral("button_send_tweetClick"), [this] {
         const QString text = memo_twitter->toPlainText();
         host_.set_count_try_resend_tweet(0);
         TwitterCli* cli = host_.twit();

@@ -1,6 +1,7 @@
 #include "twitter/win_tweet.h"
 
 #include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "i18n/i18n.h"
 #include "twitter/twitter_cli.h"
 #include "twitter/twitter_host.h"
@@ -119,7 +120,7 @@ std::optional<QString> build_win_tweet(const QStringList& f, const WinTweetInput
 void hd_twitter_agari_p(const QStringList& f, TwitterHost& host, const QString& templateText, TI18n& i18n,
                         WinTweetGate& gate)
 {
-    quietly([&] {
+    quietly(lcTwitter, QStringLiteral("hd_twitter_agari_p"), [&] {
         if (!host.posting_on()) {
             qCDebug(lcTwitter) << "win tweet not posted: posting wins is switched off";
             return;

@@ -1,8 +1,10 @@
 // The program's start and end as a whole: the splash bar, where the windows open, and the order
 // in which they go.
 #include "lobby_fixture.h"
+#include "log_capture.h"
 
 #include "app/form_splash.h"
+#include "app/single_instance.h"
 #include "app/user_info_dialog.h"
 #include "base/ini_file.h"
 #include "records/log_panel.h"
@@ -16,7 +18,11 @@
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTcpServer>
+#include <QTemporaryFile>
 #include <QTreeWidget>
+
+#include <unistd.h>
 
 namespace velmor::test {
 namespace {
@@ -229,6 +235,64 @@ TEST(Startup, ADataFolderThatIsNotThePlayersOwnStopsTheStartWithAMessage)
     EXPECT_TRUE(told[0].contains("symbolic link"));
     // Nothing was written into the folder the link points to.
     EXPECT_EQ(QDir(outer.file("real")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// What the process writes on standard error while the object lives.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        if (file_.open()) {
+            std::fflush(stderr);
+            saved_ = ::dup(STDERR_FILENO);
+            ::dup2(file_.handle(), STDERR_FILENO);
+        }
+    }
+    ~StderrCapture() { restore(); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    // Puts standard error back and returns what was written meanwhile.
+    QString text()
+    {
+        restore();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+TEST(Startup, ASecondCopySaysSoOnStandardErrorAndInTheLogAndOpensNoWindow)
+{
+    TempDataFolder data;
+    VirtualClockScope clock;
+    QTcpServer firstCopy; // holds the single-instance port as a running copy does
+    ASSERT_TRUE(firstCopy.listen(QHostAddress::LocalHost, 0));
+    StartupOptions options = local_options(false);
+    options.instancePort = firstCopy.serverPort();
+    StderrCapture err;
+    LogCapture log;
+    {
+        Application app(std::move(options));
+        EXPECT_FALSE(app.start());
+        EXPECT_EQ(login(), nullptr);
+    }
+    const QString written = err.text();
+    EXPECT_TRUE(written.contains(QStringLiteral("already running"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QString::number(firstCopy.serverPort()))) << written.toStdString();
+    EXPECT_TRUE(log.has(QStringLiteral("velmor.startup another copy holds the single-instance port"))) << log.lines.join(u'\n').toStdString();
 }
 
 TEST(Startup, AnOpenDataFolderIsMadePrivateAndTheSettingsFileWithIt)

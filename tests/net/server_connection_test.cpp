@@ -2,6 +2,7 @@
 
 #include "base/split.h"
 #include "fake_game_server.h"
+#include "log_capture.h"
 #include "virtual_clock.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,12 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using velmor::ServerConnection;
 using velmor::split_fields;
 using velmor::test::FakeGameServer;
+using velmor::test::LogCapture;
 using velmor::test::VirtualClockScope;
 
 namespace {
@@ -98,6 +101,38 @@ TEST(ServerConnection, BytesOfferedWhileALineIsHandledFollowIt)
     connection.receive_p("first\r\nsecond\r\n");
     EXPECT_EQ(recorder.lines, (std::vector<QStringList>{{"first"}, {"second"}, {"third"}, {"fourth"}}));
     EXPECT_EQ(recorder.maxDepth, 1);
+}
+
+TEST(ServerConnection, WhatALinesHandlingThrowsIsLoggedUnderItsCodeAndTheNextLineIsHandled)
+{
+    struct Case {
+        const char* what;
+        QByteArray line;
+        std::function<void()> failure;
+        QString logged;
+    };
+    const Case cases[] = {
+        {"a standard failure", "20024%7%hunter2\r\n", [] { throw std::runtime_error("bad field"); },
+         "velmor.connection handling line 20024 failed: bad field"},
+        {"any other failure", "39%12\r\n", [] { throw 3; }, "velmor.connection handling line 39 failed: unknown"},
+        {"a long code is cut", "abcdefghijklmnopqrstuvwxyz%1\r\n", [] { throw 3; },
+         "velmor.connection handling line abcdefghijklmnop failed: unknown"},
+    };
+    for (const Case& c : cases) {
+        ServerConnection connection;
+        QStringList handled;
+        connection.setLineHandler([&](const QString& line) {
+            handled << line;
+            if (handled.size() == 1)
+                c.failure();
+        });
+        LogCapture log;
+        connection.receive_p(c.line + "23%x\r\n");
+        EXPECT_EQ(log.lines, QStringList{c.logged}) << c.what;
+        EXPECT_EQ(handled.value(1), QStringLiteral("23%x")) << c.what;
+        // The rest of a line may hold an account's details: only its code is named.
+        EXPECT_FALSE(log.has(QStringLiteral("hunter2"))) << c.what;
+    }
 }
 
 TEST(ServerConnection, EncodesOneLineForTheServer)
