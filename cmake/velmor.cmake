@@ -12,7 +12,10 @@ function(velmor_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE ${ARG_LINKS} velmor_test_support GTest::gtest GTest::gmock)
+  # A parameterised test is named by its name generator alone: without NO_PRETTY_VALUES the printed
+  # parameter (for a struct, its bytes) joins the name and widens every line of ctest's output.
   gtest_discover_tests(test_${name}
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
