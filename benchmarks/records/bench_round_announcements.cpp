@@ -5,6 +5,7 @@
 #include "i18n/i18n.h"
 #include "records/download_panel.h"
 #include "records/log_panel.h"
+#include "records/round_files_link.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -29,6 +30,7 @@ void BM_AnnouncementBurst(benchmark::State& state)
         qputenv("VELMOR_DATA_DIR", dir.path().toUtf8());
         auto log = std::make_unique<Tform_log>(i18n);
         auto list = std::make_unique<Tform_download>(i18n);
+        link_round_files(*log, *list);
         log->download_host = QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
         state.ResumeTiming();
         for (int i = 1; i <= rounds; ++i) {

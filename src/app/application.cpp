@@ -27,6 +27,7 @@
 #include "media/sound_player.h"
 #include "records/download_panel.h"
 #include "records/log_panel.h"
+#include "records/round_files_link.h"
 #include "scene/template_store.h"
 #include "replay/form_table_replay.h"
 #include "table/form_table.h"
@@ -149,7 +150,7 @@ bool Application::start()
         download_ = std::make_unique<Tform_download>(lookup);
         downloadTarget_ = std::make_unique<DownloadListTarget>(*download_);
         form1_->dispatcher().setDownloadTarget(downloadTarget_.get());
-        QObject::connect(log_.get(), &Tform_log::downloadListRequested, download_.get(), [] { show_download_list(); });
+        link_round_files(*log_, *download_);
         stepDone(StartupStep::LoginAndLobby);
 
         std::unique_ptr<Tform_splash> splash;

@@ -5,7 +5,6 @@
 #include "base/url_opener.h"
 #include "i18n/i18n.h"
 #include "records/captioned_table_model.h"
-#include "records/log_panel.h"
 #include "records/round_downloads.h"
 #include "records/window_parts.h"
 
@@ -147,12 +146,7 @@ void Tform_download::build_ui()
                                              {QStyle::SP_DialogCloseButton, "button_close"}}},
                                            {&button_update, &button_haihu, &button_close}, 5);
     connect(button_update, &QToolButton::clicked, this, [this] { load_db_p(); });
-    connect(button_haihu, &QToolButton::clicked, this, [] {
-        if (Tform_log* log = form_log()) {
-            log->show();
-            log->raise();
-        }
-    });
+    connect(button_haihu, &QToolButton::clicked, this, [this] { emit logBrowserRequested(); });
     connect(button_close, &QToolButton::clicked, this, [this] { hide(); });
     outer->addWidget(panel_control);
 
@@ -196,8 +190,7 @@ void Tform_download::before_round_start_p(const QString& log_id, const QString& 
         }
         // A round has one row, and only a round whose file is queued gets one: a burst of
         // announcements costs no more than the queue holds.
-        if (const Tform_log* log = form_log();
-            log && log->tiles_admission(log_id, kyoku_id) == RoundFileDownloader::Admission::QueueFull) {
+        if (tiles_admission && tiles_admission(log_id, kyoku_id) == RoundFileDownloader::Admission::QueueFull) {
             debug_p(who + QStringLiteral(": the download queue is full, no row for ") + log_id + u'/' + kyoku_id);
             return;
         }
@@ -320,13 +313,7 @@ int Tform_download::utc_offset_hours_f()
     return utc_offset_hours(QTimeZone::systemTimeZone(), QDateTime::currentDateTimeUtc());
 }
 
-void Tform_download::show_db_status_p()
-{
-    status_panels[0]->setText(QDir::toNativeSeparators(db_.path()));
-    const qint64 size = Tform_log::FileSize(db_.path());
-    if (size >= 0)
-        status_panels[1]->setText(Tform_log::FormatByteSize(size));
-}
+void Tform_download::show_db_status_p() { show_file_status(status_panels, db_.path()); }
 
 void Tform_download::debug_p(const QString& text)
 {

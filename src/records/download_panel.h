@@ -2,6 +2,7 @@
 
 #include "base/timer.h"
 #include "records/download_data.h"
+#include "records/round_downloads.h"
 
 #include <QSet>
 #include <QWidget>
@@ -23,7 +24,8 @@ class DownloadListModel;
 
 // The download list: one row per announced round, newest first, with where and when its tiles and
 // password files arrived and when the round started, kept in timestamps.db. One instance for the
-// whole run, reached through form_download().
+// whole run, reached through form_download(). It learns of the round files from the log browser
+// through link_round_files (records/round_files_link.h).
 class Tform_download : public QWidget {
     Q_OBJECT
 public:
@@ -58,6 +60,9 @@ public:
 
     // Opens a folder in the file browser; tests replace it.
     std::function<void(const QString&)> open_folder;
+    // Whether the round's tile file would be queued now: a round gets its row only then. Without
+    // it (no log browser) every announced round gets its row.
+    std::function<RoundFileDownloader::Admission(const QString& log_id, const QString& kyoku_id)> tiles_admission;
 
     const std::vector<TDownloadData>& data_list() const { return data_list_; }
     TimestampDatabase& database() { return db_; }
@@ -71,6 +76,10 @@ public:
     QToolButton* button_update = nullptr;
     QToolButton* button_haihu = nullptr;
     QToolButton* button_close = nullptr;
+
+signals:
+    // The log browser button.
+    void logBrowserRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,7 +7,6 @@
 #include "base/url_opener.h"
 #include "base/screen_fit.h"
 #include "i18n/i18n.h"
-#include "records/download_panel.h"
 #include "records/captioned_table_model.h"
 #include "records/window_parts.h"
 
@@ -186,9 +185,8 @@ Tform_log::Tform_log(TI18n& i18n, LogPanelSizes* stored, QWidget* parent)
         else
             HttpCli_passwordDocEnd(r);
     };
-    downloads_.on_storage_failed = [](const RoundFileRequest& r, const QString& reason) {
-        if (Tform_download* d = form_download())
-            d->not_stored_p(r.file, reason);
+    downloads_.on_storage_failed = [this](const RoundFileRequest& r, const QString& reason) {
+        emit roundFileNotStored(r, reason);
     };
     downloads_.on_failed = [this](const RoundFileRequest& r, const QString& reason) {
         debug_p(QStringLiteral("download failed, nothing stored: ") + r.url.toString() + QStringLiteral(" (") +
@@ -804,17 +802,9 @@ void Tform_log::ensure_dir_download_p()
         ensure_data_subfolder(folder);
 }
 
-void Tform_log::HttpCli_tilesDocEnd(const RoundFileRequest& request)
-{
-    if (Tform_download* d = form_download())
-        d->after_download_tiles_p(request.log_id, request.kyoku_id, request.folder);
-}
+void Tform_log::HttpCli_tilesDocEnd(const RoundFileRequest& request) { emit roundFileStored(request); }
 
-void Tform_log::HttpCli_passwordDocEnd(const RoundFileRequest& request)
-{
-    if (Tform_download* d = form_download())
-        d->after_download_password_p(request.log_id, request.kyoku_id, request.folder);
-}
+void Tform_log::HttpCli_passwordDocEnd(const RoundFileRequest& request) { emit roundFileStored(request); }
 
 void Tform_log::open_tiles_folder_p(const QString& log_id_, const QString& kyoku_id_)
 {
@@ -877,13 +867,7 @@ void Tform_log::set_controls_enabled(bool enabled)
     ListView2->setEnabled(enabled);
 }
 
-void Tform_log::update_status_bar_p()
-{
-    status_panels[0]->setText(QDir::toNativeSeparators(db_.path()));
-    const qint64 size = FileSize(db_.path());
-    if (size >= 0)
-        status_panels[1]->setText(FormatByteSize(size));
-}
+void Tform_log::update_status_bar_p() { show_file_status(status_panels, db_.path()); }
 
 void Tform_log::status_p(const QString& text, int milliseconds)
 {
@@ -898,31 +882,9 @@ void Tform_log::debug_p(const QString& text)
     append_diagnostic(*Memo1, text);
 }
 
-qint64 Tform_log::FileSize(const QString& name)
-{
-    const QFileInfo info(name);
-    return info.exists() ? info.size() : -1;
-}
+qint64 Tform_log::FileSize(const QString& name) { return file_size(name); }
 
-QString Tform_log::FormatByteSize(qint64 bytes)
-{
-    // "#.##": at most two decimals, no trailing zeros, no leading zero before the point.
-    auto format = [](double value, const char* unit) {
-        QString text = QString::number(value, 'f', 2);
-        while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
-            text.chop(1);
-        if (text == u"0")
-            text.clear();
-        return text + u' ' + QLatin1String(unit);
-    };
-    if (bytes > 1073741824)
-        return format(static_cast<double>(bytes) / 1073741824.0, "GB");
-    if (bytes > 1048576)
-        return format(static_cast<double>(bytes) / 1048576.0, "MB");
-    if (bytes > 1024)
-        return format(static_cast<double>(bytes) / 1024.0, "KB");
-    return format(static_cast<double>(bytes), "bytes");
-}
+QString Tform_log::FormatByteSize(qint64 bytes) { return format_byte_size(bytes); }
 
 QDateTime Tform_log::GetFileLastModDate(const QString& name)
 {

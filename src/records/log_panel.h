@@ -152,6 +152,10 @@ public:
 signals:
     // The download list button.
     void downloadListRequested();
+    // A round file is complete under its name.
+    void roundFileStored(const RoundFileRequest& request);
+    // A round file could not be stored (the disk's failure), and why.
+    void roundFileNotStored(const RoundFileRequest& request, const QString& reason);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -189,7 +193,7 @@ private:
     void open_round_folder(const char* kind, const QString& log_id_, const QString& kyoku_id_);
     // The selected round of the round list, or nullptr.
     const TRoundData* selected_round() const;
-    // A round file is complete: its arrival goes to the download list.
+    // A round file is complete: its arrival is signalled (the download list stamps it).
     void HttpCli_tilesDocEnd(const RoundFileRequest& request);
     void HttpCli_passwordDocEnd(const RoundFileRequest& request);
 

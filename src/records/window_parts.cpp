@@ -1,5 +1,7 @@
 #include "records/window_parts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -73,6 +75,40 @@ void append_diagnostic(QPlainTextEdit& memo, const QString& text)
 {
     memo.appendPlainText(text.size() <= kMemoLineChars ? text : text.left(kMemoLineChars) + QStringLiteral("..."));
     memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+}
+
+qint64 file_size(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.size() : -1;
+}
+
+QString format_byte_size(qint64 bytes)
+{
+    // "#.##": at most two decimals, no trailing zeros, no leading zero before the point.
+    auto format = [](double value, const char* unit) {
+        QString text = QString::number(value, 'f', 2);
+        while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
+            text.chop(1);
+        if (text == u"0")
+            text.clear();
+        return text + u' ' + QLatin1String(unit);
+    };
+    if (bytes > 1073741824)
+        return format(static_cast<double>(bytes) / 1073741824.0, "GB");
+    if (bytes > 1048576)
+        return format(static_cast<double>(bytes) / 1048576.0, "MB");
+    if (bytes > 1024)
+        return format(static_cast<double>(bytes) / 1024.0, "KB");
+    return format(static_cast<double>(bytes), "bytes");
+}
+
+void show_file_status(const std::array<QLabel*, 3>& panels, const QString& path)
+{
+    panels[0]->setText(QDir::toNativeSeparators(path));
+    const qint64 size = file_size(path);
+    if (size >= 0)
+        panels[1]->setText(format_byte_size(size));
 }
 
 } // namespace velmor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStyle>
 
 #include <array>
@@ -34,5 +35,12 @@ QStatusBar* make_status_panels(QWidget* owner, std::array<QLabel*, 3>& panels, Q
 // each cut to a fixed length, which keeps it below a megabyte however long the program runs.
 QPlainTextEdit* make_diagnostics_memo(QWidget* owner);
 void append_diagnostic(QPlainTextEdit& memo, const QString& text);
+
+// The file's size in bytes, or -1 when there is no such file.
+qint64 file_size(const QString& path);
+// A byte count as the record windows show it: at most two decimals, in bytes, KB, MB or GB.
+QString format_byte_size(qint64 bytes);
+// The status bar's first two panels: the database file's path and, when it exists, its size.
+void show_file_status(const std::array<QLabel*, 3>& panels, const QString& path);
 
 } // namespace velmor

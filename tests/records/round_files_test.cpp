@@ -1,6 +1,7 @@
 #include "records/download_panel.h"
 #include "records/log_panel.h"
 #include "records/round_downloads.h"
+#include "records/round_files_link.h"
 
 #include "base/data_folder.h"
 #include "fake_game_server.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +48,11 @@ QStringList files_under(const QString& relative)
 
 class RoundFiles : public ::testing::Test {
 protected:
-    void SetUp() override { log->download_host = http.baseUrl() + "/"; }
+    void SetUp() override
+    {
+        log->download_host = http.baseUrl() + "/";
+        link_round_files(*log, list);
+    }
     bool settle()
     {
         return FakeGameServer::waitUntil([this] { return log->downloads().running() == 0; });
@@ -148,6 +154,19 @@ TEST_F(RoundFiles, ASlowDownloadHasNoFileUntilItEndsAndNoneWhenTheProgramEnds)
     log.reset();
     EXPECT_EQ(files_under("data"), QStringList());
     EXPECT_EQ(row("7")->tiles_date, "");
+}
+
+TEST_F(RoundFiles, EachWindowsButtonShowsTheOtherAndTheListOutlivesTheBrowser)
+{
+    list.button_haihu->click();
+    EXPECT_TRUE(log->isVisible());
+    log->findChild<QToolButton*>("button_key")->click();
+    EXPECT_TRUE(list.isVisible());
+    log.reset();
+    list.button_haihu->click();
+    // Without the browser's queue to ask, an announced round gets its row.
+    list.before_round_start_p("512", "7");
+    EXPECT_TRUE(row("7"));
 }
 
 TEST(RoundFileDownloader, ABodyPastTheLimitIsAFailedDownload)
