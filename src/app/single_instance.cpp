@@ -22,8 +22,9 @@ bool claim_single_instance(QTcpServer& listener, quint16 port)
     std::fputs(notice.constData(), stderr);
     std::fflush(stderr);
     // Info, not warning: a warning would reach standard error a second time.
-    qCInfo(lcStartup).noquote() << "another copy holds the single-instance port" << port << "("
-                                << listener.errorString() << "); this copy ends";
+    qCInfo(lcStartup).noquote() << QStringLiteral("another copy holds the single-instance port %1 (%2); this copy ends")
+                                       .arg(port)
+                                       .arg(listener.errorString());
     return false;
 }
 
