@@ -130,7 +130,13 @@ void ServerConnection::receive_p(const QByteArray& bytes)
 QString ServerConnection::line_code(const QByteArray& line)
 {
     const qsizetype end = line.indexOf('%');
-    return QString::fromUtf8(line.left(std::min<qsizetype>(end < 0 ? line.size() : end, kLoggedCodeBytes)));
+    QByteArray code = line.left(std::min<qsizetype>(end < 0 ? line.size() : end, kLoggedCodeBytes));
+    // A code is digits; anything else that is not plain ASCII (a terminal's escape among them)
+    // is not written to the log as it came.
+    for (char& c : code)
+        if (c < 0x20 || c > 0x7e)
+            c = '?';
+    return QString::fromLatin1(code);
 }
 
 void ServerConnection::cutLines()

@@ -56,7 +56,7 @@ public:
     // The bytes one line becomes: CR and LF removed, reduced to the CP932 repertoire, UTF-8, CR LF.
     static QByteArray encode_line(const QString& s);
     // What a diagnostic names of a received line: its code (the bytes before the first "%"),
-    // at most kLoggedCodeBytes of it.
+    // at most kLoggedCodeBytes of it, each byte that is no printable ASCII as "?".
     static QString line_code(const QByteArray& line);
 
     // The data-available handler: drains the socket, one line at a time.

@@ -117,6 +117,8 @@ TEST(ServerConnection, WhatALinesHandlingThrowsIsLoggedUnderItsCodeAndTheNextLin
         {"any other failure", "39%12\r\n", [] { throw 3; }, "velmor.connection handling line 39 failed: unknown"},
         {"a long code is cut", "abcdefghijklmnopqrstuvwxyz%1\r\n", [] { throw 3; },
          "velmor.connection handling line abcdefghijklmnop failed: unknown"},
+        {"control and non-ASCII bytes are masked", "\x1b[2J\xe6\xbc\xa2%1\r\n", [] { throw 3; },
+         "velmor.connection handling line ?[2J??? failed: unknown"},
     };
     for (const Case& c : cases) {
         ServerConnection connection;
