@@ -5,6 +5,7 @@
 #include "media/tile_pictures.h"
 #include "scene/table_state.h"
 #include "vg/vg_controls.h"
+#include "vg/vg_effects.h"
 #include "vg/vg_image.h"
 #include "vg/vg_items.h"
 

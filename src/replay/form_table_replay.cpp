@@ -54,7 +54,6 @@ vg::TvgButton* button_item(vg::TvgObject* parent, const QString& caption, QRectF
     return button;
 }
 
-const char* const kWinds[4] = {"ton", "nan", "sya", "pei"};
 const char* const kDigitColours[5] = {"yellow", "orange", "pink", "red", "white"};
 const char* const kMatColours[3] = {"blue", "green", "black"};
 } // namespace
