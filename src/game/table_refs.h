@@ -120,6 +120,8 @@ void lend_table_items(TableRefs& r, const Window& w)
         r.label_tip[i] = w.label_tip[i];
         r.img_wareme_on[i] = w.img_wareme_on[i];
         r.img_double[i] = w.img_double[i];
+        r.img_lamp_red_on[i] = w.img_lamp_red_on[i];
+        r.img_lamp_red_off[i] = w.img_lamp_red_off[i];
         r.panel_score[i] = w.panel_score[i];
         r.label_score[i] = w.label_score[i];
         r.panel_start[i] = w.panel_start[i];

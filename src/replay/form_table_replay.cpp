@@ -5,7 +5,7 @@
 #include "game/seat_panels.h"
 #include "game/names.h"
 #include "game/size_presets.h"
-#include "game/table_layout.h"
+#include "game/table_centre.h"
 #include "game/table_limits.h"
 #include "i18n/i18n.h"
 #include "media/picture_store.h"
@@ -54,7 +54,6 @@ vg::TvgButton* button_item(vg::TvgObject* parent, const QString& caption, QRectF
     return button;
 }
 
-const char* const kWinds[4] = {"ton", "nan", "sya", "pei"};
 const char* const kDigitColours[5] = {"yellow", "orange", "pink", "red", "white"};
 const char* const kMatColours[3] = {"blue", "green", "black"};
 } // namespace
@@ -238,207 +237,21 @@ void Tform_table_replay::build_scene_p()
 
     // Everything that lies on the table is a child of the table picture, so that a zoom of the
     // picture takes it along; the playback and summary bars, the panels of settings, the result
-    // window and the final labels stay above, unscaled.
-
-    img_center_back = picture_item(img_table, picture_p(QStringLiteral("img_center_back")), 324, 274,
-                                   QStringLiteral("img_center_back"));
-    img_center_back->setHitTest(false);
-    img_center_front = picture_item(img_table, picture_p(QStringLiteral("img_center_front")), 330, 280,
-                                    QStringLiteral("img_center_front"));
-    img_center_front->setOnMouseEnter([this] { dif_enter_p(); });
-    img_center_front->setOnMouseLeave([this] { dif_leave_p(); });
-    img_monitor_init = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_init")), 40, 43,
-                                    QStringLiteral("img_monitor_init"));
-    img_monitor_green = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_green")), 40, 43,
-                                     QStringLiteral("img_monitor_green"));
-    img_monitor_green->setVisible(false);
-    img_monitor_black = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_black")), 44, 45,
-                                     QStringLiteral("img_monitor_black"));
-    img_monitor_black->setSize(89, 83);
-    img_monitor_black->setVisible(false);
-    for (auto* m : {img_monitor_init, img_monitor_green, img_monitor_black})
-        m->setHitTest(false);
-    // An opaque screen under the memo: the monitor covers the round texts while it shows the yaku.
-    auto* screen = new vg::TvgRectangle(img_monitor_black);
-    screen->setOwnedByParent(true);
-    screen->setSize(89, 83);
-    screen->setFillColor(QColor(8, 10, 12));
-    screen->setCornerRadius(4);
-    screen->setHitTest(false);
-    memo_yaku = new vg::TvgMemo(img_monitor_black);
-    memo_yaku->setOwnedByParent(true);
-    memo_yaku->setObjectName(QStringLiteral("memo_yaku"));
-    memo_yaku->setSize(84, 83);
-    memo_yaku->setOpacity(0.5);
-    memo_yaku->setHitTest(false);
-    memo_yaku->setMaximumLineCount(table_limits::kYakuMemoLines);
-    QFont memoFont(QStringLiteral("Noto Sans CJK JP"));
-    memoFont.setPixelSize(12);
-    memo_yaku->setFont(memoFont);
-    memo_yaku->setFitsText(true);
-
-    label_round_info = label_item(img_center_front, QString(), table_layout::kRoundInfo, table_layout::kRoundInfoFontSize,
-                                  QStringLiteral("label_round_info"));
-    label_round_info->setAlignment(Qt::AlignCenter);
-    img_tile_mini = picture_item(img_center_front, picture_p(QStringLiteral("img_tile_mini")), 50, 66,
-                                 QStringLiteral("img_tile_mini"));
-    label_tile_info = label_item(img_center_front, QString(), {64, 64, 58, 20}, 10, QStringLiteral("label_tile_info"));
-    img_stick_100_mini = picture_item(img_center_front, picture_p(QStringLiteral("img_stick_100_mini")), 46, 90,
-                                      QStringLiteral("img_stick_100_mini"));
-    label_stick_100_mini = label_item(img_center_front, QString(), {84, 84, 40, 18}, 9,
-                                      QStringLiteral("label_stick_100_mini"));
-    img_stick_1000_mini = picture_item(img_center_front, picture_p(QStringLiteral("img_stick_1000_mini")), 46, 106,
-                                       QStringLiteral("img_stick_1000_mini"));
-    label_stick_1000_mini = label_item(img_center_front, QString(), {84, 100, 40, 18}, 9,
-                                       QStringLiteral("label_stick_1000_mini"));
-
-    // Round the monitor, each turned to face its seat: the score row and the seat wind; the name
-    // plates with their lamps lie by the hands, as at the live table (table_layout.h).
-    using namespace table_layout;
+    // window and the final labels stay above, unscaled. The centre, the name plates and the panels
+    // round them are the live table's (table_centre.h).
+    build_table_centre(*this, *img_table, [this](const QString& name) { return picture_p(name); },
+                       replay_centre_profile());
+    // A hover over the centre, a seat wind or a score row shows the other seats' differences.
+    const auto watch_hover = [this](vg::TvgObject* item) {
+        item->setHitTest(true);
+        item->setOnMouseEnter([this] { dif_enter_p(); });
+        item->setOnMouseLeave([this] { dif_leave_p(); });
+    };
+    watch_hover(img_center_front);
     for (int s = 0; s < 4; ++s) {
-        const QString seat = seat_suffix(s);
-        const QPointF point_at = kDigitRowAt[s];
-        const QPointF wind_at = kWindAt[s];
-        panel_seat[s] = panel_item(img_table, {kPlateAt[s], kPlateSize}, QStringLiteral("panel_") + seat, QColor(0, 0, 0, 150));
-        panel_seat[s]->setRotateAngle(kSeatAngle[s]);
-        panel_seat[s]->setCornerRadius(4);
-        label_name[s] = label_item(panel_seat[s], QString(), kPlateName, kPlateFontSize, QStringLiteral("label_name_") + seat);
-        label_name[s]->setAlignment(Qt::AlignCenter);
-        for (auto* hidden : {&label_avg[s], &label_rate[s], &label_tip[s], &label_point[s]}) {
-            static const char* const names[4] = {"label_avg_", "label_rate_", "label_tip_", "label_point_"};
-            const int k = hidden == &label_avg[s] ? 0 : hidden == &label_rate[s] ? 1 : hidden == &label_tip[s] ? 2 : 3;
-            *hidden = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QLatin1String(names[k]) + seat);
-            (*hidden)->setVisible(k == 3);
-        }
-        label_point[s]->setFontColor(Qt::transparent);
-        panel_point[s] = label_item(img_center_front, QString(), {point_at, kDigitRowSize}, 11,
-                                    QStringLiteral("panel_point_") + seat);
-        panel_point[s]->setRotateAngle(kSeatAngle[s]);
-        panel_point[s]->setAlignment(Qt::AlignCenter);
-        panel_point[s]->setFontColor(QColor(255, 214, 80));
-        panel_digit[s] = panel_item(img_center_front, {point_at, kDigitRowSize},
-                                    QStringLiteral("panel_digit_") + seat, Qt::transparent);
-        panel_digit[s]->setVisible(false);
-        panel_digit[s]->setOnMouseEnter([this] { dif_enter_p(); });
-        panel_digit[s]->setOnMouseLeave([this] { dif_leave_p(); });
-        for (int w = 0; w < 4; ++w) {
-            const QString name = QStringLiteral("img_seat_") + QLatin1String(kWinds[w]) + u'_' + seat;
-            img_seat[s][w] = picture_item(img_center_front, picture_p(name), wind_at.x(), wind_at.y(), name);
-            img_seat[s][w]->setVisible(w == s);
-            img_seat[s][w]->setOnMouseEnter([this] { dif_enter_p(); });
-            img_seat[s][w]->setOnMouseLeave([this] { dif_leave_p(); });
-        }
-        for (int r = 0; r < 2; ++r) {
-            const QString name = QStringLiteral("img_round_") + QLatin1String(kWinds[r]) + u'_' + seat;
-            img_round[s][r] = picture_item(img_center_front, picture_p(name), wind_at.x() - 4, wind_at.y() - 4, name);
-            img_round[s][r]->setVisible(false);
-        }
-        for (int i = 0; i < 2; ++i) {
-            const QString off = QStringLiteral("img_lamp_off_%1_%2").arg(seat).arg(i + 1);
-            const QString on = QStringLiteral("img_lamp_on_%1_%2").arg(seat).arg(i + 1);
-            img_lamp_off[s][i] = picture_item(panel_seat[s], picture_p(off), kPlateLamp[i].x(), kPlateLamp[i].y(), off);
-            img_lamp_on[s][i] = picture_item(panel_seat[s], picture_p(on), kPlateLamp[i].x(), kPlateLamp[i].y(), on);
-            img_lamp_on[s][i]->setVisible(false);
-        }
-        img_turn[s] = picture_item(img_table, picture_p(QStringLiteral("img_turn_") + seat), 0, 0,
-                                   QStringLiteral("img_turn_") + seat);
-        img_turn[s]->setVisible(false);
-        img_tedasi[s] = picture_item(img_table, picture_p(QStringLiteral("img_tedasi_") + seat), 0, 0,
-                                     QStringLiteral("img_tedasi_") + seat);
-    }
-    img_turn[kMe]->setPosition(371, 452);
-    img_turn[kToi]->setPosition(371, 272);
-    img_turn[kSimo]->setPosition(504, 320);
-    img_turn[kKami]->setPosition(322, 320);
-    img_cover_for_sanma = picture_item(img_center_front, picture_p(QStringLiteral("img_cover_for_sanma")), 8, 11,
-                                       QStringLiteral("img_cover_for_sanma"));
-    img_cover_for_sanma->setSize(34, 150);
-    img_cover_for_sanma->setVisible(false);
-
-    static const QPointF wareme_at[4] = {{630, 652}, {724, 120}, {184, 66}, {88, 636}};
-    for (int s = 0; s < 4; ++s) {
-        const QString seat = seat_suffix(s);
-        img_wareme_off[s] = picture_item(img_table, picture_p(QStringLiteral("img_wareme_off_") + seat),
-                                         wareme_at[s].x(), wareme_at[s].y(), QStringLiteral("img_wareme_off_") + seat);
-        img_wareme_on[s] = picture_item(img_table, picture_p(QStringLiteral("img_wareme_on_") + seat), wareme_at[s].x(),
-                                        wareme_at[s].y(), QStringLiteral("img_wareme_on_") + seat);
-        img_wareme_on[s]->setVisible(false);
-        img_double[s] = picture_item(img_table, picture_p(QStringLiteral("img_double_") + seat), 0, 0,
-                                     QStringLiteral("img_double_") + seat);
-        img_double[s]->setVisible(false);
-    }
-
-    // The stick templates (hidden): the scene clones them.
-    for (int i = 0; i < 4; ++i) {
-        static constexpr int values[4] = {100, 1000, 5000, 10000};
-        const QString h = QStringLiteral("img_stick%1_h").arg(values[i]);
-        const QString v = QStringLiteral("img_stick%1_v").arg(values[i]);
-        img_stick_h[i] = picture_item(img_table, picture_p(h), 0, 0, h);
-        img_stick_v[i] = picture_item(img_table, picture_p(v), 0, 0, v);
-        img_stick_h[i]->setVisible(false);
-        img_stick_v[i]->setVisible(false);
-    }
-
-    // Score panels by the centre with their faces and crowns; start panels by each hand.
-    // The own start panel sits above the playback bar.
-    static const QPointF start_at[4] = {{337, 570}, {590, 380}, {337, 125}, {84, 380}};
-    for (int s = 0; s < 4; ++s) {
-        const QString seat = seat_suffix(s);
-        panel_score[s] = panel_item(img_table, {kScorePanelAt[s], kScorePanelSize}, QStringLiteral("panel_score_") + seat);
-        panel_score[s]->setRotateAngle(kSeatAngle[s]);
-        label_score[s] = label_item(panel_score[s], QString(), table_layout::kScoreText, table_layout::kScoreFontSize,
-                                    QStringLiteral("label_score_") + seat);
-        label_score[s]->setAlignment(Qt::AlignCenter);
-        img_face_win[s] = picture_item(panel_score[s], picture_p(QStringLiteral("img_face_win_") + seat), 1, 1,
-                                       QStringLiteral("img_face_win_") + seat);
-        img_face_lose[s] = picture_item(panel_score[s], picture_p(QStringLiteral("img_face_lose_") + seat), 1, 1,
-                                        QStringLiteral("img_face_lose_") + seat);
-        img_king[s] = picture_item(panel_score[s], picture_p(QStringLiteral("img_king_") + seat), 1, 1,
-                                   QStringLiteral("img_king_") + seat);
-        for (auto* face : {img_face_win[s], img_face_lose[s], img_king[s]}) {
-            face->setSize(20, 20);
-            face->setVisible(false);
-        }
-        panel_score[s]->setVisible(false);
-
-        panel_start[s] = panel_item(img_table, {start_at[s].x(), start_at[s].y(), 156, 25}, QStringLiteral("panel_start_") + seat);
-        panel_start[s]->setCornerRadius(4);
-        img_face_start[s] = picture_item(panel_start[s], picture_p(QStringLiteral("img_face_start_") + seat), 3, 2,
-                                         QStringLiteral("img_face_start_") + seat);
-        img_face_lose_2[s] = picture_item(panel_start[s], picture_p(QStringLiteral("img_face_lose_") + seat), 3, 2,
-                                          QStringLiteral("img_face_lose_%1_2").arg(seat));
-        img_king_2[s] = picture_item(panel_start[s], picture_p(QStringLiteral("img_king_") + seat), 3, 2,
-                                     QStringLiteral("img_king_%1_2").arg(seat));
-        for (auto* face : {img_face_start[s], img_face_lose_2[s], img_king_2[s]})
-            face->setSize(21, 21);
-        img_face_lose_2[s]->setVisible(false);
-        img_king_2[s]->setVisible(false);
-        label_name_start[s] = label_item(panel_start[s], QString(), {28, 0, 124, 25}, 11,
-                                         QStringLiteral("label_name_start_") + seat);
-        label_name_start[s]->setAlignment(Qt::AlignCenter);
-        panel_start[s]->setVisible(false);
-    }
-
-    tehai_back = new vg::TvgRectangle(img_table);
-    tehai_back->setOwnedByParent(true);
-    tehai_back->setObjectName(QStringLiteral("tehai_back"));
-    tehai_back->setVisible(false);
-
-    panel_limit = panel_item(img_table, {153, 504, 46, 46}, QStringLiteral("panel_limit"));
-    panel_limit->setCornerRadius(8);
-    label_limit = label_item(panel_limit, QString(), {0, 0, 46, 46}, 27, QStringLiteral("label_limit"));
-    label_limit->setAlignment(Qt::AlignCenter);
-    panel_limit->setVisible(false);
-
-    static const QPointF dif_at[3] = {{602, 576}, {602, 134}, {160, 134}};
-    static const char* const dif_names[3] = {"simo", "toi", "kami"};
-    for (int i = 0; i < 3; ++i) {
-        panel_dif[i] = panel_item(img_table, {dif_at[i], kDifferencePanelSize},
-                                  QStringLiteral("panel_dif_") + QLatin1String(dif_names[i]), QColor(0, 0, 0, 150));
-        panel_dif[i]->setVisible(false);
-        label_diff[i] = label_item(panel_dif[i], QString(), {QPointF(0, 0), kDifferencePanelSize}, 11,
-                                   QStringLiteral("label_diff_") + QLatin1String(dif_names[i]));
-        label_diff[i]->setAlignment(Qt::AlignCenter);
+        watch_hover(panel_digit[s]);
+        for (vg::TvgImage* wind : img_seat[s])
+            watch_hover(wind);
     }
 
     label_name_final = label_item(Root1, QString(), {215, 300, 400, 40}, 18, QStringLiteral("label_name_final"));
@@ -476,7 +289,6 @@ void Tform_table_replay::build_scene_p()
     effect_tile_glow_yellow = std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9);
     effect_tile_glow_blue = std::make_unique<vg::TvgGlowEffect>(QColor(0x72, 0x8E, 0xE1), 1.2, 0.9);
     effect_tile_inner_glow_gray = std::make_unique<vg::TvgInnerGlowEffect>(QColor(0x09, 0x1C, 0x43), 2, 0.8);
-    turn_glows = std::make_unique<TurnGlows>(std::array<vg::TvgObject*, 4>{panel_seat[0], panel_seat[1], panel_seat[2], panel_seat[3]});
 }
 
 void Tform_table_replay::build_playback_bar_p()

@@ -6,6 +6,7 @@
 #include "game/mahjong_engine_replay.h"
 #include "game/replay_window_host.h"
 #include "game/sound_cues.h"
+#include "game/table_centre.h"
 #include "game/table_refs.h"
 #include "vg/vg_controls.h"
 #include "vg/vg_effects.h"
@@ -43,7 +44,7 @@ Tform_table_replay* form_table_replay();
 // bar, the configuration and size panels, the yaku summary and the program's template store. It is
 // made once, hidden, before the live table window, which takes its templates and the two sounds it
 // plays through this window's gate.
-class Tform_table_replay : public QWidget, public ReplayWindowLink, public ReplayWindowHost {
+class Tform_table_replay : public QWidget, public ReplayWindowLink, public ReplayWindowHost, public TableCentreItems {
     Q_OBJECT
 public:
     struct Links {
@@ -264,34 +265,13 @@ public:
     QString get_bs_f();
     void panel_yaku_replayClick();
 
-    // --- components: the scene ---
+    // --- components: the scene (the items round the centre are TableCentreItems) ---
     vg::TvgStage* stage() const { return stage_.get(); }
     vg::TvgSceneView* vgScene1 = nullptr;
     vg::TvgObject* Root1 = nullptr;
     vg::TvgImage* img_table = nullptr;
-    vg::TvgImage *img_center_front = nullptr, *img_center_back = nullptr;
-    vg::TvgImage *img_monitor_init = nullptr, *img_monitor_black = nullptr, *img_monitor_green = nullptr;
-    vg::TvgMemo* memo_yaku = nullptr;
     vg::TvgPanel* panel_yaku_replay = nullptr;
     vg::TvgLabel* label_yaku_replay = nullptr;
-    vg::TvgLabel *label_round_info = nullptr, *label_tile_info = nullptr, *label_stick_100_mini = nullptr,
-                 *label_stick_1000_mini = nullptr;
-    vg::TvgImage *img_tile_mini = nullptr, *img_stick_100_mini = nullptr, *img_stick_1000_mini = nullptr;
-    std::array<vg::TvgImage*, 4> img_turn{}, img_tedasi{};
-    std::array<std::array<vg::TvgImage*, 4>, 4> img_seat{};          // [seat][ton, nan, sya, pei]
-    std::array<std::array<vg::TvgImage*, 2>, 4> img_lamp_off{}, img_lamp_on{}, img_round{};
-    std::array<vg::TvgImage*, 4> img_wareme_off{}, img_wareme_on{}, img_double{};
-    std::array<vg::TvgImage*, 4> img_stick_h{}, img_stick_v{}; // hidden templates: 100 .. 10000
-    vg::TvgImage* img_cover_for_sanma = nullptr;
-    std::array<vg::TvgPanel*, 4> panel_seat{}, panel_digit{}, panel_score{}, panel_start{};
-    std::array<vg::TvgLabel*, 4> label_name{}, label_avg{}, label_rate{}, label_tip{}, label_point{}, panel_point{};
-    std::array<vg::TvgLabel*, 4> label_score{}, label_name_start{};
-    std::array<vg::TvgImage*, 4> img_face_win{}, img_face_lose{}, img_king{};
-    std::array<vg::TvgImage*, 4> img_face_start{}, img_face_lose_2{}, img_king_2{};
-    std::array<vg::TvgPanel*, 3> panel_dif{};
-    std::array<vg::TvgLabel*, 3> label_diff{};
-    vg::TvgPanel* panel_limit = nullptr;
-    vg::TvgLabel* label_limit = nullptr;
     vg::TvgLabel *label_name_final = nullptr, *label_point_final = nullptr, *label_yaku = nullptr;
     vg::TvgPanel* result_window = nullptr;
     // Its rows: rank 1 always highlighted, 2 and 3 highlighted or plain, 4 always plain.
@@ -299,11 +279,8 @@ public:
     std::array<vg::TvgLabel*, 4> label_rank{}, label_rank_username{}, label_rank_point{}; // rows 1 .. 4
     std::array<vg::TvgLabel*, 2> label_rank_plain{}, label_rank_username_plain{}, label_rank_point_plain{}; // rows 2, 3
     std::array<vg::TvgPanel*, 4> panel_maisu{};
-    vg::TvgRectangle* tehai_back = nullptr;
     std::unique_ptr<vg::TvgGlowEffect> effect_tile_glow_yellow, effect_tile_glow_blue;
     std::unique_ptr<vg::TvgInnerGlowEffect> effect_tile_inner_glow_gray;
-    // The glow on the wind marker of the seat to act, and the seats' information-panel glows.
-    std::unique_ptr<TurnGlows> turn_glows;
 
     // The playback bar.
     vg::TvgPanel* panel_control_replay = nullptr;

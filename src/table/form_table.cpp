@@ -2,6 +2,7 @@
 
 #include "base/diagnostics.h"
 #include "game/size_presets.h"
+#include "game/table_centre.h"
 #include "game/table_layout.h"
 #include "game/table_limits.h"
 #include "i18n/i18n.h"
@@ -198,242 +199,27 @@ void Tform_table::build_scene_p()
 
     // Everything that lies on the table is a child of the table picture, so that a zoom of the
     // picture takes it along; the final result, the buttons and the panels stay above, unscaled.
-    // The centre of the table between the four discard areas, with its monitor.
-    img_center_back = picture_item(img_table, picture_p(QStringLiteral("img_center_back")), 324, 274,
-                                   QStringLiteral("img_center_back"));
-    img_center_back->setHitTest(false);
-    img_center_front = picture_item(img_table, picture_p(QStringLiteral("img_center_front")), 330, 280,
-                                    QStringLiteral("img_center_front"));
-    img_center_front->setHitTest(false);
-    img_monitor_init = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_init")), 44, 45,
-                                    QStringLiteral("img_monitor_init"));
-    img_monitor_green = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_green")), 44, 45,
-                                     QStringLiteral("img_monitor_green"));
-    img_monitor_green->setVisible(false);
-    img_monitor_black = picture_item(img_center_front, picture_p(QStringLiteral("img_monitor_black")), 44, 45,
-                                     QStringLiteral("img_monitor_black"));
-    img_monitor_black->setVisible(false);
-    for (auto* m : {img_monitor_init, img_monitor_green, img_monitor_black})
-        m->setHitTest(false);
+    build_table_centre(*this, *img_table, [this](const QString& name) { return picture_p(name); },
+                       live_centre_profile());
+    // The monitor's draw name, under the memo.
     label_yaku = label_item(img_monitor_black, QString(), {QPointF(0, 0), table_layout::kMonitor.size()}, 12,
                             QStringLiteral("label_yaku"));
     label_yaku->setAlignment(Qt::AlignCenter);
     label_yaku->setWordWrap(true);
     label_yaku->setVisible(false);
-    memo_yaku = new vg::TvgMemo(img_monitor_black);
-    memo_yaku->setOwnedByParent(true);
-    memo_yaku->setObjectName(QStringLiteral("memo_yaku"));
-    memo_yaku->setSize(img_monitor_black->width(), img_monitor_black->height());
-    // Half the ground lets the monitor show through; the text itself stays opaque enough to read.
-    memo_yaku->setBackgroundColor(QColor(0, 0, 0, 80));
-    memo_yaku->setHitTest(false);
-    // Every line of a long win in view: the text is drawn smaller rather than scrolled away.
-    memo_yaku->setFitsText(true);
-    memo_yaku->setMaximumLineCount(table_limits::kYakuMemoLines);
-    {
-        QFont font = memo_yaku->font();
-        font.setPointSizeF(12);
-        memo_yaku->setFont(font);
-    }
-
-    // Round information on the monitor: round, remaining tiles, counter and riichi sticks.
-    label_round_info = label_item(img_center_front, QStringLiteral("東1局"), table_layout::kRoundInfo,
-                                  table_layout::kRoundInfoFontSize,
-                                  QStringLiteral("label_round_info"));
-    label_round_info->setAlignment(Qt::AlignCenter);
-    img_tile_mini = picture_item(img_center_front, picture_p(QStringLiteral("img_tile_mini")), 50, 66,
-                                 QStringLiteral("img_tile_mini"));
-    label_tile_info = label_item(img_center_front, QStringLiteral("x70"), {64, 64, 58, 20}, 10,
-                                 QStringLiteral("label_tile_info"));
-    img_stick_100_mini = picture_item(img_center_front, picture_p(QStringLiteral("img_stick_100_mini")), 46, 90,
-                                      QStringLiteral("img_stick_100_mini"));
-    label_stick_100_mini = label_item(img_center_front, QStringLiteral("x0"), {84, 84, 40, 18}, 9,
-                                      QStringLiteral("label_stick_100_mini"));
-    img_stick_1000_mini = picture_item(img_center_front, picture_p(QStringLiteral("img_stick_1000_mini")), 46, 106,
-                                       QStringLiteral("img_stick_1000_mini"));
-    label_stick_1000_mini = label_item(img_center_front, QStringLiteral("x0"), {84, 100, 40, 18}, 9,
-                                       QStringLiteral("label_stick_1000_mini"));
-    // The yaku monitor, when it shows, covers the round information.
-    img_monitor_black->bringToFront();
-
-    // Round the monitor, each turned to face its seat: the score row and the seat wind; the name
-    // plates with their dealer lamps lie by the hands (table_layout.h).
-    using namespace table_layout;
+    memo_yaku->bringToFront();
     for (int s = 0; s < 4; ++s) {
-        const QString seat = seat_suffix(s);
-        const QPointF point_at = kDigitRowAt[s];
-        const QPointF wind_at = kWindAt[s];
-        panel_seat[s] = panel_item(img_table, {kPlateAt[s], kPlateSize}, QStringLiteral("panel_") + seat);
-        panel_seat[s]->setRotateAngle(kSeatAngle[s]);
-        panel_seat[s]->setFillColor(QColor(0, 0, 0, 150));
-        panel_seat[s]->setCornerRadius(4);
-        label_name[s] = label_item(panel_seat[s], QString(), kPlateName, kPlateFontSize, QStringLiteral("label_name_") + seat);
-        label_name[s]->setAlignment(Qt::AlignCenter);
         label_name[s]->setOnClick([this, s] { label_name_click_p(s); });
-        label_avg[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_avg_") + seat);
-        label_avg[s]->setVisible(false);
-        // Rate and chips are kept with the panel for its hint; the digit row shows the points.
-        label_rate[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_rate_") + seat);
-        label_rate[s]->setVisible(false);
-        label_tip[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_tip_") + seat);
-        label_tip[s]->setVisible(false);
-        // The design's text score panel: the digit row takes its place and hides it.
-        panel_point[s] = label_item(img_center_front, QStringLiteral("25000"), {point_at, kDigitRowSize}, 11,
-                                    QStringLiteral("panel_point_") + seat);
-        panel_point[s]->setRotateAngle(kSeatAngle[s]);
-        panel_point[s]->setAlignment(Qt::AlignCenter);
-        panel_point[s]->setFontColor(QColor(255, 214, 80));
-        // The seat's point label in its name panel; shown and emptied with the seat, never over
-        // the digit rows.
-        label_point[s] = label_item(panel_seat[s], QString(), {60, 0, 40, 18}, 7, QStringLiteral("label_point_") + seat);
-        // The digit row shows the points: the label keeps their text without lying over the lamps.
-        label_point[s]->setFontColor(Qt::transparent);
-        panel_digit[s] = panel_item(img_center_front, {point_at, kDigitRowSize}, QStringLiteral("panel_digit_") + seat);
-        panel_digit[s]->setFillColor(Qt::transparent);
-        panel_digit[s]->setHitTest(false);
-        panel_digit[s]->setVisible(false);
-        for (int w = 0; w < 4; ++w) {
-            static const char* const winds[4] = {"ton", "nan", "sya", "pei"};
-            const QString name = QStringLiteral("img_seat_") + QLatin1String(winds[w]) + u'_' + seat;
-            img_seat[s][w] = picture_item(img_center_front, picture_p(name), wind_at.x(), wind_at.y(), name);
-            img_seat[s][w]->setVisible(w == s);
-        }
-        for (int r = 0; r < 2; ++r) {
-            const QString name = QStringLiteral("img_round_") + QLatin1String(r == 0 ? "ton" : "nan") + u'_' + seat;
-            img_round[s][r] = picture_item(img_center_front, picture_p(name), wind_at.x() - 4, wind_at.y() - 4, name);
-            img_round[s][r]->setVisible(false);
-        }
-        for (int i = 0; i < 2; ++i) {
-            const QString off = QStringLiteral("img_lamp_off_%1_%2").arg(seat).arg(i + 1);
-            const QString on = QStringLiteral("img_lamp_on_%1_%2").arg(seat).arg(i + 1);
-            img_lamp_off[s][i] = picture_item(panel_seat[s], picture_p(off), kPlateLamp[i].x(), kPlateLamp[i].y(), off);
-            img_lamp_on[s][i] = picture_item(panel_seat[s], picture_p(on), kPlateLamp[i].x(), kPlateLamp[i].y(), on);
-            img_lamp_on[s][i]->setVisible(false);
-        }
-        for (const bool lit : {false, true}) {
-            const QString name = QStringLiteral("img_lamp_red_%1_").arg(lit ? "on" : "off") + seat;
-            vg::TvgImage* lamp = picture_item(img_center_front, picture_p(name), wind_at.x(), wind_at.y(), name);
-            lamp->setVisible(false);
-            (lit ? img_lamp_red_on : img_lamp_red_off)[s] = lamp;
-        }
-        img_turn[s] = picture_item(img_table, picture_p(QStringLiteral("img_turn_") + seat), 0, 0,
-                                   QStringLiteral("img_turn_") + seat);
-        img_turn[s]->setVisible(false);
-        img_chat_ng[s] = picture_item(panel_seat[s], picture_p(QStringLiteral("img_chat_ng_") + seat), 1, 1,
-                                      QStringLiteral("img_chat_ng_") + seat);
+        const QString name = QStringLiteral("img_chat_ng_") + seat_suffix(s);
+        img_chat_ng[s] = picture_item(panel_seat[s], picture_p(name), 1, 1, name);
         img_chat_ng[s]->setVisible(false);
-        img_tedasi[s] = picture_item(img_table, picture_p(QStringLiteral("img_tedasi_") + seat), 0, 0,
-                                     QStringLiteral("img_tedasi_") + seat);
-        img_tedasi[s]->setRotateAngle(s == 0 ? 0 : s == 1 ? 270 : s == 2 ? 180 : 90);
-        img_tedasi[s]->setVisible(false);
     }
-    // Turn bars along the centre's four sides.
-    img_turn[kMe]->setPosition(371, 452);
-    img_turn[kToi]->setPosition(371, 272);
-    img_turn[kSimo]->setPosition(504, 320);
-    img_turn[kKami]->setPosition(322, 320);
-
-    img_cover_for_sanma = picture_item(img_center_front, picture_p(QStringLiteral("img_cover_for_sanma")), 8, 11,
-                                       QStringLiteral("img_cover_for_sanma"));
-    img_cover_for_sanma->setSize(34, 150);
-    img_cover_for_sanma->setVisible(false);
-
-    // Wall-break lamps at the right-hand end of each wall.
-    static const QPointF wareme_at[4] = {{630, 652}, {724, 120}, {184, 66}, {88, 636}};
-    for (int s = 0; s < 4; ++s) {
-        const QString off = QStringLiteral("img_wareme_off_") + seat_suffix(s);
-        const QString on = QStringLiteral("img_wareme_on_") + seat_suffix(s);
-        img_wareme_off[s] = picture_item(img_table, picture_p(off), wareme_at[s].x(), wareme_at[s].y(), off);
-        img_wareme_on[s] = picture_item(img_table, picture_p(on), wareme_at[s].x(), wareme_at[s].y(), on);
-        img_wareme_on[s]->setVisible(false);
-    }
-
-    // The double-score markers of the wall-break rule, at the seats' first-dealer corners.
-    for (int s = 0; s < 4; ++s) {
-        const QString name = QStringLiteral("img_double_") + seat_suffix(s);
-        img_double[s] = picture_item(img_table, picture_p(name), 0, 0, name);
-        img_double[s]->setVisible(false);
-    }
-
-    // Score panels by the centre and start panels by each seat's hand.
-    // The own start panel sits above the "next" button's place.
-    static const QPointF start_at[4] = {{337, 570}, {590, 380}, {337, 125}, {84, 380}};
-    for (int s = 0; s < 4; ++s) {
-        const QString seat = seat_suffix(s);
-        panel_score[s] = panel_item(img_table, {kScorePanelAt[s], kScorePanelSize}, QStringLiteral("panel_score_") + seat);
-        panel_score[s]->setRotateAngle(kSeatAngle[s]);
-        panel_score[s]->setFillColor(QColor(0, 0, 0, 170));
-        label_score[s] = label_item(panel_score[s], QString(), table_layout::kScoreText, table_layout::kScoreFontSize,
-                                    QStringLiteral("label_score_") + seat);
-        label_score[s]->setAlignment(Qt::AlignCenter);
-        // The win or lose face at the panel's left, the crown above it.
-        for (auto [face, name] : {std::pair{&img_face_win[s], QStringLiteral("img_face_win_")},
-                                  std::pair{&img_face_lose[s], QStringLiteral("img_face_lose_")}}) {
-            *face = picture_item(panel_score[s], picture_p(name + seat), 2, 2, name + seat);
-            (*face)->setSize(18, 18);
-            (*face)->setVisible(false);
-        }
-        img_king[s] = picture_item(panel_score[s], picture_p(QStringLiteral("img_king_") + seat), 23, -18,
-                                   QStringLiteral("img_king_") + seat);
-        img_king[s]->setVisible(false);
-        panel_score[s]->setVisible(false);
-        panel_start[s] = panel_item(img_table, {start_at[s].x(), start_at[s].y(), 156, 25}, QStringLiteral("panel_start_") + seat);
-        panel_start[s]->setFillColor(QColor(0, 0, 0, 170));
-        panel_start[s]->setCornerRadius(4);
-        img_face_start[s] = picture_item(panel_start[s], picture_p(QStringLiteral("img_face_start_") + seat), 3, 2,
-                                         QStringLiteral("img_face_start_") + seat);
-        img_face_start[s]->setSize(21, 21);
-        label_name_start[s] = label_item(panel_start[s], QString(), {28, 0, 124, 25}, 11,
-                                         QStringLiteral("label_name_start_") + seat);
-        label_name_start[s]->setAlignment(Qt::AlignCenter);
-        panel_start[s]->setVisible(false);
-    }
-
-    // The stick templates (hidden): the scene clones them.
-    for (int i = 0; i < 4; ++i) {
-        static constexpr int values[4] = {100, 1000, 5000, 10000};
-        const QString h = QStringLiteral("img_stick%1_h").arg(values[i]);
-        const QString v = QStringLiteral("img_stick%1_v").arg(values[i]);
-        img_stick_h[i] = picture_item(img_table, picture_p(h), 0, 0, h);
-        img_stick_v[i] = picture_item(img_table, picture_p(v), 0, 0, v);
-        img_stick_h[i]->setVisible(false);
-        img_stick_v[i]->setVisible(false);
-    }
-
-    // The dark band behind the own hand and the keyboard tile selector.
-    tehai_back = new vg::TvgRectangle(img_table);
-    tehai_back->setOwnedByParent(true);
-    tehai_back->setObjectName(QStringLiteral("tehai_back"));
-    tehai_back->setPosition(29, 659);
-    tehai_back->setSize(772, 79);
-    tehai_back->setFillColor(Qt::black);
-    tehai_back->setOpacity(0.7);
-    tehai_back->setCornerRadius(6);
-    tehai_back->setVisible(false);
     tehai_back->setOnMouseDown(right_click);
+    // The keyboard tile selector under the own hand.
     paiselecter = picture_item(img_table, picture_p(QStringLiteral("paiselecter")), 31, 740, QStringLiteral("paiselecter"));
     paiselecter->setSize(40, 54);
     paiselecter->setVisible(false);
 
-    // The turn countdown.
-    panel_limit = panel_item(img_table, {153, 504, 46, 46}, QStringLiteral("panel_limit"));
-    panel_limit->setFillColor(QColor(0, 0, 0, 170));
-    panel_limit->setCornerRadius(8);
-    label_limit = label_item(panel_limit, QStringLiteral("10"), {0, 0, 46, 46}, 27, QStringLiteral("label_limit"));
-    label_limit->setAlignment(Qt::AlignCenter);
-    panel_limit->setVisible(false);
-
-    // Point differences and the message panel.
-    static const QPointF dif_at[3] = {{622, 359}, {381, 125}, {137, 359}};
-    static const char* const dif_names[3] = {"panel_dif_simo", "panel_dif_toi", "panel_dif_kami"};
-    for (int i = 0; i < 3; ++i) {
-        panel_dif[i] = panel_item(img_table, {dif_at[i], kDifferencePanelSize}, QLatin1String(dif_names[i]));
-        panel_dif[i]->setFillColor(QColor(0, 0, 0, 150));
-        panel_dif[i]->setVisible(false);
-        label_diff[i] = label_item(panel_dif[i], QString(), {QPointF(0, 0), kDifferencePanelSize}, 11,
-                                   QStringLiteral("label_diff_") + QLatin1String(dif_names[i] + 10));
-        label_diff[i]->setAlignment(Qt::AlignCenter);
-    }
     panel_message = panel_item(Root1, {215, 330, 400, 90}, QStringLiteral("panel_message"));
     panel_message->setFillColor(QColor(0, 0, 0, 190));
     panel_message->setVisible(false);
@@ -521,7 +307,6 @@ void Tform_table::build_effects_p()
     effect_next = std::make_unique<vg::TvgGlowEffect>(QColor(0xFF, 0xD7, 0x00), 1.2, 0.9);
     effect_next->setEnabled(false);
     effect_next->setParent(action_button[11]);
-    turn_glows = std::make_unique<TurnGlows>(std::array<vg::TvgObject*, 4>{panel_seat[0], panel_seat[1], panel_seat[2], panel_seat[3]});
     // Hidden pictures the marks park on while they are not in use.
     const auto holder = [this](const QString& name, QSize size) {
         QPixmap pix(size);
@@ -905,10 +690,6 @@ void Tform_table::fill_refs_p(TableRefs& r)
         r.img_king[i] = img_king[i];
     }
     r.panel_message = panel_message;
-    for (int i = 0; i < 4; ++i) {
-        r.img_lamp_red_on[i] = img_lamp_red_on[i];
-        r.img_lamp_red_off[i] = img_lamp_red_off[i];
-    }
     r.effect_next = effect_next.get();
     for (std::size_t i = 0; i < action_button.size(); ++i)
         r.action_button[i] = action_button[i];

@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "base/timer.h"
 #include "game/mahjong_engine.h"
+#include "game/table_centre.h"
 #include "game/table_window_link.h"
 #include "table/twitter_link.h"
 #include "vg/vg_controls.h"
@@ -42,7 +43,7 @@ Tform_table* form_table();
 // button on it, and under it the control strip with the chat, the tool buttons and the sound
 // player. It creates the controller and the Twitter client, and everything the live table sends
 // leaves through its two send paths.
-class Tform_table : public QWidget, public TableWindowLink {
+class Tform_table : public QWidget, public TableWindowLink, public TableCentreItems {
     Q_OBJECT
 public:
     struct Links {
@@ -177,8 +178,7 @@ public:
     // The yaku label: the last hand's win name or draw, kept on the monitor; shown only for a draw
     // that the memo does not name (the server gave no results by id).
     vg::TvgLabel* label_yaku = nullptr;
-    // The memo on the monitor that shows the lines.
-    vg::TvgMemo* memo_yaku = nullptr;
+    // The memo on the monitor that shows the lines is memo_yaku (TableCentreItems).
     void set_label_yaku_p(const QString& text);
 
     // --- TableWindowLink ---
@@ -191,44 +191,18 @@ public:
     QString web_address_f() const override;
     void check_red_boxes_p() override;
 
-    // --- components: the scene ---
+    // --- components: the scene (the items round the centre are TableCentreItems) ---
     vg::TvgStage* stage() const { return stage_.get(); }
     vg::TvgSceneView* vgScene1 = nullptr;
     vg::TvgObject* Root1 = nullptr;
     vg::TvgImage* img_table = nullptr;
-    vg::TvgImage* img_center_front = nullptr;
-    vg::TvgImage* img_center_back = nullptr;
-    vg::TvgImage *img_monitor_init = nullptr, *img_monitor_black = nullptr, *img_monitor_green = nullptr;
-    std::array<vg::TvgImage*, 4> img_turn{};
-    std::array<std::array<vg::TvgImage*, 4>, 4> img_seat{};
-    std::array<std::array<vg::TvgImage*, 2>, 4> img_lamp_off{}, img_lamp_on{}, img_round{};
-    // The first dealer's red lamps of the monitor, dark and lit; hidden at every table join.
-    std::array<vg::TvgImage*, 4> img_lamp_red_off{}, img_lamp_red_on{};
-    std::array<vg::TvgImage*, 4> img_wareme_off{}, img_wareme_on{};
-    std::array<vg::TvgImage*, 4> img_tedasi{}, img_chat_ng{};
-    std::array<vg::TvgImage*, 4> img_stick_h{}, img_stick_v{}; // hidden templates
-    vg::TvgImage* img_cover_for_sanma = nullptr;
-    vg::TvgRectangle* tehai_back = nullptr;
+    // The marks of seats whose chat the player blocks, on their name plates.
+    std::array<vg::TvgImage*, 4> img_chat_ng{};
     vg::TvgImage* paiselecter = nullptr;
-    std::array<vg::TvgPanel*, 4> panel_seat{};        // panel_me .. panel_kami
-    std::array<vg::TvgLabel*, 4> label_name{}, label_avg{}, label_point{}, panel_point{};
-    std::array<vg::TvgLabel*, 4> label_rate{}, label_tip{};
-    std::array<vg::TvgImage*, 4> img_double{};
-    std::array<vg::TvgPanel*, 4> panel_score{}, panel_start{};
-    std::array<vg::TvgLabel*, 4> label_score{}, label_name_start{};
-    std::array<vg::TvgImage*, 4> img_face_start{}, img_face_win{}, img_face_lose{}, img_king{};
-    std::array<vg::TvgLabel*, 3> label_diff{};
-    std::array<vg::TvgPanel*, 4> panel_digit{};
-    std::array<vg::TvgPanel*, 3> panel_dif{};
-    vg::TvgPanel* panel_limit = nullptr;
-    vg::TvgLabel* label_limit = nullptr;
     vg::TvgPanel* panel_message = nullptr;
     // The developer panel, never shown.
     vg::TvgPanel* panel_developer = nullptr;
     vg::TvgButton* button_agari_test = nullptr;
-    vg::TvgImage *img_stick_1000_mini = nullptr, *img_stick_100_mini = nullptr, *img_tile_mini = nullptr;
-    vg::TvgLabel *label_stick_100_mini = nullptr, *label_stick_1000_mini = nullptr, *label_round_info = nullptr,
-                 *label_tile_info = nullptr;
     vg::TvgLabel *label_name_final = nullptr, *label_point_final = nullptr, *label_url_log = nullptr,
                  *label_url_user = nullptr;
     std::array<vg::TvgButton*, 23> action_button{}; // by buttonArray index
@@ -242,7 +216,6 @@ public:
     // The next-hand button's glow; an offer of the next hand switches it off.
     std::unique_ptr<vg::TvgGlowEffect> effect_next;
     std::unique_ptr<vg::TvgInnerGlowEffect> effect_tile_inner_glow_gray;
-    std::unique_ptr<TurnGlows> turn_glows;
     std::array<std::unique_ptr<vg::TvgInnerGlowEffect>, 4> effect_tedasi{}; // simo, toi, kami (0 unused)
     std::array<vg::TvgImage*, 4> img_tedasi_tmp{};
     std::array<std::unique_ptr<vg::TvgShadowEffect>, 4> effect_tedasi_sutehai{};
