@@ -22,7 +22,7 @@ declare -A run_leak_check=([server_lines]=0 [pushed_insert]=1 [record_xml]=1)
 # libFuzzer's default, a feature stays on its list of rare features up to 255 hits, and after every
 # input it searches that list for nearly each feature the input reached: about a quarter of the
 # target's time. Up to 4 hits keeps the list short: side by side with the default, the target then
-# tried more inputs in the same time and reached at least the same coverage.
+# tried more inputs in the same time and reached about the same coverage (more on average).
 declare -A fuzz_options=([server_lines]="-entropic_feature_frequency_threshold=4" [pushed_insert]="" [record_xml]="")
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:check_initialization_order=1:strict_init_order=1
