@@ -14,6 +14,7 @@
 #include "game/names.h"
 #include "i18n/i18n.h"
 #include "records/log_panel.h"
+#include "records/download_panel.h"
 #include "records/record_opener.h"
 #include "records/xml_siai.h"
 #include "scene/tiles136_logic.h"
@@ -25,6 +26,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -157,10 +160,16 @@ Client& client()
 }
 
 // The windows never paint on the screen: painting every open window after every line and timer
-// tick was nearly all of an input's time. Windows opened by an input are held after its settle;
-// the walk over every widget costs, so it runs once an input.
+// tick was nearly all of an input's time. Windows opened by an input are held after its settle.
+// The walk over every widget costs: it runs only when the number of platform windows changed, as
+// it does when a window is shown for the first time.
 void holdWindowPainting()
 {
+    static qsizetype windowsHeld = -1;
+    const qsizetype windows = QGuiApplication::allWindows().size();
+    if (windows == windowsHeld)
+        return;
+    windowsHeld = windows;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->updatesEnabled())
             w->setUpdatesEnabled(false);
@@ -278,6 +287,31 @@ void clearRecords(const QString& path)
     sqlite3_close(db);
 }
 
+// The rounds that the lines announced go again, with the download list's rows: kept, they would
+// make every later round start longer (its reload writes a memo line for each time a row has not
+// got yet), and an input would depend on the inputs before it.
+void forgetAnnouncedRounds(Tform_download& download)
+{
+    download.current_log_id.clear();
+    download.current_kyoku_id.clear();
+    // The list holds what the file holds: the file is opened only when there is a row to delete.
+    if (!download.data_list().empty()) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(download.database().path().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+            SQLITE_OK)
+            sqlite3_exec(db, "delete from table_sqlite_timestamps", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        download.load_db_p();
+    }
+}
+
+// Clearing an empty memo still lays its document out again.
+void clearMemo(QPlainTextEdit* memo)
+{
+    if (memo && !memo->document()->isEmpty())
+        memo->clear();
+}
+
 // Every leaf a reader's table names, read with its own type; a failing read ends only itself.
 void readEveryLeaf(const TypedElement& part)
 {
@@ -329,17 +363,21 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     Client& c = client();
     Tform1& form = *form1();
     ServerConnection& connection = form.clsock();
-    // Each input starts where a closed connection leaves the client, with empty memos, and ends
-    // there too: what an input made it frees again, so that libFuzzer's leak check, which runs
+    // Each input starts where a closed connection leaves the client, with empty memos and an empty
+    // download list, and ends there too: what an input made it frees again, so that libFuzzer's leak check, which runs
     // after every input that kept memory, runs only after one that leaked. The end of one input is
     // the start of the next: the connection closes there once, not a second time.
     static bool closed = false;
     const auto closeConnection = [&form] {
         form.disconnect_p();
-        form.output->clear();
-        form_log()->Memo1->clear();
+        clearMemo(form.output);
+        clearMemo(form_log()->Memo1);
         if (Tform_table* table = form_table())
-            table->memo_table->clear();
+            clearMemo(table->memo_table);
+        if (Tform_download* download = form_download()) {
+            forgetAnnouncedRounds(*download);
+            clearMemo(download->Memo1);
+        }
     };
     if (!std::exchange(closed, false)) {
         closeConnection();

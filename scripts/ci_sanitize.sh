@@ -18,6 +18,12 @@ targets=(server_lines pushed_insert record_xml)
 # check after every input that keeps memory (the windows' caches grow over the first inputs) took
 # most of its time.
 declare -A run_leak_check=([server_lines]=0 [pushed_insert]=1 [record_xml]=1)
+# Each server-line input runs the whole client and so reaches some 20,000 coverage features. With
+# libFuzzer's default, a feature stays on its list of rare features up to 255 hits, and after every
+# input it searches that list for nearly each feature the input reached: about a quarter of the
+# target's time. Up to 4 hits keeps the list short: side by side with the default, the target then
+# tried more inputs in the same time and reached about the same coverage (more on average).
+declare -A fuzz_options=([server_lines]="-entropic_feature_frequency_threshold=4" [pushed_insert]="" [record_xml]="")
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -44,9 +50,10 @@ for t in "${targets[@]}"; do
   mkdir -p "$run/$t/corpus"
   inputs=("fuzz/$t/seeds")
   [ -d "fuzz/$t/regressions" ] && inputs+=("fuzz/$t/regressions")
+  read -r -a options <<<"${fuzz_options[$t]}"
   build-san/fuzz/fuzz_"$t" -max_total_time="$seconds" -max_len="$max_len" -timeout=30 -rss_limit_mb=4096 \
     -detect_leaks="${run_leak_check[$t]}" -print_final_stats=1 -dict="fuzz/$t/$t.dict" -artifact_prefix="$run/$t/" \
-    "$run/$t/corpus" "${inputs[@]}" >"$run/$t.log" 2>&1 &
+    "${options[@]}" "$run/$t/corpus" "${inputs[@]}" >"$run/$t.log" 2>&1 &
   pids+=($!)
 done
 fuzz_failed=0
