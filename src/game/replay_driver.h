@@ -25,8 +25,8 @@ public:
     virtual void initMJ_p() = 0;
     // Switches off the controller's animation timers (the driver switches its own play timer).
     virtual void all_timer_off_p() = 0;
-    // The interpreter's flag that lets moves animate and sound; cleared while earlier lines are
-    // run again, so that rewinding and jumping are instant.
+    // The interpreter's flag that lets moves animate and sound; cleared while the run to the end
+    // applies the earlier lines, so that jumping is instant.
     virtual bool sync() const = 0;
     virtual void set_sync(bool on) = 0;
     // One line to the replay window's hidden diagnostic memo.
@@ -113,7 +113,7 @@ public:
     void replay_start_p();
     // Stops the play timer and sets the buttons to the round's progress.
     void replay_stop_p();
-    // The round again from its setting lines, silently.
+    // The round again from its setting lines (the dice of the hand-over stay in place).
     void replay_first_p();
     // The whole round applied at once, its last lines with sound, then stopped.
     void replay_last_p();
