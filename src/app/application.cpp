@@ -213,6 +213,14 @@ void Application::createTableWindow()
     };
     replayLinks.rounds = log_.get();
     replayLinks.sender = &f.clsock();
+    replayLinks.pool_progress = [] {
+        if (Tform_splash* s = form_splash())
+            s->step_p();
+    };
+    replayLinks.pool_progress_restart = [](int maximum) {
+        if (Tform_splash* s = form_splash())
+            s->restart_p(maximum);
+    };
     replay_ = std::make_unique<Tform_table_replay>(std::move(replayLinks));
     if (replay_->driver) {
         const auto prepare = [this](const ReplayRoundSetup& s) {
@@ -226,6 +234,9 @@ void Application::createTableWindow()
         log_->replay_target = replayHandOver_.get();
     }
     stepDone(StartupStep::ReplayWindow);
+    // The replay's pools ran the bar to its own maximum; the live table's lists fill it again.
+    if (Tform_splash* s = form_splash())
+        s->restart_p(kStartupSteps);
 
     Tform_table::Links links;
     links.sender = &f.clsock();

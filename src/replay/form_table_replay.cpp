@@ -145,6 +145,8 @@ void Tform_table_replay::on_create_p()
         fill_refs_p(mj->refs);
         mj->window = this;
         mj->tile_templates = templates_->lookup();
+        mj->on_pool_progress = links_.pool_progress;
+        mj->on_pool_progress_restart = links_.pool_progress_restart;
         mj->I18n = links_.i18n;
         mj->on_create_p();
         mj->init_led_pos_p();

@@ -60,6 +60,9 @@ public:
         ReplayRoundSource* rounds = nullptr;
         // The screen's pixel size; empty: the primary screen's.
         std::function<QSize()> screen_size;
+        // The splash bar while the replay scene fills its pools: a step, and its restart.
+        std::function<void()> pool_progress;
+        std::function<void(int maximum)> pool_progress_restart;
     };
 
     explicit Tform_table_replay(Links links, QWidget* parent = nullptr);
