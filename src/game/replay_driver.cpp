@@ -77,6 +77,7 @@ void ReplayDriver::hand_over_p(ReplayRoundLines lines)
 
     command_index = 0;
     last_command.clear();
+    controls_.clear_notice_p();
     sink_.set_sync(true);
     init_replay_p();
 

@@ -45,8 +45,10 @@ public:
     virtual int spin_replay_time() const = 0;
     // Shows the playback bar again (a double-click may have hidden it while playing).
     virtual void show_panel_control_replay_p() = 0;
-    // A line the user reads in the replay window's memo.
+    // A line the player is told: in the replay window's memo and beside the playback bar.
     virtual void addText_p(const QString& text) = 0;
+    // What the player was told goes when another round (or the same again) is handed over.
+    virtual void clear_notice_p() = 0;
 };
 
 // The open game's rounds as the replay's round buttons see them. Implemented by the log browser.

@@ -71,11 +71,13 @@ struct ControlsDouble final : ReplayControlsView {
     std::array<bool, ButtonCount> enabled{};
     int spin = ReplayInterval::Start;
     int panelShown = 0;
+    int noticesCleared = 0;
     QStringList memo;
 
     void set_button_enabled(Button b, bool on) override { enabled[static_cast<std::size_t>(b)] = on; }
     int spin_replay_time() const override { return spin; }
     void show_panel_control_replay_p() override { ++panelShown; }
+    void clear_notice_p() override { ++noticesCleared; }
     void addText_p(const QString& text) override { memo << text; }
 
     // The seven buttons in bar order: previous round, rewind, stop, play, step, to the end, next round.

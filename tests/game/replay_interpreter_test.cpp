@@ -504,6 +504,7 @@ public:
     void set_button_enabled(Button, bool) override {}
     int spin_replay_time() const override { return 200; }
     void show_panel_control_replay_p() override {}
+    void clear_notice_p() override {}
     void addText_p(const QString& t) override { lines << t; }
     QStringList lines;
 };
