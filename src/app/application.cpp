@@ -163,7 +163,7 @@ bool Application::start()
 
         // The settings window comes last: it sets the interface language.
         setting_ = std::make_unique<Tform_setting>(lookup, *settings_, form1_.get());
-        setting_->on_applied = [this] { applySettingsToTable(); };
+        setting_->on_applied = [this] { applySettingsToTable(false); };
         setting_->on_table_size_reset = [this] {
             if (table_)
                 table_->setup_window_size2_p(0);
@@ -172,7 +172,7 @@ bool Application::start()
             if (replay_)
                 replay_->setup_window_size2_p(0);
         };
-        applySettingsToTable();
+        applySettingsToTable(true);
         twitter_ = std::make_unique<TwitterWiring>(lookup, *secrets_, *form1_, *login_, *table_);
         splash.reset();
         stepDone(StartupStep::SettingsWindow);
@@ -278,7 +278,7 @@ void Application::createTableWindow()
     stepDone(StartupStep::LiveTable);
 }
 
-void Application::applySettingsToTable()
+void Application::applySettingsToTable(bool atCreation)
 {
     if (!table_ || !settings_)
         return;
@@ -308,6 +308,12 @@ void Application::applySettingsToTable()
     if (replay_) {
         replay_->sound_id = c.sound_id_replay;
         if (TMahjongEngine_replay* mj = replay_->mj.get()) {
+            mj->language_id = c.language_id;
+            mj->cut = form1_ && form1_->cut;
+            if (const TLobby* l = lobby())
+                mj->show_old_rate = l->show_old_rate;
+            if (atCreation)
+                mj->bool_on_scale_riti = c.bool_on_scale_riti;
             mj->sound_id = c.sound_id_replay;
             mj->bool_on_scale_naki = c.bool_on_scale_naki;
             mj->bool_on_scale_agari = c.bool_on_scale_agari;
