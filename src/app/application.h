@@ -95,9 +95,8 @@ public:
 private:
     void refuseDataFolder(const QString& problem);
     void createTableWindow();
-    // Pushes the settings window's choices into the live table (at start and after OK).
-    // The stored choices into both table controllers; the riichi zoom reaches the replay's at
-    // creation only.
+    // Pushes the settings window's choices into both table controllers (at start and after OK);
+    // the riichi zoom reaches the replay's at creation only.
     void applySettingsToTable(bool atCreation);
     void destroyWindows();
     void stepDone(StartupStep step);

@@ -6,9 +6,10 @@
 #include "media/tile_pictures.h"
 
 #include <QLinearGradient>
-#include <algorithm>
 #include <QPainter>
 #include <QProgressBar>
+
+#include <algorithm>
 
 namespace velmor {
 

@@ -122,7 +122,7 @@ const SceneProfile& replay_scene_profile()
         .hand_discard_mark_needs_switch = true,
         .bool_replay = true,
         .hidden_tiles_to_front = true,
-        // Two pixels further along the row and level with it, against the shared table.
+        // Against the shared table: two pixels less far along the row and two pixels higher.
         .opposite_sideways_landing = SidewaysLanding{{{-21. / 2, 0}, {-171. / 2, 0}, {-171. / 2, 0}, {-171. / 2, 0},
                                                       {-17. / 4, -25. / 6}, {-171. / 2, -25. / 6}}},
         .pool_progress_restart = 24,
