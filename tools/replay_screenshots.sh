@@ -2,7 +2,8 @@
 # Runs the client under Xvfb against the scripted server, which pushes a stored game (a ron, then
 # a tsumo and the game's end) into the record database; opens the game from the log browser,
 # double-clicks its first round, lets it play and saves PNGs of the replay window at the deal, in
-# the middle of the hand, at the win with its yaku and after it; then the second round to its end.
+# the middle of the hand, at the win with its yaku and after it, back at its start (Home); then the
+# second round to its end.
 # Usage: tools/replay_screenshots.sh [output folder] [screen size]
 #   (defaults: build/screenshots/replay, 1366x768; e.g. tools/replay_screenshots.sh /tmp/r 1920x1080)
 set -euo pipefail
@@ -47,9 +48,12 @@ VELMOR_DATA_DIR="$data" OUT="$out" PORT="$port" SIZE="$size" STEP="${STEP:-all}"
     eval "$(xdotool getwindowgeometry --shell "$replay")"
     echo "replay window at $X,$Y, $WIDTH x $HEIGHT"
     shot "$replay" deal
-    # The play button of the playback bar (the table is drawn scaled to the window); the steps
-    # come every 200 ms.
-    play() { xdotool mousemove --window "$replay" $((WIDTH * 205 / 413)) $((HEIGHT * 317 / 384)) click 1; }
+    # The playback bar lies in the strip below the table: the window shows 830 x 816 design pixels
+    # at HEIGHT / 816, centred across. bar_x: a button centre across the bar, in design pixels.
+    bar() { xdotool mousemove --window "$replay" $(( (WIDTH * 816 - 830 * HEIGHT) / 1632 + $1 * HEIGHT / 816 )) \
+      $(( 791 * HEIGHT / 816 )) click 1; }
+    # The play button; the steps come every 200 ms.
+    play() { bar 283; }
     play
     sleep 2.4
     shot "$replay" mid-hand
@@ -57,8 +61,12 @@ VELMOR_DATA_DIR="$data" OUT="$out" PORT="$port" SIZE="$size" STEP="${STEP:-all}"
     shot "$replay" ron
     sleep 3.5
     shot "$replay" ron-scores
+    # Home: the round from its start again, the dora face in the dead wall.
+    xdotool key --window "$replay" Home
+    sleep 1
+    shot "$replay" after-home
     # The next round, with the bar'"'"'s last button: the dealer wins by self-draw and the game ends.
-    xdotool mousemove --window "$replay" $((WIDTH * 258 / 413)) $((HEIGHT * 317 / 384)) click 1
+    bar 391
     sleep 1.5
     play
     sleep 5

@@ -166,7 +166,7 @@ bool Application::start()
 
         // The settings window comes last: it sets the interface language.
         setting_ = std::make_unique<Tform_setting>(lookup, *settings_, form1_.get());
-        setting_->on_applied = [this] { applySettingsToTable(); };
+        setting_->on_applied = [this] { applySettingsToTable(false); };
         setting_->on_table_size_reset = [this] {
             if (table_)
                 table_->setup_window_size2_p(0);
@@ -175,7 +175,7 @@ bool Application::start()
             if (replay_)
                 replay_->setup_window_size2_p(0);
         };
-        applySettingsToTable();
+        applySettingsToTable(true);
         twitter_ = std::make_unique<TwitterWiring>(lookup, *secrets_, *form1_, *login_, *table_);
         splash.reset();
         stepDone(StartupStep::SettingsWindow);
@@ -217,6 +217,14 @@ void Application::createTableWindow()
     };
     replayLinks.rounds = log_.get();
     replayLinks.sender = &f.clsock();
+    replayLinks.pool_progress = [] {
+        if (Tform_splash* s = form_splash())
+            s->step_p();
+    };
+    replayLinks.pool_progress_restart = [](int maximum) {
+        if (Tform_splash* s = form_splash())
+            s->restart_p(maximum);
+    };
     replay_ = std::make_unique<Tform_table_replay>(std::move(replayLinks));
     if (replay_->driver) {
         const auto prepare = [this](const ReplayRoundSetup& s) {
@@ -230,6 +238,9 @@ void Application::createTableWindow()
         log_->replay_target = replayHandOver_.get();
     }
     stepDone(StartupStep::ReplayWindow);
+    // The replay's pools ran the bar to its own maximum; the live table's lists fill it again.
+    if (Tform_splash* s = form_splash())
+        s->restart_p(kStartupSteps);
 
     Tform_table::Links links;
     links.sender = &f.clsock();
@@ -271,7 +282,7 @@ void Application::createTableWindow()
     stepDone(StartupStep::LiveTable);
 }
 
-void Application::applySettingsToTable()
+void Application::applySettingsToTable(bool atCreation)
 {
     if (!table_ || !settings_)
         return;
@@ -301,6 +312,12 @@ void Application::applySettingsToTable()
     if (replay_) {
         replay_->sound_id = c.sound_id_replay;
         if (TMahjongEngine_replay* mj = replay_->mj.get()) {
+            mj->language_id = c.language_id;
+            mj->cut = form1_ && form1_->cut;
+            if (const TLobby* l = lobby())
+                mj->show_old_rate = l->show_old_rate;
+            if (atCreation)
+                mj->bool_on_scale_riti = c.bool_on_scale_riti;
             mj->sound_id = c.sound_id_replay;
             mj->bool_on_scale_naki = c.bool_on_scale_naki;
             mj->bool_on_scale_agari = c.bool_on_scale_agari;

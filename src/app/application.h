@@ -95,8 +95,9 @@ public:
 private:
     void refuseDataFolder(const QString& problem);
     void createTableWindow();
-    // Pushes the settings window's choices into the live table (at start and after OK).
-    void applySettingsToTable();
+    // Pushes the settings window's choices into both table controllers (at start and after OK);
+    // the riichi zoom reaches the replay's at creation only.
+    void applySettingsToTable(bool atCreation);
     void destroyWindows();
     void stepDone(StartupStep step);
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace velmor {
 
 const int kStartupSteps = kPictureSetCount * kPictureCodeCount;
@@ -39,6 +41,14 @@ void Tform_splash::step_p()
         return;
     ProgressBar1->setValue(value);
     barSetAtMs_ = now;
+}
+
+void Tform_splash::restart_p(int maximum)
+{
+    progress = 0;
+    ProgressBar1->setMaximum(std::max(1, maximum));
+    ProgressBar1->setValue(0);
+    barSetAtMs_ = -1;
 }
 
 void Tform_splash::paintEvent(QPaintEvent*)

@@ -21,6 +21,8 @@ public:
     // Raises the counter by one and sets the bar to it: at once for the last step, else at most
     // once a frame (a bar's value repaints it and the splash under it on the spot).
     void step_p();
+    // The counter back to 0 and the bar's maximum set.
+    void restart_p(int maximum);
 
     QProgressBar* ProgressBar1 = nullptr;
     int progress = 0;

@@ -155,6 +155,8 @@ public:
     std::array<QString, 43> rates;
     QString rate_f(const char* name) const;
     QStringList rate100_sl, tip100_sl, jyuni100_y_sl, jyuni100_s_sl;
+    // Whether the replay takes the games played from "58" (true) or "59"; nothing changes it.
+    bool show_old_rate = false;
     bool show_rate1 = true;
     bool show_rate2 = false;
     bool show_rate3 = false;

@@ -85,6 +85,8 @@ void TMahjongEngine_replay::init_p()
     tiles136->img_stick10000_v = refs.img_stick_v[3];
     // The spectator's sound gate: sounds while the interpreter is in step with the table.
     tiles136->sound_ok_f = [this] { return client && client->sync; };
+    tiles136->on_pool_progress = on_pool_progress;
+    tiles136->on_pool_progress_restart = on_pool_progress_restart;
     tiles136->on_create_p();
 
     for (auto& turn : refs.img_turn)

@@ -52,6 +52,9 @@ public:
     TableRefs refs;
     ReplayWindowHost* window = nullptr;
     TemplateLookup tile_templates;
+    // The splash bar while the scene fills its pools: a step per picture list, and its restart.
+    std::function<void()> on_pool_progress;
+    std::function<void(int maximum)> on_pool_progress_restart;
 
     // --- owned ---
     std::unique_ptr<TTiles136Logic> tiles136;

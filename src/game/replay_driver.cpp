@@ -23,6 +23,15 @@ bool ends_round(const QStringList& fields)
     return fields.size() >= 2 && codes.contains(fields.at(1));
 }
 
+// Whether a round's list reaches its end: a move that ends the round as a step does, or a result
+// given by id (the exhaustive draw with open hands and the penalties), which is stepped like any
+// other line.
+bool completes_round(const QStringList& fields)
+{
+    static const QStringList results{"141", "142", "143", "144", "146", "147"};
+    return ends_round(fields) || (fields.size() >= 2 && results.contains(fields.at(1)));
+}
+
 // The players' hand-discard status values: never a step of their own.
 bool is_status_line(const QStringList& fields) { return fields.size() >= 2 && fields.at(1) == u"155"; }
 
@@ -63,11 +72,12 @@ void ReplayDriver::hand_over_p(ReplayRoundLines lines)
     limit_ = lines_.steps_readable ? step_count() : 0;
     brokenSetting_ = false;
     stopsShort_ = std::none_of(lines_.steps.cbegin(), lines_.steps.cend(),
-                               [](const QString& line) { return ends_round(split_fields(line)); });
+                               [](const QString& line) { return completes_round(split_fields(line)); });
     shortReported_ = false;
 
     command_index = 0;
     last_command.clear();
+    controls_.clear_notice_p();
     sink_.set_sync(true);
     init_replay_p();
 
@@ -188,12 +198,9 @@ void ReplayDriver::replay_first_p()
     bool_loading_last = false;
     last_command.clear();
     shortReported_ = false;
-    // The earlier lines are run again silently: no sound and no animation to wait for.
-    const bool sync = sink_.sync();
-    sink_.set_sync(false);
+    // The setting lines run under the sync flag as it stands, as at the hand-over.
     if (!brokenSetting_ && run_setting_lines())
         run_leading_status_line();
-    sink_.set_sync(sync);
     init_replay_p();
     set_step_buttons();
     set_round_buttons();

@@ -25,8 +25,8 @@ public:
     virtual void initMJ_p() = 0;
     // Switches off the controller's animation timers (the driver switches its own play timer).
     virtual void all_timer_off_p() = 0;
-    // The interpreter's flag that lets moves animate and sound; cleared while earlier lines are
-    // run again, so that rewinding and jumping are instant.
+    // The interpreter's flag that lets moves animate and sound; cleared while the run to the end
+    // applies the earlier lines, so that jumping is instant.
     virtual bool sync() const = 0;
     virtual void set_sync(bool on) = 0;
     // One line to the replay window's hidden diagnostic memo.
@@ -45,8 +45,10 @@ public:
     virtual int spin_replay_time() const = 0;
     // Shows the playback bar again (a double-click may have hidden it while playing).
     virtual void show_panel_control_replay_p() = 0;
-    // A line the user reads in the replay window's memo.
+    // A line the player is told: in the replay window's memo and beside the playback bar.
     virtual void addText_p(const QString& text) = 0;
+    // What the player was told goes when another round (or the same again) is handed over.
+    virtual void clear_notice_p() = 0;
 };
 
 // The open game's rounds as the replay's round buttons see them. Implemented by the log browser.
@@ -113,7 +115,7 @@ public:
     void replay_start_p();
     // Stops the play timer and sets the buttons to the round's progress.
     void replay_stop_p();
-    // The round again from its setting lines, silently.
+    // The round again from its setting lines (the dice of the hand-over stay in place).
     void replay_first_p();
     // The whole round applied at once, its last lines with sound, then stopped.
     void replay_last_p();

@@ -144,6 +144,8 @@ void Tform_table_replay::on_create_p()
         fill_refs_p(mj->refs);
         mj->window = this;
         mj->tile_templates = templates_->lookup();
+        mj->on_pool_progress = links_.pool_progress;
+        mj->on_pool_progress_restart = links_.pool_progress_restart;
         mj->I18n = links_.i18n;
         mj->on_create_p();
         mj->init_led_pos_p();
@@ -293,7 +295,15 @@ void Tform_table_replay::build_scene_p()
 
 void Tform_table_replay::build_playback_bar_p()
 {
-    panel_control_replay = panel_item(Root1, {134, 614, 560, 44}, QStringLiteral("panel_control_replay"),
+    // The bar lies in a strip of its own below the table, so that it covers nothing of the table
+    // (the own wall and its wall-break mark lay under it over the table); the hint box's caption
+    // widens it by 44. Its notice beside it takes the rest of the strip.
+    const qreal top = vg::TvgStage::kTableHeight;
+    stage_->setSceneRect(0, 0, vg::TvgStage::kTableWidth, top + kBarStripHeight);
+    Root1->setSize(vg::TvgStage::kTableWidth, top + kBarStripHeight);
+    vgScene1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    constexpr qreal kBarWidth = 560 + 44;
+    panel_control_replay = panel_item(Root1, {4, top + 2, kBarWidth, 44}, QStringLiteral("panel_control_replay"),
                                       QColor(12, 12, 16, 230));
     panel_control_replay->setOpacity(0.8);
     panel_control_replay->setCornerRadius(6);
@@ -336,6 +346,7 @@ void Tform_table_replay::build_playback_bar_p()
     static const char16_t* const symbols[ReplayControlsView::ButtonCount] = {
         u"\u25C0\u25C0", u"|\u25C0", u"\u25A0", u"\u25B6", u"\u25B6|", u"\u25B6\u25B6|", u"\u25B6\u25B6"};
     const qreal layoutLeft = (560 - 248) / 2.0;
+    constexpr qreal kCaption = 44;
     for (int i = 0; i < ReplayControlsView::ButtonCount; ++i) {
         button_replay[i] = button_item(panel_control_replay, QString::fromUtf16(symbols[i]),
                                        {layoutLeft - 2 + 36 * i, 4, 34, 34}, QLatin1String(names[i]));
@@ -355,20 +366,36 @@ void Tform_table_replay::build_playback_bar_p()
     checkbox_hint->setOwnedByParent(true);
     checkbox_hint->setObjectName(QStringLiteral("checkbox_hint"));
     checkbox_hint->setPosition(407, 11);
-    checkbox_hint->setSize(18, 20);
+    checkbox_hint->setSize(18 + kCaption, 20);
+    checkbox_hint->setFontSize(9);
     checkbox_hint->setOnChange([this] { checkbox_hintChange(); });
-    img_hint = picture_item(panel_control_replay, picture_p(QStringLiteral("img_hint")), 426, 5, QStringLiteral("img_hint"));
+    img_hint = picture_item(panel_control_replay, picture_p(QStringLiteral("img_hint")), 426 + kCaption, 5,
+                            QStringLiteral("img_hint"));
     img_hint->setSize(22, 32);
     img_hint->setOnClick([this] { img_hintClick(); });
-    button_config = button_item(panel_control_replay, QStringLiteral("\u2699"), {452, 4, 34, 34}, QStringLiteral("button_config"));
+    button_config = button_item(panel_control_replay, QStringLiteral("\u2699"), {452 + kCaption, 4, 34, 34},
+                                QStringLiteral("button_config"));
     button_config->setOnClick([this] { button_configClick(); });
-    button_size_change = button_item(panel_control_replay, QStringLiteral("\u2922"), {488, 4, 34, 34},
+    button_size_change = button_item(panel_control_replay, QStringLiteral("\u2922"), {488 + kCaption, 4, 34, 34},
                                      QStringLiteral("button_size_change"));
     button_size_change->setOnClick([this] { button_size_changeClick(); });
-    button_exit = button_item(panel_control_replay, QStringLiteral("\u2715"), {524, 4, 34, 34}, QStringLiteral("button_exit"));
+    button_exit = button_item(panel_control_replay, QStringLiteral("\u2715"), {524 + kCaption, 4, 34, 34},
+                              QStringLiteral("button_exit"));
     button_exit->setOnClick([this] { button_exitClick(); });
     for (auto* b : {button_config, button_size_change, button_exit})
         b->setFontSize(13);
+
+    const qreal noticeLeft = 4 + kBarWidth + 6;
+    label_replay_notice = label_item(Root1, QString(), {noticeLeft, top + 2, vg::TvgStage::kTableWidth - noticeLeft - 4, 44},
+                                     9, QStringLiteral("label_replay_notice"));
+    label_replay_notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label_replay_notice->setWordWrap(true);
+    label_replay_notice->setFontColor(QColor(255, 196, 110));
+    label_replay_notice->setHitTest(false);
+    label_replay_notice->setVisible(false);
+    if (links_.i18n)
+        links_.i18n->register_caption(this, QStringLiteral("REPLAY_LABEL_HINT"),
+                                      [this](const QString& t) { checkbox_hint->setText(t); });
 }
 
 void Tform_table_replay::build_config_panel_p()
@@ -528,7 +555,10 @@ void Tform_table_replay::setup_window_size2_p(int size_id)
         if (screen.width() <= 0)
             return;
         const TableSizePreset p = table_size_preset(size_id);
-        vgScene1->setRootScale(p.scale, QSize(p.width, p.height));
+        // The preset's window holds the table and the bar's strip below it: the table is drawn a
+        // little smaller than the preset's scale, centred across.
+        const qreal design = vg::TvgStage::kTableHeight;
+        vgScene1->setRootScale(p.scale * design / (design + kBarStripHeight), QSize(p.width, p.height));
         table_size_w = p.width;
         table_size_h = p.height;
         // The scene fills the client area; the window frame is the desktop's.
@@ -689,6 +719,10 @@ void Tform_table_replay::fill_refs_p(TableRefs& r)
 {
     lend_table_items(r, *this);
     r.scene.label_limit = label_limit;
+    // The hint switch reaches the seat winds too.
+    for (int s = 0; s < 4; ++s)
+        for (int w = 0; w < 4; ++w)
+            r.scene.img_seat_wind[s][w] = img_seat[s][w];
 }
 
 } // namespace velmor

@@ -61,6 +61,9 @@ public:
         ReplayRoundSource* rounds = nullptr;
         // The screen's pixel size; empty: the primary screen's.
         std::function<QSize()> screen_size;
+        // The splash bar while the replay scene fills its pools: a step, and its restart.
+        std::function<void()> pool_progress;
+        std::function<void(int maximum)> pool_progress_restart;
     };
 
     explicit Tform_table_replay(Links links, QWidget* parent = nullptr);
@@ -156,8 +159,8 @@ public:
     void set_button_enabled(Button button, bool enabled);
     bool button_enabled_f(Button button) const;
     void show_panel_control_replay_p();
-    // The hint switch; the controller's hint flag follows it.
-    std::function<void(bool)> on_hint_changed;
+    // What the player is told beside the playback bar (a broken record); empty: nothing shown.
+    void show_notice_p(const QString& text);
 
     // --- sounds (replay_sounds.cpp) ---
     bool sound_ok_f() const;
@@ -289,6 +292,11 @@ public:
     vg::TvgImage *img_sound_on = nullptr, *img_sound_off = nullptr, *img_hint = nullptr;
     std::array<vg::TvgButton*, ReplayControlsView::ButtonCount> button_replay{};
     vg::TvgCheckBox* checkbox_hint = nullptr;
+    // Beside the bar: what went wrong with the round (a broken record), in the player's language.
+    vg::TvgLabel* label_replay_notice = nullptr;
+    // The strip below the table that holds the bar, in design pixels: nothing of the table lies
+    // under the bar.
+    static constexpr qreal kBarStripHeight = 48;
     vg::TvgButton *button_config = nullptr, *button_size_change = nullptr, *button_exit = nullptr;
 
     // The configuration panel.

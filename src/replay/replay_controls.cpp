@@ -19,7 +19,12 @@ public:
     void set_button_enabled(Button button, bool enabled) override { w_.set_button_enabled(button, enabled); }
     int spin_replay_time() const override { return int(w_.spin_replay_time->value()); }
     void show_panel_control_replay_p() override { w_.show_panel_control_replay_p(); }
-    void addText_p(const QString& text) override { w_.debug_p(text); }
+    void addText_p(const QString& text) override
+    {
+        w_.debug_p(text);
+        w_.show_notice_p(text);
+    }
+    void clear_notice_p() override { w_.show_notice_p(QString()); }
 
 private:
     Tform_table_replay& w_;
@@ -103,6 +108,12 @@ bool Tform_table_replay::button_enabled_f(Button button) const
 
 void Tform_table_replay::show_panel_control_replay_p() { panel_control_replay->setVisible(true); }
 
+void Tform_table_replay::show_notice_p(const QString& text)
+{
+    label_replay_notice->setText(text);
+    label_replay_notice->setVisible(!text.isEmpty());
+}
+
 void Tform_table_replay::spin_replay_timeChange()
 {
     guarded([this](const QString& t) { debug_p(t); }, QStringLiteral("spin_replay_timeChange"), [this] {
@@ -129,8 +140,11 @@ void Tform_table_replay::trackbar_soundChange()
 void Tform_table_replay::checkbox_hintChange()
 {
     quietly([this] {
-        if (on_hint_changed)
-            on_hint_changed(checkbox_hint->isChecked());
+        if (!mj)
+            return;
+        mj->bool_hint_on = checkbox_hint->isChecked();
+        if (mj->tiles136)
+            mj->tiles136->update_hint_on_p();
     });
 }
 

@@ -67,15 +67,24 @@ QPointF next_discard_cursor(int seat, const TPointD& origin, const QPointF& c, c
     return along_x ? QPointF(slot.x() + step.x(), c.y()) : QPointF(c.x(), slot.y() + step.y());
 }
 
+namespace {
+std::size_t riti_fill_index(int n) { return n <= 0 ? 0 : n <= 5 ? 1 : n == 6 ? 2 : n <= 11 ? 3 : n == 12 ? 4 : 5; }
+} // namespace
+
 QPointF discard_start_offset(int seat, int n, bool riti)
 {
     const std::size_t s = static_cast<std::size_t>(in_range(seat, 4) ? seat : 0);
-    if (riti) {
-        const std::size_t k = n <= 0 ? 0 : n <= 5 ? 1 : n == 6 ? 2 : n <= 11 ? 3 : n == 12 ? 4 : 5;
-        return kThrowRiti[k][s];
-    }
+    if (riti)
+        return kThrowRiti[riti_fill_index(n)][s];
     const std::size_t k = (n <= 0 || n == 6) ? 0 : n <= 5 ? 1 : n <= 11 ? 2 : n == 12 ? 3 : 4;
     return kThrowNormal[k][s];
+}
+
+QPointF discard_start_offset(int seat, int n, bool riti, const SceneProfile& profile)
+{
+    if (riti && seat == kToi && profile.opposite_sideways_landing)
+        return (*profile.opposite_sideways_landing)[riti_fill_index(n)];
+    return discard_start_offset(seat, n, riti);
 }
 
 QPointF discard_settle_back_direction(int seat) { return kSettleBack[static_cast<std::size_t>(in_range(seat, 4) ? seat : 0)]; }

@@ -44,6 +44,8 @@ QPointF next_discard_cursor(int seat, const TPointD& origin, const QPointF& c, c
                             int count);
 // Where a thrown discard starts, from its slot, when n discards lie in the row already.
 QPointF discard_start_offset(int seat, int n, bool riti);
+// The same where the scene's profile lands some discards elsewhere.
+QPointF discard_start_offset(int seat, int n, bool riti, const SceneProfile& profile);
 // The direction a settled discard is moved back along its row (the first tile of a row is not).
 QPointF discard_settle_back_direction(int seat);
 bool discard_starts_row(int n);

@@ -48,7 +48,9 @@ const SceneProfile& live_scene_profile()
         .meld_zoom = {.edge_margin = 20, .closed_kan_simo_offset = 66},
         .melds = {.opposite_call_red_on_first_tile = false,
                   .kami_left_kan_red_on_third_tile = false,
-                  .opposite_kan_records_third_sideways = false},
+                  .opposite_kan_records_third_sideways = false,
+                  .opposite_first_meld_at_anchor = false,
+                  .added_kan_clears_current_tiles = true},
         .reveal = {.every_close_sounds = false,
                    .zoom_needs_sync = false,
                    .zoom_delay = 600,
@@ -69,6 +71,9 @@ const SceneProfile& live_scene_profile()
         .rotation = {.turns_hand_discard_marks = false, .turns_average_labels = true},
         .hand_discard_mark_needs_switch = false,
         .bool_replay = false,
+        .hidden_tiles_to_front = false,
+        .opposite_sideways_landing = std::nullopt,
+        .pool_progress_restart = std::nullopt,
     };
     return profile;
 }
@@ -94,7 +99,9 @@ const SceneProfile& replay_scene_profile()
         .meld_zoom = {.edge_margin = 0, .closed_kan_simo_offset = -66},
         .melds = {.opposite_call_red_on_first_tile = true,
                   .kami_left_kan_red_on_third_tile = true,
-                  .opposite_kan_records_third_sideways = true},
+                  .opposite_kan_records_third_sideways = true,
+                  .opposite_first_meld_at_anchor = true,
+                  .added_kan_clears_current_tiles = false},
         .reveal = {.every_close_sounds = true,
                    .zoom_needs_sync = true,
                    .zoom_delay = 900,
@@ -114,6 +121,11 @@ const SceneProfile& replay_scene_profile()
         .rotation = {.turns_hand_discard_marks = true, .turns_average_labels = false},
         .hand_discard_mark_needs_switch = true,
         .bool_replay = true,
+        .hidden_tiles_to_front = true,
+        // Against the shared table: two pixels less far along the row and two pixels higher.
+        .opposite_sideways_landing = SidewaysLanding{{{-21. / 2, 0}, {-171. / 2, 0}, {-171. / 2, 0}, {-171. / 2, 0},
+                                                      {-17. / 4, -25. / 6}, {-171. / 2, -25. / 6}}},
+        .pool_progress_restart = 24,
     };
     return profile;
 }

@@ -113,7 +113,16 @@ struct MeldRules {
     // An open kan of the own or the right seat called from the opposite seat records its third
     // tile as the sideways one (true), or the one laid sideways.
     bool opposite_kan_records_third_sideways;
+    // The opposite seat's first called meld starts at its meld anchor's X (true), or 10 pixels on.
+    bool opposite_first_meld_at_anchor;
+    // The own seat's added kan ends with no current discard or drawn tile and no discard to make
+    // (true); otherwise a drawn tile that took the added tile's place in the hand stays current.
+    bool added_kan_clears_current_tiles;
 };
+
+// Where a thrown riichi discard of the opposite seat lands from its place, by the row's fill
+// before it: 0, 1-5, 6, 7-11, 12, 13 or more discards.
+using SidewaysLanding = std::array<QPointF, 6>;
 
 // What the spectator's change of viewpoint carries along.
 struct RotationRules {
@@ -167,6 +176,14 @@ struct SceneProfile {
     bool hand_discard_mark_needs_switch;
     // Every tile the scene makes ignores the mouse.
     bool bool_replay;
+    // A tile made hidden comes to the front of the table's pictures as a shown one does, so that
+    // a pooled picture used again is not left under the walls laid since.
+    bool hidden_tiles_to_front;
+    // The opposite seat's riichi discards land here; none: where every seat's landing table says.
+    std::optional<SidewaysLanding> opposite_sideways_landing;
+    // Filling the picture pools starts the splash bar again at 0 with this maximum; none: the
+    // bar goes on from where it is.
+    std::optional<int> pool_progress_restart;
 };
 
 // The live table's scene.

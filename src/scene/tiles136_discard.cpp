@@ -231,7 +231,7 @@ void TTiles136Logic::draw_sutehai_p(int pai_number_, int sute_pos_, bool b_riti_
     guarded(lcScene, output, QStringLiteral("draw_sutehai_p"), [&] {
         prepare_sutehai_moved_p(sute_pos_);
         const DiscardSlot slot = discard_slot_p(sute_pos_, b_riti_);
-        const QPointF start = slot.at + discard_start_offset(sute_pos_, slot.n, b_riti_);
+        const QPointF start = slot.at + discard_start_offset(sute_pos_, slot.n, b_riti_, profile);
         QPointF settle = slot.at;
         if (!discard_starts_row(slot.n))
             settle += discard_settle_back_direction(sute_pos_) * (4 + get_random_f(4));

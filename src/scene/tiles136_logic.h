@@ -83,6 +83,8 @@ public:
     const InterpreterState* client = nullptr;
     // Advanced once per filled picture list while the pools fill (the splash progress bar).
     std::function<void()> on_pool_progress;
+    // Starts the splash bar again at 0 with the given maximum (where the profile says so).
+    std::function<void(int maximum)> on_pool_progress_restart;
     // The window's sound gate; unset: open.
     std::function<bool()> sound_ok_f;
 

@@ -214,6 +214,8 @@ void TTiles136Logic::lay_meld_p(int pos_, int w1, int i1, int i2, int i3, int i4
     const MeldRowLayout& m = meld_row_layout(pos_);
     TileList& list = naki_list_of[pos_];
     double s = m.first_start;
+    if (pos_ == kToi && profile.melds.opposite_first_meld_at_anchor)
+        s = naki1_of[kToi].X;
     if (!list.empty()) {
         s = along_row(pos_, sprite_position(list.back()));
         if (pos_ == kSimo)
@@ -438,7 +440,7 @@ void TTiles136Logic::kakan_of_p(int pos_, int I)
             added = add_tile_with_physics_random(code, m.set_upright, m.where, point.X, point.Y, m.pai_size);
             nakiArray_of[pos_][4 * ks + 3] = I;
         }
-        if (pos_ == kMe) {
+        if (pos_ == kMe && profile.melds.added_kan_clears_current_tiles) {
             mj.curSutehai = mj.curTumohai = kNoTile;
             mj.canSute = false;
         }

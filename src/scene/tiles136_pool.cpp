@@ -39,6 +39,8 @@ std::unique_ptr<vg::TvgImage> TTiles136Logic::get_tile2_f(int pai_number_, int p
 void TTiles136Logic::setup_pool_p()
 {
     quietly(lcScene, QStringLiteral("setup_pool_p"), [this] {
+        if (profile.pool_progress_restart && on_pool_progress_restart)
+            on_pool_progress_restart(*profile.pool_progress_restart);
         for (int set = 0; set < kPictureSetCount; ++set) {
             for (int code = 0; code < kPictureCodeCount; ++code) {
                 auto& list = array_of_pool[set][code];
@@ -153,7 +155,7 @@ TTileObject* TTiles136Logic::draw_tile_on_p(vg::TvgObject* parent_, const Factor
         t->bool_replay = profile.bool_replay;
         pic->setPosition(x_, y_);
         pic->setVisible(visible_);
-        if (visible_)
+        if (visible_ || profile.hidden_tiles_to_front)
             pic->bringToFront();
     } catch (...) {
         log_failure(lcScene, visible_ ? QStringLiteral("drawPai_f") : QStringLiteral("drawPai_invisible_f"));

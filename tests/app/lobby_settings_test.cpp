@@ -2,6 +2,10 @@
 
 #include "app/lobby_dialogs.h"
 #include "app/updater_dialog.h"
+#include "game/mahjong_client_replay.h"
+#include "game/mahjong_engine_replay.h"
+#include "replay/form_table_replay.h"
+#include "table/form_table.h"
 #include "base/ini_file.h"
 #include "local_http_server.h"
 
@@ -97,6 +101,43 @@ TEST_F(ClientTest, SettingsAreWrittenAtExitAndReadAtStart)
     EXPECT_FALSE(form1()->log);
     EXPECT_FALSE(form1()->cut);
     EXPECT_TRUE(r.check_keyboard->isChecked());
+}
+
+// The replay's controller gets what the live one gets of the stored settings: at creation the
+// name-blank switch, the games-played source, the language and the riichi zoom; after the
+// settings' OK the same but the riichi zoom, which stays as created.
+TEST_F(ClientTest, TheSettingsReachTheReplaysControllerAtCreationAndAfterOk)
+{
+    app.reset();
+    {
+        IniFile ini(data.file(QStringLiteral("mj.ini")));
+        ini.writeString("SETTING", "LANGUAGE", "1");
+        ini.writeString("SETTING", "SCALE_RITI", "1");
+        ini.writeString("SPACE_CUT", "CUT", "no");
+        ASSERT_TRUE(ini.save());
+    }
+    startClient();
+    const TMahjongEngine_replay& rmj = *form_table_replay()->mj;
+    EXPECT_EQ(rmj.language_id, 1);
+    EXPECT_FALSE(rmj.cut);
+    EXPECT_EQ(rmj.show_old_rate, lobby()->show_old_rate);
+    EXPECT_TRUE(rmj.bool_on_scale_riti);
+    EXPECT_EQ(rmj.bool_on_scale_riti, form_table()->mj->bool_on_scale_riti);
+
+    Tform_setting& s = *form_setting();
+    s.language_cb->setCurrentIndex(3);
+    s.check_space_cut->setChecked(true);
+    s.check_scale_riti->setChecked(false);
+    lobby()->show_old_rate = true;
+    s.okB->click();
+    EXPECT_EQ(rmj.language_id, 3);
+    EXPECT_EQ(rmj.language_id, form_table()->mj->language_id);
+    EXPECT_TRUE(rmj.cut);
+    EXPECT_TRUE(rmj.show_old_rate);
+    EXPECT_FALSE(form_table()->mj->bool_on_scale_riti);
+    EXPECT_TRUE(rmj.bool_on_scale_riti) << "the riichi zoom reaches the replay at creation only";
+    // The interpreter blanks names by it.
+    EXPECT_EQ(rmj.client->spaceCut_f(QStringLiteral("Ta ro\u3000X")), QStringLiteral("TaroX"));
 }
 
 TEST_F(ClientTest, TheRuleTreeKeepsWhichGroupsAreOpen)

@@ -12,8 +12,11 @@
 #include "records/record_lists.h"
 #include "replay/form_table_replay.h"
 
+#include <QDir>
+#include <QGraphicsItem>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTest>
 
 namespace velmor::test {
 
@@ -116,6 +119,60 @@ protected:
             << at.toStdString();
     }
 
+    // What a player sees of the round's start, as text: the dead wall with its dora face on top
+    // of the wall, the walls, the hands (each tile on top where it lies), the wall break and its
+    // lamps, and the centre display.
+    QString table_picture()
+    {
+        const TTiles136Logic& t = *rmj().tiles136;
+        const auto code = [](const TTileObject* tile) {
+            return tile && tile->pai_image_2d && tile->pai_image_2d->isVisible() ? QString::number(tile->pai_Integer)
+                                                                                 : QStringLiteral("-");
+        };
+        // Whether the tile's picture is the topmost table picture at its centre.
+        const auto on_top = [this](const TTileObject* tile) {
+            if (!tile || !tile->pai_image_2d || !tile->pai_image_2d->isVisible())
+                return false;
+            const QPointF at = tile->pai_image_2d->sceneBoundingRect().center();
+            for (QGraphicsItem* item : replay().stage()->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder))
+                if (item->isVisible() && item->parentItem() == replay().img_table)
+                    return item == tile->pai_image_2d;
+            return false;
+        };
+        QStringList out;
+        QStringList dora;
+        for (const TTileObject* d : t.tile_dora)
+            dora << code(d) + (on_top(d) ? u'^' : u'_');
+        out << QStringLiteral("dora ") + dora.join(u' ');
+        QStringList wanpai;
+        for (const TTileObject* w : t.tile_wanpai)
+            wanpai << code(w);
+        out << QStringLiteral("dead wall ") + wanpai.join(u' ');
+        QStringList walls;
+        for (const auto& wall : t.tile_yama_of)
+            walls << QString::number(std::count_if(wall.begin(), wall.end(), [&](const TTileObject* w) { return code(w) != u"-"; }));
+        out << QStringLiteral("walls ") + walls.join(u' ') + QStringLiteral(" live ") + QString::number(t.tile_tumo.size());
+        for (int s = 0; s < 4; ++s) {
+            QStringList hand;
+            for (const TTileObject* h : t.tile_tehai_of[s])
+                hand << code(h) + (on_top(h) ? u'^' : u'_');
+            out << QStringLiteral("hand %1 ").arg(s) + hand.join(u' ');
+        }
+        QString lamps;
+        for (int s = 0; s < 4; ++s)
+            lamps += QString(t.wareme_of[s] ? u'1' : u'0') + (replay().img_wareme_on[s]->isVisible() ? u'1' : u'0') +
+                     (replay().img_wareme_off[s]->isVisible() ? u'1' : u'0') + u' ';
+        out << QStringLiteral("wall break %1 %2 dice %3 %4")
+                   .arg(rmj().wareme_pos)
+                   .arg(lamps)
+                   .arg(rmj().saikoro1_me1)
+                   .arg(rmj().saikoro1_me2);
+        out << QStringLiteral("centre ") + replay().label_round_info->text() + u' ' + replay().label_tile_info->text() + u' ' +
+                   replay().label_stick_100_mini->text() + u' ' + replay().label_stick_1000_mini->text() + u' ' +
+                   markers(rmj().refs) + panels(rmj().refs, 4);
+        return out.join(u'\n');
+    }
+
     // Opens the stored round, plays it to its end in both tables and compares them after every
     // step.
     void replay_beside_live(const char* file, int rule_id, bool sanma, int steps)
@@ -166,6 +223,41 @@ protected:
                   (std::array<bool, 3>{mj().openSIMO, mj().openTOI, mj().openKAMI}));
     }
 };
+
+// Home after a few steps (the rewind) builds the round's start again as the hand-over built it:
+// the dead wall shows its dora face, the wall break and its lamp are where they were, the hands
+// and the centre display are the same; stepping on from there shows what the first steps showed.
+TEST_F(ReplayMatchesLiveTest, HomeAfterAFewStepsShowsTheTableOfTheHandOver)
+{
+    signIn();
+    open_first_round(QStringLiteral("four_player_played.xml"), 4);
+    if (HasFatalFailure())
+        return;
+    replay().setup_window_size2_p(10);
+    const QString handedOver = table_picture();
+    ASSERT_TRUE(handedOver.startsWith(QStringLiteral("dora 12^"))) << handedOver.toStdString();
+    // A few steps on the play timer, stopped: the stop gives the rewind its button and key.
+    ReplayDriver& driver = *replay().driver;
+    replay().button_replay_playClick();
+    clock.advance(5 * 200 + 50);
+    replay().button_replay_stopClick();
+    const int steps = driver.command_index;
+    ASSERT_GE(steps, 4);
+    const QString stepped = table_picture();
+    ASSERT_NE(stepped, handedOver);
+    QTest::keyClick(&replay(), Qt::Key_Home);
+    EXPECT_LT(driver.command_index, 2);
+    EXPECT_TRUE(rmj().client->sync) << "the rewind leaves the sync flag as it was";
+    EXPECT_EQ(table_picture().toStdString(), handedOver.toStdString());
+    while (driver.command_index < steps)
+        replay().button_replay_forwardClick();
+    EXPECT_EQ(table_picture().toStdString(), stepped.toStdString());
+    replay().button_replay_firstClick();
+    replay().show();
+    clock.advance(2000);
+    QDir().mkpath(QStringLiteral(VELMOR_SCREENSHOT_DIR));
+    replay().grab().save(QStringLiteral(VELMOR_SCREENSHOT_DIR "/replay_after_home.png"));
+}
 
 TEST_F(ReplayMatchesLiveTest, AFourPlayerRoundWithCallsKansAndARiichiToItsDraw)
 {

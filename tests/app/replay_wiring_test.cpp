@@ -38,6 +38,7 @@ struct Journal final : ReplayLineSink, ReplayControlsView, ReplayRoundSource {
     void set_button_enabled(Button, bool) override {}
     int spin_replay_time() const override { return ReplayInterval::Start; }
     void show_panel_control_replay_p() override {}
+    void clear_notice_p() override {}
     void addText_p(const QString&) override {}
     bool bool_first_round_f() const override { return true; }
     bool bool_last_round_f() const override { return true; }
@@ -144,6 +145,7 @@ struct Bar final : ReplayControlsView {
     void set_button_enabled(Button, bool) override {}
     int spin_replay_time() const override { return ReplayInterval::Start; }
     void show_panel_control_replay_p() override {}
+    void clear_notice_p() override {}
     void addText_p(const QString& text) override { memo << text; }
 };
 

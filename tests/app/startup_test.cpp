@@ -71,6 +71,29 @@ TEST(Startup, TheSplashBarFillsExactlyWithTheLastStep)
     EXPECT_EQ(watch.value, watch.maximum);
 }
 
+// The replay window's pools run the splash bar first: its counter starts again at 0 on a bar of 24
+// and reaches 192, one per picture list, so the bar stands full; the live table's lists then fill
+// it again from 0.
+TEST(Startup, TheReplaysPoolsRunTheSplashBarToTwentyFourFirst)
+{
+    TempDataFolder data;
+    VirtualClockScope clock;
+    StartupOptions options = local_options(true);
+    int progress = -1, value = -1, maximum = -1;
+    options.onStep = [&](StartupStep s) {
+        if (s != StartupStep::ReplayWindow || !form_splash())
+            return;
+        progress = form_splash()->progress;
+        value = form_splash()->ProgressBar1->value();
+        maximum = form_splash()->ProgressBar1->maximum();
+    };
+    Application app(std::move(options));
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(maximum, 24);
+    EXPECT_EQ(progress, 192);
+    EXPECT_EQ(value, 24);
+}
+
 // The steps the start-up benchmark times, each told once and in order, with the windows as the
 // start-up makes them: the splash shown before the replay window, the replay window before the
 // live table, the login window shown at the end only.

@@ -22,6 +22,7 @@ struct Controls final : ReplayControlsView {
     void set_button_enabled(Button, bool) override {}
     int spin_replay_time() const override { return ReplayInterval::Start; }
     void show_panel_control_replay_p() override {}
+    void clear_notice_p() override {}
     void addText_p(const QString& text) override { memo << text; }
 };
 

@@ -71,11 +71,13 @@ struct ControlsDouble final : ReplayControlsView {
     std::array<bool, ButtonCount> enabled{};
     int spin = ReplayInterval::Start;
     int panelShown = 0;
+    int noticesCleared = 0;
     QStringList memo;
 
     void set_button_enabled(Button b, bool on) override { enabled[static_cast<std::size_t>(b)] = on; }
     int spin_replay_time() const override { return spin; }
     void show_panel_control_replay_p() override { ++panelShown; }
+    void clear_notice_p() override { ++noticesCleared; }
     void addText_p(const QString& text) override { memo << text; }
 
     // The seven buttons in bar order: previous round, rewind, stop, play, step, to the end, next round.
@@ -257,8 +259,9 @@ TEST(ReplayDriver, HandOverRunsTheDiceAndSettingLinesFirst)
     EXPECT_EQ(f.driver.step_count(), 4);
 }
 
-// Rewinding and jumping apply the earlier lines without sound or animation; stepping on sounds again.
-TEST(ReplayDriver, RewindAndRunToTheEndAreSilentButForTheResult)
+// The rewind runs the setting lines under the sync flag as it stands; the run to the end applies
+// the earlier lines without sound or animation, and its last five with them.
+TEST(ReplayDriver, RewindKeepsTheSyncFlagAndRunToTheEndIsSilentButForTheResult)
 {
     Fixture f;
     f.driver.hand_over_p(ended_round(30));
@@ -268,11 +271,18 @@ TEST(ReplayDriver, RewindAndRunToTheEndAreSilentButForTheResult)
     EXPECT_EQ(f.sink.resets, 1);
     ASSERT_EQ(f.sink.runs.size(), 3u); // the setting lines, not the dice line
     for (const auto& run : f.sink.runs)
-        EXPECT_FALSE(run.sync) << run.line.toStdString();
+        EXPECT_TRUE(run.sync) << run.line.toStdString();
     EXPECT_TRUE(f.sink.syncFlag);
+    f.sink.syncFlag = false;
+    f.driver.replay_first_p();
+    for (const auto& run : f.sink.runs)
+        EXPECT_FALSE(run.sync) << run.line.toStdString();
+    EXPECT_FALSE(f.sink.syncFlag);
+    f.sink.syncFlag = true;
+    f.driver.replay_first_p();
 
     f.driver.replay_last_p();
-    EXPECT_EQ(f.sink.resets, 1); // from the start of the round nothing is built again
+    EXPECT_EQ(f.sink.resets, 3); // from the start of the round nothing is built again
     ASSERT_EQ(f.sink.moves(), 30);
     for (int i = 0; i < 30; ++i)
         EXPECT_EQ(f.sink.runs[static_cast<std::size_t>(3 + i)].sync, i >= 25) << i;
@@ -401,6 +411,41 @@ TEST(ReplayDriver, BrokenRecordsStopCleanly)
         f.driver.replay_last_p();
         EXPECT_EQ(f.driver.command_index, c.index);
     }
+}
+
+// A round whose last move is a result given by id (the exhaustive draw with open hands, the
+// penalties) is whole: stepped or run to the end it reaches its end without the broken-record
+// message. A result by id is a step of its own, not the start of a round-end run.
+TEST(ReplayDriver, RoundsEndingInAResultByIdAreWhole)
+{
+    const char* const endings[] = {
+        "m%141%1500%-1500%1500%-1500%26500%23500%26500%23500%1%0%1%0",
+        "m%142%12000%-4000%-4000%-4000%37000%21000%21000%21000%0%0%0%0",
+        "m%143%-8000%4000%2000%2000%17000%29000%27000%27000%0%0%0%0",
+        "m%144%-8000%4000%2000%2000%17000%29000%27000%27000%1%1%1%1",
+        "m%146%-8000%4000%2000%2000%17000%29000%27000%27000",
+        "m%147%-8000%4000%2000%2000%17000%29000%27000%27000",
+    };
+    for (const char* ending : endings)
+        for (const char* script : {"ffffff", "e"}) {
+            SCOPED_TRACE(std::string(ending) + " " + script);
+            Fixture f;
+            f.driver.hand_over_p(round_of(6, {{5, ending}}));
+            for (const char* op = script; *op; ++op) {
+                const int before = f.driver.command_index;
+                if (*op == 'f')
+                    f.driver.replay_forward_p();
+                else
+                    f.driver.replay_last_p();
+                if (*op == 'f') {
+                    EXPECT_EQ(f.driver.command_index, before + 1);
+                }
+            }
+            EXPECT_EQ(f.driver.command_index, 6);
+            EXPECT_FALSE(f.driver.broken());
+            EXPECT_TRUE(f.controls.memo.isEmpty()) << f.controls.memo.join(u'|').toStdString();
+            EXPECT_EQ(f.sink.lines().last(), QLatin1String(ending));
+        }
 }
 
 // The step limit refuses a round whole: one step over it nothing plays and the broken-record

@@ -182,6 +182,43 @@ TEST_F(ReplayTest, AFourPlayerHandLeavesTheTableAsTheLiveInterpreterDoes)
     EXPECT_TRUE(host.memo.isEmpty()) << host.memo.join('\n').toStdString();
 }
 
+// A player replaced by the substitute ("40") and back ("42"), in a replay: the substitute flag of
+// the server seat, the scene's flag of the seat the name sits at, and the name label; the
+// one-field "41" before the return marks the recovery, which "42" ends.
+TEST_F(ReplayTest, TheSubstituteComesAndGoesWithFortyAndFortyTwo)
+{
+    ASSERT_TRUE(run(test::deal_script(false).lines()).isEmpty()) << host.memo.join('\n').toStdString();
+    ASSERT_EQ(mj.player_nameT, QStringLiteral("Ken"));
+    const struct {
+        const char* line;
+        std::array<bool, 4> daida;
+        bool toi;
+        bool recovering;
+        const char* label; // the toi seat's label, or nothing
+    } steps[] = {
+        {"40%2%Ken", {false, false, true, false}, true, false, "set_name_label_p 2 代打君"},
+        {"41", {false, false, true, false}, true, true, nullptr},
+        {"42%2%Ken", {false, false, false, false}, false, false, "set_name_label_p 2 Ken"},
+        {"40%1%Hana", {false, true, false, false}, false, false, "set_name_label_p 1 代打君"},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.line);
+        host.clear();
+        EXPECT_TRUE(run({QString::fromUtf8(st.line)}).isEmpty()) << host.memo.join('\n').toStdString();
+        EXPECT_EQ(mj.daida, st.daida);
+        EXPECT_EQ(scene().daida_of[2], st.toi);
+        EXPECT_EQ(mj.client->recovering, st.recovering);
+        if (st.label) {
+            EXPECT_TRUE(host.calls.contains(QString::fromUtf8(st.label))) << host.calls.join('\n').toStdString();
+        }
+    }
+    EXPECT_TRUE(scene().daida_of[1]);
+    // A seat the table does not have changes nothing and says so.
+    host.clear();
+    EXPECT_EQ(run({QStringLiteral("40%7%Ken")}), QStringList{QStringLiteral("40%7%Ken")});
+    EXPECT_EQ(mj.daida, (std::array<bool, 4>{false, true, false, false}));
+}
+
 // A three-player round to its exhaustive draw: the dealer (East, server seat 1) declares riichi.
 TEST_F(ReplayTest, AThreePlayerRoundEndsInADrawWithThePayersSticksAndTheRiichiHandOpen)
 {
@@ -467,6 +504,7 @@ public:
     void set_button_enabled(Button, bool) override {}
     int spin_replay_time() const override { return 200; }
     void show_panel_control_replay_p() override {}
+    void clear_notice_p() override {}
     void addText_p(const QString& t) override { lines << t; }
     QStringList lines;
 };

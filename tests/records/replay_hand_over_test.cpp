@@ -40,6 +40,7 @@ struct ControlsDouble final : ReplayControlsView {
     bool is(Button b) const { return enabled[static_cast<std::size_t>(b)]; }
     int spin_replay_time() const override { return ReplayInterval::Start; }
     void show_panel_control_replay_p() override {}
+    void clear_notice_p() override {}
     void addText_p(const QString&) override {}
 };
 

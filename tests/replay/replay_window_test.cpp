@@ -1,7 +1,9 @@
 #include "replay_window_fixture.h"
+#include "replay_round.h"
 
 #include "base/ini_file.h"
 #include "media/country_list.h"
+#include "game/names.h"
 #include "game/replay_yaku_bar.h"
 #include "game/size_presets.h"
 #include "scene/template_store.h"
@@ -63,7 +65,8 @@ TEST_F(ReplayWindow, SizePresetsAndTheirStoredId)
         window->setup_window_size2_p(c.id);
         EXPECT_EQ(window->size(), QSize(c.width, c.height));
         EXPECT_EQ(window->vgScene1->size(), QSize(c.width, c.height));
-        EXPECT_DOUBLE_EQ(window->vgScene1->rootScale(), c.scale);
+        // The preset's window holds the 768-line table and the bar's 48-line strip below it.
+        EXPECT_DOUBLE_EQ(window->vgScene1->rootScale(), c.scale * 768 / (768 + 48));
         const ReplayWindowPlace& r = settings.replay;
         // The id as passed, also one the panel never offers.
         EXPECT_EQ(r.table_size_id_replay, c.id);
@@ -396,6 +399,84 @@ TEST_F(ReplayWindow, AWinListsItsYakuAndDoraAndCentresTheSummary)
     EXPECT_FALSE(window->panel_yaku_replay->isVisible());
     window->show_yaku_p(client, false);
     EXPECT_TRUE(window->panel_yaku_replay->isVisible());
+}
+
+// The yaku of a win are listed in the panel's fixed order: 1, 18, 2, 11, 12, 13, 14, 0, 5, 3, 4,
+// 6, 7, 8, 9, 10, 54, 15, 16, 17, then 19 to 53; so 18 comes directly after 1 and before 2.
+TEST_F(ReplayWindow, TheYakuAreListedInTheirFixedOrder)
+{
+    const std::vector<int> order = [] {
+        std::vector<int> o{1, 18, 2, 11, 12, 13, 14, 0, 5, 3, 4, 6, 7, 8, 9, 10, 54, 15, 16, 17};
+        for (int i = 19; i <= 53; ++i)
+            o.push_back(i);
+        return o;
+    }();
+    const auto names = [this](const std::vector<int>& ids) {
+        QStringList out;
+        for (const int id : ids)
+            out << get_yaku_name_f(i18n, id);
+        return out;
+    };
+    const struct {
+        const char* what;
+        std::vector<int> set;
+        std::vector<int> listed;
+    } cases[] = {
+        {"riichi, ippatsu, double riichi", {2, 18, 1}, {1, 18, 2}},
+        {"ippatsu and menzen tsumo", {0, 18}, {18, 0}},
+        {"the last of the first block and the first after it", {54, 10, 15}, {10, 54, 15}},
+        {"every yaku", order, order},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        client.bool_yaku_array.fill(false);
+        for (const int id : c.set)
+            client.bool_yaku_array[static_cast<std::size_t>(id)] = true;
+        client.bool_yaku_mode_latest = true;
+        client.dora_count = 0;
+        window->show_yaku_p(client, false);
+        EXPECT_EQ(window->memo_yaku->lines(), names(c.listed));
+    }
+}
+
+// The hint box on the playback bar has its caption in the player's language and switches the
+// controller's hint flag and the hints of the tiles on the table.
+TEST_F(ReplayWindow, TheHintBoxSwitchesTheTilesHints)
+{
+    make(true);
+    i18n.set_language(1);
+    EXPECT_EQ(window->checkbox_hint->text(), i18n.translate_f(QStringLiteral("REPLAY_LABEL_HINT")));
+    EXPECT_EQ(window->checkbox_hint->text(), QStringLiteral("Hints"));
+    i18n.set_language(0);
+    EXPECT_EQ(window->checkbox_hint->text(), QStringLiteral("ヒント"));
+    TMahjongEngine_replay& mj = *window->mj;
+    mj.frontName = QStringLiteral("Taro");
+    mj.tiles136->show_tehai_of.fill(true);
+    window->driver->hand_over_p(test::replay_round());
+    window->setup_window_size2_p(10);
+    window->show();
+    ASSERT_FALSE(mj.tiles136->tile_tehai_of[0].empty());
+    const auto hints = [&mj] {
+        int on = 0, all = 0;
+        for (const auto& row : mj.tiles136->tile_tehai_of)
+            for (const TTileObject* t : row)
+                if (t && t->pai_image_2d)
+                    ++all, on += t->pai_image_2d->showHint();
+        return std::pair<int, int>(on, all);
+    };
+    EXPECT_FALSE(mj.bool_hint_on);
+    EXPECT_EQ(hints().first, 0);
+    click(window->checkbox_hint);
+    EXPECT_TRUE(window->checkbox_hint->isChecked());
+    EXPECT_TRUE(mj.bool_hint_on);
+    EXPECT_EQ(hints().first, hints().second);
+    EXPECT_GE(hints().second, 4 * 13);
+    EXPECT_TRUE(window->img_seat[0][0]->showHint());
+    // The bulb beside it toggles the box the same way.
+    click(window->img_hint);
+    EXPECT_FALSE(window->checkbox_hint->isChecked());
+    EXPECT_FALSE(mj.bool_hint_on);
+    EXPECT_EQ(hints().first, 0);
 }
 
 TEST_F(ReplayWindow, AWinWithoutYakuFlagsShowsAnEmptyMonitorAndNoBar)

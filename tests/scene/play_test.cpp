@@ -109,6 +109,11 @@ TEST_P(MeldLayout, EveryCallFromEverySeatLiesWithItsCalledTileTurned)
         }
         const std::string what = "caller " + std::to_string(c.caller) + " discarder " + std::to_string(c.discarder);
         std::vector<Laid> want = c.want;
+        // The replay's opposite seat starts its first meld at its anchor's X, 10 pixels before
+        // the live table's (its own test).
+        if (c.caller == kToi && table().melds.opposite_first_meld_at_anchor)
+            for (Laid& l : want)
+                l.x -= 10;
         // The replay's chii lays the called tile last: at the row's start, upright; the caller's
         // second tile lies sideways in its place.
         if (c.call == Chii && table().chi_called_tile_last)
@@ -264,8 +269,12 @@ TEST_P(AddedKan, TheFourthTileGoesBesideItsPonAndLaterMeldsMoveOn)
     EXPECT_NEAR(f.scene->naki_list_of[kMe][4]->pai_image_2d->positionX(), later_x - 38, kJitter);
     EXPECT_EQ(f.state.tr.tehai, (std::vector<int>{1, 2, 22, 22}));
     EXPECT_TRUE(f.state.red[kMe].haveRed5S);
-    EXPECT_EQ(f.state.curTumohai, kNoTile);
-    EXPECT_FALSE(f.state.canSute);
+    // The live table's added kan leaves no current tile and no discard to make; the replay's
+    // keeps the drawn tile that took the added tile's place (its own test).
+    if (table().melds.added_kan_clears_current_tiles) {
+        EXPECT_EQ(f.state.curTumohai, kNoTile);
+        EXPECT_FALSE(f.state.canSute);
+    }
 
     // A kind no pon holds adds nothing and leaves the list.
     f.scene->kakan_of_p(kMe, 5);
@@ -702,6 +711,120 @@ TEST_P(MeldLayout, TheOppositeSeatsMeldsDoNotDependOnTheRightSeats)
     }
     // Called from the next seat: the second meld's nearest tile touches the first meld's farthest.
     EXPECT_NEAR(rows[0][3].x, rows[0][2].x + 33, kCarried);
+}
+
+} // namespace
+
+namespace {
+
+// What the replay's scene does otherwise than the live one, each by the replay's own number.
+// The opposite seat's first meld starts at its meld anchor's X: 60 in the replay, 70 at the live
+// table; a pon from its left lies at s + 33 (sideways), s + 77 and s + 110.
+TEST(ReplayScene, TheOppositeSeatsFirstMeldStartsAtItsAnchor)
+{
+    for (const bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "replay" : "live");
+        PlayScene f(replay ? replay_scene_profile() : live_scene_profile());
+        const double s = replay ? 60 : 70;
+        f.discarded_by(kKami);
+        f.state.curSutehai = 13;
+        f.scene->pon_of_p(kToi, 13);
+        expect_laid(laid(f.scene->naki_list_of[kToi]), {{13, 3, s + 33, 30}, {13, 2, s + 77, 30}, {13, 2, s + 110, 30}},
+                    "toi pon from kami");
+    }
+}
+
+// The replay's added kan of a hand tile keeps the drawn tile current (it took the added tile's
+// place in the hand); of the drawn tile itself there is no drawn tile left. The current discard
+// and the discard permission are not its business.
+TEST(ReplayScene, TheAddedKanKeepsTheDrawnTileThatTookItsPlace)
+{
+    const struct {
+        const char* what;
+        int drawn;
+        int curTumohai_after;
+    } cases[] = {
+        {"a five of circles from the hand", 22, 22},
+        {"the drawn five of circles", 13, kNoTile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayScene f(replay_scene_profile());
+        f.discarded_by(kToi);
+        f.state.curSutehai = 13;
+        f.scene->pon_of_p(kMe, 13);
+        f.state.curSutehai = 7;
+        f.state.canSute = true;
+        f.state.curTumohai = c.drawn;
+        f.state.tr.tehai = {1, 2, 13, 20};
+        f.scene->kakan_of_p(kMe, 13);
+        EXPECT_EQ(f.state.curTumohai, c.curTumohai_after);
+        EXPECT_EQ(f.state.curSutehai, 7);
+        EXPECT_TRUE(f.state.canSute);
+        EXPECT_EQ(f.scene->naki_list_of[kMe].size(), 4u);
+        EXPECT_EQ(f.scene->nakiArray_of[kMe][3], 13);
+    }
+}
+
+// The replay's opposite seat lands a riichi discard from its place by (-10.5, 0), (-85.5, 0),
+// (-85.5, 0), (-85.5, 0), (-4.25, -4.17), (-85.5, -4.17) for a row holding 0, 1-5, 6, 7-11, 12
+// or 13 and more discards; the other seats and the upright discards land as at the live table.
+TEST(ReplayScene, TheOppositeSeatsRiichiDiscardsLandByTheReplaysOwnTable)
+{
+    const struct {
+        int n;
+        QPointF want;
+    } cases[] = {{0, {-10.5, 0}},   {1, {-85.5, 0}},      {5, {-85.5, 0}},      {6, {-85.5, 0}}, {7, {-85.5, 0}},
+                 {11, {-85.5, 0}}, {12, {-4.25, -4.17}}, {13, {-85.5, -4.17}}, {20, {-85.5, -4.17}}};
+    const SceneProfile& replay = replay_scene_profile();
+    for (const auto& c : cases) {
+        const QPointF got = discard_start_offset(kToi, c.n, true, replay);
+        EXPECT_NEAR(got.x(), c.want.x(), 0.005) << c.n;
+        EXPECT_NEAR(got.y(), c.want.y(), 0.005) << c.n;
+        for (int seat = kMe; seat <= kKami; ++seat) {
+            EXPECT_EQ(discard_start_offset(seat, c.n, false, replay), discard_start_offset(seat, c.n, false)) << c.n;
+            if (seat != kToi) {
+                EXPECT_EQ(discard_start_offset(seat, c.n, true, replay), discard_start_offset(seat, c.n, true)) << c.n;
+            }
+        }
+    }
+    // Thrown on the table: the first riichi discard rests at its place moved by the sideways
+    // shift, (461 - 12, 230 + 6), and is made at (-10.5, 0) from there.
+    PlayScene f(replay);
+    f.state.bool_on_physics = true;
+    f.scene->draw_sutehai_p(5, kToi, true, false);
+    const TTileObject* thrown = f.scene->tile_current_sute_of[kToi];
+    ASSERT_NE(thrown, nullptr);
+    EXPECT_DOUBLE_EQ(thrown->target_x, 449);
+    EXPECT_DOUBLE_EQ(thrown->target_y, 236);
+    EXPECT_NEAR(thrown->pai_image_2d->positionX(), 449 - 10.5, kJitter);
+    EXPECT_NEAR(thrown->pai_image_2d->positionY(), 236, kJitter);
+}
+
+// Filling the replay's pools starts the splash bar again at 0 with the maximum 24, then raises it
+// once per picture list: 192 lists; the live scene's filling only raises it.
+TEST(ReplayScene, FillingThePoolsRestartsTheSplashBarAtTwentyFour)
+{
+    for (const bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "replay" : "live");
+        test::VirtualClockScope clock;
+        test::TestTemplates templates;
+        vg::TvgStage graphics;
+        auto* table = new vg::TvgImage(QPixmap(8, 8), graphics.root());
+        TableState state;
+        test::RecordingHost host;
+        TTiles136Logic scene(state, host, replay ? replay_scene_profile() : live_scene_profile());
+        scene.img_table = table;
+        scene.tile_templates = templates.lookup();
+        templates.give_sticks(scene);
+        QStringList bar;
+        int steps = 0;
+        scene.on_pool_progress = [&] { ++steps; };
+        scene.on_pool_progress_restart = [&](int maximum) { bar << QStringLiteral("restart %1 after %2").arg(maximum).arg(steps); };
+        scene.on_create_p();
+        EXPECT_EQ(bar, replay ? QStringList{QStringLiteral("restart 24 after 0")} : QStringList{});
+        EXPECT_EQ(steps, 192);
+    }
 }
 
 } // namespace
