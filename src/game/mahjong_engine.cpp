@@ -21,7 +21,20 @@ TMahjongEngine::TMahjongEngine()
     };
     sounds.sound_set = [this] { return sound_id; };
     beep = [] { QApplication::beep(); };
+    // The live table also shows the season's figures of each seat.
+    seat_panels.on_place = [this](int i, int seat) {
+        const auto n = static_cast<std::size_t>(i);
+        QString* const siai[4] = {&siai_season_me, &siai_season_simo, &siai_season_toi, &siai_season_kami};
+        QString* const rates[4] = {&rate_season_me, &rate_season_simo, &rate_season_toi, &rate_season_kami};
+        QString* const avgs[4] = {&heikin_jyuni_season_me, &heikin_jyuni_season_simo, &heikin_jyuni_season_toi,
+                                  &heikin_jyuni_season_kami};
+        *siai[seat] = siai_season[n];
+        *rates[seat] = rate_season[n];
+        *avgs[seat] = heikin_jyuni_season[n];
+    };
 }
+
+QString TMahjongEngine::translate_f(const QString& key) const { return I18n ? I18n->translate_f(key) : QString(); }
 
 TMahjongEngine::~TMahjongEngine() { on_destroy_p(); }
 
