@@ -236,15 +236,7 @@ void TMahjongEngine::initMJ_p()
                 set_shown(refs.button_naki_on, false);
                 set_shown(refs.button_getout2, false);
             }
-            if (sanma_c) {
-                set_shown(refs.panel_seat[kKami], false);
-                set_item_text(refs.label_point[kKami], QString());
-                show_diff_panel_p();
-            } else {
-                set_shown(refs.panel_seat[kKami], true);
-                set_shown(refs.label_point[kKami], true);
-                clear_diff_panel_p();
-            }
+            score_panels.new_game_left_seat_p();
         });
 
         initKyoku_p();

@@ -236,15 +236,7 @@ void TMahjongEngine_replay::initMJ_p()
         daida.fill(false);
         try_red5M_ti = try_red5P_ti = try_red5S_ti = false;
         red5M_ti = red5P_ti = red5S_ti = false;
-        if (sanma_c) {
-            set_shown(refs.panel_seat[kKami], false);
-            set_item_text(refs.label_point[kKami], QString());
-            show_diff_panel_p();
-        } else {
-            set_shown(refs.panel_seat[kKami], true);
-            set_shown(refs.label_point[kKami], true);
-            clear_diff_panel_p();
-        }
+        score_panels.new_game_left_seat_p();
         initKyoku_p();
     });
 }

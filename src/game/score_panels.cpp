@@ -128,6 +128,18 @@ void ScorePanels::init_panel_dif_position_p()
             refs.panel_dif[i]->setPosition(kAt[i]);
 }
 
+void ScorePanels::new_game_left_seat_p()
+{
+    set_shown(refs.panel_seat[kKami], !mj.sanma_c);
+    if (mj.sanma_c) {
+        set_item_text(refs.label_point[kKami], QString());
+        show_diff_panel_p();
+    } else {
+        set_shown(refs.label_point[kKami], true);
+        clear_diff_panel_p();
+    }
+}
+
 void ScorePanels::adjust_diff_pos_p()
 {
     quietly([this] {

@@ -48,6 +48,10 @@ public:
     void show_diff_panel_p();
     void clear_diff_panel_p();
     void init_panel_dif_position_p();
+    // A new game's left seat: at three players its panel and point text go and the differences
+    // show as the player keeps them; at four the panel and its points come back, the differences
+    // hidden until the round starts.
+    void new_game_left_seat_p();
     // The difference panels beside their seats when they stay shown, else nearer the centre.
     void adjust_diff_pos_p();
 };

@@ -291,12 +291,23 @@ TEST_F(ReplayPresentation, WallBreakMarksFollowTheRule)
         EXPECT_FALSE(window->img_wareme_off[s]->isVisible()) << s;
         EXPECT_FALSE(window->img_wareme_on[s]->isVisible()) << s;
     }
-    // With it, the seat the scene marks lights.
+    // With it, the seat the scene marks lights; three players look at their three walls only.
     mj->wareme_c = true;
-    mj->tiles136->wareme_of = {false, false, true, false};
-    window->mj->updateInfo_p();
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(window->img_wareme_on[s]->isVisible(), s == 2) << s;
+    const struct {
+        bool sanma;
+        std::array<bool, 4> marked;
+        int lit;
+    } cases[] = {{false, {false, false, true, false}, 2}, {true, {true, false, false, true}, 0}};
+    for (const auto& c : cases) {
+        mj->sanma_c = c.sanma;
+        mj->tiles136->wareme_of = c.marked;
+        if (c.sanma)
+            mj->updateInfo_S_p();
+        else
+            mj->updateInfo_p();
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(window->img_wareme_on[s]->isVisible(), s == c.lit) << c.sanma << " seat " << s;
+    }
 }
 
 TEST_F(ReplayPresentation, ResultOperationsShowTheCrownForTheWinnerAndTheLosingFaceOtherwise)
