@@ -1,4 +1,5 @@
 #include "game/mahjong_engine.h"
+#include "game/table_scene.h"
 
 #include "base/diagnostics.h"
 #include "base/log_categories.h"
@@ -79,30 +80,14 @@ void TMahjongEngine::init_p()
         client = std::make_unique<TMahjongClient>(*this);
         tiles136 = std::make_unique<TTiles136Logic>(*this, *this, live_scene_profile());
         tiles136->output = output;
-        tiles136->items = refs.scene;
         tiles136->client = client.get();
-        tiles136->img_table = refs.img_table;
-        tiles136->tile_templates = tile_templates;
-        tiles136->img_stick100_h = refs.img_stick_h[0];
-        tiles136->img_stick1000_h = refs.img_stick_h[1];
-        tiles136->img_stick5000_h = refs.img_stick_h[2];
-        tiles136->img_stick10000_h = refs.img_stick_h[3];
-        tiles136->img_stick100_v = refs.img_stick_v[0];
-        tiles136->img_stick1000_v = refs.img_stick_v[1];
-        tiles136->img_stick5000_v = refs.img_stick_v[2];
-        tiles136->img_stick10000_v = refs.img_stick_v[3];
+        lend_scene_items(*tiles136, refs, tile_templates);
         tiles136->bg = bg;
         tiles136->on_pool_progress = on_pool_progress;
         tiles136->sound_ok_f = [this] { return sounds.sound_ok_f(); };
         tiles136->on_create_p();
 
-        for (auto& turn : refs.img_turn)
-            bring_item_to_front(turn);
-        for (int s = 0; s < 4; ++s)
-            for (int i = 0; i < 2; ++i) {
-                bring_item_to_front(refs.img_lamp_off[s][i]);
-                bring_item_to_front(refs.img_lamp_on[s][i]);
-            }
+        raise_turn_lamps_p(refs);
 
         create_timers_p();
         setup_digit_p();

@@ -1,4 +1,5 @@
 #include "game/mahjong_engine_replay.h"
+#include "game/table_scene.h"
 
 #include "base/input_text.h"
 #include "base/log_categories.h"
@@ -71,29 +72,12 @@ void TMahjongEngine_replay::init_p()
 
     tiles136 = std::make_unique<TTiles136Logic>(*this, *this, replay_scene_profile());
     tiles136->output = [this](const QString& t) { debug_p(t); };
-    tiles136->items = refs.scene;
-    tiles136->img_table = refs.img_table;
-    tiles136->tile_templates = tile_templates;
-    tiles136->img_stick100_h = refs.img_stick_h[0];
-    tiles136->img_stick1000_h = refs.img_stick_h[1];
-    tiles136->img_stick5000_h = refs.img_stick_h[2];
-    tiles136->img_stick10000_h = refs.img_stick_h[3];
-    tiles136->img_stick100_v = refs.img_stick_v[0];
-    tiles136->img_stick1000_v = refs.img_stick_v[1];
-    tiles136->img_stick5000_v = refs.img_stick_v[2];
-    tiles136->img_stick10000_v = refs.img_stick_v[3];
+    lend_scene_items(*tiles136, refs, tile_templates);
     // The spectator's sound gate: sounds while the interpreter is in step with the table.
     tiles136->sound_ok_f = [this] { return client && client->sync; };
     tiles136->on_create_p();
 
-    for (auto& turn : refs.img_turn)
-        bring_item_to_front(turn);
-    for (int s = 0; s < 4; ++s) {
-        bring_item_to_front(refs.img_lamp_off[s][0]);
-        bring_item_to_front(refs.img_lamp_off[s][1]);
-        bring_item_to_front(refs.img_lamp_on[s][0]);
-        bring_item_to_front(refs.img_lamp_on[s][1]);
-    }
+    raise_turn_lamps_p(refs);
 
     client = std::make_unique<TMahjongClient_replay>(*this);
     tiles136->client = client.get();
