@@ -9,7 +9,6 @@ const PresentationProfile& live_presentation()
     static const PresentationProfile p{
         .digits = live_digit_profile(),
         .start_panel_ms = 10000,
-        .zoom_for_seated_player = true,
         .zoom_hides_marks = true,
         .zoom_end_hides_final_labels = true,
         .refuses_negative_delay = false,
@@ -31,7 +30,6 @@ const PresentationProfile& replay_presentation()
     static const PresentationProfile p{
         .digits = replay_digit_profile(),
         .start_panel_ms = 3000,
-        .zoom_for_seated_player = false,
         .zoom_hides_marks = false,
         .zoom_end_hides_final_labels = false,
         .refuses_negative_delay = true,

@@ -37,9 +37,6 @@ struct PresentationProfile {
     const DigitRowProfile& digits;
     // The start panels hide this long after a round starts.
     int start_panel_ms;
-    // Who sees a zoom of the table: the seated player unless the table is being recovered, and a
-    // spectator in step with the table (live); or only in step with the table (replay).
-    bool zoom_for_seated_player;
     // The hand-discard marks are hidden while the table is zoomed (live), or left as they are.
     bool zoom_hides_marks;
     // The end of a zoom also hides the final-result labels that lie over the table (live).

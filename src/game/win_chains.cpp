@@ -197,13 +197,12 @@ void WinChains::ron_step_p(int seat, int step)
 
 // ---------------------------------------------------------------- the zoom
 
+// The zoom is seen by whoever hears the table: a seated player unless the game is being recovered,
+// a spectator (the replay always) while in step with the table.
 bool WinChains::zoom_allowed_f() const
 {
     const InterpreterState* client = host.interpreter_f();
-    const bool recovering = client && client->recovering;
-    const bool sync = client && client->sync;
-    return (sync && mj.audience) || (profile.zoom_for_seated_player && !recovering && !mj.audience) ||
-           (!profile.zoom_for_seated_player && sync);
+    return sound_gate_f(client && client->recovering, mj.audience, client && client->sync);
 }
 
 void WinChains::scale_to_p(int x_, int y_, float scale_)
