@@ -90,7 +90,7 @@ void Tform_table_replay::show_final_result_p()
         const int seats = t.sanma_c ? 3 : 4;
         // Rows 2 and 3 are highlighted from this many points on.
         const int threshold = t.sanma_c ? 35000 : 25000;
-        const auto put = [this, &t](vg::TvgLabel* name, vg::TvgLabel* point, int seat) {
+        const auto put = [&t](vg::TvgLabel* name, vg::TvgLabel* point, int seat) {
             name->setText(t.player_name_of(seat));
             point->setText(IntToStrF(t.final_point[static_cast<std::size_t>(seat)]));
         };
