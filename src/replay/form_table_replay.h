@@ -85,8 +85,9 @@ public:
     ReplayLineSink* sink = nullptr;
     // Switches off the win chains' and the zoom's timers (the controller's).
     void presentation_timers_off_p();
-    // The replay table's state and its interpreter's, which the panels show and the sound gate
-    // reads; a gate without them is closed (nothing has been handed over to play yet).
+    // The replay table's state and its interpreter's, which the window's own operations (the
+    // sound gate, the yaku panel, the final result) read; a gate without them is closed (nothing
+    // has been handed over to play yet).
     TableState* table_state = nullptr;
     const InterpreterState* interpreter_state = nullptr;
     // The ranking table the interpreter fills (three columns, ten rows); no grid shows it.
