@@ -24,9 +24,6 @@ public:
     // The deep zoom with the winner's name and points, then the leave and rematch buttons.
     void on_timer_final_p();
     void on_timer_final2_p();
-
-    void adjust_diff_pos_p();
-    void set_center_for_sanma_p();
 };
 
 } // namespace velmor

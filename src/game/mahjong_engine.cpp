@@ -1,4 +1,5 @@
 #include "game/mahjong_engine.h"
+#include "game/table_scene.h"
 
 #include "base/diagnostics.h"
 #include "base/log_categories.h"
@@ -21,7 +22,20 @@ TMahjongEngine::TMahjongEngine()
     };
     sounds.sound_set = [this] { return sound_id; };
     beep = [] { QApplication::beep(); };
+    // The live table also shows the season's figures of each seat.
+    seat_panels.on_place = [this](int i, int seat) {
+        const auto n = static_cast<std::size_t>(i);
+        QString* const siai[4] = {&siai_season_me, &siai_season_simo, &siai_season_toi, &siai_season_kami};
+        QString* const rates[4] = {&rate_season_me, &rate_season_simo, &rate_season_toi, &rate_season_kami};
+        QString* const avgs[4] = {&heikin_jyuni_season_me, &heikin_jyuni_season_simo, &heikin_jyuni_season_toi,
+                                  &heikin_jyuni_season_kami};
+        *siai[seat] = siai_season[n];
+        *rates[seat] = rate_season[n];
+        *avgs[seat] = heikin_jyuni_season[n];
+    };
 }
+
+QString TMahjongEngine::translate_f(const QString& key) const { return I18n ? I18n->translate_f(key) : QString(); }
 
 TMahjongEngine::~TMahjongEngine() { on_destroy_p(); }
 
@@ -66,30 +80,14 @@ void TMahjongEngine::init_p()
         client = std::make_unique<TMahjongClient>(*this);
         tiles136 = std::make_unique<TTiles136Logic>(*this, *this, live_scene_profile());
         tiles136->output = output;
-        tiles136->items = refs.scene;
         tiles136->client = client.get();
-        tiles136->img_table = refs.img_table;
-        tiles136->tile_templates = tile_templates;
-        tiles136->img_stick100_h = refs.img_stick_h[0];
-        tiles136->img_stick1000_h = refs.img_stick_h[1];
-        tiles136->img_stick5000_h = refs.img_stick_h[2];
-        tiles136->img_stick10000_h = refs.img_stick_h[3];
-        tiles136->img_stick100_v = refs.img_stick_v[0];
-        tiles136->img_stick1000_v = refs.img_stick_v[1];
-        tiles136->img_stick5000_v = refs.img_stick_v[2];
-        tiles136->img_stick10000_v = refs.img_stick_v[3];
+        lend_scene_items(*tiles136, refs, tile_templates);
         tiles136->bg = bg;
         tiles136->on_pool_progress = on_pool_progress;
         tiles136->sound_ok_f = [this] { return sounds.sound_ok_f(); };
         tiles136->on_create_p();
 
-        for (auto& turn : refs.img_turn)
-            bring_item_to_front(turn);
-        for (int s = 0; s < 4; ++s)
-            for (int i = 0; i < 2; ++i) {
-                bring_item_to_front(refs.img_lamp_off[s][i]);
-                bring_item_to_front(refs.img_lamp_on[s][i]);
-            }
+        raise_turn_lamps_p(refs);
 
         create_timers_p();
         setup_digit_p();
@@ -223,15 +221,7 @@ void TMahjongEngine::initMJ_p()
                 set_shown(refs.button_naki_on, false);
                 set_shown(refs.button_getout2, false);
             }
-            if (sanma_c) {
-                set_shown(refs.panel_seat[kKami], false);
-                set_item_text(refs.label_point[kKami], QString());
-                show_diff_panel_p();
-            } else {
-                set_shown(refs.panel_seat[kKami], true);
-                set_shown(refs.label_point[kKami], true);
-                clear_diff_panel_p();
-            }
+            score_panels.new_game_left_seat_p();
         });
 
         initKyoku_p();

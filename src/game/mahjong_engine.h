@@ -6,6 +6,7 @@
 #include "game/final_result.h"
 #include "game/lamps.h"
 #include "game/mahjong_client.h"
+#include "game/presentation.h"
 #include "game/replay_link.h"
 #include "game/score_digits.h"
 #include "game/score_panels.h"
@@ -15,6 +16,7 @@
 #include "game/table_refs.h"
 #include "game/table_window_link.h"
 #include "game/text_log.h"
+#include "game/win_chains.h"
 #include "game/win_presentation.h"
 #include "scene/scene_host.h"
 #include "scene/table_state.h"
@@ -46,7 +48,7 @@ class TI18n;
 //   score_digits.cpp     the score digits of the centre and the name lookups
 //   developer_hand.cpp   the developer win-hand layout (tehai_agari, all_tiles_final, tile_agari)
 //   text_log.cpp         the text game log
-class TMahjongEngine : public TableState, public SceneHost {
+class TMahjongEngine : public TableState, public SceneHost, public PresentationHost {
 public:
     TMahjongEngine();
     ~TMahjongEngine() override;
@@ -82,10 +84,12 @@ public:
     QString heikin_jyuni_season_me, heikin_jyuni_season_simo, heikin_jyuni_season_toi, heikin_jyuni_season_kami;
 
     // --- presentation components ---
-    ScorePanels score_panels{*this};
-    SeatPanels seat_panels{*this};
+    ScoreDigits digits{*this, refs, *this, tile_templates, live_presentation().digits};
+    ScorePanels score_panels{*this, refs, *this, live_presentation()};
     Lamps lamps{*this, refs, tiles136};
-    WinPresentation win{*this};
+    SeatPanels seat_panels{*this, refs, *this, live_presentation(), lamps, digits};
+    WinChains chains{*this, refs, tiles136, *this, live_presentation()};
+    WinPresentation win{*this, chains};
     StickBox stick_box{*this};
     FinalResult final_result{*this};
     CountdownPanel countdown{*this};
@@ -123,8 +127,8 @@ public:
     void layout_checkbox_p();
     // --- effect timers and the panels the resets touch (forwarders to the components) ---
     void all_timer_off_p();
-    void adjust_diff_pos_p() { final_result.adjust_diff_pos_p(); }
-    void set_center_for_sanma_p() { final_result.set_center_for_sanma_p(); }
+    void adjust_diff_pos_p() { score_panels.adjust_diff_pos_p(); }
+    void set_center_for_sanma_p() { seat_panels.set_center_for_sanma_p(); }
     void init_scale_p() { win.init_scale_p(); }
     void scale_to_p(int x_, int y_, float scale_) { win.scale_to_p(x_, y_, scale_); }
     // The spectator's result in steps, and the sticks put back into their box.
@@ -168,15 +172,16 @@ public:
     // --- score digits: six glyph pictures per seat, turned to face it ---
     int digit_id = 0;        // colour of the live digits (settings window)
     int digit_id_replay = 0; // colour the rematch reset uses
-    std::array<std::vector<std::unique_ptr<vg::TvgImage>>, 4> array_digit_of; // array_digit_me .. _kami
+    std::array<std::vector<std::unique_ptr<vg::TvgImage>>, 4>& array_digit_of = digits.rows; // array_digit_me .. _kami
     std::vector<std::unique_ptr<vg::TvgImage>> array_digit;
     // A hidden clone of glyph 0-12 (10 plus, 11 minus, 12 point) in colour 0-5; nullptr otherwise.
-    std::unique_ptr<vg::TvgImage> get_digit_f(int number_, int type_);
-    void init_digit_p(int pos_, int type_);
-    void set_digit_p(int pos_, int point_, int type_, bool bool_plus_);
-    void update_digit_p();
-    void reset_digit_p();
-    void setup_digit_p();
+    std::unique_ptr<vg::TvgImage> get_digit_f(int number_, int type_) { return digits.get_digit_f(number_, type_); }
+    void init_digit_p(int pos_, int type_) { digits.init_digit_p(pos_, type_); }
+    void set_digit_p(int pos_, int point_, int type_, bool bool_plus_) { digits.set_digit_p(pos_, point_, type_, bool_plus_); }
+    void update_digit_p() { digits.update_digit_p(); }
+    // The rematch's rows of the starting points, in the replay's colour.
+    void reset_digit_p() { digits.reset_digit_p(digit_id_replay); }
+    void setup_digit_p() { digits.setup_digit_p(); }
 
     // --- name lookups of the yaku panel (the shared lookups over this controller's text lookup;
     // empty without one) ---
@@ -285,15 +290,28 @@ public:
     void ledSoundPlay_p() override { sounds.ledSoundPlay_p(); }
     void replay_uradoraSoundPlay_p(int pos_) override;
 
+    // --- PresentationHost: what the presentation components ask of the controller ---
+    QString translate_f(const QString& key) const override;
+    int digit_colour_f() const override { return digit_id; }
+    bool keep_differences_shown_f() const override { return window && window->check_diff_always_on(); }
+    void set_caption_p(const QString& text) override
+    {
+        if (window)
+            window->set_caption_p(text);
+    }
+    const InterpreterState* interpreter_f() const override { return client.get(); }
+    SoundCues& cues_f() override { return sounds; }
+    void diagnostic_p(const QString& text) override { debug_p(text); }
+
     // --- animation timers under their own names (owned by the components) ---
     Timer& timer_start_panel = score_panels.timer_start_panel;
     Timer& timer_hide_sutehai = score_panels.timer_hide_sutehai;
-    Timer& timer_scale = win.timer_scale;
+    Timer& timer_scale = chains.timer_scale;
     Timer& timer_scale_tehai = win.timer_scale_tehai;
     Timer& timer_scale_tehai2 = win.timer_scale_tehai2;
     std::array<std::array<Timer, 2>, 4>& timer_scale_tenbou = stick_box.timer_scale_tenbou;
-    std::array<Timer, 10>& timer_tumo_agari = win.timer_tumo_agari;
-    std::array<std::array<Timer, 4>, 4>& timer_ron_agari = win.timer_ron_agari;
+    std::array<Timer, 10>& timer_tumo_agari = chains.timer_tumo_agari;
+    std::array<std::array<Timer, 4>, 4>& timer_ron_agari = chains.timer_ron_agari;
     Timer& timer_agari_tumohai = win.timer_agari_tumohai;
     Timer& timer_agari_tehai = win.timer_agari_tehai;
     std::array<Timer, 10>& timer_after_agari = win.timer_after_agari;

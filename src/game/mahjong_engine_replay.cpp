@@ -1,4 +1,5 @@
 #include "game/mahjong_engine_replay.h"
+#include "game/table_scene.h"
 
 #include "base/input_text.h"
 #include "base/log_categories.h"
@@ -59,8 +60,7 @@ void TMahjongEngine_replay::init_p()
 {
     bool_on_scale_naki = bool_on_scale_riti = bool_on_scale_agari = bool_on_physics = false;
     size_id_sutehai = size_id_tehai_me = size_id_tehai_other = size_id_naki_me = size_id_naki_other = 2;
-    if (window)
-        window->init_panel_dif_position_p();
+    init_panel_dif_position_p();
     interval = 10;
     temporarylog.clear();
     actionlist.clear();
@@ -72,31 +72,14 @@ void TMahjongEngine_replay::init_p()
 
     tiles136 = std::make_unique<TTiles136Logic>(*this, *this, replay_scene_profile());
     tiles136->output = [this](const QString& t) { debug_p(t); };
-    tiles136->items = refs.scene;
-    tiles136->img_table = refs.img_table;
-    tiles136->tile_templates = tile_templates;
-    tiles136->img_stick100_h = refs.img_stick_h[0];
-    tiles136->img_stick1000_h = refs.img_stick_h[1];
-    tiles136->img_stick5000_h = refs.img_stick_h[2];
-    tiles136->img_stick10000_h = refs.img_stick_h[3];
-    tiles136->img_stick100_v = refs.img_stick_v[0];
-    tiles136->img_stick1000_v = refs.img_stick_v[1];
-    tiles136->img_stick5000_v = refs.img_stick_v[2];
-    tiles136->img_stick10000_v = refs.img_stick_v[3];
+    lend_scene_items(*tiles136, refs, tile_templates);
     // The spectator's sound gate: sounds while the interpreter is in step with the table.
     tiles136->sound_ok_f = [this] { return client && client->sync; };
     tiles136->on_pool_progress = on_pool_progress;
     tiles136->on_pool_progress_restart = on_pool_progress_restart;
     tiles136->on_create_p();
 
-    for (auto& turn : refs.img_turn)
-        bring_item_to_front(turn);
-    for (int s = 0; s < 4; ++s) {
-        bring_item_to_front(refs.img_lamp_off[s][0]);
-        bring_item_to_front(refs.img_lamp_off[s][1]);
-        bring_item_to_front(refs.img_lamp_on[s][0]);
-        bring_item_to_front(refs.img_lamp_on[s][1]);
-    }
+    raise_turn_lamps_p(refs);
 
     client = std::make_unique<TMahjongClient_replay>(*this);
     tiles136->client = client.get();
@@ -104,37 +87,85 @@ void TMahjongEngine_replay::init_p()
 
     audience = true;
     tiles136->show_tehai_of = {};
-    if (window)
-        window->setup_digit_p();
+    setup_digit_p();
 }
 
 void TMahjongEngine_replay::create_timers_p()
 {
     timers_.release();
-    std::vector<TimerStep> rows = {
-        {&timer_start_panel, "timer_start_panel", 3000},
-        {&timer_hide_sutehai, "timer_hide_sutehai", 3000},
-        {&timer_scale, "timer_scale", 100},
-        {&timer_scale_tehai, "timer_scale_tehai", 100},
-        {&timer_scale_tehai2, "timer_scale_tehai2", 100},
-    };
+    std::vector<TimerStep> rows = score_panels.timer_rows();
+    for (TimerStep& row : chains.zoom_rows())
+        rows.push_back(std::move(row));
+    rows.push_back({&timer_scale_tehai, "timer_scale_tehai", 100});
+    rows.push_back({&timer_scale_tehai2, "timer_scale_tehai2", 100});
     for (int s = 0; s < 4; ++s)
         for (int i = 0; i < 2; ++i)
             rows.push_back({&timer_scale_tenbou[s][i],
                             numbered(QStringLiteral("timer_scale_tenbou_") + QLatin1String(kSeatSuffix[s]), i), 100});
-    for (int i = 0; i < 10; ++i)
-        rows.push_back({&timer_tumo_agari[i], numbered(QStringLiteral("timer_tumo_agari"), i), 100});
-    for (int s = 0; s < 4; ++s)
-        for (int i = 0; i < 4; ++i)
-            rows.push_back({&timer_ron_agari[s][i],
-                            numbered(QStringLiteral("timer_ron_agari_") + QLatin1String(kSeatSuffix[s]), i),
-                            i == 2 ? 1000 : 100});
+    for (std::vector<TimerStep> chain : {chains.tumo_rows(), chains.ron_rows()})
+        for (TimerStep& row : chain)
+            rows.push_back(std::move(row));
     rows.push_back({&timer_agari_tumohai, "timer_agari_tumohai", 100});
     rows.push_back({&timer_agari_tehai, "timer_agari_tehai", 100});
     static constexpr int kAfterAgari[6] = {800, 200, 800, 800, 800, 800};
     for (int i = 0; i < 6; ++i)
-        rows.push_back({&timer_after_agari[i], numbered(QStringLiteral("timer_after_agari"), i), kAfterAgari[i]});
+        rows.push_back({&timer_after_agari[i], numbered(QStringLiteral("timer_after_agari"), i), kAfterAgari[i],
+                        Firing::OneShot, [this, i] { after_agari_step_p(i); }});
     timers_.install(std::move(rows));
+}
+
+void TMahjongEngine_replay::after_agari_step_p(int step)
+{
+    TTiles136Logic* scene = tiles136.get();
+    const auto arm = [this](int next, int interval) {
+        Timer& timer = timer_after_agari[static_cast<std::size_t>(next)];
+        timer.setInterval(interval);
+        timer.start();
+    };
+    quietly(lcGame, numbered(QStringLiteral("timer_after_agari"), step), [&] {
+        switch (step) {
+        case 0:
+            for (int s = 0; s < 4; ++s) {
+                quietly([&] {
+                    if (!*open_of(s) || *hand_point_of(s) <= 0)
+                        return;
+                    if (scene)
+                        scene->open_pos = s;
+                    if (!client || !client->afterRon)
+                        return;
+                    client->afterRon = false;
+                    if (chains.show_dora)
+                        chains.show_dora(s, *riti_of(s));
+                });
+            }
+            arm(1, 200);
+            break;
+        case 1:
+            for (int s = 0; s < 4; ++s) {
+                const int change = *hand_point_of(s);
+                if (change != 0 && !(s == kKami && sanma_c))
+                    score_panels.show_score_p(s, change);
+            }
+            arm(2, 800);
+            break;
+        case 2:
+            if (bool_on_slide_matihai && scene)
+                scene->show_matihai_p();
+            arm(3, 400);
+            break;
+        case 3:
+            if (!scene)
+                return;
+            for (int k = 0; k < 4; ++k) {
+                const int seat = *pos_of(k);
+                if (in_range(seat, 4))
+                    scene->drawTenbou_p(degree[static_cast<std::size_t>(k)], seat);
+            }
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 // ---------------------------------------------------------------- destruction
@@ -191,15 +222,7 @@ void TMahjongEngine_replay::initMJ_p()
         daida.fill(false);
         try_red5M_ti = try_red5P_ti = try_red5S_ti = false;
         red5M_ti = red5P_ti = red5S_ti = false;
-        if (sanma_c) {
-            set_shown(refs.panel_seat[kKami], false);
-            set_item_text(refs.label_point[kKami], QString());
-            show_diff_panel_p();
-        } else {
-            set_shown(refs.panel_seat[kKami], true);
-            set_shown(refs.label_point[kKami], true);
-            clear_diff_panel_p();
-        }
+        score_panels.new_game_left_seat_p();
         initKyoku_p();
     });
 }
@@ -207,14 +230,11 @@ void TMahjongEngine_replay::initMJ_p()
 void TMahjongEngine_replay::initKyoku_p()
 {
     quietly(lcGame, QStringLiteral("replay initKyoku_p"), [this] {
-        if (window)
-            window->adjust_diff_pos_p();
+        adjust_diff_pos_p();
         if (tiles136)
             tiles136->init_pool_p();
-        if (window) {
-            window->set_center_for_sanma_p();
-            window->init_scale_p();
-        }
+        set_center_for_sanma_p();
+        init_scale_p();
         openME = openSIMO = openTOI = openKAMI = false;
         clear_score_panel_p();
         clear_result_panel_p();
@@ -275,33 +295,19 @@ QString TMahjongEngine_replay::get_dora_name_f(int dora_) const
     return I18n ? velmor::get_dora_name_f(*I18n, dora_) : QString();
 }
 
-// ---------------------------------------------------------------- forwarders to the window
+// ---------------------------------------------------------------- what the window does
 
-void TMahjongEngine_replay::clear_score_panel_p()
+QString TMahjongEngine_replay::translate_f(const QString& key) const
+{
+    return I18n ? I18n->translate_f(key) : QString();
+}
+
+void TMahjongEngine_replay::set_caption_p(const QString& text)
 {
     if (window)
-        window->clear_score_panel_p();
+        window->set_caption_p(text);
 }
-void TMahjongEngine_replay::clear_result_panel_p()
-{
-    if (window)
-        window->clear_result_panel_p();
-}
-void TMahjongEngine_replay::clear_diff_panel_p()
-{
-    if (window)
-        window->clear_diff_panel_p();
-}
-void TMahjongEngine_replay::show_diff_panel_p()
-{
-    if (window)
-        window->show_diff_panel_p();
-}
-void TMahjongEngine_replay::show_start_panel_p(bool bool_auto_hide_)
-{
-    if (window)
-        window->show_start_panel_p(bool_auto_hide_);
-}
+
 void TMahjongEngine_replay::hide_timer_p()
 {
     if (window)
@@ -310,39 +316,10 @@ void TMahjongEngine_replay::hide_timer_p()
 
 // ---------------------------------------------------------------- SceneHost
 
-void TMahjongEngine_replay::action_scale_to_p(int x_, int y_, int delay_, float scale_)
+void TMahjongEngine_replay::set_name_label_p(int pos_, const QString& text)
 {
-    if (window)
-        window->action_scale_to_p(x_, y_, delay_, scale_);
-}
-void TMahjongEngine_replay::update_round_info_p()
-{
-    if (window)
-        window->update_round_info_p();
-}
-void TMahjongEngine_replay::show_round_info_p()
-{
-    if (window)
-        window->show_round_info_p();
-}
-void TMahjongEngine_replay::update_tumo_info_p()
-{
-    if (window)
-        window->update_tumo_info_p();
-}
-void TMahjongEngine_replay::updateInfo_p()
-{
-    quietly(lcGame, QStringLiteral("replay seats"), [this] { place_seats_p(4); });
-    if (window)
-        window->updateInfo_p();
-    lamps.show_wareme_lamps_p(4);
-}
-void TMahjongEngine_replay::updateInfo_S_p()
-{
-    quietly(lcGame, QStringLiteral("replay seats"), [this] { place_seats_p(3); });
-    if (window)
-        window->updateInfo_S_p();
-    lamps.show_wareme_lamps_p(4);
+    if (in_range(pos_, kSeats) && refs.scene.label_name[pos_])
+        refs.scene.label_name[pos_]->setText(text);
 }
 void TMahjongEngine_replay::sendText_p(const QString& t)
 {

@@ -5,9 +5,15 @@
 #include "base/timer_steps.h"
 #include "game/lamps.h"
 #include "game/mahjong_client_replay.h"
+#include "game/presentation.h"
 #include "game/replay_driver.h"
 #include "game/replay_window_host.h"
+#include "game/score_digits.h"
+#include "game/score_panels.h"
+#include "game/seat_panels.h"
+#include "game/sound_cues.h"
 #include "game/table_refs.h"
+#include "game/win_chains.h"
 #include "scene/scene_host.h"
 #include "scene/table_state.h"
 #include "scene/tiles136_logic.h"
@@ -30,16 +36,16 @@ class TRoundData;
 // The controller of the replay viewer: the state of the replayed round (its TableState base, the
 // same fields the live table keeps), the replay scene, the interpreter and the window timers. It
 // judges nothing and sends nothing: it is always a spectator that sees all four hands. The scene
-// reaches it as TableState and SceneHost; the window and its presentation components as
-// ReplayWindowHost, which is where the controller's panel, zoom, digit and win operations go.
+// reaches it as TableState and SceneHost. Its panels, score digits, win chains and zoom are the
+// live table's presentation components over this controller's state and pictures, with the
+// replay's presentation profile; what is the window's own it asks of ReplayWindowHost.
 //
 //   mahjong_engine_replay.cpp   creation, the resets, destruction, the timers, the scene's callbacks
 //   replay_engine_hands.cpp     the deal laid out, the hand check, the call helpers and the idle
 //                               player actions
-// The lamps are the live table's component, given this controller's state and pictures. The
-// stepping is a ReplayDriver, which takes its lines through this controller (ReplayLineSink); the
+// The stepping is a ReplayDriver, which takes its lines through this controller (ReplayLineSink); the
 // stepping operations keep their names here as forwarders to it.
-class TMahjongEngine_replay : public TableState, public SceneHost, public ReplayLineSink {
+class TMahjongEngine_replay : public TableState, public SceneHost, public ReplayLineSink, public PresentationHost {
 public:
     TMahjongEngine_replay();
     ~TMahjongEngine_replay() override;
@@ -86,7 +92,11 @@ public:
     std::array<int, 4> final_jyuni_of{};
 
     // --- presentation components shared with the live table ---
+    ScoreDigits digits{*this, refs, *this, tile_templates, replay_presentation().digits};
+    ScorePanels score_panels{*this, refs, *this, replay_presentation()};
     Lamps lamps{*this, refs, tiles136, kReplayLamps};
+    SeatPanels seat_panels{*this, refs, *this, replay_presentation(), lamps, digits};
+    WinChains chains{*this, refs, tiles136, *this, replay_presentation()};
 
     // --- lifecycle ---
     void on_create_p();
@@ -134,23 +144,64 @@ public:
     bool is_mode_open_1_f() const { return taku_mode == 3 || taku_mode == 6; }
 
     // --- the window timers (all but the play timer, which is the stepping driver's) ---
-    Timer timer_start_panel, timer_hide_sutehai;
-    Timer timer_scale, timer_scale_tehai, timer_scale_tehai2;
+    Timer& timer_start_panel = score_panels.timer_start_panel;
+    Timer& timer_hide_sutehai = score_panels.timer_hide_sutehai;
+    Timer& timer_scale = chains.timer_scale;
+    Timer timer_scale_tehai, timer_scale_tehai2;
     std::array<std::array<Timer, 2>, 4> timer_scale_tenbou;   // [seat][me, me2]
-    std::array<Timer, 10> timer_tumo_agari;                   // timer_tumo_agari, timer_tumo_agari2 ..
-    std::array<std::array<Timer, 4>, 4> timer_ron_agari;      // [winner seat][step 1-4]
+    std::array<Timer, 10>& timer_tumo_agari = chains.timer_tumo_agari;
+    std::array<std::array<Timer, 4>, 4>& timer_ron_agari = chains.timer_ron_agari;
     Timer timer_agari_tumohai, timer_agari_tehai;
     std::array<Timer, 6> timer_after_agari;                   // timer_after_agari .. timer_after_agari6
     // Every timer with its name, in creation order.
     const std::vector<TimerTable::Entry>& timers() const { return timers_.timers(); }
 
-    // --- forwarders to the window and its presentation components ---
-    void clear_score_panel_p();
-    void clear_result_panel_p();
-    void clear_diff_panel_p();
-    void show_diff_panel_p();
-    void show_start_panel_p(bool bool_auto_hide_);
+    // --- the presentation components under the operations' own names ---
+    void clear_score_panel_p() { score_panels.clear_score_panel_p(); }
+    void clear_result_panel_p() { score_panels.clear_result_panel_p(); }
+    void clear_diff_panel_p() { score_panels.clear_diff_panel_p(); }
+    void show_diff_panel_p() { score_panels.show_diff_panel_p(); }
+    void init_panel_dif_position_p() { score_panels.init_panel_dif_position_p(); }
+    void adjust_diff_pos_p() { score_panels.adjust_diff_pos_p(); }
+    void show_start_panel_p(bool bool_auto_hide_) { score_panels.show_start_panel_p(bool_auto_hide_); }
+    void on_timer_hide_start_panel_p() { score_panels.on_timer_hide_start_panel_p(); }
+    void show_score_me_p(int i) { score_panels.show_score_p(kMe, i); }
+    void show_score_simo_p(int i) { score_panels.show_score_p(kSimo, i); }
+    void show_score_toi_p(int i) { score_panels.show_score_p(kToi, i); }
+    void show_score_kami_p(int i) { score_panels.show_score_p(kKami, i); }
+    // Nothing in the replay calls these four pairs.
+    void show_result_me_p(int rate_, int rank_) { score_panels.show_result_p(kMe, rate_, rank_); }
+    void show_result_simo_p(int rate_, int rank_) { score_panels.show_result_p(kSimo, rate_, rank_); }
+    void show_result_toi_p(int rate_, int rank_) { score_panels.show_result_p(kToi, rate_, rank_); }
+    void show_result_kami_p(int rate_, int rank_) { score_panels.show_result_p(kKami, rate_, rank_); }
+    void show_result_text_me_p(const QString& t, int rank_) { score_panels.show_result_text_p(kMe, t, rank_); }
+    void show_result_text_simo_p(const QString& t, int rank_) { score_panels.show_result_text_p(kSimo, t, rank_); }
+    void show_result_text_toi_p(const QString& t, int rank_) { score_panels.show_result_text_p(kToi, t, rank_); }
+    void show_result_text_kami_p(const QString& t, int rank_) { score_panels.show_result_text_p(kKami, t, rank_); }
+    void set_center_for_sanma_p() { seat_panels.set_center_for_sanma_p(); }
+    // The seat's name label shows the text as it is (the substitute lines' first mark).
+    void set_name_label_p(int pos_, const QString& text);
+    void tumo_agari_p(int pos_, int delay_) { chains.tumo_agari_p(pos_, delay_); }
+    void ron_agari_p(int pos_, int delay_) { chains.ron_agari_p(pos_, delay_); }
+    void init_scale_p() { chains.init_scale_p(); }
+    void scale_to_p(int x_, int y_, float scale_) { chains.scale_to_p(x_, y_, scale_); }
+    void scale_to_tumotehai_p(int pos_) { chains.scale_to_tumotehai_p(pos_); }
+    void setup_digit_p() { digits.setup_digit_p(); }
+    void init_digit_p(int pos_, int type_) { digits.init_digit_p(pos_, type_); }
+    void set_digit_p(int pos_, int point_, int type_) { digits.set_digit_p(pos_, point_, type_, false); }
+    void update_digit_p() { digits.update_digit_p(); }
+    // The rating and average-rank labels rewritten from the seats' texts (the configuration OK).
+    void show_rates_p() { seat_panels.show_rates_p(sanma_c ? 3 : 4); }
     void hide_timer_p();
+
+    // --- PresentationHost ---
+    QString translate_f(const QString& key) const override;
+    int digit_colour_f() const override { return window ? window->digit_colour_f() : 0; }
+    bool keep_differences_shown_f() const override { return window && window->check_diff_always_on(); }
+    void set_caption_p(const QString& text) override;
+    const InterpreterState* interpreter_f() const override { return client.get(); }
+    SoundCues& cues_f() override { return window ? window->cues_f() : silent_cues_; }
+    void diagnostic_p(const QString& text) override { debug_p(text); }
 
     // --- lamps and seat markers ---
     void init_led_pos_p() { lamps.init_led_pos_p(); }
@@ -257,18 +308,21 @@ public:
     void pass_or_tumogiri_p() override;
     void writetumogiri_p(int i) override;
     void writetedasi_p(int i, int index_) override;
-    void action_scale_to_p(int x_, int y_, int delay_, float scale_) override;
+    void action_scale_to_p(int x_, int y_, int delay_, float scale_) override
+    {
+        chains.action_scale_to_p(x_, y_, delay_, scale_);
+    }
     int getTonPos_f() override { return lamps.getPos_f(0); }
-    void update_round_info_p() override;
+    void update_round_info_p() override { seat_panels.update_round_info_p(); }
     void update_lamp_nokori_oya_p() override { lamps.update_lamp_nokori_oya_p(); }
-    void show_round_info_p() override;
-    void update_tumo_info_p() override;
+    void show_round_info_p() override { seat_panels.show_round_info_p(); }
+    void update_tumo_info_p() override { seat_panels.update_tumo_info_p(); }
     void lamp_wareme_all_off_p() override { lamps.lamp_wareme_all_off_p(); }
     void set_wareme_p(int pos_) override { lamps.set_wareme_p(pos_); }
     void set_tiitya_p(int pos_) override { lamps.set_tiitya_p(pos_); }
     void set_jikaze_p(int kaze_) override { lamps.set_jikaze_p(kaze_); }
-    void updateInfo_p() override;
-    void updateInfo_S_p() override;
+    void updateInfo_p() override { seat_panels.updateInfo_p(); }
+    void updateInfo_S_p() override { seat_panels.updateInfo_S_p(); }
     void sendText_p(const QString& t) override;
     void hide_yaku_p() override;
     void sutehaiSoundPlay_p(int pos_, int hit_) override;
@@ -287,10 +341,12 @@ public:
 
 private:
     void create_timers_p();
-    // The seats placed around the record's owner and the players' names, points and countries
-    // copied to the relative seats, for n players.
-    void place_seats_p(int n);
+    // After a win's points line: the dora in front of the first winner of a discard, every seat's
+    // point change, the waiting tiles, the payers' sticks. The last two steps are never armed.
+    void after_agari_step_p(int step);
     TimerTable timers_;
+    // The cues of a controller without a window: nothing plays.
+    SoundCues silent_cues_{replay_sound_profile()};
 };
 
 } // namespace velmor

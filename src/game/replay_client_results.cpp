@@ -100,8 +100,7 @@ void TMahjongClient_replay::tumoA_p(const QString& who)
     mj.ron_agari = false;
     afterRon = false;
     mj.clear_diff_panel_p();
-    if (mj.window)
-        quietly(lcGame, QStringLiteral("replay tumo_agari_p"), [&] { mj.window->tumo_agari_p(seat, 100); });
+    quietly(lcGame, QStringLiteral("replay tumo_agari_p"), [&] { mj.tumo_agari_p(seat, 100); });
     afterTumo = true;
 }
 
@@ -131,8 +130,7 @@ void TMahjongClient_replay::open_ron_p(const QString& who)
         return;
     }
     *mj.open_of(seat) = true;
-    if (mj.window)
-        mj.window->ron_agari_p(seat, 100);
+    mj.ron_agari_p(seat, 100);
 }
 
 bool TMahjongClient_replay::agari_point_p(const QStringList& changes)
@@ -200,16 +198,14 @@ void TMahjongClient_replay::ryukyoku_p(const QStringList& changes)
             if (mj.ritiK)
                 scene->openK_p();
         }
-        if (!mj.window)
-            return;
         if (mj.my_point != 0)
-            mj.window->show_score_me_p(mj.my_point);
+            mj.show_score_me_p(mj.my_point);
         if (mj.simo_point != 0)
-            mj.window->show_score_simo_p(mj.simo_point);
+            mj.show_score_simo_p(mj.simo_point);
         if (mj.toi_point != 0)
-            mj.window->show_score_toi_p(mj.toi_point);
+            mj.show_score_toi_p(mj.toi_point);
         if (mj.kami_point != 0 && !mj.sanma_c)
-            mj.window->show_score_kami_p(mj.kami_point);
+            mj.show_score_kami_p(mj.kami_point);
     });
 }
 
@@ -521,8 +517,7 @@ void TMahjongClient_replay::set_substitute_p(const QStringList& sl, bool on)
             continue;
         if (mj.tiles136)
             mj.tiles136->daida_of[static_cast<std::size_t>(s)] = on;
-        if (mj.window)
-            mj.window->set_name_label_p(s, on ? QStringLiteral("代打君") : name);
+        mj.set_name_label_p(s, on ? QStringLiteral("代打君") : name);
     }
     if (mj.sanma_c)
         mj.updateInfo_S_p();

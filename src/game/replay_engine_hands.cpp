@@ -32,27 +32,6 @@ void TMahjongEngine_replay::check_tehai_p()
     quietly(lcGame, QStringLiteral("replay check_tehai_p"), [this] { check_hands_p(*this); });
 }
 
-void TMahjongEngine_replay::place_seats_p(int n)
-{
-    const SeatMap map = map_seats_f(seat_inputs_f(*this));
-    apply_seat_map_p(*this, map);
-    if (map.winds_known) {
-        set_tiitya_p(deoya);
-        set_jikaze_p(jikaze);
-    }
-    QString* const names[4] = {&player_name, &player_nameS, &player_nameT, &player_nameK};
-    int* const points[4] = {&pointME, &pointSIMO, &pointTOI, &pointKAMI};
-    int* const countries[4] = {&country_me, &country_simo, &country_toi, &country_kami};
-    for (const SeatPlace& p : map.places) {
-        if (!in_range(p.server_seat, n) || !in_range(p.relative_seat, 4))
-            continue;
-        const auto i = static_cast<std::size_t>(p.server_seat);
-        *names[p.relative_seat] = name[i];
-        *points[p.relative_seat] = point[i];
-        *countries[p.relative_seat] = country[i];
-    }
-}
-
 void TMahjongEngine_replay::kuikae_p(int i)
 {
     if (in_range(i, 34))

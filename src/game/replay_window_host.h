@@ -4,19 +4,17 @@
 
 namespace velmor {
 
-// What the replay controller and its interpreter ask of the replay window and of the window's
-// presentation components (seat and score panels, win presentation, zoom, score digits, yaku
-// panel). The replay window implements it whole; every operation is pure, so a window that leaves
-// one out cannot be built and nothing the replay asks for can silently do nothing.
+class SoundCues;
+
+// What the replay controller and its interpreter ask of the replay window: its hidden memo, its
+// sounds (under its sound gate), the yaku summary and monitor, the settings the replay's panels
+// read, and the small operations on the window's own panels. The table's panels, digits, win
+// chains and zoom are not here: the controller drives them itself, as the live controller does.
+// The replay window implements it whole; every operation is pure, so a window that leaves one out
+// cannot be built and nothing the replay asks for can silently do nothing.
 //
 // Seats are relative seats: 0 me, 1 simo, 2 toi, 3 kami; -1 where the actor is not at the table
 // (a sound still asked for with -1 must not fail).
-//
-// Timers: the controller owns the 47 window timers of its table (all but the play timer, which is
-// the stepping driver's) and creates them stopped with their intervals. The presentation
-// components behind this interface give the presentation timers their steps (`set_step` on the
-// controller's `timer_start_panel`, `timer_tumo_agari` ...) when they are attached; the
-// controller switches them off as a group (`all_timer_off_p`).
 class ReplayWindowHost {
 public:
     virtual ~ReplayWindowHost() = default;
@@ -58,9 +56,6 @@ public:
     virtual void hide_timer_p() = 0;
     // The dice animation timer `saikoroTimer` is switched off.
     virtual void stop_saikoroTimer_p() = 0;
-    // The name label of relative seat 0-3 (`label_name_me` ..) shows the text as plain text;
-    // another seat is ignored.
-    virtual void set_name_label_p(int pos_, const QString& text) = 0;
     // The ranking table `Data_ranking` (three columns, ten rows): every cell emptied; one cell
     // set (a cell outside the table is ignored).
     virtual void clear_Data_ranking_p() = 0;
@@ -75,8 +70,14 @@ public:
     virtual void hide_panel_maisu_p(int pos_) = 0;
     // The main window's set-up flag `whileSetUp` := false (every player line ends with it).
     virtual void clear_whileSetUp_p() = 0;
-    // The settings window's "keep the point differences shown" box.
+    // The settings window's "keep the point differences shown" box of the replay.
     virtual bool check_diff_always_on() const = 0;
+    // The replay's score-digit colour 0-5 (the replay's own colour setting).
+    virtual int digit_colour_f() const = 0;
+    // The window's caption.
+    virtual void set_caption_p(const QString& text) = 0;
+    // The window's cues, under its sound gate (the win chains play through them).
+    virtual SoundCues& cues_f() = 0;
 
     // --- the yaku panel ---
     virtual void clear_yaku_p() = 0;
@@ -89,55 +90,6 @@ public:
     virtual void hide_panel_yaku_replay_p() = 0;
     // The yaku label `label_yaku` shows the text.
     virtual void set_label_yaku_p(const QString& text) = 0;
-
-    // --- the hand information panels ---
-    // Names, points, chips, ratings, average ranks, flags and wall-break marks of every seat:
-    // four players, three players. The controller has placed the seats (pos1 .., myPos ..,
-    // jikaze, deoya) and copied the players' names, points and countries to the relative seats
-    // (player_name .., pointME .., country_me ..) before it asks.
-    virtual void updateInfo_p() = 0;
-    virtual void updateInfo_S_p() = 0;
-
-    // --- the round, score and result panels ---
-    virtual void show_round_info_p() = 0;
-    virtual void update_round_info_p() = 0;
-    // The draws left in the wall.
-    virtual void update_tumo_info_p() = 0;
-    virtual void clear_score_panel_p() = 0;
-    virtual void clear_result_panel_p() = 0;
-    virtual void clear_diff_panel_p() = 0;
-    virtual void show_diff_panel_p() = 0;
-    // Places the point-difference panels once, at creation.
-    virtual void init_panel_dif_position_p() = 0;
-    // The point change `i` of the hand on the seat's score panel.
-    virtual void show_score_me_p(int i) = 0;
-    virtual void show_score_simo_p(int i) = 0;
-    virtual void show_score_toi_p(int i) = 0;
-    virtual void show_score_kami_p(int i) = 0;
-    // The start panels with the players' names; hidden by `timer_start_panel` when asked.
-    virtual void show_start_panel_p(bool bool_auto_hide_) = 0;
-
-    // --- the win presentation ---
-    // The self-drawn win of relative seat `pos_`, its first step after `delay_` ms.
-    virtual void tumo_agari_p(int pos_, int delay_) = 0;
-    // The win on a discard of relative seat `pos_`, its first step after `delay_` ms.
-    virtual void ron_agari_p(int pos_, int delay_) = 0;
-    // Places the point-difference panels for the table's size (every hand start).
-    virtual void adjust_diff_pos_p() = 0;
-    // Covers the empty fourth seat in a three-player hand, uncovers it otherwise.
-    virtual void set_center_for_sanma_p() = 0;
-
-    // --- the table picture's zoom ---
-    // Scale 1, position 0, visible.
-    virtual void init_scale_p() = 0;
-    // Zooms by `scale_` around (`x_`, `y_`) now and ends the zoom after `delay_` ms.
-    virtual void action_scale_to_p(int x_, int y_, int delay_, float scale_) = 0;
-
-    // --- the score digits ---
-    // Moves the digit panels into place and shows rows of zeros (once, at creation).
-    virtual void setup_digit_p() = 0;
-    // Shows `point_` on the digit row of relative seat `pos_` in colour `type_`.
-    virtual void set_digit_p(int pos_, int point_, int type_) = 0;
 };
 
 } // namespace velmor

@@ -3,8 +3,10 @@
 #include "game/score_digits.h"
 
 #include "base/log_categories.h"
-#include "game/mahjong_engine.h"
+#include "game/presentation.h"
+#include "game/table_refs.h"
 #include "media/picture_store.h"
+#include "scene/table_state.h"
 
 namespace velmor {
 
@@ -17,13 +19,13 @@ constexpr int kMinusGlyph = 11;
 
 const DigitRowProfile& live_digit_profile()
 {
-    static const DigitRowProfile p{DigitRowProfile::Overflow::KeepRightmost, QString(), false};
+    static const DigitRowProfile p{DigitRowProfile::Overflow::KeepRightmost, QString()};
     return p;
 }
 
 const DigitRowProfile& replay_digit_profile()
 {
-    static const DigitRowProfile p{DigitRowProfile::Overflow::KeepFirst, QStringLiteral("tmp_ nil"), true};
+    static const DigitRowProfile p{DigitRowProfile::Overflow::KeepFirst, QStringLiteral("tmp_ nil")};
     return p;
 }
 
@@ -48,27 +50,28 @@ std::vector<DigitPlace> digit_row_f(int point_, bool bool_plus_, const DigitRowP
     return row;
 }
 
-std::unique_ptr<vg::TvgImage> TMahjongEngine::get_digit_f(int number_, int type_)
+std::unique_ptr<vg::TvgImage> ScoreDigits::get_digit_f(int number_, int type_)
 {
-    if (!in_range(number_, kDigitGlyphCount) || !in_range(type_, kDigitColourCount) || !tile_templates)
+    const vg::TvgImage* tmpl = nullptr;
+    if (in_range(number_, kDigitGlyphCount) && in_range(type_, kDigitColourCount) && templates)
+        tmpl = templates(QStringLiteral("img_digit_") + digit_glyph_name(number_) + u'_' + digit_colour_name(type_));
+    if (!tmpl) {
+        if (!profile.missing_template_text.isEmpty())
+            host.diagnostic_p(profile.missing_template_text);
         return nullptr;
-    const QString name =
-        QStringLiteral("img_digit_") + digit_glyph_name(number_) + u'_' + digit_colour_name(type_);
-    const vg::TvgImage* tmpl = tile_templates(name);
-    if (!tmpl)
-        return nullptr;
+    }
     auto glyph = tmpl->clone();
     glyph->pai_number = number_;
     glyph->setVisible(false);
     return glyph;
 }
 
-void TMahjongEngine::init_digit_p(int pos_, int type_)
+void ScoreDigits::init_digit_p(int pos_, int type_)
 {
     quietly(lcGame, QStringLiteral("init_digit_p"), [&] {
         if (!in_range(pos_, kSeats))
             return;
-        auto& row = array_digit_of[pos_];
+        auto& row = rows[static_cast<std::size_t>(pos_)];
         row.clear();
         for (int i = 0; i < kRowLength; ++i) {
             auto glyph = get_digit_f(0, type_);
@@ -83,7 +86,7 @@ void TMahjongEngine::init_digit_p(int pos_, int type_)
     });
 }
 
-void TMahjongEngine::set_digit_p(int pos_, int point_, int type_, bool bool_plus_)
+void ScoreDigits::set_digit_p(int pos_, int point_, int type_, bool bool_plus_)
 {
     quietly(lcGame, QStringLiteral("set_digit_p"), [&] {
         if (point_ == 0) {
@@ -92,9 +95,9 @@ void TMahjongEngine::set_digit_p(int pos_, int point_, int type_, bool bool_plus
         }
         if (!in_range(pos_, kSeats))
             return;
-        auto& row = array_digit_of[pos_];
+        auto& row = rows[static_cast<std::size_t>(pos_)];
         row.clear();
-        const std::vector<DigitPlace> places = digit_row_f(point_, bool_plus_, live_digit_profile());
+        const std::vector<DigitPlace> places = digit_row_f(point_, bool_plus_, profile);
         // Rightmost glyph first, as the row has always been kept.
         for (auto it = places.rbegin(); it != places.rend(); ++it) {
             auto glyph = get_digit_f(it->glyph, type_);
@@ -113,30 +116,30 @@ void TMahjongEngine::set_digit_p(int pos_, int point_, int type_, bool bool_plus
     });
 }
 
-void TMahjongEngine::update_digit_p()
+void ScoreDigits::update_digit_p()
 {
     quietly(lcGame, QStringLiteral("update_digit_p"), [this] {
-        const int points[4] = {pointME, pointSIMO, pointTOI, pointKAMI};
-        const int seats = sanma_c ? 3 : 4;
+        const int points[4] = {mj.pointME, mj.pointSIMO, mj.pointTOI, mj.pointKAMI};
+        const int seats = mj.sanma_c ? 3 : 4;
         for (int s = 0; s < seats; ++s)
-            set_digit_p(s, points[s], digit_id, false);
-        set_shown(refs.panel_digit[kKami], !sanma_c);
+            set_digit_p(s, points[s], host.digit_colour_f(), false);
+        set_shown(refs.panel_digit[kKami], !mj.sanma_c);
     });
 }
 
-void TMahjongEngine::reset_digit_p()
+void ScoreDigits::reset_digit_p(int type_)
 {
-    quietly(lcGame, QStringLiteral("reset_digit_p"), [this] {
-        const int seats = sanma_c ? 3 : 4;
+    quietly(lcGame, QStringLiteral("reset_digit_p"), [&] {
+        const int seats = mj.sanma_c ? 3 : 4;
         for (int s = 0; s < seats; ++s)
-            set_digit_p(s, sanma_c ? 35000 : 25000, digit_id_replay, false);
-        set_shown(refs.panel_digit[kKami], !sanma_c);
+            set_digit_p(s, mj.sanma_c ? 35000 : 25000, type_, false);
+        set_shown(refs.panel_digit[kKami], !mj.sanma_c);
     });
 }
 
-void TMahjongEngine::setup_digit_p()
+void ScoreDigits::setup_digit_p()
 {
-    guarded(lcGame, output, QStringLiteral("setup_digit_p"), [this] {
+    quietly(lcGame, QStringLiteral("setup_digit_p"), [this] {
         static constexpr qreal angle[4] = {0, -90, 180, 90};
         for (int s = 0; s < kSeats; ++s) {
             vg::TvgObject* panel = refs.panel_digit[s];
@@ -152,6 +155,12 @@ void TMahjongEngine::setup_digit_p()
             init_digit_p(s, 0);
         }
     });
+}
+
+void ScoreDigits::clear_p()
+{
+    for (auto& row : rows)
+        row.clear();
 }
 
 } // namespace velmor

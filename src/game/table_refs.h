@@ -47,6 +47,7 @@ struct TableRefs {
     std::array<SceneItem, 4> img_wareme_on{}, img_double{};
     std::array<SceneItem, 4> panel_score{}, label_score{}, img_face_win{}, img_face_lose{}, img_king{};
     std::array<SceneItem, 4> panel_start{}, label_name_start{}, img_face_start{};
+    std::array<SceneItem, 4> img_face_lose_start{}, img_king_start{}; // the start panels' result faces
     std::array<SceneItem, 3> label_diff{}; // simo, toi, kami
 
     // The window's glows (the window owns them): the one that sits on the wind marker of the
@@ -127,6 +128,11 @@ void lend_table_items(TableRefs& r, const Window& w)
         r.panel_start[i] = w.panel_start[i];
         r.label_name_start[i] = w.label_name_start[i];
         r.img_face_start[i] = w.img_face_start[i];
+        r.img_face_lose_start[i] = w.img_face_lose_2[i];
+        r.img_king_start[i] = w.img_king_2[i];
+        r.img_face_win[i] = w.img_face_win[i];
+        r.img_face_lose[i] = w.img_face_lose[i];
+        r.img_king[i] = w.img_king[i];
         for (std::size_t k = 0; k < 4; ++k)
             r.img_seat[i][k] = w.img_seat[i][k];
         for (std::size_t k = 0; k < 2; ++k) {

@@ -116,12 +116,8 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
             spin_replay_time->setValue(place->time_replay);
         }
         trackbar_soundChange();
-        setup_digit_p();
-        init_panel_dif_position_p();
         on_create_p();
     });
-    // On the controller's timers once it exists.
-    create_timers_p();
     quietly([this] { register_captions_p(); });
     bool_init_done = true;
 }
@@ -155,27 +151,6 @@ void Tform_table_replay::on_create_p()
         mj->hide_buttons_p();
         table_state = mj.get();
         interpreter_state = mj->client.get();
-        // The win chains' scene parts: the far end of a winner's hand of c tiles, and the dora
-        // (or after a riichi the ura-dora) turned up in front of the winner.
-        tumotehai_point = [this](int seat, int c) -> QPointF {
-            const TTiles136Logic* t = mj ? mj->tiles136.get() : nullptr;
-            if (!t)
-                return {};
-            switch (seat) {
-            case kMe: return {std::trunc(t->tehai_open.X + 40.0 * c + 90), 748};
-            case kSimo: return {830, std::trunc(t->tehaiS_open.Y - 38.0 * c + 11)};
-            case kToi: return {std::trunc(t->haipai_of[kToi].X - 38.0 * c - 7), 0};
-            default: return {0, std::trunc(t->tehaiK_open.Y + 38.0 * c + 27)};
-            }
-        };
-        show_dora = [this](int seat, bool ura) {
-            if (!mj || !mj->tiles136)
-                return;
-            if (ura)
-                mj->tiles136->showUradora_p(seat, false);
-            else
-                mj->tiles136->showDora_p(seat, false);
-        };
         if (links_.rounds) {
             // The stepping takes its lines through the controller.
             TextLookup tr;
@@ -188,16 +163,6 @@ void Tform_table_replay::on_create_p()
             sink = mj.get();
         }
     });
-}
-
-void Tform_table_replay::presentation_timers_off_p()
-{
-    timer_scale_f().stop();
-    for (Timer& t : timer_tumo_agari_f())
-        t.stop();
-    for (auto& chain : timer_ron_agari_f())
-        for (Timer& t : chain)
-            t.stop();
 }
 
 void Tform_table_replay::on_destroy_p()
@@ -651,7 +616,8 @@ void Tform_table_replay::img_digit_confClick(int colour)
         radio_digit[colour]->setChecked(true);
         if (links_.settings)
             links_.settings->choices.digit_id_replay = colour;
-        update_digit_p();
+        if (mj)
+            mj->update_digit_p();
     });
 }
 
@@ -685,22 +651,15 @@ void Tform_table_replay::button_config_okClick()
             links_.settings->choices.bool_rate_season_replay = false;
             links_.settings->choices.bool_avg_season_replay = false;
         }
-        if (!table_state)
+        if (!mj)
             return;
         // The replay always shows the all-time figures, never the season's.
-        TableState& t = *table_state;
-        t.bool_rate_season = false;
-        t.bool_avg_season = false;
-        const QString* rates[4] = {&t.rate_me, &t.rate_simo, &t.rate_toi, &t.rate_kami};
-        const QString* avgs[4] = {&t.heikin_jyuni_me, &t.heikin_jyuni_simo, &t.heikin_jyuni_toi, &t.heikin_jyuni_kami};
-        const QString* games[4] = {&t.siai_me, &t.siai_simo, &t.siai_toi, &t.siai_kami};
-        for (int s = 0; s < 4; ++s) {
-            const bool named = s != kKami || !t.sanma_c;
-            QString rate = named ? u':' + *rates[s] : label_rate[s]->text();
-            label_rate[s]->setText(rate + SeatPanels::level_letter_f(games[s]->toInt()));
-            if (named)
-                label_avg[s]->setText(u':' + *avgs[s]);
-        }
+        mj->bool_rate_season = false;
+        mj->bool_avg_season = false;
+        mj->show_rates_p();
+        // The left seat's rating label keeps its text at three players but still gets its letter.
+        if (mj->sanma_c)
+            label_rate[kKami]->setText(label_rate[kKami]->text() + SeatPanels::level_letter_f(mj->siai_kami.toInt()));
     });
 }
 

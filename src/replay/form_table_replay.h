@@ -87,30 +87,17 @@ public:
     // when the window is given the rounds, else whatever a test gives.
     ReplayDriver* driver = nullptr;
     ReplayLineSink* sink = nullptr;
-    // Switches off the window's presentation timers (the chains' and the zoom's).
+    // Switches off the win chains' and the zoom's timers (the controller's).
     void presentation_timers_off_p();
-    // The replay table's state and its interpreter's, which the panels show and the sound gate
-    // reads; a gate without them is closed (nothing has been handed over to play yet).
+    // The replay table's state and its interpreter's, which the window's own operations (the
+    // sound gate, the yaku panel, the final result) read; a gate without them is closed (nothing
+    // has been handed over to play yet).
     TableState* table_state = nullptr;
     const InterpreterState* interpreter_state = nullptr;
     // The ranking table the interpreter fills (three columns, ten rows); no grid shows it.
     std::array<std::array<QString, 10>, 3> Data_ranking{};
-    // Timers of the window's presentation: the start panels' hiding, the end of a zoom and the
-    // win chains' steps are the controller's (it switches them off as a group), the window's own
-    // only while it has no controller; the dice timer is never on.
-    Timer& timer_start_panel_f() { return mj ? mj->timer_start_panel : own_timer_start_panel_; }
-    Timer& timer_scale_f() { return mj ? mj->timer_scale : own_timer_scale_; }
-    std::array<Timer, 10>& timer_tumo_agari_f() { return mj ? mj->timer_tumo_agari : own_timer_tumo_agari_; }
-    std::array<std::array<Timer, 4>, 4>& timer_ron_agari_f() { return mj ? mj->timer_ron_agari : own_timer_ron_agari_; }
+    // The dice timer: never on.
     Timer saikoroTimer;
-    std::array<bool, 4> bool_tedasi_shown{};
-    // The glyph pictures of each seat's score row.
-    std::array<std::vector<std::unique_ptr<vg::TvgImage>>, 4> array_digit{};
-    int pos_scale_tumo_agari = 0;
-    // The scene's hand end points the self-drawn zoom aims at, and its dora show (given with the
-    // controller).
-    std::function<QPointF(int seat, int count)> tumotehai_point;
-    std::function<void(int seat, bool ura)> show_dora;
     // The replay's cues through the program's player.
     SoundCues cues{replay_sound_profile()};
 
@@ -211,7 +198,6 @@ public:
     void sendText_p(const QString& t) override;
     void sendText_normal_p(const QString& t);
     void stop_saikoroTimer_p() override { saikoroTimer.stop(); }
-    void set_name_label_p(int pos_, const QString& text) override;
     void clear_Data_ranking_p() override;
     void set_Data_ranking_cell_p(int col_, int row_, const QString& text) override;
     void hide_result_window_p() override { result_window->setVisible(false); }
@@ -220,50 +206,14 @@ public:
     void hide_panel_maisu_p(int pos_) override;
     void clear_whileSetUp_p() override;
     bool check_diff_always_on() const override;
-    void updateInfo_p() override { refresh_seats_p(4); }
-    void updateInfo_S_p() override { refresh_seats_p(3); }
-    void show_round_info_p() override;
-    void update_round_info_p() override;
-    void update_tumo_info_p() override;
-    void clear_score_panel_p() override;
-    void clear_result_panel_p() override;
-    void clear_diff_panel_p() override;
-    void show_diff_panel_p() override;
-    void init_panel_dif_position_p() override;
-    void show_score_me_p(int i) override { show_score_p(kSeatMe, i); }
-    void show_score_simo_p(int i) override { show_score_p(kSeatSimo, i); }
-    void show_score_toi_p(int i) override { show_score_p(kSeatToi, i); }
-    void show_score_kami_p(int i) override { show_score_p(kSeatKami, i); }
-    void show_start_panel_p(bool bool_auto_hide_) override;
-    void on_timer_hide_start_panel_p();
-    // A seat's rating change and rank on its score panel, and a text and rank on its start panel
-    // (the crown for the winner, the losing face otherwise).
-    void show_result_me_p(int rate_, int rank_) { show_result_p(kSeatMe, rate_, rank_); }
-    void show_result_simo_p(int rate_, int rank_) { show_result_p(kSeatSimo, rate_, rank_); }
-    void show_result_toi_p(int rate_, int rank_) { show_result_p(kSeatToi, rate_, rank_); }
-    void show_result_kami_p(int rate_, int rank_) { show_result_p(kSeatKami, rate_, rank_); }
-    void show_result_text_me_p(const QString& text_, int rank_) { show_result_text_p(kSeatMe, text_, rank_); }
-    void show_result_text_simo_p(const QString& text_, int rank_) { show_result_text_p(kSeatSimo, text_, rank_); }
-    void show_result_text_toi_p(const QString& text_, int rank_) { show_result_text_p(kSeatToi, text_, rank_); }
-    void show_result_text_kami_p(const QString& text_, int rank_) { show_result_text_p(kSeatKami, text_, rank_); }
+    int digit_colour_f() const override;
+    void set_caption_p(const QString& text) override;
+    SoundCues& cues_f() override { return cues; }
     // The result window: the players by final rank with their final points.
     void show_final_result_p();
     // A game handed over from the log browser: at three players the left seat's panel and lamps
     // go, at four the panel comes back (its lamps stay as they are).
     void set_left_seat_p(bool sanma);
-    void tumo_agari_p(int pos_, int delay_) override;
-    void ron_agari_p(int pos_, int delay_) override;
-    void adjust_diff_pos_p() override;
-    void set_center_for_sanma_p() override;
-    void init_scale_p() override;
-    void action_scale_to_p(int x_, int y_, int delay_, float scale_) override;
-    void scale_to_p(int x_, int y_, float scale_);
-    void on_timer_scale_p();
-    void scale_to_tumotehai_p(int pos_);
-    void setup_digit_p() override;
-    void set_digit_p(int pos_, int point_, int type_) override;
-    void init_digit_p(int pos_, int type_);
-    void update_digit_p();
     void show_yaku_replay_p(const QString& text);
     QString get_bs_f();
     void panel_yaku_replayClick();
@@ -321,15 +271,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    static constexpr int kSeatMe = 0, kSeatSimo = 1, kSeatToi = 2, kSeatKami = 3;
-    void show_score_p(int seat, int i);
-    void show_result_p(int seat, int rate_, int rank_);
-    void show_result_text_p(int seat, const QString& text_, int rank_);
     void build_result_window_p();
-    void after_agari_step_p(int step);
-    TTiles136Logic* scene_f() const;
-    void refresh_seats_p(int seats);
-    void create_timers_p();
     void build_scene_p();
     void build_playback_bar_p();
     void build_config_panel_p();
@@ -340,9 +282,6 @@ private:
     Links links_;
     std::unique_ptr<ReplayControlsView> controls_view_;
     std::unique_ptr<ReplayDriver> own_driver_;
-    Timer own_timer_start_panel_, own_timer_scale_;
-    std::array<Timer, 10> own_timer_tumo_agari_;
-    std::array<std::array<Timer, 4>, 4> own_timer_ron_agari_;
     std::unique_ptr<TemplateStore> templates_;
     std::unique_ptr<vg::TvgStage> stage_;
 };

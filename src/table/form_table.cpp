@@ -685,9 +685,6 @@ void Tform_table::fill_refs_p(TableRefs& r)
     lend_table_items(r, *this);
     for (int i = 0; i < 4; ++i) {
         r.img_chat_ng[i] = img_chat_ng[i];
-        r.img_face_win[i] = img_face_win[i];
-        r.img_face_lose[i] = img_face_lose[i];
-        r.img_king[i] = img_king[i];
     }
     r.panel_message = panel_message;
     r.effect_next = effect_next.get();

@@ -130,7 +130,7 @@ TEST_F(ClientTest, AStoredGameShowsItsWinsTheirYakuAndTheFinalResult)
     EXPECT_FALSE(replay.panel_score[0]->isVisible()) << "no change, no score panel";
     EXPECT_EQ(mj.pointSIMO, 30200);
     EXPECT_EQ(replay.label_point[1]->text(), sep(30200));
-    EXPECT_EQ(replay.array_digit[1].size(), 6u) << "a row of six glyphs";
+    EXPECT_EQ(replay.mj->digits.rows[1].size(), 6u) << "a row of six glyphs";
     EXPECT_EQ(replay.label_diff[0]->text(), u'+' + sep(5200));
     replay.grab().save(folder + QStringLiteral("/replay_client_ron_scores.png"));
     clock.advance(2000);

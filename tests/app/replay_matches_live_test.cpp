@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QGraphicsItem>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -91,6 +92,41 @@ protected:
             out << (label ? label->text() : QStringLiteral("-"));
         }
         return out.join(u' ');
+    }
+
+    static QString text_of(const SceneItem& item)
+    {
+        const auto* label = qobject_cast<const vg::TvgLabel*>(item.data());
+        return label ? label->text() : QStringLiteral("-");
+    }
+
+    // The seat panels' ratings (without the level letter: the live table counts the games from
+    // lines a record does not keep) and chips, both from the player line.
+    static QString figures(const TableRefs& r, int n)
+    {
+        QStringList out;
+        for (int s = 0; s < n; ++s)
+            out << text_of(r.label_rate[s]).remove(QRegularExpression(QStringLiteral("[a-z]+$"))) + u'/' +
+                       text_of(r.label_tip[s]);
+        return out.join(u' ');
+    }
+
+    // The average ranks the replay's seat panels show, by relative seat.
+    static QStringList averages(const TableRefs& r, int n)
+    {
+        QStringList out;
+        for (int s = 0; s < n; ++s)
+            out << (r.scene.label_avg[s] ? r.scene.label_avg[s]->text() : QStringLiteral("-"));
+        return out;
+    }
+
+    // A seat taken over by the server's substitute: the same line to both tables.
+    void substitute(int server_seat)
+    {
+        const QString name = rmj().name[static_cast<std::size_t>(server_seat)];
+        const QString line = QStringLiteral("40%%1%").arg(server_seat) + name;
+        rmj().client->process_p(line.split(u'%', Qt::SkipEmptyParts), line);
+        play({QStringLiteral("8%") + line});
     }
 
     // Where the two must agree after the same line.
@@ -175,7 +211,9 @@ protected:
 
     // Opens the stored round, plays it to its end in both tables and compares them after every
     // step.
-    void replay_beside_live(const char* file, int rule_id, bool sanma, int steps)
+    // `averages_shown`: the record header's average ranks, each cut to five characters, as the
+    // seat panels show them from the own seat round the table.
+    void replay_beside_live(const char* file, int rule_id, bool sanma, int steps, const QStringList& averages_shown)
     {
         signIn();
         open_first_round(QString::fromLatin1(file), rule_id);
@@ -200,6 +238,8 @@ protected:
         EXPECT_EQ(markers(rmj().refs).toStdString(), markers(mj().refs).toStdString());
         EXPECT_EQ(panels(rmj().refs, n).toStdString(), panels(mj().refs, n).toStdString());
         EXPECT_TRUE(panels(rmj().refs, n).startsWith(QStringLiteral("Taro "))) << panels(rmj().refs, n).toStdString();
+        EXPECT_EQ(figures(rmj().refs, n).toStdString(), figures(mj().refs, n).toStdString());
+        EXPECT_EQ(averages(rmj().refs, n), averages_shown);
         expect_same_table(n, QStringLiteral("the deal"));
 
         for (int i = 0; i < steps;) {
@@ -213,6 +253,19 @@ protected:
         }
         EXPECT_FALSE(driver.broken()) << replay().memo_table->toPlainText().toStdString();
         EXPECT_EQ(panels(rmj().refs, n).toStdString(), panels(mj().refs, n).toStdString()) << "at the end";
+
+        // The seat right of the owner is taken over by the substitute: both tables name it so,
+        // while the owner's own seat keeps its recorded name.
+        const int right = rmj().simoPos;
+        substitute(right);
+        const QString com = rmj().I18n->translate_f(QStringLiteral("GAME_MSG_COM_PLAYER"));
+        ASSERT_FALSE(com.isEmpty());
+        EXPECT_EQ(rmj().refs.scene.label_name[kSimo]->text(), com);
+        EXPECT_EQ(panels(rmj().refs, n).toStdString(), panels(mj().refs, n).toStdString()) << "with a substitute";
+        substitute(rmj().myPos);
+        EXPECT_EQ(rmj().refs.scene.label_name[kMe]->text(), QStringLiteral("Taro"));
+        EXPECT_EQ(panels(rmj().refs, n).toStdString(), panels(mj().refs, n).toStdString()) << "the owner substituted";
+        EXPECT_EQ(figures(rmj().refs, n).toStdString(), figures(mj().refs, n).toStdString()) << "at the end";
         EXPECT_TRUE(rmj().client->bool_ryukyoku_normal);
         EXPECT_EQ(rmj().client->bool_ryukyoku_normal, mj().client->bool_ryukyoku_normal);
         EXPECT_EQ((std::array<int, 4>{rmj().my_point, rmj().simo_point, rmj().toi_point, rmj().kami_point}),
@@ -261,13 +314,13 @@ TEST_F(ReplayMatchesLiveTest, HomeAfterAFewStepsShowsTheTableOfTheHandOver)
 
 TEST_F(ReplayMatchesLiveTest, AFourPlayerRoundWithCallsKansAndARiichiToItsDraw)
 {
-    replay_beside_live("four_player_played.xml", 4, false, 31);
+    replay_beside_live("four_player_played.xml", 4, false, 31, {":2.142", ":2.5", ":3", ":2.333"});
 }
 
 // West pons the dealer's riichi discard; the round ends in a draw with two seats waiting.
 TEST_F(ReplayMatchesLiveTest, AThreePlayerRoundWithAPonOfARiichiDiscardToItsDraw)
 {
-    replay_beside_live("three_player_played.xml", 204, true, 14);
+    replay_beside_live("three_player_played.xml", 204, true, 14, {":2.4", ":2.4", ":2.4"});
 }
 
 // The older record fixtures hold short player and deal lines (names and points only, three tiles

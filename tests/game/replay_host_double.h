@@ -4,6 +4,9 @@
 // per call ("paiSoundPlay_p 1"), and keeps the memo's lines apart.
 
 #include "game/replay_window_host.h"
+#include "game/sound_cues.h"
+#include "game/table_refs.h"
+#include "vg/vg_controls.h"
 
 #include <QStringList>
 
@@ -40,7 +43,6 @@ public:
     void sendText_p(const QString& t) override { calls << QStringLiteral("sendText_p ") + t; }
     void hide_timer_p() override { rec("hide_timer_p"); }
     void stop_saikoroTimer_p() override { rec("stop_saikoroTimer_p"); }
-    void set_name_label_p(int p, const QString& t) override { calls << QStringLiteral("set_name_label_p %1 ").arg(p) + t; }
     void clear_Data_ranking_p() override { rec("clear_Data_ranking_p"); }
     void set_Data_ranking_cell_p(int c, int r, const QString& t) override
     {
@@ -58,33 +60,49 @@ public:
     void hide_yaku_p() override { rec("hide_yaku_p"); }
     void hide_panel_yaku_replay_p() override { rec("hide_panel_yaku_replay_p"); }
     void set_label_yaku_p(const QString& t) override { calls << QStringLiteral("set_label_yaku_p ") + t; }
-    void updateInfo_p() override { rec("updateInfo_p"); }
-    void updateInfo_S_p() override { rec("updateInfo_S_p"); }
-    void show_round_info_p() override { rec("show_round_info_p"); }
-    void update_round_info_p() override { rec("update_round_info_p"); }
-    void update_tumo_info_p() override { rec("update_tumo_info_p"); }
-    void clear_score_panel_p() override { rec("clear_score_panel_p"); }
-    void clear_result_panel_p() override { rec("clear_result_panel_p"); }
-    void clear_diff_panel_p() override { rec("clear_diff_panel_p"); }
-    void show_diff_panel_p() override { rec("show_diff_panel_p"); }
-    void init_panel_dif_position_p() override { rec("init_panel_dif_position_p"); }
-    void show_score_me_p(int i) override { rec("show_score_me_p", i); }
-    void show_score_simo_p(int i) override { rec("show_score_simo_p", i); }
-    void show_score_toi_p(int i) override { rec("show_score_toi_p", i); }
-    void show_score_kami_p(int i) override { rec("show_score_kami_p", i); }
-    void show_start_panel_p(bool b) override { rec("show_start_panel_p", b ? 1 : 0); }
-    void tumo_agari_p(int p, int d) override { calls << QStringLiteral("tumo_agari_p %1 %2").arg(p).arg(d); }
-    void ron_agari_p(int p, int d) override { calls << QStringLiteral("ron_agari_p %1 %2").arg(p).arg(d); }
-    void adjust_diff_pos_p() override { rec("adjust_diff_pos_p"); }
-    void set_center_for_sanma_p() override { rec("set_center_for_sanma_p"); }
-    void init_scale_p() override { rec("init_scale_p"); }
-    void action_scale_to_p(int, int, int, float) override { rec("action_scale_to_p"); }
-    void setup_digit_p() override { rec("setup_digit_p"); }
-    void set_digit_p(int p, int, int) override { rec("set_digit_p", p); }
+    int digit_colour_f() const override { return digit_colour; }
+    void set_caption_p(const QString& t) override { calls << QStringLiteral("set_caption_p ") + t; }
+    SoundCues& cues_f() override { return cues; }
+
+    int digit_colour = 0;
+    // Cues without a player: the chains' sounds go nowhere.
+    SoundCues cues{replay_sound_profile()};
 
 private:
     void rec(const char* name) { calls << QString::fromLatin1(name); }
     void rec(const char* name, int v) { calls << QString::fromLatin1(name) + u' ' + QString::number(v); }
+};
+
+// The score and start panels' labels, lent to a controller without a window, so that a test reads
+// what the panels show.
+struct ScoreLabels {
+    std::array<vg::TvgPanel, 4> panel_score, panel_start, panel_digit;
+    std::array<vg::TvgPanel, 3> panel_dif;
+    std::array<vg::TvgLabel, 4> label_score, label_name_start;
+    std::array<vg::TvgLabel, 3> label_diff;
+    void lend_to(TableRefs& r)
+    {
+        for (std::size_t s = 0; s < 4; ++s) {
+            panel_score[s].setVisible(false);
+            panel_start[s].setVisible(false);
+            r.panel_score[s] = &panel_score[s];
+            r.panel_start[s] = &panel_start[s];
+            panel_digit[s].setVisible(false);
+            r.panel_digit[s] = &panel_digit[s];
+            r.label_score[s] = &label_score[s];
+            r.label_name_start[s] = &label_name_start[s];
+        }
+        for (std::size_t d = 0; d < 3; ++d) {
+            r.label_diff[d] = &label_diff[d];
+            r.panel_dif[d] = &panel_dif[d];
+        }
+    }
+    // The score panel's text of a seat, empty while the panel is hidden.
+    QString score(int seat) const
+    {
+        const auto s = static_cast<std::size_t>(seat);
+        return panel_score[s].isVisible() ? label_score[s].text() : QString();
+    }
 };
 
 } // namespace velmor::test

@@ -32,6 +32,7 @@ protected:
     {
         seed_random(7);
         mj.window = &host;
+        labels.lend_to(mj.refs);
         mj.beep = [this] { ++beeps; };
         mj.tile_templates = templates.lookup();
         mj.on_create_p();
@@ -52,6 +53,7 @@ protected:
     test::VirtualClockScope clock;
     test::TestTemplates templates;
     test::RecordingReplayHost host;
+    test::ScoreLabels labels;
     TMahjongEngine_replay mj;
     int beeps = 0;
 };
@@ -69,8 +71,8 @@ TEST_F(ReplayTest, CreationMakesTheSpectatorsTableWithItsTimersStopped)
         EXPECT_EQ(r->count, 13);
         EXPECT_EQ(r->tehai.size(), 13u);
     }
-    EXPECT_TRUE(host.calls.contains("init_panel_dif_position_p"));
-    EXPECT_TRUE(host.calls.contains("setup_digit_p"));
+    EXPECT_EQ(labels.panel_dif[0].position(), QPointF(602, 576)) << "the difference panels placed";
+    EXPECT_TRUE(labels.panel_digit[0].isVisible()) << "the digit rows set up";
 
     // The play timer is the stepping driver's; the controller has the other 47.
     const auto& timers = mj.timers();
@@ -147,7 +149,8 @@ TEST_F(ReplayTest, AFourPlayerHandLeavesTheTableAsTheLiveInterpreterDoes)
     EXPECT_EQ(mj.player_nameS, "Hana");
     EXPECT_EQ(mj.tr.tehai.size(), 13u);
     EXPECT_EQ(mj.country, (std::array<int, 4>{102, 229, 60, 76}));
-    EXPECT_TRUE(host.calls.contains("show_start_panel_p 1"));
+    EXPECT_TRUE(labels.panel_start[0].isVisible());
+    EXPECT_TRUE(mj.timer_start_panel.enabled()) << "the start panels hide by themselves";
     EXPECT_TRUE(scene().timer_physics.enabled());
     EXPECT_FALSE(std::any_of(host.calls.begin(), host.calls.end(), [](const QString& c) { return c.startsWith("sendText_p"); }))
         << "a replay answers nothing";
@@ -267,9 +270,9 @@ TEST_F(ReplayTest, AThreePlayerRoundEndsInADrawWithThePayersSticksAndTheRiichiHa
     EXPECT_EQ(mj.my_point, 2000);
     EXPECT_EQ(mj.simo_point, -1000);
     EXPECT_EQ(mj.toi_point, -1000);
-    EXPECT_TRUE(host.calls.contains("show_score_me_p 2000"));
-    EXPECT_TRUE(host.calls.contains("show_score_simo_p -1000"));
-    EXPECT_FALSE(host.calls.contains("show_score_kami_p 0"));
+    EXPECT_EQ(labels.score(kMe), "+2,000");
+    EXPECT_EQ(labels.score(kSimo), "-1,000");
+    EXPECT_EQ(labels.score(kKami), "");
     EXPECT_TRUE(mj.ritiS);
     EXPECT_TRUE(mj.openME && mj.openSIMO && mj.closeTOI);
     EXPECT_EQ(scene().index_sutehaiArray_of[kMe], 1);
@@ -424,13 +427,18 @@ TEST_F(ReplayTest, WinPointsArmTheNextStageByTheWinsKind)
     struct Case {
         QString win;
         int interval;
-        QString presentation;
+        // The chain's first timer, armed at 100 ms.
+        std::function<Timer&()> presentation;
     };
-    for (const Case& c : {Case{"m%10%1", 2800, "ron_agari_p 1 100"}, Case{"m%11%2", 4800, "tumo_agari_p 2 100"}}) {
+    for (const Case& c : {Case{"m%10%1", 2800, [this]() -> Timer& { return mj.timer_ron_agari[1][0]; }},
+                          Case{"m%11%2", 4800, [this]() -> Timer& { return mj.timer_tumo_agari[0]; }}}) {
         host.clear();
         ASSERT_TRUE(run({c.win, "m%23%8000%-8000%0%0%33000%17000%25000%25000"}).isEmpty())
             << host.memo.join('\n').toStdString();
-        EXPECT_TRUE(host.calls.contains(c.presentation));
+        EXPECT_TRUE(c.presentation().enabled());
+        EXPECT_EQ(c.presentation().interval(), 100);
+        if (c.win == "m%11%2")
+            EXPECT_EQ(mj.chains.pos_scale_tumo_agari, 2) << "the winner's seat";
         EXPECT_EQ(mj.timer_after_agari[0].interval(), c.interval);
         EXPECT_TRUE(mj.timer_after_agari[0].enabled());
         EXPECT_EQ(mj.point, (std::array<int, 4>{33000, 17000, 25000, 25000}));

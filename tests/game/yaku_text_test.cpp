@@ -43,6 +43,34 @@ TEST(YakuText, AWinListsItsYakuInDisplayOrderWithTheDoraLast)
     EXPECT_EQ(yaku_display_order().size(), 55u);
 }
 
+// The order the yaku panel lists a win in: 1, 18, 2, 11, 12, 13, 14, 0, 5, 3, 4, 6, 7, 8, 9, 10,
+// 54, 15, 16, 17, then 19 to 53 rising; yaku 18 comes directly after 1 and before 2.
+TEST(YakuText, YakuEighteenComesDirectlyAfterOneAndBeforeTwo)
+{
+    std::array<int, 55> order{1, 18, 2, 11, 12, 13, 14, 0, 5, 3, 4, 6, 7, 8, 9, 10, 54, 15, 16, 17};
+    for (int i = 20; i < 55; ++i)
+        order[static_cast<std::size_t>(i)] = i - 1;
+    EXPECT_EQ(yaku_display_order(), order);
+
+    const struct {
+        std::vector<int> ids;
+        QStringList lines;
+    } cases[] = {
+        {{2, 18, 1}, {"YAKU_1", "YAKU_18", "YAKU_2"}},
+        {{2, 18}, {"YAKU_18", "YAKU_2"}},
+        {{11, 18, 0}, {"YAKU_18", "YAKU_11", "YAKU_0"}},
+    };
+    for (const auto& c : cases) {
+        InterpreterState state;
+        state.bool_yaku_mode_latest = true;
+        for (const int id : c.ids)
+            state.bool_yaku_array[static_cast<std::size_t>(id)] = true;
+        const auto t = yaku_panel_text_f(state, false, key_text);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->lines, c.lines) << c.lines.join(u' ').toStdString();
+    }
+}
+
 TEST(YakuText, DrawsAndWhatGivesNoText)
 {
     using Flag = bool InterpreterState::*;

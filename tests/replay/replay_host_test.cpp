@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <QPlainTextEdit>
 
 #include <algorithm>
@@ -19,13 +18,21 @@ QString req(const char* name) { return sound_request(QString::fromLatin1(name));
 
 class ReplayHost : public ::testing::Test, public test::ReplayWindowFixture {
 protected:
-    void SetUp() override { make(); }
+    // The panels show the controller's state: a spectator in step with the table.
+    void SetUp() override { make_in_step(); }
+    void make_in_step()
+    {
+        make();
+        window->mj->audience = true;
+        window->mj->client->sync = true;
+    }
+    TMahjongEngine_replay& t() { return *window->mj; }
 
     // The glyphs of a seat's row, left to right, as the digit text they show.
     QString row(int seat)
     {
         std::vector<std::pair<qreal, QString>> placed;
-        for (const auto& glyph : window->array_digit[seat])
+        for (const auto& glyph : window->mj->digits.rows[seat])
             for (int g = 0; g < 12; ++g)
                 if (glyph->picture().toImage() == window->templates().digit(g, 0)->picture().toImage())
                     placed.emplace_back(glyph->x(), g == 11 ? QStringLiteral("-") : QString::number(g));
@@ -45,30 +52,29 @@ TEST_F(ReplayHost, ScoreRowsFillWithZerosAndKeepTheirFirstSixCharacters)
         const char* shown;
     } cases[] = {{0, "000000"}, {25000, "025000"}, {-1200, "0-1200"}, {1234567, "123456"}, {-123456, "-12345"}};
     for (const auto& c : cases) {
-        window->set_digit_p(1, c.point, 0);
+        window->mj->set_digit_p(1, c.point, 0);
         EXPECT_EQ(row(1), QLatin1String(c.shown)) << c.point;
     }
 }
 
 TEST_F(ReplayHost, TheSeatPanelsShowEachSeatsDifferenceToTheOwnPoints)
 {
-    table.pointME = 25000;
-    table.pointSIMO = 33300;
-    table.pointTOI = 25000;
-    table.pointKAMI = 24000;
-    window->updateInfo_p();
-    EXPECT_EQ(window->label_diff[0]->text(), u'+' + QLocale().toString(8300));
+    t().name = {"A", "B", "C", "D"};
+    t().frontName = "A";
+    t().point = {25000, 33300, 25000, 24000};
+    window->mj->updateInfo_p();
+    EXPECT_EQ(window->label_diff[0]->text(), "+8,300");
     EXPECT_EQ(window->label_diff[1]->text(), QStringLiteral("0"));
-    EXPECT_EQ(window->label_diff[2]->text(), QLocale().toString(-1000));
+    EXPECT_EQ(window->label_diff[2]->text(), "-1,000");
     EXPECT_EQ(row(0), QStringLiteral("025000"));
 }
 
 TEST_F(ReplayHost, TheStartPanelsHideThreeSecondsAfterARoundStarts)
 {
-    table.player_name = QStringLiteral("me");
-    table.player_nameS = QStringLiteral("right");
-    table.sanma_c = true;
-    window->show_start_panel_p(true);
+    t().player_name = QStringLiteral("me");
+    t().player_nameS = QStringLiteral("right");
+    t().sanma_c = true;
+    window->mj->show_start_panel_p(true);
     EXPECT_TRUE(window->panel_start[0]->isVisible());
     EXPECT_EQ(window->label_name_start[1]->text(), QStringLiteral("right"));
     EXPECT_FALSE(window->panel_start[3]->isVisible());
@@ -81,11 +87,11 @@ TEST_F(ReplayHost, TheStartPanelsHideThreeSecondsAfterARoundStarts)
 
 TEST_F(ReplayHost, ScorePanelsShowTheChangeWithItsFace)
 {
-    window->show_score_simo_p(0);
+    window->mj->show_score_simo_p(0);
     EXPECT_EQ(window->label_score[1]->text(), QStringLiteral("0"));
     EXPECT_TRUE(window->img_face_lose[1]->isVisible());
-    window->show_score_simo_p(8000);
-    EXPECT_EQ(window->label_score[1]->text(), u'+' + QLocale().toString(8000));
+    window->mj->show_score_simo_p(8000);
+    EXPECT_EQ(window->label_score[1]->text(), "+8,000");
     EXPECT_TRUE(window->img_face_win[1]->isVisible());
     EXPECT_FALSE(window->img_face_lose[1]->isVisible());
 }
@@ -93,38 +99,38 @@ TEST_F(ReplayHost, ScorePanelsShowTheChangeWithItsFace)
 TEST_F(ReplayHost, RoundTextsAndTheCaption)
 {
     i18n.lang_id = TI18n::kJapanese;
-    table.ba = 0;
-    table.kyoku = 1;
-    table.nokoriTumo = 69;
-    window->show_round_info_p();
-    window->update_round_info_p();
-    window->update_tumo_info_p();
+    t().ba = 0;
+    t().kyoku = 1;
+    t().nokoriTumo = 69;
+    window->mj->show_round_info_p();
+    window->mj->update_round_info_p();
+    window->mj->update_tumo_info_p();
     EXPECT_EQ(window->label_round_info->text(), i18n.translate_f(QStringLiteral("ROUND_TON_1")));
     EXPECT_EQ(window->windowTitle(), i18n.translate_f(QStringLiteral("ROUND_TON_1")) +
                                          i18n.translate_f(QStringLiteral("ROUND_HONBA_0")) + u' ' +
                                          i18n.translate_f(QStringLiteral("ROUND_RITI_0")) + QStringLiteral(" (") +
                                          i18n.translate_f(QStringLiteral("TILE_REMAIN")) + QStringLiteral("×69)"));
     // A west round has no name: the label empties, the caption's round name stays.
-    const QString kept = table.bakyokuString;
-    table.ba = 2;
-    window->show_round_info_p();
-    window->update_round_info_p();
+    const QString kept = t().bakyokuString;
+    t().ba = 2;
+    window->mj->show_round_info_p();
+    window->mj->update_round_info_p();
     EXPECT_TRUE(window->label_round_info->text().isEmpty());
-    EXPECT_TRUE(table.bakyokuString.startsWith(kept));
+    EXPECT_TRUE(t().bakyokuString.startsWith(kept));
 }
 
 TEST_F(ReplayHost, ATimedZoomClampsItsPointAndEndsOnTheClock)
 {
     window->img_tedasi[2]->setVisible(true);
-    window->action_scale_to_p(900, 100, 900, 4);
+    window->mj->action_scale_to_p(900, 100, 900, 4);
     EXPECT_EQ(window->img_table->position(), QPointF(-2490, -300));
     window->img_tedasi[2]->setVisible(false);
     clock.advance(900);
     EXPECT_EQ(window->img_table->position(), QPointF(0, 0));
     EXPECT_TRUE(window->img_tedasi[2]->isVisible());
     // While a run to the end applies the lines silently, nothing zooms.
-    client.sync = false;
-    window->action_scale_to_p(400, 400, 900, 2);
+    t().client->sync = false;
+    window->mj->action_scale_to_p(400, 400, 900, 2);
     EXPECT_EQ(window->img_table->position(), QPointF(0, 0));
 }
 
@@ -136,14 +142,14 @@ TEST_F(ReplayHost, WinChainsHideTheHandBackdropAndCallTheVoices)
         bool backdropHidden;
         QString voice;
     } cases[] = {
-        {"own self-drawn win", [](Tform_table_replay& w) { w.tumo_agari_p(0, 100); }, true, req("play_voice_tumo")},
-        {"another seat's self-drawn win", [](Tform_table_replay& w) { w.tumo_agari_p(2, 100); }, false,
+        {"own self-drawn win", [](Tform_table_replay& w) { w.mj->tumo_agari_p(0, 100); }, true, req("play_voice_tumo")},
+        {"another seat's self-drawn win", [](Tform_table_replay& w) { w.mj->tumo_agari_p(2, 100); }, false,
          req("play_voice_tumo")},
-        {"another seat's win on a discard", [](Tform_table_replay& w) { w.ron_agari_p(3, 100); }, true, req("play_ron")},
+        {"another seat's win on a discard", [](Tform_table_replay& w) { w.mj->ron_agari_p(3, 100); }, true, req("play_ron")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        make();
+        make_in_step();
         window->tehai_back->setVisible(true);
         c.start(*window);
         clock.advance(99);
@@ -156,10 +162,12 @@ TEST_F(ReplayHost, WinChainsHideTheHandBackdropAndCallTheVoices)
 
 TEST_F(ReplayHost, ASelfDrawnWinZoomsOnTheFarEndOfTheWinnersHandForAWhile)
 {
-    table.bool_on_scale_agari = true;
-    table.trS.count = 14;
+    t().bool_on_scale_agari = true;
+    // A winner's hand of 14: the scene's hand steps keep the count its hand array gives.
+    t().trS.tehai.assign(14, 0);
+    t().trS.count = 14;
     const double y = std::trunc(window->mj->tiles136->tehaiS_open.Y - 521);
-    window->tumo_agari_p(1, 100);
+    window->mj->tumo_agari_p(1, 100);
     clock.advance(1799);
     EXPECT_EQ(window->img_table->position(), QPointF(0, 0));
     clock.advance(1);
@@ -173,8 +181,8 @@ TEST_F(ReplayHost, ASelfDrawnWinZoomsOnTheFarEndOfTheWinnersHandForAWhile)
 // next round, the exit) ends them too.
 TEST_F(ReplayHost, TheControllersTimerStopEndsAWinChain)
 {
-    window->tumo_agari_p(0, 100);
-    window->ron_agari_p(2, 100);
+    window->mj->tumo_agari_p(0, 100);
+    window->mj->ron_agari_p(2, 100);
     window->mj->all_timer_off_p();
     clock.advance(5000);
     EXPECT_TRUE(player.requests().isEmpty());
@@ -182,11 +190,13 @@ TEST_F(ReplayHost, TheControllersTimerStopEndsAWinChain)
 
 TEST_F(ReplayHost, TheSelfDrawnChainOpensTheHandAndTurnsTheDoraOnTime)
 {
-    table.ritiS = true;
-    table.trS.count = 14;
+    t().ritiS = true;
+    // A winner's hand of 14: the scene's hand steps keep the count its hand array gives.
+    t().trS.tehai.assign(14, 0);
+    t().trS.count = 14;
     std::vector<std::pair<int, bool>> dora;
-    window->show_dora = [&](int seat, bool ura) { dora.emplace_back(seat, ura); };
-    window->tumo_agari_p(1, 100);
+    window->mj->chains.show_dora = [&](int seat, bool ura) { dora.emplace_back(seat, ura); };
+    window->mj->tumo_agari_p(1, 100);
     clock.advance(999);
     EXPECT_EQ(player.requests().size(), 1) << "the voice " << player.requests().join(QLatin1Char(' ')).toStdString();
     clock.advance(1);
@@ -204,18 +214,18 @@ TEST_F(ReplayHost, TheSelfDrawnChainOpensTheHandAndTurnsTheDoraOnTime)
 TEST_F(ReplayHost, DifferencePanelsFollowTheReplaysOwnOption)
 {
     settings.choices.diff_always_on_replay = false;
-    window->adjust_diff_pos_p();
+    window->mj->adjust_diff_pos_p();
     EXPECT_EQ(window->panel_dif[1]->position(), QPointF(381, 125));
-    window->show_diff_panel_p();
+    window->mj->show_diff_panel_p();
     EXPECT_FALSE(window->panel_dif[0]->isVisible());
     settings.choices.diff_always_on_replay = true;
-    window->adjust_diff_pos_p();
+    window->mj->adjust_diff_pos_p();
     EXPECT_EQ(window->panel_dif[1]->position(), QPointF(622, 125));
-    table.sanma_c = true;
-    window->show_diff_panel_p();
+    t().sanma_c = true;
+    window->mj->show_diff_panel_p();
     EXPECT_TRUE(window->panel_dif[0]->isVisible());
     EXPECT_FALSE(window->panel_dif[2]->isVisible());
-    window->set_center_for_sanma_p();
+    window->mj->set_center_for_sanma_p();
     EXPECT_TRUE(window->img_cover_for_sanma->isVisible());
     EXPECT_FALSE(window->img_lamp_off[3][0]->isVisible());
 }
@@ -226,7 +236,14 @@ TEST_F(ReplayHost, DifferencePanelsFollowTheReplaysOwnOption)
 
 namespace {
 
-QString sep(int i) { return QLocale().toString(i); }
+// Thousands grouped with ",", as the panels write every number.
+QString sep(int i)
+{
+    QString digits = QString::number(std::abs(i));
+    for (auto k = digits.size() - 3; k > 0; k -= 3)
+        digits.insert(k, u',');
+    return i < 0 ? u'-' + digits : digits;
+}
 
 class ReplayPresentation : public ::testing::Test, public test::ReplayWindowFixture {
 protected:
@@ -234,6 +251,9 @@ protected:
     {
         make(true);
         mj = window->mj.get();
+        // The record's owner sits at server seat 0, the winds in seat order.
+        mj->name = {"A", "B", "C", "D"};
+        mj->frontName = "A";
         mj->tip = {"3", "-1200", "0", "5"};
         mj->point = {25000, 25000, 25000, 25000};
         mj->pointME = mj->pointSIMO = mj->pointTOI = mj->pointKAMI = 25000;
@@ -245,7 +265,7 @@ protected:
 
 TEST_F(ReplayPresentation, SeatPanelsShowChipsAndFlagsAndAThreePlayerTableHasNoLeftSeat)
 {
-    window->updateInfo_p();
+    window->mj->updateInfo_p();
     EXPECT_EQ(window->label_tip[1]->text(), u':' + sep(-1200));
     EXPECT_EQ(window->label_tip[3]->text(), QStringLiteral(":5"));
     EXPECT_EQ(window->label_point[3]->text(), sep(25000));
@@ -253,7 +273,7 @@ TEST_F(ReplayPresentation, SeatPanelsShowChipsAndFlagsAndAThreePlayerTableHasNoL
     EXPECT_TRUE(mj->tiles136->img_flag_of[3]->isVisible());
 
     mj->sanma_c = true;
-    window->updateInfo_S_p();
+    window->mj->updateInfo_S_p();
     EXPECT_FALSE(window->panel_seat[3]->isVisible());
     EXPECT_FALSE(window->panel_digit[3]->isVisible());
     EXPECT_TRUE(window->label_point[3]->text().isEmpty());
@@ -265,33 +285,44 @@ TEST_F(ReplayPresentation, WallBreakMarksFollowTheRule)
 {
     // Without the rule every mark and off-lamp goes.
     window->img_double[1]->setVisible(true);
-    window->updateInfo_p();
+    window->mj->updateInfo_p();
     for (int s = 0; s < 4; ++s) {
         EXPECT_FALSE(window->img_double[s]->isVisible()) << s;
         EXPECT_FALSE(window->img_wareme_off[s]->isVisible()) << s;
         EXPECT_FALSE(window->img_wareme_on[s]->isVisible()) << s;
     }
-    // With it, the seat the scene marks lights.
+    // With it, the seat the scene marks lights; three players look at their three walls only.
     mj->wareme_c = true;
-    mj->tiles136->wareme_of = {false, false, true, false};
-    window->updateInfo_p();
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(window->img_wareme_on[s]->isVisible(), s == 2) << s;
+    const struct {
+        bool sanma;
+        std::array<bool, 4> marked;
+        int lit;
+    } cases[] = {{false, {false, false, true, false}, 2}, {true, {true, false, false, true}, 0}};
+    for (const auto& c : cases) {
+        mj->sanma_c = c.sanma;
+        mj->tiles136->wareme_of = c.marked;
+        if (c.sanma)
+            mj->updateInfo_S_p();
+        else
+            mj->updateInfo_p();
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(window->img_wareme_on[s]->isVisible(), s == c.lit) << c.sanma << " seat " << s;
+    }
 }
 
 TEST_F(ReplayPresentation, ResultOperationsShowTheCrownForTheWinnerAndTheLosingFaceOtherwise)
 {
-    window->show_result_simo_p(12, 1);
+    window->mj->show_result_simo_p(12, 1);
     EXPECT_TRUE(window->img_king[1]->isVisible());
     EXPECT_FALSE(window->img_face_lose[1]->isVisible());
     EXPECT_EQ(window->label_score[1]->text(), QStringLiteral("+12"));
-    window->show_result_simo_p(-3400, 3);
+    window->mj->show_result_simo_p(-3400, 3);
     EXPECT_FALSE(window->img_king[1]->isVisible());
     EXPECT_TRUE(window->img_face_lose[1]->isVisible());
     EXPECT_EQ(window->label_score[1]->text(), sep(-3400));
     EXPECT_TRUE(window->panel_score[1]->isVisible());
 
-    window->show_result_text_kami_p(QStringLiteral("Dave <2>"), 2);
+    window->mj->show_result_text_kami_p(QStringLiteral("Dave <2>"), 2);
     EXPECT_TRUE(window->panel_start[3]->isVisible());
     EXPECT_EQ(window->label_name_start[3]->text(), QStringLiteral("Dave <2>"));
     EXPECT_TRUE(window->img_face_lose_2[3]->isVisible());
@@ -362,7 +393,7 @@ TEST_F(ReplayPresentation, TheAfterWinChainTurnsTheDoraOnceAndShowsTheChangesOfT
         mj->my_point = c.change[0], mj->simo_point = c.change[1], mj->toi_point = c.change[2],
         mj->kami_point = c.change[3];
         mj->degree = c.change;
-        window->clear_score_panel_p();
+        window->mj->clear_score_panel_p();
         mj->timer_after_agari[0].setInterval(2800);
         mj->timer_after_agari[0].start();
         clock.advance(2800);
@@ -381,7 +412,7 @@ TEST_F(ReplayPresentation, TheAfterWinChainTurnsTheDoraOnceAndShowsTheChangesOfT
 TEST_F(ReplayPresentation, ASelfDrawnWinOutsideTheTableRunsItsStepsWithoutTilesOrZoom)
 {
     mj->bool_on_scale_agari = true;
-    window->tumo_agari_p(7, 100);
+    window->mj->tumo_agari_p(7, 100);
     EXPECT_EQ(mj->tiles136->open_pos, 7);
     clock.advance(100 + 100 + 800 + 800);
     EXPECT_TRUE(mj->timer_tumo_agari[4].enabled()) << "the zoom's end is next";
@@ -395,7 +426,7 @@ TEST_F(ReplayPresentation, ASelfDrawnWinOutsideTheTableRunsItsStepsWithoutTilesO
 // Playing from the start stops the controller's timers; the start panels still go after 3000 ms.
 TEST_F(ReplayPresentation, TheStartPanelsHideThoughTheControllerStopsItsTimers)
 {
-    window->show_start_panel_p(true);
+    window->mj->show_start_panel_p(true);
     mj->all_timer_off_p();
     clock.advance(2999);
     EXPECT_TRUE(window->panel_start[0]->isVisible());
@@ -428,7 +459,7 @@ qreal drawn_scale(const QGraphicsItem* item, const QGraphicsItem* root)
 TEST_F(ReplayHost, TheZoomTakesAlongWhatLiesOnTheTableNotWhatStandsAboveIt)
 {
     auto& w = *window;
-    w.action_scale_to_p(415, 364, 900, 10.0F);
+    w.mj->action_scale_to_p(415, 364, 900, 10.0F);
     const vg::TvgObject* on_table[] = {w.img_center_back, w.img_center_front, w.img_monitor_black, w.memo_yaku,
                                        w.panel_digit[0], w.panel_seat[2], w.img_turn[1], w.img_tedasi[3],
                                        w.img_wareme_on[0], w.img_double[1], w.img_stick_h[0], w.panel_score[0],

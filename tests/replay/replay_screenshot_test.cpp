@@ -31,21 +31,18 @@ protected:
     void show_a_win()
     {
         window->setup_window_size2_p(10);
-        table.player_name = QStringLiteral("Taro");
-        table.player_nameS = QStringLiteral("Hanako");
-        table.player_nameT = QStringLiteral("Jiro");
-        table.player_nameK = QStringLiteral("Yuki");
-        table.rate_me = QStringLiteral("1650");
-        table.siai_me = QStringLiteral("250");
-        table.pointME = 33000;
-        table.pointSIMO = 17000;
-        table.pointTOI = 25000;
-        table.pointKAMI = 25000;
-        table.nokoriTumo = 42;
-        window->updateInfo_p();
-        window->show_round_info_p();
-        window->show_score_me_p(8000);
-        window->show_score_simo_p(-8000);
+        TMahjongEngine_replay& t = *window->mj;
+        t.frontName = QStringLiteral("Taro");
+        t.name = {QStringLiteral("Taro"), QStringLiteral("Hanako"), QStringLiteral("Jiro"), QStringLiteral("Yuki")};
+        t.kaze1 = 0, t.kaze2 = 1, t.kaze3 = 2, t.kaze4 = 3;
+        t.rate[0] = QStringLiteral("1650");
+        t.siai[0] = QStringLiteral("250");
+        t.point = {33000, 17000, 25000, 25000};
+        t.nokoriTumo = 42;
+        t.updateInfo_p();
+        t.show_round_info_p();
+        t.show_score_me_p(8000);
+        t.show_score_simo_p(-8000);
         client.bool_yaku_mode_latest = true;
         client.bool_yaku_array[1] = true;
         client.bool_yaku_array[0] = true;
@@ -55,7 +52,7 @@ protected:
         client.agari_hu = 30;
         client.agari_han = 4;
         window->show_yaku_p();
-        window->show_diff_panel_p();
+        t.show_diff_panel_p();
         EXPECT_TRUE(window->panel_yaku_replay->isVisible());
     }
 };
@@ -79,7 +76,8 @@ TEST_F(ReplayScreenshot, AfterAWin)
 TEST_F(ReplayScreenshot, AZoomOnTheCentre)
 {
     show_a_win();
-    window->action_scale_to_p(415, 364, 900, 2.0F);
+    window->mj->client->sync = true;
+    window->mj->action_scale_to_p(415, 364, 900, 2.0F);
     save(QStringLiteral("replay_window_zoom.png"));
 }
 

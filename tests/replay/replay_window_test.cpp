@@ -164,24 +164,24 @@ TEST_F(ReplayWindow, ADigitColourIsStoredAndTheRowsRedrawn)
     EXPECT_TRUE(window->radio_digit[3]->isChecked());
     EXPECT_EQ(settings.choices.digit_id_replay, 3);
     // The rows are drawn again in red.
-    ASSERT_EQ(window->array_digit[0].size(), 6u);
-    EXPECT_EQ(window->array_digit[0].front()->picture().toImage(), window->templates().digit(0, 3)->picture().toImage());
+    ASSERT_EQ(window->mj->digits.rows[0].size(), 6u);
+    EXPECT_EQ(window->mj->digits.rows[0].front()->picture().toImage(), window->templates().digit(0, 3)->picture().toImage());
     settings.choices.bool_rate_season_replay = true;
-    table.bool_rate_season = true;
-    table.rate_me = QStringLiteral("1650");
+    window->mj->bool_rate_season = true;
+    window->mj->rate_me = QStringLiteral("1650");
     const struct {
         const char* games;
         const char* letter;
     } levels[] = {{"250", "b"}, {"500", ""}, {"12000", "ss"}};
     for (const auto& level : levels) {
-        table.siai_me = QLatin1String(level.games);
+        window->mj->siai_me = QLatin1String(level.games);
         window->button_configClick();
         window->button_config_okClick();
         EXPECT_FALSE(window->panel_config->isVisible());
         EXPECT_EQ(window->label_rate[0]->text(), QStringLiteral(":1650") + QLatin1String(level.letter));
     }
     EXPECT_FALSE(settings.choices.bool_rate_season_replay);
-    EXPECT_FALSE(table.bool_rate_season);
+    EXPECT_FALSE(window->mj->bool_rate_season);
 }
 
 TEST_F(ReplayWindow, ItsSettingsSurviveARestartInMjIni)
