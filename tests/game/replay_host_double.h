@@ -78,7 +78,7 @@ private:
 struct ScoreLabels {
     std::array<vg::TvgPanel, 4> panel_score, panel_start, panel_digit;
     std::array<vg::TvgPanel, 3> panel_dif;
-    std::array<vg::TvgLabel, 4> label_score, label_name_start;
+    std::array<vg::TvgLabel, 4> label_score, label_name_start, label_name;
     std::array<vg::TvgLabel, 3> label_diff;
     void lend_to(TableRefs& r)
     {
@@ -91,6 +91,7 @@ struct ScoreLabels {
             r.panel_digit[s] = &panel_digit[s];
             r.label_score[s] = &label_score[s];
             r.label_name_start[s] = &label_name_start[s];
+            r.scene.label_name[s] = &label_name[s];
         }
         for (std::size_t d = 0; d < 3; ++d) {
             r.label_diff[d] = &label_diff[d];

@@ -190,6 +190,9 @@ TEST_F(ReplayTest, AFourPlayerHandLeavesTheTableAsTheLiveInterpreterDoes)
 // one-field "41" before the return marks the recovery, which "42" ends.
 TEST_F(ReplayTest, TheSubstituteComesAndGoesWithFortyAndFortyTwo)
 {
+    // The substitute's seat shows the lookup's text for the substitute (代打君 in Japanese).
+    TI18n i18n;
+    mj.I18n = &i18n;
     ASSERT_TRUE(run(test::deal_script(false).lines()).isEmpty()) << host.memo.join('\n').toStdString();
     ASSERT_EQ(mj.player_nameT, QStringLiteral("Ken"));
     const struct {
@@ -197,12 +200,13 @@ TEST_F(ReplayTest, TheSubstituteComesAndGoesWithFortyAndFortyTwo)
         std::array<bool, 4> daida;
         bool toi;
         bool recovering;
-        const char* label; // the toi seat's label, or nothing
+        int seat;          // the relative seat whose name label the line writes, or -1
+        const char* label; // what that label shows
     } steps[] = {
-        {"40%2%Ken", {false, false, true, false}, true, false, "set_name_label_p 2 代打君"},
-        {"41", {false, false, true, false}, true, true, nullptr},
-        {"42%2%Ken", {false, false, false, false}, false, false, "set_name_label_p 2 Ken"},
-        {"40%1%Hana", {false, true, false, false}, false, false, "set_name_label_p 1 代打君"},
+        {"40%2%Ken", {false, false, true, false}, true, false, 2, "代打君"},
+        {"41", {false, false, true, false}, true, true, -1, nullptr},
+        {"42%2%Ken", {false, false, false, false}, false, false, 2, "Ken"},
+        {"40%1%Hana", {false, true, false, false}, false, false, 1, "代打君"},
     };
     for (const auto& st : steps) {
         SCOPED_TRACE(st.line);
@@ -211,9 +215,8 @@ TEST_F(ReplayTest, TheSubstituteComesAndGoesWithFortyAndFortyTwo)
         EXPECT_EQ(mj.daida, st.daida);
         EXPECT_EQ(scene().daida_of[2], st.toi);
         EXPECT_EQ(mj.client->recovering, st.recovering);
-        if (st.label) {
-            EXPECT_TRUE(host.calls.contains(QString::fromUtf8(st.label))) << host.calls.join('\n').toStdString();
-        }
+        if (st.seat >= 0)
+            EXPECT_EQ(labels.label_name[static_cast<std::size_t>(st.seat)].text(), QString::fromUtf8(st.label));
     }
     EXPECT_TRUE(scene().daida_of[1]);
     // A seat the table does not have changes nothing and says so.
