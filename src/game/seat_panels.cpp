@@ -103,6 +103,35 @@ void SeatPanels::show_rates_p(int n)
         set_item_text(refs.label_rate[s], QStringLiteral(":") + *rates[s] + level_letter_f(games[s]->toInt()));
         if (refs.scene.label_avg[s])
             refs.scene.label_avg[s]->setText(QStringLiteral(":") + *avgs[s]);
+        show_plate_hint_p(s);
+    }
+}
+
+QString SeatPanels::plate_hint_f(int seat) const
+{
+    const auto text = [](vg::TvgObject* item) {
+        auto* label = qobject_cast<vg::TvgLabel*>(item);
+        return label ? label->text() : QString();
+    };
+    const auto s = static_cast<std::size_t>(seat);
+    return host.translate_f(QStringLiteral("SCORE_RATE_TITLE")) + text(refs.label_rate[s]) + QStringLiteral("  ") +
+           host.translate_f(QStringLiteral("OLD_SCORE_HEIKIN_JYUNI")) + text(refs.scene.label_avg[s]) +
+           QStringLiteral("  ") + host.translate_f(QStringLiteral("SCORE_CHIP_TITLE")) + text(refs.label_tip[s]);
+}
+
+void SeatPanels::show_plate_hint_p(int seat)
+{
+    if (!in_range(seat, kSeats))
+        return;
+    // The plate has room for the name only: the rating, average rank and chips show while the
+    // pointer rests on it.
+    const QString hint = plate_hint_f(seat);
+    for (vg::TvgObject* item : {static_cast<vg::TvgObject*>(refs.panel_seat[seat]),
+                                static_cast<vg::TvgObject*>(refs.scene.label_name[seat])}) {
+        if (!item)
+            continue;
+        item->setHint(hint);
+        item->setShowHint(true);
     }
 }
 

@@ -211,17 +211,8 @@ void Tform_table::button_config_okClick()
         return;
     mj->bool_rate_season = false;
     mj->bool_avg_season = false;
-    const std::array<const QString*, 4> rates = {&mj->rate_me, &mj->rate_simo, &mj->rate_toi, &mj->rate_kami};
-    const std::array<const QString*, 4> avgs = {&mj->heikin_jyuni_me, &mj->heikin_jyuni_simo, &mj->heikin_jyuni_toi,
-                                                &mj->heikin_jyuni_kami};
-    const std::array<const QString*, 4> games = {&mj->siai_me, &mj->siai_simo, &mj->siai_toi, &mj->siai_kami};
     // A three-player table leaves the empty left seat's labels as they are.
-    const int seats = mj->sanma_c ? 3 : 4;
-    for (int s = 0; s < seats; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        label_rate[i]->setText(QStringLiteral(":") + *rates[i] + SeatPanels::level_letter_f(games[i]->toInt()));
-        label_avg[i]->setText(QStringLiteral(":") + *avgs[i]);
-    }
+    mj->seat_panels.show_rates_p(mj->sanma_c ? 3 : 4);
 }
 
 } // namespace velmor

@@ -240,6 +240,16 @@ protected:
         EXPECT_TRUE(panels(rmj().refs, n).startsWith(QStringLiteral("Taro "))) << panels(rmj().refs, n).toStdString();
         EXPECT_EQ(figures(rmj().refs, n).toStdString(), figures(mj().refs, n).toStdString());
         EXPECT_EQ(averages(rmj().refs, n), averages_shown);
+        // The name plates have room for the name only: the figures show as the plate's hint.
+        for (int s = 0; s < n; ++s) {
+            vg::TvgObject* plate = rmj().refs.panel_seat[s];
+            ASSERT_TRUE(plate);
+            EXPECT_TRUE(plate->showHint());
+            const QString hint = plate->hint();
+            for (const QString& figure : {averages_shown[s], text_of(rmj().refs.label_rate[s]), text_of(rmj().refs.label_tip[s])})
+                EXPECT_TRUE(hint.contains(figure)) << hint.toStdString() << " lacks " << figure.toStdString();
+            EXPECT_TRUE(mj().refs.panel_seat[s] && mj().refs.panel_seat[s]->showHint()) << "the live plate's too";
+        }
         expect_same_table(n, QStringLiteral("the deal"));
 
         for (int i = 0; i < steps;) {
