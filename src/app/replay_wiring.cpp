@@ -44,4 +44,10 @@ void ReplayHandOverAdapter::hand_over_round_p(const ReplayRoundSetup& setup)
     showWindow_();
 }
 
+void ReplayHandOverAdapter::show_round_buttons_p()
+{
+    driver_.set_round_buttons();
+    showWindow_();
+}
+
 } // namespace velmor

@@ -24,6 +24,7 @@ public:
                           std::function<void()> showWindow);
 
     void hand_over_round_p(const ReplayRoundSetup& setup) override;
+    void show_round_buttons_p() override;
 
 private:
     std::function<void(const ReplayRoundSetup&)> prepareController_;

@@ -151,13 +151,15 @@ public:
     // player is told so.
     static constexpr int MaxSteps = 2000;
 
+    // The previous and next round buttons, by the log browser's current round.
+    void set_round_buttons();
+
 private:
     bool run_line(const QString& line);
     bool run_setting_lines();
     void run_leading_status_line();
     void mark_broken(int index, const QString& line);
     void set_step_buttons();
-    void set_round_buttons();
     void enable(ReplayControlsView::Button button, bool on);
     void check_round_end();
     // Runs the message pump; false when the driver is gone or the round was replaced meanwhile.

@@ -621,6 +621,8 @@ void Tform_log::assign_round_data_p()
 {
     if (!haihu || !round) {
         debug_p(QStringLiteral("fatal:assign_round_data_p nil??"));
+        if (replay_target)
+            replay_target->show_round_buttons_p();
         return;
     }
     ReplayRoundSetup setup = replay_round_setup_f(haihu, round, static_cast<int>(rounds_.size()), log.get(),

@@ -39,6 +39,9 @@ public:
     // Points the replay at the game and round, resets it, runs the round's dice and setting lines
     // and shows the replay window.
     virtual void hand_over_round_p(const ReplayRoundSetup& setup) = 0;
+    // With no game or round to hand over: the round buttons set for the log browser's round and
+    // the replay window shown, with whatever it showed before.
+    virtual void show_round_buttons_p() = 0;
 };
 
 // True for the rule ids of games played with the wall-break rule.

@@ -65,6 +65,11 @@ TEST(ReplayWiring, HandOverPreparesTheControllerThenRunsTheLinesThenShowsTheWind
     adapter.hand_over_round_p(setup);
     EXPECT_EQ(j.events, (QStringList{"prepare Alice", "line 2%A", "line 3%0", "line 4%1", "show"}));
     EXPECT_EQ(driver.step_count(), 1);
+
+    // Without a round to hand over, only the buttons are set and the window is shown.
+    j.events.clear();
+    adapter.show_round_buttons_p();
+    EXPECT_EQ(j.events, (QStringList{"show"}));
 }
 
 TEST(ReplayWiring, TheControllerTakesTheRoundsViewpointRulesAndPlayers)

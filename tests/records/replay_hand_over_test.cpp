@@ -63,6 +63,12 @@ struct ReplayDouble final : ReplayHandOverTarget {
         sink.initMJ_p();
         driver->hand_over_p(setup.lines);
     }
+    int shown_without_round = 0;
+    void show_round_buttons_p() override
+    {
+        ++shown_without_round;
+        driver->set_round_buttons();
+    }
 };
 
 const QString kMoves = QStringLiteral("m%1%0%12#m%2%0%12%3#");
@@ -231,5 +237,6 @@ TEST(ReplayHandOver, ThreePlayerGamesLeaveTheFourthSeatAlone)
     log.round.reset();
     log.assign_round_data_p();
     EXPECT_TRUE(log.Memo1->toPlainText().contains("fatal:assign_round_data_p nil??"));
-    EXPECT_EQ(replay.setups.size(), 1u);
+    EXPECT_EQ(replay.setups.size(), 1u) << "nothing handed over";
+    EXPECT_EQ(replay.shown_without_round, 1) << "the round buttons set and the window shown all the same";
 }
