@@ -11,6 +11,9 @@
 
 namespace velmor {
 
+TableChoiceItems::TableChoiceItems() = default;
+TableChoiceItems::~TableChoiceItems() = default;
+
 TableCentreProfile live_centre_profile()
 {
     TableCentreProfile p;

@@ -20,10 +20,13 @@
 namespace velmor {
 
 namespace vg {
+class TvgButton;
+class TvgGlowEffect;
 class TvgImage;
 class TvgLabel;
 class TvgMemo;
 class TvgPanel;
+class TvgRadioButton;
 class TvgRectangle;
 } // namespace vg
 
@@ -62,6 +65,24 @@ struct TableCentreItems {
     vg::TvgRectangle* tehai_back = nullptr;
     vg::TvgPanel* panel_limit = nullptr;
     vg::TvgLabel* label_limit = nullptr;
+};
+
+// The choices of both tables' configuration panels (each window builds its own panel): digit
+// colours by colour id (yellow, orange, pink, red, white), mats by mat id (blue, green, black),
+// and the panel's OK button.
+struct TableChoiceItems {
+    std::array<vg::TvgImage*, 5> img_digit_conf{};
+    std::array<vg::TvgRadioButton*, 5> radio_digit{};
+    std::array<vg::TvgImage*, 3> img_mat_select{};
+    std::array<vg::TvgRadioButton*, 3> radio_mat_select{};
+    // Owned: the glow on the chosen mat.
+    std::array<std::unique_ptr<vg::TvgGlowEffect>, 3> effect_mat_select{};
+    vg::TvgButton* button_config_ok = nullptr;
+
+    TableChoiceItems();
+    ~TableChoiceItems();
+    TableChoiceItems(const TableChoiceItems&) = delete;
+    TableChoiceItems& operator=(const TableChoiceItems&) = delete;
 };
 
 // What the two tables' centres differ in.

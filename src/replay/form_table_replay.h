@@ -44,7 +44,7 @@ Tform_table_replay* form_table_replay();
 // bar, the configuration and size panels, the yaku summary and the program's template store. It is
 // made once, hidden, before the live table window, which takes its templates and the two sounds it
 // plays through this window's gate.
-class Tform_table_replay : public QWidget, public ReplayWindowLink, public ReplayWindowHost, public TableCentreItems {
+class Tform_table_replay : public QWidget, public ReplayWindowLink, public ReplayWindowHost, public TableCentreItems, public TableChoiceItems {
     Q_OBJECT
 public:
     struct Links {
@@ -250,13 +250,8 @@ public:
     vg::TvgButton *button_config = nullptr, *button_size_change = nullptr, *button_exit = nullptr;
 
     // The configuration panel.
+    // (its choices are TableChoiceItems)
     vg::TvgPanel* panel_config = nullptr;
-    std::array<vg::TvgImage*, 5> img_digit_conf{};
-    std::array<vg::TvgRadioButton*, 5> radio_digit{};
-    std::array<vg::TvgImage*, 3> img_mat_select{};
-    std::array<vg::TvgRadioButton*, 3> radio_mat_select{};
-    std::array<std::unique_ptr<vg::TvgGlowEffect>, 3> effect_mat_select{};
-    vg::TvgButton* button_config_ok = nullptr;
 
     // --- components: widgets ---
     QPlainTextEdit* memo_table = nullptr; // hidden diagnostics

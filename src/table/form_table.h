@@ -43,7 +43,7 @@ Tform_table* form_table();
 // button on it, and under it the control strip with the chat, the tool buttons and the sound
 // player. It creates the controller and the Twitter client, and everything the live table sends
 // leaves through its two send paths.
-class Tform_table : public QWidget, public TableWindowLink, public TableCentreItems {
+class Tform_table : public QWidget, public TableWindowLink, public TableCentreItems, public TableChoiceItems {
     Q_OBJECT
 public:
     struct Links {
@@ -224,13 +224,8 @@ public:
                  *panel_config_twitter = nullptr, *panel_twitter = nullptr;
     // The settings panel's parts: digit colours by colour id (yellow, orange, pink, red, white),
     // mats by mat id (blue, green, black).
+    // (the choices themselves are TableChoiceItems)
     vg::TvgLabel *label_digit_conf = nullptr, *label_mat_select = nullptr;
-    std::array<vg::TvgImage*, 5> img_digit_conf{};
-    std::array<vg::TvgRadioButton*, 5> radio_digit{};
-    std::array<vg::TvgImage*, 3> img_mat_select{};
-    std::array<vg::TvgRadioButton*, 3> radio_mat_select{};
-    std::array<std::unique_ptr<vg::TvgGlowEffect>, 3> effect_mat_select{};
-    vg::TvgButton* button_config_ok = nullptr;
 
     // --- components: widgets ---
     QWidget* panel_control = nullptr;
