@@ -21,7 +21,8 @@ std::unique_ptr<Database> Database::open(const QString& path, QString* error)
     return std::unique_ptr<Database>(new Database(db));
 }
 
-Database::~Database() { sqlite3_close(db_); }
+// A statement still alive keeps the connection until it is finalized, rather than leaving it open.
+Database::~Database() { sqlite3_close_v2(db_); }
 
 bool Database::exec(const QString& sql)
 {

@@ -125,13 +125,28 @@ QString SoundPlayer::resolve(const QString& name) const
     return {};
 }
 
+const std::optional<SoundRequest>& SoundPlayer::readRequest(const QString& request)
+{
+    if (request.size() > kParsedRequestChars) {
+        parsedOnce_ = parse_sound_request(request);
+        return parsedOnce_;
+    }
+    auto it = parsed_.constFind(request);
+    if (it == parsed_.cend()) {
+        if (parsed_.size() >= kParsedRequests)
+            parsed_.clear();
+        it = parsed_.insert(request, parse_sound_request(request));
+    }
+    return *it;
+}
+
 QString SoundPlayer::call(const QString& request)
 {
     requests_ << request;
     if (requests_.size() > kKeptRequests)
         requests_.removeFirst();
     try {
-        const auto parsed = parse_sound_request(request);
+        const std::optional<SoundRequest>& parsed = readRequest(request);
         if (!parsed)
             return {};
         if (parsed->name == QLatin1String("set_volume")) {
@@ -141,10 +156,11 @@ QString SoundPlayer::call(const QString& request)
                 volume_ = std::clamp(v, 0.0, 1.0);
             return {};
         }
-        if (!output_ || volume_ <= 0.0)
+        // Without a device there is nothing to look for: finding the file reads the folders.
+        if (!output_ || volume_ <= 0.0 || !output_->available())
             return {};
         const QString file = resolve(parsed->name);
-        if (!file.isEmpty() && output_->available())
+        if (!file.isEmpty())
             output_->play(file, volume_);
     } catch (...) {
         // A sound never interrupts the game.

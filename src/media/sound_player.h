@@ -1,10 +1,14 @@
 #pragma once
 
+#include "media/sound_request.h"
+
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace velmor {
 
@@ -52,8 +56,17 @@ public:
     // The file that a request name plays with the chosen set, or an empty text when none exists.
     QString resolve(const QString& name) const;
 
+    // Requests read before, by their text: the cues send a few dozen texts over and over. The
+    // longest text kept and the number kept bound it; a full store starts again empty.
+    static constexpr qsizetype kParsedRequests = 64;
+    static constexpr qsizetype kParsedRequestChars = 256;
+
 private:
+    const std::optional<SoundRequest>& readRequest(const QString& request);
+
     std::unique_ptr<SoundOutput> output_;
+    QHash<QString, std::optional<SoundRequest>> parsed_;
+    std::optional<SoundRequest> parsedOnce_; // a request too long to keep
     QString builtInFolder_;
     QStringList requests_;
     int soundSet_ = 0;

@@ -75,6 +75,7 @@ bool TimestampDatabase::exec_sql_p(const QString& sql, const QVariantList& value
     file_.debug(QStringLiteral("Exception message = ") + db->lastError());
     file_.debug(sql);
     qCDebug(lcRecords).noquote() << file_.path() << who << db->lastError();
+    file_.close();
     if (file_.on_storage_failure)
         file_.on_storage_failure();
     return false;

@@ -30,8 +30,8 @@ public:
 };
 
 // The timestamp database timestamps.db: one row per announced round with where its two files were
-// stored and when they arrived and the round started (UTC, from SQLite's clock). Every operation
-// opens the file and closes it again. Ids are bound as numbers and must be 1-18 decimal digits.
+// stored and when they arrived and the round started (UTC, from SQLite's clock). The file is open
+// only while the program is busy with it (see RecordFile). Ids are bound as numbers and must be 1-18 decimal digits.
 class TimestampDatabase {
 public:
     static const char* const kTable;

@@ -4,6 +4,7 @@
 #include "base/log_categories.h"
 #include "records/exception_lines.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -131,29 +132,56 @@ void RecordFile::report_failure(const QString& className, const QString& message
 
 void RecordFile::storage_failed(const QString& className, const QString& message) const
 {
+    // The next statement opens the file afresh, as a first one would.
+    close();
     report_failure(className, message);
     qCDebug(lcRecords).noquote() << path_ << className << message;
     if (on_storage_failure)
         on_storage_failure();
 }
 
-std::unique_ptr<sql::Database> RecordFile::open() const
+sql::Database* RecordFile::open() const
 {
+    Connection& kept = *connection_;
+    // A file removed under the kept connection is made again under its name, not written unseen.
+    if (kept.db && !exists())
+        kept.db.reset();
+    if (kept.db)
+        return kept.db.get();
     QString error;
     auto db = sql::Database::open(path_, &error);
     if (!db) {
         storage_failed(QStringLiteral("ESQLiteOpen"), error);
         return nullptr;
     }
+    // Every statement still commits and syncs on its own: synchronous=2, journal_mode=DELETE.
     db->exec(QString::fromLatin1(kPragmas));
-    return db;
+    kept.db = std::move(db);
+    closeWhenIdle();
+    return kept.db.get();
+}
+
+void RecordFile::close() const { connection_->db.reset(); }
+
+void RecordFile::closeWhenIdle() const
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return; // no events to wait for: closed by close() or with the object
+    QMetaObject::invokeMethod(
+        app,
+        [kept = std::weak_ptr<Connection>(connection_)] {
+            if (const auto connection = kept.lock())
+                connection->db.reset();
+        },
+        Qt::QueuedConnection);
 }
 
 bool RecordFile::ensure()
 {
     if (exists())
         return true;
-    auto db = open();
+    sql::Database* const db = open();
     if (!db)
         return false;
     // auto_vacuum and the encoding only take effect before the first table exists.
@@ -175,7 +203,7 @@ bool RecordFile::ensure()
 
 bool RecordFile::run(const QString& sql, std::initializer_list<long long> values) const
 {
-    auto db = open();
+    sql::Database* const db = open();
     if (!db)
         return false;
     auto st = db->prepare(sql);

@@ -15,8 +15,10 @@
 
 namespace velmor {
 
-// One SQLite file of the log browser. Every operation opens the file and closes it again before
-// it returns, so no database stays open between user actions.
+// One SQLite file of the log browser. The statements of one piece of work share one connection:
+// it is kept while the program is busy and closed once the program next handles its events, so
+// no database stays open between user actions. A failed statement closes it at once, so that
+// the next one opens the file afresh.
 class RecordFile {
 public:
     // description goes into the _CREATION_INFO row; script creates the tables and indexes.
@@ -27,8 +29,12 @@ public:
     // Creates the file with _CREATION_INFO and the script when it is missing; an existing file is
     // used unchanged. False when creation failed.
     bool ensure();
-    // Opens the file with the log browser's pragmas; nullptr (and a diagnostic) on failure.
-    std::unique_ptr<sql::Database> open() const;
+    // The file, open with the log browser's pragmas: the kept connection, else a new one; nullptr
+    // (and a diagnostic) on failure. The connection stays valid until the program next handles
+    // its events, close() or a call after the file was removed.
+    sql::Database* open() const;
+    // Closes the kept connection now.
+    void close() const;
     // Runs one statement of the program's own with its integers bound in order; false (and the
     // two failure lines plus the statement) when it fails.
     bool run(const QString& sql, std::initializer_list<long long> values) const;
@@ -42,10 +48,17 @@ public:
     std::function<void()> on_storage_failure;
 
 private:
+    struct Connection {
+        std::unique_ptr<sql::Database> db;
+    };
+    // Posts the close of the kept connection to the program's next handling of events.
+    void closeWhenIdle() const;
+
     QString path_;
     QString description_;
     QString script_;
     DiagnosticSink debug_;
+    std::shared_ptr<Connection> connection_ = std::make_shared<Connection>();
 };
 
 // What a stored game shows in the lists: every column of table_sqlite_log the lists use, as

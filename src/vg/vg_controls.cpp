@@ -213,7 +213,16 @@ QFont scaled_font(const QFont& font, qreal scale)
 }
 } // namespace
 
-TvgMemo::Layout TvgMemo::layout() const
+const TvgMemo::Layout& TvgMemo::layout() const
+{
+    if (!laidOut_ || laidOutVersion_ != contentVersion()) {
+        laidOut_ = measure();
+        laidOutVersion_ = contentVersion();
+    }
+    return *laidOut_;
+}
+
+TvgMemo::Layout TvgMemo::measure() const
 {
     const QRectF area = localRect().adjusted(3, 2, -3, -2);
     const auto heights = [&](const QFont& font) {
@@ -270,7 +279,7 @@ void TvgMemo::paintContent(QPainter* painter)
     painter->fillRect(localRect(), background_);
     painter->setClipRect(localRect());
     painter->setPen(color_);
-    const Layout laid = layout();
+    const Layout& laid = layout();
     painter->setFont(laid.font);
     for (const auto& [index, rect] : laid.lines)
         painter->drawText(rect, Qt::TextWordWrap, lines_[index]);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -108,12 +109,18 @@ public:
         QFont font;
         std::vector<std::pair<qsizetype, QRectF>> lines;
     };
-    Layout layout() const;
+    // Worked out again only after the lines, the font, the fitting or the size changed: fitting
+    // measures every line at up to 30 sizes.
+    const Layout& layout() const;
 
 protected:
     void paintContent(QPainter* painter) override;
 
 private:
+    Layout measure() const;
+
+    mutable std::optional<Layout> laidOut_;
+    mutable quint64 laidOutVersion_ = 0;
     bool fit_ = false;
     QStringList lines_;
     int maxLines_ = 0;

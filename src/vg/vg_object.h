@@ -144,6 +144,9 @@ protected:
     virtual QString contentCacheKey() const { return {}; }
     // Call after anything that changes what paintContent draws (drops cached decorations).
     void contentChanged();
+    // Counts the calls of contentChanged(): what was worked out from the content stays good
+    // while it is the same.
+    quint64 contentVersion() const { return contentVersion_; }
 
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;

@@ -213,3 +213,40 @@ TEST(SoundPlayer, RealOutputWithoutAudioDeviceStaysQuiet)
     // At most the one notice of the audio back end; never one per sound.
     EXPECT_LE(warnings, 2);
 }
+
+// Requests read once are kept by their text: a kept one must still do what its text says, every
+// time, whatever came between, and past the store's bound.
+TEST(SoundPlayer, RepeatedRequestsActEveryTimeAndTheStoreOfReadOnesStaysBounded)
+{
+    QList<Played> played;
+    SoundPlayer player(std::make_unique<FakeOutput>(played), built_in());
+    const QString pon = velmor::sound_request(QStringLiteral("play_pon"));
+    const QString quiet = velmor::volume_request(QStringLiteral("0.2"));
+    const QString loud = velmor::volume_request(QStringLiteral("0.8"));
+    for (const QString& request : {quiet, pon, loud, pon, quiet, pon})
+        player.call(request);
+    ASSERT_EQ(played.size(), 3);
+    EXPECT_DOUBLE_EQ(played[0].volume, 0.2);
+    EXPECT_DOUBLE_EQ(played[1].volume, 0.8);
+    EXPECT_DOUBLE_EQ(played[2].volume, 0.2);
+
+    // More distinct texts than the store keeps (64), then the first ones again.
+    for (int n = 0; n < 200; ++n)
+        player.call(velmor::sound_request(QStringLiteral("play_tehai_open"), n));
+    player.call(loud);
+    player.call(pon);
+    ASSERT_EQ(played.size(), 3 + 200 + 1);
+    EXPECT_EQ(played.back().file, built_in() + QStringLiteral("/play_pon.wav"));
+    EXPECT_DOUBLE_EQ(played.back().volume, 0.8);
+
+    // A text too long to keep (over 256 characters) is read, and a broken one stays silent.
+    const QString longVolume = velmor::volume_request(QStringLiteral("0.5") + QString(300, u' '));
+    player.call(longVolume);
+    player.call(pon);
+    EXPECT_DOUBLE_EQ(played.back().volume, 0.5);
+    const qsizetype before = played.size();
+    player.call(QStringLiteral("<invoke name=\"play_pon\""));
+    player.call(QStringLiteral("<invoke name=\"play_pon\""));
+    EXPECT_EQ(played.size(), before);
+    EXPECT_EQ(player.requests().size(), 3 + 3 + 200 + 2 + 2 + 2);
+}
