@@ -45,13 +45,7 @@ vg::TvgPanel* panel_item(vg::TvgObject* parent, QRectF at, const QString& name, 
 
 vg::TvgButton* button_item(vg::TvgObject* parent, const QString& caption, QRectF at, const QString& name)
 {
-    auto* button = new vg::TvgButton(caption, parent);
-    button->setOwnedByParent(true);
-    button->setPosition(at.topLeft());
-    button->setSize(at.width(), at.height());
-    button->setFontSize(10);
-    button->setObjectName(name);
-    return button;
+    return vg::make_button(parent, caption, at, 10, name);
 }
 
 const char* const kDigitColours[5] = {"yellow", "orange", "pink", "red", "white"};

@@ -40,14 +40,10 @@ constexpr auto label_item = &vg::make_label;
 constexpr auto panel_item = &vg::make_panel;
 constexpr auto picture_item = &vg::make_picture;
 
+// The table's buttons start hidden: the controller shows what the server offers.
 vg::TvgButton* button_item(vg::TvgObject* parent, const QString& caption, QRectF at, const QString& name)
 {
-    auto* button = new vg::TvgButton(caption, parent);
-    button->setOwnedByParent(true);
-    button->setPosition(at.topLeft());
-    button->setSize(at.width(), at.height());
-    button->setFontSize(11);
-    button->setObjectName(name);
+    vg::TvgButton* button = vg::make_button(parent, caption, at, 11, name);
     button->setVisible(false);
     return button;
 }

@@ -35,4 +35,15 @@ TvgPanel* make_panel(TvgObject* parent, QRectF at, const QString& name)
     return panel;
 }
 
+TvgButton* make_button(TvgObject* parent, const QString& caption, QRectF at, qreal font_size, const QString& name)
+{
+    auto* button = new TvgButton(caption, parent);
+    button->setOwnedByParent(true);
+    button->setPosition(at.topLeft());
+    button->setSize(at.width(), at.height());
+    button->setFontSize(font_size);
+    button->setObjectName(name);
+    return button;
+}
+
 } // namespace velmor::vg

@@ -6,6 +6,7 @@
 
 namespace velmor::vg {
 
+class TvgButton;
 class TvgImage;
 class TvgLabel;
 class TvgObject;
@@ -15,5 +16,6 @@ class TvgPanel;
 TvgImage* make_picture(TvgObject* parent, const QPixmap& pix, qreal x, qreal y, const QString& name);
 TvgLabel* make_label(TvgObject* parent, const QString& text, QRectF at, qreal size, const QString& name);
 TvgPanel* make_panel(TvgObject* parent, QRectF at, const QString& name);
+TvgButton* make_button(TvgObject* parent, const QString& caption, QRectF at, qreal font_size, const QString& name);
 
 } // namespace velmor::vg
