@@ -114,7 +114,8 @@ QString SeatPanels::plate_hint_f(int seat) const
         return label ? label->text() : QString();
     };
     const auto s = static_cast<std::size_t>(seat);
-    return host.translate_f(QStringLiteral("SCORE_RATE_TITLE")) + text(refs.label_rate[s]) + QStringLiteral("  ") +
+    return text(refs.scene.label_name[s]) + u'\n' + host.translate_f(QStringLiteral("SCORE_RATE_TITLE")) +
+           text(refs.label_rate[s]) + QStringLiteral("  ") +
            host.translate_f(QStringLiteral("OLD_SCORE_HEIKIN_JYUNI")) + text(refs.scene.label_avg[s]) +
            QStringLiteral("  ") + host.translate_f(QStringLiteral("SCORE_CHIP_TITLE")) + text(refs.label_tip[s]);
 }

@@ -41,8 +41,9 @@ public:
     // The rating labels of the seated players with their level letters, and the average-rank
     // labels, from the relative seats' texts (the replay's configuration OK rewrites them).
     void show_rates_p(int n);
-    // The name plate's hint: "Rate:<rating>  Average rank:<average>  Chips:<chips>" from the seat's
-    // labels, in the table's language.
+    // The name plate's hint: the name as the plate shows it (whole, where the plate cuts it), then
+    // "Rate:<rating>  Average rank:<average>  Chips:<chips>" from the seat's labels, in the table's
+    // language.
     QString plate_hint_f(int seat) const;
     void show_plate_hint_p(int seat);
     // Covers the empty fourth seat in a three-player hand, uncovers it otherwise.

@@ -119,6 +119,8 @@ void build_seat(TableCentreItems& c, vg::TvgImage& table, const PictureSource& p
     c.panel_seat[s] = plate;
     c.label_name[s] = label_item(plate, QString(), kPlateName, kPlateFontSize, QStringLiteral("label_name_") + seat);
     c.label_name[s]->setAlignment(Qt::AlignCenter);
+    // A name longer than the plate is cut with "…"; the plate's hint shows it whole.
+    c.label_name[s]->setElideMode(Qt::ElideRight);
     for (auto [label, name] : {std::pair{&c.label_avg[s], "label_avg_"}, std::pair{&c.label_rate[s], "label_rate_"},
                                std::pair{&c.label_tip[s], "label_tip_"}, std::pair{&c.label_point[s], "label_point_"}}) {
         *label = label_item(plate, QString(), kPlateHiddenText, 7, QLatin1String(name) + seat);

@@ -131,6 +131,19 @@ void TvgLabel::setWordWrap(bool on)
     contentChanged();
 }
 
+void TvgLabel::setElideMode(Qt::TextElideMode mode)
+{
+    elide_ = mode;
+    contentChanged();
+}
+
+QString TvgLabel::shownText() const
+{
+    if (elide_ == Qt::ElideNone || wordWrap_)
+        return text_;
+    return QFontMetricsF(font_).elidedText(text_, elide_, localRect().width());
+}
+
 void TvgLabel::paintContent(QPainter* painter)
 {
     if (text_.isEmpty())
@@ -139,7 +152,7 @@ void TvgLabel::paintContent(QPainter* painter)
     painter->setFont(font_);
     painter->setPen(color_);
     // drawText never interprets markup: the text is shown as it is.
-    painter->drawText(localRect(), int(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0), text_);
+    painter->drawText(localRect(), int(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0), shownText());
     painter->restore();
 }
 

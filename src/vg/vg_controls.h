@@ -67,6 +67,11 @@ public:
     void setAlignment(Qt::Alignment a);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
+    // A one-line text wider than the label is cut to fit, with "…" where it is cut (default: none,
+    // the text runs past the label's edges).
+    void setElideMode(Qt::TextElideMode mode);
+    // The text as painted: the whole text, or with an elide mode its cut form.
+    QString shownText() const;
 
 protected:
     void paintContent(QPainter* painter) override;
@@ -77,6 +82,7 @@ private:
     QColor color_ = Qt::white;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap_ = false;
+    Qt::TextElideMode elide_ = Qt::ElideNone;
 };
 
 // Read-only lines of plain text, word-wrapped, without scroll bars; the newest lines stay in

@@ -246,6 +246,7 @@ protected:
             ASSERT_TRUE(plate);
             EXPECT_TRUE(plate->showHint());
             const QString hint = plate->hint();
+            EXPECT_TRUE(hint.startsWith(rmj().refs.scene.label_name[s]->text() + u'\n')) << hint.toStdString();
             for (const QString& figure : {averages_shown[s], text_of(rmj().refs.label_rate[s]), text_of(rmj().refs.label_tip[s])})
                 EXPECT_TRUE(hint.contains(figure)) << hint.toStdString() << " lacks " << figure.toStdString();
             EXPECT_TRUE(mj().refs.panel_seat[s] && mj().refs.panel_seat[s]->showHint()) << "the live plate's too";
