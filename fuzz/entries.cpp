@@ -312,12 +312,24 @@ void clearMemo(QPlainTextEdit* memo)
         memo->clear();
 }
 
+// A reader that throws has refused its input, which is what it should do: the target looks for
+// crashes and hangs, so the refusal ends only the read it came from.
+template <typename Body>
+void tolerated(Body&& body) noexcept
+{
+    try {
+        body();
+    } catch (...) {
+        // Nothing to report: see above.
+    }
+}
+
 // Every leaf a reader's table names, read with its own type; a failing read ends only itself.
 void readEveryLeaf(const TypedElement& part)
 {
     for (const ElementBinding& b : part.bindings()) {
         const QString name = QString::fromLatin1(b.name);
-        quietly([&] {
+        tolerated([&] {
             if (b.kind == ValueKind::Integer)
                 part.integer(name);
             else if (b.kind == ValueKind::Text)
@@ -328,17 +340,17 @@ void readEveryLeaf(const TypedElement& part)
 
 void readWithSecondReader(const QString& xml)
 {
-    quietly([&] {
+    tolerated([&] {
         XmlDocument doc = XmlDocument::parse(xml);
         const xml_siai::IXMLLogType log = xml_siai::Getlog(doc);
         const xml_siai::IXMLHeaderType header = log.Get_Header();
         readEveryLeaf(header);
         const IntegerList counts = header.Get_Round_count();
         for (int i = 0, n = counts.count(); i < n; ++i)
-            quietly([&] { counts.Get_Item(i); });
+            tolerated([&] { counts.Get_Item(i); });
         const xml_siai::IXMLBodyType body = log.Get_Body();
         for (int i = 0, n = body.count(); i < n; ++i)
-            quietly([&] { readEveryLeaf(body.Get_Round(i)); });
+            tolerated([&] { readEveryLeaf(body.Get_Round(i)); });
     });
 }
 

@@ -32,17 +32,4 @@ bool guarded(const DiagnosticSink& sink, const QString& name, Body&& body) noexc
     }
 }
 
-// Runs body and swallows any failure without a word, for the steps whose failures end silently.
-// Prefer the form with a category and a step name (base/log_categories.h), which says what failed
-// to whoever switches the category on.
-template <typename Body>
-void quietly(Body&& body) noexcept
-{
-    try {
-        body();
-    } catch (...) {
-        // Silent by request: the caller chose this form over the one that logs.
-    }
-}
-
 } // namespace velmor

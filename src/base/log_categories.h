@@ -30,8 +30,8 @@ QString current_failure_class();
 // Writes "<step> failed: <what>" to the category.
 void log_failure(LogCategory category, const QString& step);
 
-// `quietly` for a named step: the failure still ends the step without a word to the user, and
-// goes to the category.
+// Runs body; a failure ends the step without a word to the user and goes to the category as
+// "<step> failed: <what>". Returns false when the body failed.
 template <typename Body>
 bool quietly(LogCategory category, const QString& step, Body&& body) noexcept
 {

@@ -26,6 +26,7 @@ void with_diagnostic(TMahjongEngine& mj, const QString& diagnostic, Body&& body)
             log_failure(lcGame, diagnostic);
             mj.debug_p(diagnostic);
         } catch (...) {
+            // The log or the memo itself failed: there is nowhere left to say so.
         }
     }
 }

@@ -138,6 +138,7 @@ void TMahjongClient::open_ron_p(const QString& who)
             mj.tiles136->open_ron_of_p(seat);
         mj.tehaiSoundPlay_p(seat, mj.counter_of(seat)->count);
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("open_ron_p"));
         mj.debug_p(QStringLiteral("error client open_ron_p=") + quoted(who));
     }
 }
@@ -160,6 +161,7 @@ void TMahjongClient::open_ron2_p(const QString& who)
         });
         mj.ron_agari_p(seat, 100);
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("open_ron_p"));
         mj.debug_p(QStringLiteral("error client open_ron_p=") + quoted(who));
     }
 }
@@ -175,6 +177,7 @@ void TMahjongClient::close_p(const QString& who)
         if (mj.tiles136)
             mj.tiles136->close_of_p(seat);
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("close_p"));
         mj.debug_p(QStringLiteral("error client close_p=") + quoted(who));
     }
 }
@@ -405,6 +408,7 @@ void TMahjongClient::mv_agari_tip_p(const QStringList& sl)
         for (int i = 2; i < (sanma_f() ? 5 : 6); ++i)
             fields.number(sl, i, "24");
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("mv_agari_tip_p"));
         mj.debug_p(QStringLiteral("チップ関連エラーです報告してください"));
     }
 }

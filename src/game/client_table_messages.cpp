@@ -30,6 +30,7 @@ bool step(const DiagnosticSink& sink, const QString& diagnostic, Body&& body) no
             if (sink)
                 sink(diagnostic);
         } catch (...) {
+            // The log or the sink itself failed: there is nowhere left to say so.
         }
         return false;
     }

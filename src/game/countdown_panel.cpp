@@ -1,12 +1,13 @@
 #include "game/countdown_panel.h"
 
 #include "game/mahjong_engine.h"
+#include "base/log_categories.h"
 
 namespace velmor {
 
 void CountdownPanel::show_timer_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("show_timer_p"), [this] {
         if (vg::TvgObject* panel = mj.refs.scene.panel_limit) {
             panel->bringToFront();
             panel->setVisible(true);
@@ -16,7 +17,7 @@ void CountdownPanel::show_timer_p()
 
 void CountdownPanel::hide_timer_p()
 {
-    quietly([this] { set_shown(mj.refs.scene.panel_limit, false); });
+    quietly(lcGame, QStringLiteral("hide_timer_p"), [this] { set_shown(mj.refs.scene.panel_limit, false); });
 }
 
 void CountdownPanel::hover_enter_p()

@@ -203,6 +203,7 @@ void TMahjongEngine::on_timer_agari_tumohai_p()
             throw std::runtime_error("no winning tile");
         all_tiles_final.push_back(tile_agari);
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("on_timer_agari_tumohai_p"));
         debug_p(QStringLiteral("ERROR tumohai"));
     }
 }
@@ -235,6 +236,7 @@ void TMahjongEngine::on_timer_agari_tehai_p()
             all_tiles_final.push_back(t);
         }
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("on_timer_agari_tehai_p"));
         debug_p(QStringLiteral("ERROR tehai"));
     }
     timer_final[1].setInterval(300);

@@ -5,6 +5,7 @@
 #include "game/call_helpers.h"
 #include "game/names.h"
 #include "game/seat_mapping.h"
+#include "base/log_categories.h"
 #include "base/tile_code.h"
 #include "game/interpreter_host.h"
 #include "i18n/i18n.h"
@@ -40,7 +41,7 @@ bool TMahjongEngine::red3_box_checked() const { return refs.scene.UseRed3CB && r
 
 void TMahjongEngine::pon_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("pon_p"), [this] {
         const int d = curSutehai;
         if (d == kNoTile || TTehaiRecognizer::count_of_f(tr.tehai, static_cast<int>(tr.tehai.size()) - 1, d) < 2)
             return;
@@ -58,7 +59,7 @@ void TMahjongEngine::pon_p()
 
 void TMahjongEngine::minkan_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("minkan_p"), [this] {
         if (minkan_possible_f(*this))
             send_action_p(seat_command("m%6%", myPos));
     });
@@ -66,7 +67,7 @@ void TMahjongEngine::minkan_p()
 
 void TMahjongEngine::ankan_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("ankan_p"), [this] {
         const int k = single_kind_f(ankanArray);
         if (k >= 0)
             send_action_p(seat_command("m%7%", myPos) + u'%' + QString::number(k));
@@ -79,7 +80,7 @@ void TMahjongEngine::ankan_p()
 
 void TMahjongEngine::kakan_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("kakan_p"), [this] {
         const int k = single_kind_f(kakanArray);
         if (k >= 0)
             send_action_p(seat_command("m%8%", myPos) + u'%' + QString::number(k));
@@ -92,22 +93,28 @@ void TMahjongEngine::kakan_p()
 
 void TMahjongEngine::ueti_p()
 {
-    quietly([this] { chi_call_p(*this, ChiPart::Upper, beep, [this](int a, int b) { sendti_p(a, b); }); });
+    quietly(lcGame, QStringLiteral("ueti_p"), [this] {
+        chi_call_p(*this, ChiPart::Upper, beep, [this](int a, int b) { sendti_p(a, b); });
+    });
 }
 
 void TMahjongEngine::nakati_p()
 {
-    quietly([this] { chi_call_p(*this, ChiPart::Middle, beep, [this](int a, int b) { sendti_p(a, b); }); });
+    quietly(lcGame, QStringLiteral("nakati_p"), [this] {
+        chi_call_p(*this, ChiPart::Middle, beep, [this](int a, int b) { sendti_p(a, b); });
+    });
 }
 
 void TMahjongEngine::sitati_p()
 {
-    quietly([this] { chi_call_p(*this, ChiPart::Lower, beep, [this](int a, int b) { sendti_p(a, b); }); });
+    quietly(lcGame, QStringLiteral("sitati_p"), [this] {
+        chi_call_p(*this, ChiPart::Lower, beep, [this](int a, int b) { sendti_p(a, b); });
+    });
 }
 
 void TMahjongEngine::sendti_p(int pai1, int pai2)
 {
-    quietly([&] {
+    quietly(lcGame, QStringLiteral("sendti_p"), [&] {
         const auto send = [&] {
             send_action_p(seat_command("m%5%", myPos) + u'%' + QString::number(pai1) + u'%' + QString::number(pai2));
         };
@@ -162,7 +169,7 @@ void TMahjongEngine::kuikae_p(int i)
 
 void TMahjongEngine::riti_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("riti_p"), [this] {
         // Riichi still leaves the discard due.
         if (!riti)
             send_action_p(seat_command("m%9%", myPos), false);
@@ -171,7 +178,7 @@ void TMahjongEngine::riti_p()
 
 void TMahjongEngine::agari_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("agari_p"), [this] {
         if (curTumohai != kNoTile && curSutehai == kNoTile)
             tumoA_p();
         else if (curTumohai == kNoTile)
@@ -181,7 +188,7 @@ void TMahjongEngine::agari_p()
 
 void TMahjongEngine::tumoA_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("tumoA_p"), [this] {
         if (curTumohai != kNoTile)
             send_action_p(seat_command("m%11%", myPos));
     });
@@ -189,7 +196,7 @@ void TMahjongEngine::tumoA_p()
 
 void TMahjongEngine::ronA_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("ronA_p"), [this] {
         if (curTumohai == kNoTile)
             send_action_p(seat_command("m%10%", myPos));
     });
@@ -197,7 +204,7 @@ void TMahjongEngine::ronA_p()
 
 void TMahjongEngine::kyuhai_p()
 {
-    quietly([this] { send_action_p(seat_command("m%29%", myPos)); });
+    quietly(lcGame, QStringLiteral("kyuhai_p"), [this] { send_action_p(seat_command("m%29%", myPos)); });
 }
 
 void TMahjongEngine::send_action_p(const QString& t, bool answers_offer)
@@ -221,7 +228,7 @@ void TMahjongEngine::stop_countdown_p()
 
 void TMahjongEngine::start_own_countdown_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("start_own_countdown_p"), [this] {
         if (audience || !tiles136)
             return;
         counter = tiles136->index_sutehaiArray_of[kMe] == 0 ? 16 : interval;
@@ -231,7 +238,7 @@ void TMahjongEngine::start_own_countdown_p()
 
 void TMahjongEngine::pass_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("pass_p"), [this] {
         if (tiles136)
             tiles136->effect_off_current_sutehai_p();
         if (!audience)
@@ -247,7 +254,7 @@ void TMahjongEngine::next_p()
 {
     if (audience)
         return;
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("next_p"), [this] {
         all_timer_off_p();
         for (auto& mark : refs.img_tedasi)
             set_shown(mark, false);
@@ -274,7 +281,7 @@ void TMahjongEngine::next_p()
 
 void TMahjongEngine::show_final_result_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("show_final_result_p"), [this] {
         bool_game_end = true;
         if (client && client->program)
             client->program->clear_yaku_p();
@@ -321,7 +328,7 @@ void TMahjongEngine::show_final_result_p()
 void TMahjongEngine::saisen_p()
 {
     endLog_p();
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("saisen_p"), [this] {
         hide_buttons_p();
         if (tiles136)
             tiles136->clear_all_p();
@@ -425,7 +432,7 @@ void TMahjongEngine::process_tile_click_p(int pai_number_, int index_, bool, boo
 {
     if (audience)
         return;
-    quietly([&] {
+    quietly(lcGame, QStringLiteral("process_tile_click_p"), [&] {
         const int k = to_white_pai_number(pai_number_);
         const bool blocked = in_range(k, 34) && kuikae[static_cast<std::size_t>(k)];
         const auto refuse = [this] {
@@ -464,7 +471,7 @@ void TMahjongEngine::process_tile_click_p(int pai_number_, int index_, bool, boo
 
 void TMahjongEngine::pass_or_tumogiri_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("pass_or_tumogiri_p"), [this] {
         if (!next_ok) {
             if (canSute && curTumohai != kNoTile && !discard_sent)
                 writetumogiri_p(drawn_tile_code(*this));
@@ -502,7 +509,7 @@ void TMahjongEngine::pass_or_tumogiri_p()
 
 void TMahjongEngine::writetumogiri_p(int i)
 {
-    quietly([&] {
+    quietly(lcGame, QStringLiteral("writetumogiri_p"), [&] {
         discard_sent = true;
         send_action_p(QStringLiteral("m%3%") + QString::number(myPos) + u'%' + QString::number(i) + u'%');
     });
@@ -510,7 +517,7 @@ void TMahjongEngine::writetumogiri_p(int i)
 
 void TMahjongEngine::writetedasi_p(int i, int index_)
 {
-    quietly([&] {
+    quietly(lcGame, QStringLiteral("writetedasi_p"), [&] {
         discard_sent = true;
         const QString seat_and_tile = QString::number(myPos) + u'%' + QString::number(i) + u'%';
         if (bool_utf8_mode)

@@ -2,6 +2,7 @@
 
 #include "game/final_result.h"
 
+#include "base/log_categories.h"
 #include "game/mahjong_engine.h"
 
 namespace velmor {
@@ -31,6 +32,7 @@ void FinalResult::on_timer_final_p()
         if (mj.user_id_1st > 0)
             set_shown(refs.label_url_user, true);
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("on_timer_final_p"));
         mj.debug_p(QStringLiteral("error timer1"));
     }
     // The buttons come even when the labels could not be shown.
@@ -45,6 +47,7 @@ void FinalResult::on_timer_final2_p()
         mj.buttonArray[15] = true; // rematch
         mj.show_buttons_p(mj.buttonArray);
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("on_timer_final2_p"));
         mj.debug_p(QStringLiteral("error timer2"));
     }
 }

@@ -235,7 +235,7 @@ void Lamps::show_wareme_lamps_p(int seats)
                     set_wareme_p(s);
         return;
     }
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("show_wareme_lamps_p"), [this] {
         for (auto& dbl : refs.img_double)
             set_shown(dbl, false);
         lamp_wareme_all_off_p();
@@ -297,7 +297,7 @@ void Lamps::turn_on_p(int seat)
 {
     if (!in_range(seat, 4))
         return;
-    quietly([&] {
+    quietly(lcGame, QStringLiteral("turn_on_p"), [&] {
         for (int s = 0; s < 4; ++s)
             set_shown(refs.img_turn[static_cast<std::size_t>(s)], s == seat);
         if (vg::TvgEffect* glow = refs.effect_glow_current_seat) {
@@ -314,7 +314,7 @@ void Lamps::turn_on_p(int seat)
 
 void Lamps::turn_on_next_p(int pos_)
 {
-    quietly([&] {
+    quietly(lcGame, QStringLiteral("turn_on_next_p"), [&] {
         if (in_range(pos_, 4))
             set_shown(refs.img_turn[static_cast<std::size_t>(pos_)], true);
     });
@@ -322,7 +322,7 @@ void Lamps::turn_on_next_p(int pos_)
 
 void Lamps::turn_all_on_p()
 {
-    quietly([&] {
+    quietly(lcGame, QStringLiteral("turn_all_on_p"), [&] {
         for (auto& turn : refs.img_turn)
             set_shown(turn, true);
     });
@@ -330,7 +330,7 @@ void Lamps::turn_all_on_p()
 
 void Lamps::turn_all_off_p()
 {
-    quietly([&] {
+    quietly(lcGame, QStringLiteral("turn_all_off_p"), [&] {
         for (auto& turn : refs.img_turn)
             set_shown(turn, false);
         if (vg::TvgEffect* glow = refs.effect_glow_current_seat) {

@@ -165,6 +165,7 @@ bool TMahjongClient_replay::process_p(const QStringList& sl, const QString& s)
     } catch (...) {
         // What no handler caught: the failure's kind and the code, then its message.
         line_ok_ = false;
+        log_failure(lcGame, QStringLiteral("line ") + code);
         mj.debug_p(QStringLiteral("2Exception class name = Exception ") + code);
         mj.debug_p(QStringLiteral("2Exception message = ") + current_failure_text());
     }

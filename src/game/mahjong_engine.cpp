@@ -49,12 +49,12 @@ void TMahjongEngine::debug_p(const QString& text) const
 
 void TMahjongEngine::on_create_p()
 {
-    quietly([this] { init_p(); });
+    quietly(lcGame, QStringLiteral("init_p"), [this] { init_p(); });
 }
 
 void TMahjongEngine::init_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("init_p"), [this] {
         bool_on_scale_naki = bool_on_scale_riti = bool_on_scale_agari = bool_on_physics = false;
         size_id_sutehai = size_id_tehai_me = size_id_tehai_other = size_id_naki_me = size_id_naki_other = 2;
 
@@ -122,37 +122,37 @@ void TMahjongEngine::on_destroy_p()
 {
     if (!timers_created() && !tiles136 && !client)
         return;
-    quietly([this] { all_timer_off_p(); });
-    quietly([this] { agari_list_final.clear(); });
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("on_destroy_p timers"), [this] { all_timer_off_p(); });
+    quietly(lcGame, QStringLiteral("on_destroy_p final wins"), [this] { agari_list_final.clear(); });
+    quietly(lcGame, QStringLiteral("on_destroy_p texts"), [this] {
         I18n = nullptr;
         if (replay)
             replay->clear_controller_i18n_p();
     });
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("on_destroy_p lists"), [this] {
         temporarylog.clear();
         actionlist.clear();
         resultlist.clear();
         sasiumaWho.clear();
         sasiumaDegree.clear();
     });
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("on_destroy_p scene"), [this] {
         if (tiles136)
             tiles136->on_destroy_p();
     });
-    quietly([this] { tiles136.reset(); });
-    quietly([this] { client.reset(); });
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("on_destroy_p scene reset"), [this] { tiles136.reset(); });
+    quietly(lcGame, QStringLiteral("on_destroy_p client reset"), [this] { client.reset(); });
+    quietly(lcGame, QStringLiteral("on_destroy_p digits"), [this] {
         for (auto& row : array_digit_of)
             row.clear();
         array_digit.clear();
     });
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("on_destroy_p winning hand"), [this] {
         tehai_agari.clear();
         all_tiles_final.clear();
         tile_agari = nullptr;
     });
-    quietly([this] { release_timers_p(); });
+    quietly(lcGame, QStringLiteral("on_destroy_p timer release"), [this] { release_timers_p(); });
 }
 
 // ---------------------------------------------------------------- resets
@@ -163,7 +163,7 @@ void TMahjongEngine::initMJ_p()
         bool_game_end = false;
         if (tiles136)
             tiles136->init_pool_p();
-        quietly([this] {
+        quietly(lcGame, QStringLiteral("initMJ_p"), [this] {
             for (vg::TvgObject* item :
                  {refs.img_stick_1000_mini.data(), refs.img_stick_100_mini.data(), refs.img_tile_mini.data(),
                   refs.label_stick_100_mini.data(), refs.label_stick_1000_mini.data(),
@@ -253,7 +253,7 @@ void TMahjongEngine::initKyoku_p()
         bool_animating_agari = bool_show_yaku_delayed = false;
         set_center_for_sanma_p();
 
-        quietly([this] {
+        quietly(lcGame, QStringLiteral("initKyoku_p"), [this] {
             const bool always = window && window->check_diff_always_on();
             set_shown(refs.panel_dif[0], always);
             set_shown(refs.panel_dif[1], always);
@@ -328,7 +328,7 @@ void TMahjongEngine::initKyoku_p()
 
 void TMahjongEngine::setup_button_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("setup_button_p"), [this] {
         for (int i = 0; i < static_cast<int>(refs.action_button.size()); ++i) {
             vg::TvgObject* b = refs.action_button[i];
             if (!b)
@@ -348,7 +348,7 @@ void TMahjongEngine::setup_button_p()
 
 void TMahjongEngine::hide_buttons_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("hide_buttons_p"), [this] {
         counter = interval;
         buttonArray.fill(false);
         set_shown(refs.UseRed5CB, false);
@@ -399,7 +399,7 @@ void TMahjongEngine::show_buttons_p(const std::array<bool, 23>& values)
         }
     } catch (...) {
         // The buttons placed so far stay.
-        quietly([this] {
+        quietly(lcGame, QStringLiteral("show_buttons_p report"), [this] {
             log_failure(lcGame, QStringLiteral("show_buttons_p"));
             debug_p(QStringLiteral("show_buttons_p error"));
         });
@@ -408,7 +408,7 @@ void TMahjongEngine::show_buttons_p(const std::array<bool, 23>& values)
 
 void TMahjongEngine::layout_checkbox_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("layout_checkbox_p"), [this] {
         vg::TvgObject* red5 = refs.UseRed5CB;
         vg::TvgObject* red3 = refs.UseRed3CB;
         for (vg::TvgObject* box : {red5, red3})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "base/timer.h"
 #include "game/countdown_panel.h"
 #include "game/final_result.h"
@@ -226,7 +226,7 @@ public:
     bool endLog_p()
     {
         bool ok = true;
-        quietly([&] { ok = text_log.endLog_p(); });
+        quietly(lcGame, QStringLiteral("endLog_p"), [&] { ok = text_log.endLog_p(); });
         return ok;
     }
     void saisen_p();

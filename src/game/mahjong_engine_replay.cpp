@@ -126,7 +126,7 @@ void TMahjongEngine_replay::after_agari_step_p(int step)
         switch (step) {
         case 0:
             for (int s = 0; s < 4; ++s) {
-                quietly([&] {
+                quietly(lcGame, QStringLiteral("after_agari_step_p seat"), [&] {
                     if (!*open_of(s) || *hand_point_of(s) <= 0)
                         return;
                     if (scene)
@@ -172,16 +172,16 @@ void TMahjongEngine_replay::after_agari_step_p(int step)
 
 void TMahjongEngine_replay::on_destroy_p()
 {
-    quietly([this] { all_timer_off_p(); });
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("on_destroy_p timers"), [this] { all_timer_off_p(); });
+    quietly(lcGame, QStringLiteral("on_destroy_p scene"), [this] {
         if (!tiles136)
             return;
         tiles136->clear_all_p();
         tiles136->clear_pool_p();
         tiles136->on_destroy_p();
     });
-    quietly([this] { tiles136.reset(); });
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("on_destroy_p scene reset"), [this] { tiles136.reset(); });
+    quietly(lcGame, QStringLiteral("on_destroy_p lists"), [this] {
         temporarylog.clear();
         actionlist.clear();
         resultlist.clear();
@@ -189,8 +189,8 @@ void TMahjongEngine_replay::on_destroy_p()
         sasiumaDegree.clear();
         client.reset();
     });
-    quietly([this] { I18n = nullptr; });
-    quietly([this] { timers_.release(); });
+    quietly(lcGame, QStringLiteral("on_destroy_p texts"), [this] { I18n = nullptr; });
+    quietly(lcGame, QStringLiteral("on_destroy_p timer release"), [this] { timers_.release(); });
 }
 
 // ---------------------------------------------------------------- resets

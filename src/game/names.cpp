@@ -1,5 +1,6 @@
 #include "game/names.h"
 
+#include "base/log_categories.h"
 #include "i18n/i18n.h"
 
 #include <QRegularExpression>
@@ -28,6 +29,7 @@ QString get_yaku_name_f(const TextLookup& tr, int yaku_id_)
     try {
         return lookup(tr, QStringLiteral("YAKU_%1").arg(key));
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("get_yaku_name_f"));
         return QString();
     }
 }
@@ -44,6 +46,7 @@ QString get_agari_name_f(const TextLookup& tr, int agari_id_, int hu_, int han_)
         if (agari_id_ <= 68)
             return lookup(tr, QStringLiteral("HAND_TYPE_%1").arg(agari_id_ - 59));
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("get_agari_name_f"));
     }
     return QString();
 }
@@ -55,6 +58,7 @@ QString get_ryukyoku_name_f(const TextLookup& tr, int ryukyoku_id_)
     try {
         return lookup(tr, QStringLiteral("DRAW_%1").arg(ryukyoku_id_));
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("get_ryukyoku_name_f"));
         return QString();
     }
 }

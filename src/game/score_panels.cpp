@@ -142,7 +142,7 @@ void ScorePanels::new_game_left_seat_p()
 
 void ScorePanels::adjust_diff_pos_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("adjust_diff_pos_p"), [this] {
         const bool always = host.keep_differences_shown_f();
         static constexpr QPointF ticked[3] = {{622, 576}, {622, 125}, {137, 125}};
         static constexpr QPointF unticked[3] = {{622, 359}, {381, 125}, {137, 359}};

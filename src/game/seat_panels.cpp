@@ -231,7 +231,7 @@ void SeatPanels::seat_marks_p(int n)
 
 void SeatPanels::set_center_for_sanma_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("set_center_for_sanma_p"), [this] {
         if (mj.sanma_c) {
             if (refs.img_cover_for_sanma) {
                 refs.img_cover_for_sanma->setPosition(8, 11);

@@ -1,5 +1,6 @@
 #include "game/sound_cues.h"
 
+#include "base/log_categories.h"
 #include "media/sound_player.h"
 #include "media/sound_request.h"
 
@@ -63,6 +64,8 @@ void SoundCues::play_(bool gated, const QString& name, std::optional<int> number
             return;
         player->call(number ? sound_request(name, *number) : sound_request(name));
     } catch (...) {
+        // A sound that cannot play leaves the table as it is.
+        log_failure(lcGame, QStringLiteral("play_ ") + name);
     }
 }
 
@@ -72,6 +75,7 @@ void SoundCues::play_set_(bool gated, SetCue cue) const
         const std::string_view name = set_cue_name(cue, sound_set ? sound_set() : 0);
         play_(gated, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("play_set_"));
     }
 }
 
@@ -126,6 +130,7 @@ void SoundCues::set_volume_p(const QString& text) const
         if (player)
             player->call(volume_request(text));
     } catch (...) {
+        log_failure(lcGame, QStringLiteral("set_volume_p"));
     }
 }
 

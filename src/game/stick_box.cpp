@@ -4,6 +4,7 @@
 
 #include "game/mahjong_engine.h"
 #include "game/names.h"
+#include "base/log_categories.h"
 
 namespace velmor {
 
@@ -17,7 +18,7 @@ void StickBox::create_timers_p()
     };
     const auto scene_step = [this](void (TTiles136Logic::*step)(int, bool)) {
         return [this, step] {
-            quietly([&] {
+            quietly(lcGame, QStringLiteral("create_timers_p scene step"), [&] {
                 if (mj.tiles136)
                     (mj.tiles136.get()->*step)(mj.tiles136->open_pos, false);
             });
@@ -44,7 +45,7 @@ void StickBox::create_timers_p()
                         Firing::OneShot, in_sound(tenbou_1000_in)});
     rows.push_back({&timer_tenbou, "timer_tenbou", 100, Firing::OneShot, [this] { on_timer_tenbou_p(); }});
     rows.push_back({&timer_matihai, "timer_matihai", 100, Firing::OneShot, [this] {
-                        quietly([this] {
+                        quietly(lcGame, QStringLiteral("timer_matihai"), [this] {
                             if (mj.tiles136)
                                 mj.tiles136->show_matihai_p();
                         });
@@ -89,7 +90,7 @@ void StickBox::show_tenbou_delayed_p(int delay_) { start_after_p(timer_tenbou, d
 
 void StickBox::on_timer_tenbou_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("on_timer_tenbou_p"), [this] {
         if (!mj.tiles136)
             return;
         const int seats[4] = {mj.pos1, mj.pos2, mj.pos3, mj.pos4};
@@ -103,7 +104,7 @@ void StickBox::on_timer_tenbou_p()
 
 void StickBox::sound_tenbou_clear_p()
 {
-    quietly([this] {
+    quietly(lcGame, QStringLiteral("sound_tenbou_clear_p"), [this] {
         tenbou_open = tenbou_close = 0;
         tenbou_10000_in = tenbou_5000_in = tenbou_1000_in = tenbou_100_in = 0;
         if (!mj.tiles136)
@@ -113,7 +114,7 @@ void StickBox::sound_tenbou_clear_p()
         for (int seat = 0; seat < 4; ++seat) {
             if (seat == kKami && mj.sanma_c)
                 continue;
-            quietly([&] {
+            quietly(lcGame, QStringLiteral("sound_tenbou_clear_p seat"), [&] {
                 for (const TStickObject* stick : scene.array_tenbou_of[static_cast<std::size_t>(seat)]) {
                     if (!stick)
                         continue;

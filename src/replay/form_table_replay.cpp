@@ -1,6 +1,6 @@
 #include "replay/form_table_replay.h"
 
-#include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "base/settings.h"
 #include "game/seat_panels.h"
 #include "game/names.h"
@@ -75,7 +75,7 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
     cues.sound_set = [this] { return sound_id; };
 
     bool_init_done = false;
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("create"), [this] {
         build_scene_p();
         build_playback_bar_p();
         build_config_panel_p();
@@ -112,13 +112,13 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
         trackbar_soundChange();
         on_create_p();
     });
-    quietly([this] { register_captions_p(); });
+    quietly(lcTable, QStringLiteral("register_captions_p"), [this] { register_captions_p(); });
     bool_init_done = true;
 }
 
 Tform_table_replay::~Tform_table_replay()
 {
-    quietly([this] { store_settings_p(); });
+    quietly(lcTable, QStringLiteral("store_settings_p"), [this] { store_settings_p(); });
     on_destroy_p();
     // The live table may still ask for its sounds while the program ends: silence from here on.
     cues.player = nullptr;
@@ -128,7 +128,7 @@ Tform_table_replay::~Tform_table_replay()
 
 void Tform_table_replay::on_create_p()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("on_create_p"), [this] {
         mj = std::make_unique<TMahjongEngine_replay>();
         mj->output = [this](const QString& t) { debug_p(t); };
         fill_refs_p(mj->refs);
@@ -167,12 +167,12 @@ void Tform_table_replay::on_destroy_p()
     sink = nullptr;
     if (mj)
         mj->driver = nullptr;
-    quietly([this] { own_driver_.reset(); });
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("destroy driver"), [this] { own_driver_.reset(); });
+    quietly(lcTable, QStringLiteral("destroy controller"), [this] {
         if (mj)
             mj->on_destroy_p();
     });
-    quietly([this] { mj.reset(); });
+    quietly(lcTable, QStringLiteral("destroy controller reset"), [this] { mj.reset(); });
 }
 
 QPixmap Tform_table_replay::picture_p(const QString& name) const { return links_.pictures->picture(name); }
@@ -509,7 +509,7 @@ void Tform_table_replay::register_captions_p()
 
 void Tform_table_replay::setup_window_size2_p(int size_id)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("setup_window_size2_p"), [&] {
         const QSize screen = screen_size ? screen_size() : QSize();
         if (screen.width() <= 0)
             return;
@@ -539,7 +539,7 @@ void Tform_table_replay::setup_window_size2_p(int size_id)
 
 void Tform_table_replay::button_size_changeClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_size_changeClick"), [this] {
         const QSize screen = screen_size ? screen_size() : QSize();
         if (screen.height() > 0) {
             const auto& choices = size_choices();
@@ -559,7 +559,7 @@ void Tform_table_replay::button_size_changeClick()
 
 void Tform_table_replay::BitmapButton1Click()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("BitmapButton1Click"), [this] {
         const auto& choices = size_choices();
         for (std::size_t i = 0; i < choices.size(); ++i) {
             if (!size_radio[i]->isChecked())
@@ -594,7 +594,7 @@ void Tform_table_replay::store_settings_p()
 
 void Tform_table_replay::button_configClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_configClick"), [this] {
         panel_config->setPosition(527, 289);
         panel_size_change->hide();
         panel_config->setVisible(true);
@@ -604,7 +604,7 @@ void Tform_table_replay::button_configClick()
 
 void Tform_table_replay::img_digit_confClick(int colour)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("img_digit_confClick"), [&] {
         if (colour < 0 || colour >= 5)
             return;
         radio_digit[colour]->setChecked(true);
@@ -617,7 +617,7 @@ void Tform_table_replay::img_digit_confClick(int colour)
 
 void Tform_table_replay::img_mat_selectClick(int mat)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("img_mat_selectClick"), [&] {
         if (mat < 0 || mat >= 3)
             return;
         for (int m = 0; m < 3; ++m) {
@@ -639,7 +639,7 @@ void Tform_table_replay::set_mat_picture_p(int mat)
 
 void Tform_table_replay::button_config_okClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_config_okClick"), [this] {
         panel_config->setVisible(false);
         if (links_.settings) {
             links_.settings->choices.bool_rate_season_replay = false;
@@ -659,7 +659,7 @@ void Tform_table_replay::button_config_okClick()
 
 void Tform_table_replay::debug_p(const QString& text)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("debug_p"), [&] {
         memo_table->appendPlainText(text);
         memo_table->moveCursor(QTextCursor::End);
         memo_table->verticalScrollBar()->setValue(memo_table->verticalScrollBar()->maximum());

@@ -3,7 +3,7 @@
 
 #include "replay/form_table_replay.h"
 
-#include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "base/settings.h"
 #include "scene/table_state.h"
 
@@ -38,7 +38,7 @@ std::unique_ptr<ReplayControlsView> make_controls_view(Tform_table_replay& w)
 
 void Tform_table_replay::button_replay_round_lastClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_replay_round_lastClick"), [this] {
         if (driver)
             driver->replay_round_last_p();
     });
@@ -46,7 +46,7 @@ void Tform_table_replay::button_replay_round_lastClick()
 
 void Tform_table_replay::button_replay_firstClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_replay_firstClick"), [this] {
         if (driver)
             driver->replay_first_p();
     });
@@ -54,7 +54,7 @@ void Tform_table_replay::button_replay_firstClick()
 
 void Tform_table_replay::button_replay_stopClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_replay_stopClick"), [this] {
         if (!driver)
             return;
         driver->replay_stop_p();
@@ -64,7 +64,7 @@ void Tform_table_replay::button_replay_stopClick()
 
 void Tform_table_replay::button_replay_playClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_replay_playClick"), [this] {
         if (!driver)
             return;
         driver->replay_start_p();
@@ -74,7 +74,7 @@ void Tform_table_replay::button_replay_playClick()
 
 void Tform_table_replay::button_replay_forwardClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_replay_forwardClick"), [this] {
         if (driver)
             driver->replay_forward_p();
     });
@@ -82,7 +82,7 @@ void Tform_table_replay::button_replay_forwardClick()
 
 void Tform_table_replay::button_replay_lastClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_replay_lastClick"), [this] {
         if (driver)
             driver->replay_last_p();
     });
@@ -90,7 +90,7 @@ void Tform_table_replay::button_replay_lastClick()
 
 void Tform_table_replay::button_replay_round_nextClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_replay_round_nextClick"), [this] {
         if (driver)
             driver->replay_round_next_p();
     });
@@ -127,7 +127,7 @@ void Tform_table_replay::spin_replay_timeChange()
 
 void Tform_table_replay::trackbar_soundChange()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("trackbar_soundChange"), [this] {
         const double v = trackbar_sound->value();
         img_sound_on->setVisible(v != 0.0);
         img_sound_off->setVisible(v == 0.0);
@@ -139,7 +139,7 @@ void Tform_table_replay::trackbar_soundChange()
 
 void Tform_table_replay::checkbox_hintChange()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("checkbox_hintChange"), [this] {
         if (!mj)
             return;
         mj->bool_hint_on = checkbox_hint->isChecked();
@@ -150,12 +150,13 @@ void Tform_table_replay::checkbox_hintChange()
 
 void Tform_table_replay::img_hintClick()
 {
-    quietly([this] { checkbox_hint->setChecked(!checkbox_hint->isChecked()); });
+    quietly(lcTable, QStringLiteral("img_hintClick"),
+            [this] { checkbox_hint->setChecked(!checkbox_hint->isChecked()); });
 }
 
 void Tform_table_replay::button_exitClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_exitClick"), [this] {
         if (driver)
             driver->timer_replay.stop();
         if (sink)
@@ -171,7 +172,7 @@ void Tform_table_replay::button_exitClick()
 
 void Tform_table_replay::panel_control_replayDblClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("panel_control_replayDblClick"), [this] {
         if (driver && driver->timer_replay.enabled())
             panel_control_replay->setVisible(false);
     });
@@ -182,7 +183,7 @@ void Tform_table_replay::hide_timer_p() { panel_limit->setVisible(false); }
 
 void Tform_table_replay::dif_enter_p()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("dif_enter_p"), [this] {
         const bool sanma = table_state && table_state->sanma_c;
         for (int i = 0; i < 3; ++i)
             if (!panel_dif[i]->isVisible() && (i != 2 || !sanma))
@@ -192,7 +193,7 @@ void Tform_table_replay::dif_enter_p()
 
 void Tform_table_replay::dif_leave_p()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("dif_leave_p"), [this] {
         if (links_.settings && links_.settings->choices.diff_always_on_replay)
             return;
         for (auto* panel : panel_dif)

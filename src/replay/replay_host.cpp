@@ -4,6 +4,7 @@
 
 #include "replay/form_table_replay.h"
 
+#include "base/log_categories.h"
 #include "base/numbers.h"
 #include "base/settings.h"
 #include "net/line_sender.h"
@@ -15,7 +16,7 @@ namespace velmor {
 
 void Tform_table_replay::sendText_p(const QString& t)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("sendText_p"), [&] {
         if (links_.sender)
             links_.sender->sendText_p(QStringLiteral("8%") + t);
     });
@@ -23,7 +24,7 @@ void Tform_table_replay::sendText_p(const QString& t)
 
 void Tform_table_replay::sendText_normal_p(const QString& t)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("sendText_normal_p"), [&] {
         if (links_.sender)
             links_.sender->sendText_p(t);
     });
@@ -83,7 +84,7 @@ void Tform_table_replay::set_left_seat_p(bool sanma)
 
 void Tform_table_replay::show_final_result_p()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("show_final_result_p"), [this] {
         if (!table_state)
             return;
         const TableState& t = *table_state;

@@ -2,7 +2,7 @@
 
 #include "replay/form_table_replay.h"
 
-#include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "game/names.h"
 #include "game/replay_yaku_bar.h"
 #include "game/yaku_text.h"
@@ -14,17 +14,17 @@ namespace velmor {
 
 void Tform_table_replay::clear_yaku_p()
 {
-    quietly([this] { memo_yaku->clear(); });
+    quietly(lcTable, QStringLiteral("clear_yaku_p"), [this] { memo_yaku->clear(); });
 }
 
 void Tform_table_replay::add_yaku_p(const QString& text)
 {
-    quietly([&] { memo_yaku->appendLine(text); });
+    quietly(lcTable, QStringLiteral("add_yaku_p"), [&] { memo_yaku->appendLine(text); });
 }
 
 void Tform_table_replay::show_yaku_p(const InterpreterState& client, bool sanma)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("show_yaku_p texts"), [&] {
         const TextLookup names = links_.i18n ? text_lookup(*links_.i18n) : TextLookup();
         // Without the results by id the memo keeps what the caller put into it.
         if (const std::optional<YakuPanelText> text = yaku_panel_text_f(client, sanma, names)) {
@@ -43,7 +43,7 @@ void Tform_table_replay::show_yaku_p(const InterpreterState& client, bool sanma)
         }
     });
     // Over the round texts of the centre, which the next hand's round information shows again.
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("show_yaku_p monitor"), [this] {
         img_monitor_black->bringToFront();
         img_monitor_black->setVisible(true);
     });
@@ -54,17 +54,17 @@ void Tform_table_replay::show_yaku_p()
     if (interpreter_state)
         show_yaku_p(*interpreter_state, table_state && table_state->sanma_c);
     else
-        quietly([this] { img_monitor_black->setVisible(true); });
+        quietly(lcTable, QStringLiteral("show_yaku_p"), [this] { img_monitor_black->setVisible(true); });
 }
 
 void Tform_table_replay::hide_yaku_p()
 {
-    quietly([this] { img_monitor_black->setVisible(false); });
+    quietly(lcTable, QStringLiteral("hide_yaku_p"), [this] { img_monitor_black->setVisible(false); });
 }
 
 void Tform_table_replay::show_yaku_replay_p(const QString& text)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("show_yaku_replay_p"), [&] {
         label_yaku_replay->setText(text);
         const int lang = links_.i18n ? links_.i18n->lang_id : TI18n::kJapanese;
         const YakuBarPlace at = yaku_bar_place_f(text, lang, img_table->width());
@@ -87,7 +87,7 @@ QString Tform_table_replay::get_bs_f()
 
 void Tform_table_replay::panel_yaku_replayClick()
 {
-    quietly([this] { panel_yaku_replay->setVisible(false); });
+    quietly(lcTable, QStringLiteral("panel_yaku_replayClick"), [this] { panel_yaku_replay->setVisible(false); });
 }
 
 } // namespace velmor

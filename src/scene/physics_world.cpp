@@ -1,5 +1,6 @@
 #include "scene/physics_world.h"
 
+#include "base/log_categories.h"
 #include "scene/physics_object.h"
 
 #include <cmath>
@@ -82,6 +83,7 @@ void PhysicsWorld::step(const std::function<void(TPhysicsObject*, b2Body*)>& syn
         world_->Step(kTimeStep, kVelocityIterations, kPositionIterations);
     } catch (...) {
         // A failed step still syncs the sprites.
+        log_failure(lcScene, QStringLiteral("physics step"));
     }
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() != b2_dynamicBody)

@@ -1,6 +1,6 @@
 #include "scene/tile_object.h"
 
-#include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "scene/physics_world.h"
 #include "scene/scene_host.h"
 #include "scene/table_state.h"
@@ -61,20 +61,20 @@ void TTileObject::show_p()
 
 void TTileObject::hide_p()
 {
-    quietly([this] {
+    quietly(lcScene, QStringLiteral("hide_p body"), [this] {
         if (mybody && m_world) {
             m_world->destroy_body(mybody);
             mybody = nullptr;
         }
     });
-    quietly([this] {
+    quietly(lcScene, QStringLiteral("hide_p naki effect"), [this] {
         if (effect_naki)
             effect_naki->setParent(nullptr);
         effect_naki = nullptr;
     });
     if (!pai_image_2d)
         return;
-    quietly([this] {
+    quietly(lcScene, QStringLiteral("hide_p image"), [this] {
         vg::TvgImage* pic = pai_image_2d;
         pic->setVisible(false);
         pic->setRotateAngle(0);
@@ -190,7 +190,7 @@ TStickObject::~TStickObject()
 
 void TStickObject::hide_p()
 {
-    quietly([this] {
+    quietly(lcScene, QStringLiteral("stick hide_p"), [this] {
         if (mybody && m_world) {
             m_world->destroy_body(mybody);
             mybody = nullptr;

@@ -3,6 +3,7 @@
 
 #include "scene/tiles136_logic.h"
 
+#include "base/log_categories.h"
 #include "base/tile_code.h"
 #include "scene/scene_host.h"
 #include "scene/table_state.h"
@@ -44,6 +45,7 @@ void TTiles136Logic::countdown_kan_p(const char* code, const std::array<bool, 34
             break;
         }
     } catch (...) {
+        log_failure(lcScene, QStringLiteral("countdown_kan_p"));
     }
     mj.selectAnkan = mj.selectKakan = false;
     countdown_done_p(false);
@@ -51,7 +53,7 @@ void TTiles136Logic::countdown_kan_p(const char* code, const std::array<bool, 34
 
 void TTiles136Logic::on_timer_time_out()
 {
-    quietly([this] {
+    quietly(lcScene, QStringLiteral("on_timer_time_out"), [this] {
         if (mj.counter >= 0) {
             if (items.label_limit)
                 items.label_limit->setText(QString::number(mj.counter));

@@ -1,6 +1,6 @@
 #include "table/form_table.h"
 
-#include "base/diagnostics.h"
+#include "base/log_categories.h"
 #include "game/size_presets.h"
 #include "game/table_centre.h"
 #include "game/table_layout.h"
@@ -106,7 +106,7 @@ Tform_table::Tform_table(Links links, QWidget* parent)
     // Creation, in the window's order; a failure ends the remaining steps, and the window counts
     // as created in every case.
     bool_init_done = false;
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("create"), [this] {
         build_scene_p();
         build_effects_p();
         build_control_strip_p();
@@ -156,7 +156,7 @@ Tform_table::Tform_table(Links links, QWidget* parent)
         build_view_turn_p();
         edit_chat_input->installEventFilter(this);
     });
-    quietly([this] { register_captions_p(); });
+    quietly(lcTable, QStringLiteral("register_captions_p"), [this] { register_captions_p(); });
     bool_init_done = true;
 
     focusTimer.setInterval(1000);
@@ -556,7 +556,7 @@ void Tform_table::build_shortcuts_p()
 
 void Tform_table::button_sizeClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_sizeClick"), [this] {
         const int H = screen_size ? screen_size().height() : 0;
         for (std::size_t i = 0; i < size_choices().size(); ++i) {
             const int state = size_choice_enabled(size_choices()[i].id, H, live_size_panel_profile());
@@ -655,7 +655,7 @@ void Tform_table::closeEvent(QCloseEvent* event)
 
 void Tform_table::focusTimerTimer()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("focusTimerTimer"), [this] {
         if (!isVisible())
             return;
         edit_chat_input->setFocus();
@@ -665,7 +665,7 @@ void Tform_table::focusTimerTimer()
 
 void Tform_table::taskbarTimerTimer()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("taskbarTimerTimer"), [this] {
         if (!isVisible())
             return;
         taskbarTimer.stop();
@@ -711,7 +711,7 @@ void Tform_table::fill_refs_p(TableRefs& r)
 
 void Tform_table::on_create_p()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("on_create_p"), [this] {
         mj = std::make_unique<TMahjongEngine>();
         mj->output = [this](const QString& t) { debug_p(t); };
         fill_refs_p(mj->refs);
@@ -733,13 +733,13 @@ void Tform_table::on_create_p()
 
 void Tform_table::on_destroy_p()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("on_destroy_p controller"), [this] {
         if (mj)
             mj->on_destroy_p();
     });
-    quietly([this] { mj.reset(); });
-    quietly([this] { twit.reset(); });
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("on_destroy_p controller reset"), [this] { mj.reset(); });
+    quietly(lcTable, QStringLiteral("on_destroy_p twitter reset"), [this] { twit.reset(); });
+    quietly(lcTable, QStringLiteral("on_destroy_p timers"), [this] {
         timer_twitter_delay.stop();
         timer_twitter_delay.setOnTimer({});
         focusTimer.stop();
@@ -756,7 +756,7 @@ QPixmap Tform_table::picture_p(const QString& name) const
 
 void Tform_table::sendText_p(const QString& t)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("sendText_p"), [&] {
         if (links_.sender)
             links_.sender->sendText_p(QStringLiteral("8%") + t);
     });
@@ -764,7 +764,7 @@ void Tform_table::sendText_p(const QString& t)
 
 void Tform_table::sendText_normal_p(const QString& t)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("sendText_normal_p"), [&] {
         if (links_.sender)
             links_.sender->sendText_p(t);
     });
@@ -772,7 +772,7 @@ void Tform_table::sendText_normal_p(const QString& t)
 
 void Tform_table::debug_p(const QString& text)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("debug_p"), [&] {
         memo_table->appendPlainText(text);
         memo_table->moveCursor(QTextCursor::End);
         memo_table->ensureCursorVisible();
@@ -801,7 +801,7 @@ void Tform_table::send_text_p()
 
 void Tform_table::button_i18nClick()
 {
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("button_i18nClick"), [this] {
         static const QString open = QStringLiteral("<i18n>");
         static const QString close = QStringLiteral("</i18n>");
         const QString all = edit_chat_input->text();
@@ -833,7 +833,7 @@ void Tform_table::label_name_click_p(int seat)
 
 void Tform_table::user_exit_p(const QString& name)
 {
-    quietly([&] {
+    quietly(lcTable, QStringLiteral("user_exit_p"), [&] {
         for (auto* label : label_name) {
             if (label && label->text() == name) {
                 label->setText(QString());
@@ -859,15 +859,15 @@ void Tform_table::getout_p()
 {
     // A game that has reached its end is recorded before the table goes.
     endLog_p();
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("getout_p timers"), [this] {
         if (!mj)
             return;
         mj->timer_hide_sutehai.stop();
         if (mj->tiles136)
             mj->tiles136->time_all_off_p();
     });
-    quietly([this] { hide(); });
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("getout_p hide"), [this] { hide(); });
+    quietly(lcTable, QStringLiteral("getout_p clear"), [this] {
         if (mj && mj->tiles136)
             mj->tiles136->clear_all_p();
         if (mj)

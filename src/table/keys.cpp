@@ -327,7 +327,7 @@ void Tform_table::up_key_p()
 {
     if (!mj || mj->audience || !mj->tiles136)
         return;
-    quietly([this] {
+    quietly(lcTable, QStringLiteral("up_key_p"), [this] {
         TMahjongEngine& m = *mj;
         const TTiles136Logic& scene = *m.tiles136;
         const TTiles136Logic::TileList& row = scene.tile_tehai_of[kMe];
