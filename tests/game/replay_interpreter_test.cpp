@@ -215,8 +215,9 @@ TEST_F(ReplayTest, TheSubstituteComesAndGoesWithFortyAndFortyTwo)
         EXPECT_EQ(mj.daida, st.daida);
         EXPECT_EQ(scene().daida_of[2], st.toi);
         EXPECT_EQ(mj.client->recovering, st.recovering);
-        if (st.seat >= 0)
+        if (st.seat >= 0) {
             EXPECT_EQ(labels.label_name[static_cast<std::size_t>(st.seat)].text(), QString::fromUtf8(st.label));
+        }
     }
     EXPECT_TRUE(scene().daida_of[1]);
     // A seat the table does not have changes nothing and says so.
@@ -440,8 +441,9 @@ TEST_F(ReplayTest, WinPointsArmTheNextStageByTheWinsKind)
             << host.memo.join('\n').toStdString();
         EXPECT_TRUE(c.presentation().enabled());
         EXPECT_EQ(c.presentation().interval(), 100);
-        if (c.win == "m%11%2")
+        if (c.win == "m%11%2") {
             EXPECT_EQ(mj.chains.pos_scale_tumo_agari, 2) << "the winner's seat";
+        }
         EXPECT_EQ(mj.timer_after_agari[0].interval(), c.interval);
         EXPECT_TRUE(mj.timer_after_agari[0].enabled());
         EXPECT_EQ(mj.point, (std::array<int, 4>{33000, 17000, 25000, 25000}));

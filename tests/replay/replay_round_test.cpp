@@ -116,8 +116,9 @@ TEST_F(ReplayRound, ThePlaybackBarCoversNothingOfTheTable)
         const auto& wall = w.mj->tiles136->tile_yama_of[0];
         ASSERT_FALSE(wall.empty());
         for (const TTileObject* t : wall)
-            if (t && t->pai_image_2d)
+            if (t && t->pai_image_2d) {
                 EXPECT_FALSE(bar.intersects(in_window(w, t->pai_image_2d->sceneBoundingRect())));
+            }
         for (int s = 0; s < 4; ++s)
             for (const vg::TvgImage* mark : {w.img_wareme_on[s], w.img_wareme_off[s]})
                 EXPECT_FALSE(bar.intersects(in_window(w, mark->sceneBoundingRect()))) << s;
