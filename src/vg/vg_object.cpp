@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -169,13 +170,19 @@ void TvgObject::setHitTest(bool on)
 void TvgObject::setHint(const QString& text)
 {
     hint_ = text;
-    setToolTip(showHint_ ? hint_ : QString());
+    applyHint();
 }
 
 void TvgObject::setShowHint(bool on)
 {
     showHint_ = on;
-    setToolTip(showHint_ ? hint_ : QString());
+    applyHint();
+}
+
+void TvgObject::applyHint()
+{
+    // A hint is plain text (it can hold a player's name): the tool tip must never read it as markup.
+    setToolTip(showHint_ && !hint_.isEmpty() ? Qt::convertFromPlainText(hint_, Qt::WhiteSpacePre) : QString());
 }
 
 void TvgObject::clearMouseHandlers()

@@ -168,6 +168,8 @@ protected:
     void adoptEffect(std::unique_ptr<TvgEffect> effect);
 
 private:
+    // The tool tip from the hint, as plain text.
+    void applyHint();
     friend class TvgEffect;
     void attachEffect(TvgEffect* effect);
     void detachEffect(TvgEffect* effect);

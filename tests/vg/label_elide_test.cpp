@@ -1,4 +1,5 @@
-// A label with an elide mode cuts a one-line text that is wider than itself, and only that.
+// A label with an elide mode cuts a one-line text that is wider than itself, and only that; a hint
+// reaches the tool tip as plain text.
 #include "vg/vg_controls.h"
 
 #include <QFontMetricsF>
@@ -39,4 +40,20 @@ TEST(TvgLabelElide, ATextWiderThanTheLabelIsCutToFitWithAnEllipsis)
     // A word-wrapped label wraps rather than cuts.
     label.setWordWrap(true);
     EXPECT_EQ(label.shownText(), longName);
+}
+
+// A hint can hold a player's name: the tool tip shows it as the text it is, never as markup.
+TEST(TvgHint, TheToolTipShowsTheHintAsPlainText)
+{
+    TvgLabel label;
+    label.setHint(QStringLiteral("<b>Taro</b> & <img src=x>\nRate:1650"));
+    EXPECT_TRUE(label.toolTip().isEmpty()) << "no tool tip while hints are off";
+    label.setShowHint(true);
+    // Blanks may come as non-breaking spaces, which keep the hint's spacing.
+    const QString tip = label.toolTip().replace(QChar(0xA0), u' ');
+    EXPECT_FALSE(tip.contains(QStringLiteral("<b>")));
+    EXPECT_FALSE(tip.contains(QStringLiteral("<img")));
+    EXPECT_TRUE(tip.contains(QStringLiteral("&lt;b&gt;Taro&lt;/b&gt; &amp; &lt;img src=x&gt;"))) << tip.toStdString();
+    label.setHint(QString());
+    EXPECT_TRUE(label.toolTip().isEmpty());
 }
