@@ -43,12 +43,7 @@ struct TenRounds final : ReplayRoundSource {
 struct ReplayTable {
     ReplayTable()
     {
-        seed_random(7);
-        mj.window = &host;
-        mj.beep = [] {};
-        mj.tile_templates = templates.lookup();
-        mj.on_create_p();
-        mj.frontName = QStringLiteral("Taro");
+        test::open_replay_controller(mj, host, templates.lookup());
         driver.message_pump = [] {};
     }
 

@@ -52,12 +52,7 @@ class ReplayDriverRound : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        seed_random(7);
-        mj.window = &host;
-        mj.beep = [] {};
-        mj.tile_templates = templates.lookup();
-        mj.on_create_p();
-        mj.frontName = QStringLiteral("Taro");
+        test::open_replay_controller(mj, host, templates.lookup());
         driver.message_pump = [] {};
     }
     // What a step leaves on the table: the four hands, the discards and the wall.

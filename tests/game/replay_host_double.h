@@ -3,6 +3,8 @@
 // A replay window that records what the replay controller and interpreter ask of it, one line
 // per call ("paiSoundPlay_p 1"), and keeps the memo's lines apart.
 
+#include "base/random.h"
+#include "game/mahjong_engine_replay.h"
 #include "game/replay_window_host.h"
 #include "game/sound_cues.h"
 #include "game/table_refs.h"
@@ -105,5 +107,17 @@ struct ScoreLabels {
         return panel_score[s].isVisible() ? label_score[s].text() : QString();
     }
 };
+
+// A replay controller made over the recording window and the given templates, as the window makes
+// it, seen from "Taro", with the random tilt seeded so that a run lays the same table.
+inline void open_replay_controller(TMahjongEngine_replay& mj, RecordingReplayHost& host, TemplateLookup templates)
+{
+    seed_random(7);
+    mj.window = &host;
+    mj.beep = [] {};
+    mj.tile_templates = std::move(templates);
+    mj.on_create_p();
+    mj.frontName = QStringLiteral("Taro");
+}
 
 } // namespace velmor::test
