@@ -131,7 +131,7 @@ void BM_MidHandFrame(benchmark::State& state)
     Table table;
     TMahjongEngine& mj = *table.window->mj;
     table.play(split(test::deal_script(false).lines()));
-    mj.bool_on_physics = true;
+    table.settings.choices.bool_on_physics = true;
     table.play(split(test::four_player_play_lines()));
     TTiles136Logic& scene = *mj.tiles136;
     scene.timer_physics.stop(); // the benchmark ticks by hand

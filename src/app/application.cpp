@@ -166,7 +166,7 @@ bool Application::start()
 
         // The settings window comes last: it sets the interface language.
         setting_ = std::make_unique<Tform_setting>(lookup, *settings_, form1_.get());
-        setting_->on_applied = [this] { applySettingsToTable(false); };
+        setting_->on_applied = [this] { pushLobbySwitchesToReplay(); };
         setting_->on_table_size_reset = [this] {
             if (table_)
                 table_->setup_window_size2_p(0);
@@ -175,7 +175,7 @@ bool Application::start()
             if (replay_)
                 replay_->setup_window_size2_p(0);
         };
-        applySettingsToTable(true);
+        pushLobbySwitchesToReplay();
         twitter_ = std::make_unique<TwitterWiring>(lookup, *secrets_, *form1_, *login_, *table_);
         splash.reset();
         stepDone(StartupStep::SettingsWindow);
@@ -282,53 +282,14 @@ void Application::createTableWindow()
     stepDone(StartupStep::LiveTable);
 }
 
-void Application::applySettingsToTable(bool atCreation)
+void Application::pushLobbySwitchesToReplay()
 {
-    if (!table_ || !settings_)
-        return;
-    const ChoiceSettings& c = settings_->choices;
-    if (TMahjongEngine* mj = table_->mj.get()) {
-        mj->language_id = c.language_id;
-        mj->sound_id = c.sound_id;
-        mj->start_sound_id = c.start_sound_id;
-        mj->digit_id = c.digit_id;
-        mj->digit_id_replay = c.digit_id_replay;
-        mj->size_id_sutehai = c.size_id_sutehai;
-        mj->size_id_tehai_me = c.size_id_tehai_me;
-        mj->size_id_tehai_other = c.size_id_tehai_other;
-        mj->size_id_naki_me = c.size_id_naki_me;
-        mj->size_id_naki_other = c.size_id_naki_other;
-        mj->bool_on_scale_naki = c.bool_on_scale_naki;
-        mj->bool_on_scale_riti = c.bool_on_scale_riti;
-        mj->bool_on_scale_agari = c.bool_on_scale_agari;
-        mj->bool_on_physics = c.bool_on_physics;
-        mj->bool_on_tehai_big = c.bool_on_tehai_big;
-        mj->bool_on_slide_matihai = c.bool_on_slide_matihai;
-        mj->bool_hint_on = c.bool_hint_on;
-        mj->bool_rate_season = c.bool_rate_season;
-        mj->bool_avg_season = c.bool_avg_season;
-    }
-    table_->set_mat_picture_p(c.mat);
-    if (replay_) {
-        replay_->sound_id = c.sound_id_replay;
-        if (TMahjongEngine_replay* mj = replay_->mj.get()) {
-            mj->language_id = c.language_id;
-            mj->cut = form1_ && form1_->cut;
-            if (const TLobby* l = lobby())
-                mj->show_old_rate = l->show_old_rate;
-            if (atCreation)
-                mj->bool_on_scale_riti = c.bool_on_scale_riti;
-            mj->sound_id = c.sound_id_replay;
-            mj->bool_on_scale_naki = c.bool_on_scale_naki;
-            mj->bool_on_scale_agari = c.bool_on_scale_agari;
-            mj->bool_on_physics = c.bool_on_physics;
-            mj->bool_on_tehai_big = c.bool_on_tehai_big;
-            mj->bool_on_slide_matihai = c.bool_on_slide_matihai;
-        }
-        replay_->img_mat_selectClick(c.mat_replay);
-        // Blue is offered by the settings window only; the window's own radios stop at white.
-        if (c.digit_id_replay < 5)
-            replay_->img_digit_confClick(c.digit_id_replay);
+    // The table choices are read from the settings where they are used; these two are the
+    // lobby's, which the replay takes at creation and after the settings' OK.
+    if (TMahjongEngine_replay* mj = replay_ ? replay_->mj.get() : nullptr) {
+        mj->cut = form1_ && form1_->cut;
+        if (const TLobby* l = lobby())
+            mj->show_old_rate = l->show_old_rate;
     }
 }
 

@@ -95,9 +95,9 @@ public:
 private:
     void refuseDataFolder(const QString& problem);
     void createTableWindow();
-    // Pushes the settings window's choices into both table controllers (at start and after OK);
-    // the riichi zoom reaches the replay's at creation only.
-    void applySettingsToTable(bool atCreation);
+    // The lobby's name-blank switch and games-played source into the replay's controller (at
+    // start and after the settings' OK).
+    void pushLobbySwitchesToReplay();
     void destroyWindows();
     void stepDone(StartupStep step);
 

@@ -214,7 +214,7 @@ struct SigninChoices {
 SigninChoices signin_choices()
 {
     if (const Tform_setting* s = form_setting())
-        return {s->language_id, s->translation_id, s->country_id};
+        return {s->language_id(), s->translation_id(), s->country_id()};
     return {};
 }
 
@@ -261,17 +261,15 @@ void Tform1::requestList_p()
 
 void Tform1::requestLastTableList()
 {
-    request_table_list_p(form_setting() ? form_setting()->last_table_list_requested : 0);
+    request_table_list_p(form_setting() ? form_setting()->last_table_list_requested() : 0);
 }
 
 void Tform1::request_table_list_p(int rule_id_)
 {
-    Tform_setting* s = form_setting();
-    if (s)
-        s->last_table_level_requested = 0;
+    settings_.choices.last_table_level_requested = 0;
     sendText_p(QStringLiteral("20043%") + QString::number(rule_id_) + QStringLiteral("%0"));
-    if (rule_id_ < 200 && s)
-        s->last_table_list_requested = rule_id_;
+    if (rule_id_ < 200)
+        settings_.choices.last_table_list_requested = rule_id_;
     dispatcher_.lobby().set_level_view_p(rule_id_);
 }
 

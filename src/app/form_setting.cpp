@@ -134,7 +134,7 @@ Tform_setting::Tform_setting(TI18n& i18n, Settings& settings, QWidget* parent)
     showValues();
     if (Tform1* f = form1()) {
         f->dispatcher().setSettingsTarget(this);
-        f->set_language_p(language_id);
+        f->set_language_p(settings_.choices.language_id);
     }
 }
 
@@ -354,8 +354,9 @@ void Tform_setting::set_country_p(const QString& text)
 {
     bool ok = false;
     const int id = text.trimmed().toInt(&ok);
-    country_id = ok && id >= 0 && id < kCountryCount ? id : kCountryJapan;
-    country_cb->setCurrentIndex(country_id);
+    settings_.choices.country_id = ok && id >= 0 && id < kCountryCount ? id : kCountryJapan;
+    country_cb->setCurrentIndex(settings_.choices.country_id);
+    settings_.choicesWritten();
 }
 
 void Tform_setting::okBClick()
@@ -375,6 +376,7 @@ void Tform_setting::okBClick()
     c.start_sound_id = start_sound_cb->currentIndex();
     for (std::size_t i = 0; i < size_cb.size(); ++i)
         c.*kSizeChoices[i] = size_cb[i]->currentIndex();
+    settings_.choicesWritten();
     if (Tform1* f = form1())
         f->set_language_p(c.language_id);
     if (on_applied)

@@ -32,7 +32,6 @@ QStringList setting_translation_names();
 // edited here too.
 class Tform_setting : public QDialog, public SettingsTarget {
     Q_OBJECT
-    // First, as the choices below refer into it.
     Settings& settings_;
 
 public:
@@ -70,7 +69,7 @@ public:
     bool bool_mat_green_replay() const { return settings_.choices.mat_replay == 1; }
     bool bool_mat_black_replay() const { return settings_.choices.mat_replay == 2; }
 
-    // Called after the choices are taken (OK), so that the program pushes them where they are used.
+    // Called after the choices are taken (OK) and the settings have said so.
     std::function<void()> on_applied;
     // Asked by the replay's size reset button: the replay window back to its first size preset.
     std::function<void()> on_replay_size_reset;
@@ -79,41 +78,23 @@ public:
     std::function<void()> on_table_size_reset;
     void button_size_resetClick();
 
-    // The stored choices. Interface and chat.
-    int& language_id = settings_.choices.language_id;
-    int& translation_id = settings_.choices.translation_id;
-    int& country_id = settings_.choices.country_id;
-    int& last_table_list_requested = settings_.choices.last_table_list_requested;
-    int& last_table_level_requested = settings_.choices.last_table_level_requested;
-
-    // Live table display.
-    int& digit_id = settings_.choices.digit_id;
-    bool& bool_rate_season = settings_.choices.bool_rate_season;
-    bool& bool_avg_season = settings_.choices.bool_avg_season;
-    // Replay display.
-    int& digit_id_replay = settings_.choices.digit_id_replay;
-    bool& bool_rate_season_replay = settings_.choices.bool_rate_season_replay;
-    bool& bool_avg_season_replay = settings_.choices.bool_avg_season_replay;
-
-    // Table options pushed into both table controllers.
-    int& sound_id = settings_.choices.sound_id;
-    int& sound_id_replay = settings_.choices.sound_id_replay;
-    int& start_sound_id = settings_.choices.start_sound_id;
-    int& size_id_sutehai = settings_.choices.size_id_sutehai;
-    int& size_id_tehai_me = settings_.choices.size_id_tehai_me;
-    int& size_id_tehai_other = settings_.choices.size_id_tehai_other;
-    int& size_id_naki_me = settings_.choices.size_id_naki_me;
-    int& size_id_naki_other = settings_.choices.size_id_naki_other;
-    bool& bool_on_scale_naki = settings_.choices.bool_on_scale_naki;
-    bool& bool_on_scale_riti = settings_.choices.bool_on_scale_riti;
-    bool& bool_on_scale_agari = settings_.choices.bool_on_scale_agari;
-    bool& bool_on_physics = settings_.choices.bool_on_physics;
-    bool& bool_on_tehai_big = settings_.choices.bool_on_tehai_big;
-    bool& bool_on_slide_matihai = settings_.choices.bool_on_slide_matihai;
-    bool& bool_hint_on = settings_.choices.bool_hint_on;
+    // The stored choices, which live in the settings object only (the tables read them there).
+    // The ones others ask of this window, under their names here.
+    const Settings& settings() const { return settings_; }
+    int language_id() const { return settings_.choices.language_id; }
+    int translation_id() const { return settings_.choices.translation_id; }
+    int country_id() const { return settings_.choices.country_id; }
+    int last_table_list_requested() const { return settings_.choices.last_table_list_requested; }
+    int last_table_level_requested() const { return settings_.choices.last_table_level_requested; }
+    int digit_id() const { return settings_.choices.digit_id; }
+    int digit_id_replay() const { return settings_.choices.digit_id_replay; }
+    bool bool_rate_season() const { return settings_.choices.bool_rate_season; }
+    bool bool_avg_season() const { return settings_.choices.bool_avg_season; }
+    bool bool_rate_season_replay() const { return settings_.choices.bool_rate_season_replay; }
+    bool bool_avg_season_replay() const { return settings_.choices.bool_avg_season_replay; }
 
     // Twitter: the stored posting switch, and whether an account is linked (not stored).
-    bool& bool_twitter_on = settings_.api.bool_twitter_on;
+    bool bool_twitter_on() const { return settings_.api.bool_twitter_on; }
     bool bool_twitter_init_done = false;
 
     // Controls.

@@ -415,8 +415,7 @@ void TLobby::levelClicked(int level)
 {
     if (selectedRule_ < 0)
         return;
-    if (Tform_setting* s = form_setting())
-        s->last_table_level_requested = level;
+    form_.settings().choices.last_table_level_requested = level;
     form_.sendText_p(QStringLiteral("20043%") + QString::number(selectedRule_) + u'%' + QString::number(level));
 }
 
@@ -1140,7 +1139,7 @@ void TLobby::signed_in_p()
 {
     if (Tform_setting* s = form_setting()) {
         // Show the rule of the list just asked for, without asking again.
-        const int id = s->last_table_list_requested;
+        const int id = s->last_table_list_requested();
         for (QTreeWidgetItemIterator it(TreeView_rule); *it; ++it)
             if ((*it)->data(0, Qt::UserRole).toInt() == id) {
                 TreeView_rule->setCurrentItem(*it);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QLoggingCategory>
+#include <QObject>
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 // Settings that could not be written (a line break in a value, a file that cannot be written).
@@ -160,8 +162,18 @@ struct LegacySecrets {
     bool any() const { return password || web_password || twitter_token || twitter_secret; }
 };
 
+// Says that the choices were written. A follower connects with itself as the context, so that a
+// closed window is disconnected on its own.
+class SettingsNotice : public QObject {
+    Q_OBJECT
+signals:
+    void choicesChanged();
+};
+
 // The settings file: read once at start, written once at exit. Windows and controllers are given
-// this object (or the part they need) and never open the file themselves.
+// this object (or the part they need) and never open the file themselves. The values are held
+// here only: a table reads its choices from `choices` where it uses them, and follows a change
+// through notice().
 class Settings {
 public:
     // Every default, kept in memory only: save() writes nothing.
@@ -181,6 +193,11 @@ public:
     LegacySecrets legacySecrets() const;
     bool removeLegacySecrets() const;
 
+    // Every writer of `choices` (the settings window's OK, the tables' panels) calls this once its
+    // writing is done.
+    void choicesWritten() { notice_.get()->choicesChanged(); }
+    const SettingsNotice& notice() const { return *notice_.get(); }
+
     ServerSettings server;
     ChoiceSettings choices;
     ApiSettings api;
@@ -194,7 +211,20 @@ public:
 private:
     void load();
 
+    // The followers belong to this object: copying or assigning values keeps them where they are.
+    class NoticeHolder {
+    public:
+        NoticeHolder() : notice_(std::make_unique<SettingsNotice>()) {}
+        NoticeHolder(const NoticeHolder&) : NoticeHolder() {}
+        NoticeHolder& operator=(const NoticeHolder&) { return *this; }
+        SettingsNotice* get() const { return notice_.get(); }
+
+    private:
+        std::unique_ptr<SettingsNotice> notice_;
+    };
+
     QString path_;
+    NoticeHolder notice_;
 };
 
 } // namespace velmor

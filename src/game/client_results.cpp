@@ -152,7 +152,7 @@ void TMahjongClient::open_ron2_p(const QString& who)
         *mj.open_of(seat) = true;
         quietly(lcGame, QStringLiteral("ron zoom"), [&] {
             const TTileObject* discard = mj.tiles136 ? mj.tiles136->tile_current_sutehai_table : nullptr;
-            if (!mj.bool_on_scale_agari || !discard || !sync)
+            if (!mj.choices().bool_on_scale_agari || !discard || !sync)
                 return;
             if (!discard->pai_image_2d)
                 return;

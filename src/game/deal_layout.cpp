@@ -17,7 +17,7 @@ void TMahjongEngine::setHaipai_p()
         guarded(lcGame, output, QStringLiteral("setHaipai_p 3"), [&] {
             if (tiles136)
                 tiles136->start_p();
-            set_shown(refs.tehai_back, bool_on_tehai_big);
+            set_shown(refs.tehai_back, choices().bool_on_tehai_big);
         });
         guarded(lcGame, output, QStringLiteral("setHaipai_p 4"), [&] {
             if (!tiles136)

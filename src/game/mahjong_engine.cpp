@@ -20,7 +20,7 @@ TMahjongEngine::TMahjongEngine()
         const bool sync = client && client->sync;
         return sound_gate_f(recovering, audience, sync);
     };
-    sounds.sound_set = [this] { return sound_id; };
+    sounds.sound_set = [this] { return choices().sound_id; };
     beep = [] { QApplication::beep(); };
     // The live table also shows the season's figures of each seat.
     seat_panels.on_place = [this](int i, int seat) {
@@ -55,9 +55,6 @@ void TMahjongEngine::on_create_p()
 void TMahjongEngine::init_p()
 {
     quietly(lcGame, QStringLiteral("init_p"), [this] {
-        bool_on_scale_naki = bool_on_scale_riti = bool_on_scale_agari = bool_on_physics = false;
-        size_id_sutehai = size_id_tehai_me = size_id_tehai_other = size_id_naki_me = size_id_naki_other = 2;
-
         for (vg::TvgObject* label : {refs.label_name_final.data(), refs.label_point_final.data(),
                                        refs.label_url_log.data(), refs.label_url_user.data()})
             if (label)

@@ -82,6 +82,10 @@ public:
     QString siai_season_me, siai_season_simo, siai_season_toi, siai_season_kami;
     QString rate_season_me, rate_season_simo, rate_season_toi, rate_season_kami;
     QString heikin_jyuni_season_me, heikin_jyuni_season_simo, heikin_jyuni_season_toi, heikin_jyuni_season_kami;
+    // Season figures instead of the all-time ones: the settings' switches, which the table's
+    // settings panel clears.
+    bool bool_rate_season() const { return choices().bool_rate_season; }
+    bool bool_avg_season() const { return choices().bool_avg_season; }
 
     // --- presentation components ---
     ScoreDigits digits{*this, refs, *this, tile_templates, live_presentation().digits};
@@ -170,8 +174,7 @@ public:
     void turn_kami_on_p() { lamps.turn_on_p(kKami); }
 
     // --- score digits: six glyph pictures per seat, turned to face it ---
-    int digit_id = 0;        // colour of the live digits (settings window)
-    int digit_id_replay = 0; // colour the rematch reset uses
+    // The colours are the settings': `digit_id` the live digits', `digit_id_replay` the rematch reset's.
     std::array<std::vector<std::unique_ptr<vg::TvgImage>>, 4>& array_digit_of = digits.rows; // array_digit_me .. _kami
     std::vector<std::unique_ptr<vg::TvgImage>> array_digit;
     // A hidden clone of glyph 0-12 (10 plus, 11 minus, 12 point) in colour 0-5; nullptr otherwise.
@@ -180,7 +183,7 @@ public:
     void set_digit_p(int pos_, int point_, int type_, bool bool_plus_) { digits.set_digit_p(pos_, point_, type_, bool_plus_); }
     void update_digit_p() { digits.update_digit_p(); }
     // The rematch's rows of the starting points, in the replay's colour.
-    void reset_digit_p() { digits.reset_digit_p(digit_id_replay); }
+    void reset_digit_p() { digits.reset_digit_p(choices().digit_id_replay); }
     void setup_digit_p() { digits.setup_digit_p(); }
 
     // --- name lookups of the yaku panel (the shared lookups over this controller's text lookup;
@@ -292,7 +295,7 @@ public:
 
     // --- PresentationHost: what the presentation components ask of the controller ---
     QString translate_f(const QString& key) const override;
-    int digit_colour_f() const override { return digit_id; }
+    int digit_colour_f() const override { return choices().digit_id; }
     bool keep_differences_shown_f() const override { return window && window->check_diff_always_on(); }
     void set_caption_p(const QString& text) override
     {

@@ -58,8 +58,8 @@ void TMahjongEngine_replay::on_create_p()
 
 void TMahjongEngine_replay::init_p()
 {
-    bool_on_scale_naki = bool_on_scale_riti = bool_on_scale_agari = bool_on_physics = false;
-    size_id_sutehai = size_id_tehai_me = size_id_tehai_other = size_id_naki_me = size_id_naki_other = 2;
+    // The replay lays every hand at the middle sizes, whatever the player chose for the live table.
+    middle_tile_sizes = true;
     init_panel_dif_position_p();
     interval = 10;
     temporarylog.clear();
@@ -149,7 +149,7 @@ void TMahjongEngine_replay::after_agari_step_p(int step)
             arm(2, 800);
             break;
         case 2:
-            if (bool_on_slide_matihai && scene)
+            if (choices().bool_on_slide_matihai && scene)
                 scene->show_matihai_p();
             arm(3, 400);
             break;
@@ -239,7 +239,7 @@ void TMahjongEngine_replay::initKyoku_p()
         clear_score_panel_p();
         clear_result_panel_p();
         open_modeS = open_modeT = open_modeK = false;
-        set_shown(refs.tehai_back, bool_on_tehai_big);
+        set_shown(refs.tehai_back, choices().bool_on_tehai_big);
         if (window)
             window->hide_panel_yaku_replay_p();
         for (int s = 0; s < 4; ++s) {

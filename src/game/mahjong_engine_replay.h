@@ -86,6 +86,20 @@ public:
     // The main window's switches the interpreter reads: games played taken from "58" (else
     // "59"); blanks cut from the names of a win.
     bool show_old_rate = false, cut = false;
+    // The riichi zoom as the settings had it when the replay was made: an OK later leaves it.
+    bool bool_on_scale_riti = false;
+    // Follows the choices, and takes the riichi zoom from them once, now.
+    void followChoicesFromCreation(const ChoiceSettings* choices)
+    {
+        followChoices(choices);
+        bool_on_scale_riti = this->choices().bool_on_scale_riti;
+    }
+    // The replay's sound set, the settings'.
+    int sound_id() const { return choices().sound_id_replay; }
+    // Season figures instead of the all-time ones: the settings' replay switches, which the
+    // replay's settings panel clears.
+    bool bool_rate_season() const { return choices().bool_rate_season_replay; }
+    bool bool_avg_season() const { return choices().bool_avg_season_replay; }
     QString serverName;
     bool nagasi_mangan = false;
     bool openME_ron = false;

@@ -130,12 +130,12 @@ void WinChains::tumo_step_p(int step)
             arm(timer_tumo_agari[3], 800);
             break;
         case 3:
-            if (mj.bool_on_scale_agari)
+            if (mj.choices().bool_on_scale_agari)
                 scale_to_tumotehai_p(S);
             arm(timer_tumo_agari[4], 400);
             break;
         case 4:
-            if (mj.bool_on_scale_agari)
+            if (mj.choices().bool_on_scale_agari)
                 init_scale_p();
             arm(timer_tumo_agari[5], 800);
             break;

@@ -80,7 +80,7 @@ void WinPresentation::after_agari_step_p(int step)
             arm(timer_after_agari[2], 800);
             break;
         case 2:
-            if (mj.bool_on_slide_matihai && scene)
+            if (mj.choices().bool_on_slide_matihai && scene)
                 scene->show_matihai_p();
             arm(timer_after_agari[3], 400);
             break;

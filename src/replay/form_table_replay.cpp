@@ -72,7 +72,7 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
     controls_view_ = make_controls_view(*this);
     cues.player = links_.sound_player;
     cues.sound_ok = [this] { return sound_ok_f(); };
-    cues.sound_set = [this] { return sound_id; };
+    cues.sound_set = [this] { return sound_id(); };
 
     bool_init_done = false;
     quietly(lcTable, QStringLiteral("create"), [this] {
@@ -87,14 +87,7 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
         memo_table->hide();
 
         ReplayWindowPlace* place = links_.settings ? &links_.settings->replay : nullptr;
-        if (links_.settings) {
-            const ChoiceSettings& c = links_.settings->choices;
-            sound_id = c.sound_id_replay;
-            // Blue is chosen in the settings window only; the panel's radios stop at white.
-            if (c.digit_id_replay < 5)
-                img_digit_confClick(c.digit_id_replay);
-            img_mat_selectClick(c.mat_replay);
-        }
+        follow_settings_p();
         for (auto* mark : img_tedasi)
             mark->setVisible(false);
         int size_id = place ? place->table_size_id_replay : 0;
@@ -133,6 +126,8 @@ void Tform_table_replay::on_create_p()
         mj->output = [this](const QString& t) { debug_p(t); };
         fill_refs_p(mj->refs);
         mj->window = this;
+        if (links_.settings)
+            mj->followChoicesFromCreation(&links_.settings->choices);
         mj->tile_templates = templates_->lookup();
         mj->on_pool_progress = links_.pool_progress;
         mj->on_pool_progress_restart = links_.pool_progress_restart;
@@ -608,8 +603,11 @@ void Tform_table_replay::img_digit_confClick(int colour)
         if (colour < 0 || colour >= 5)
             return;
         radio_digit[colour]->setChecked(true);
-        if (links_.settings)
+        if (links_.settings) {
             links_.settings->choices.digit_id_replay = colour;
+            followed_digit_ = colour;
+            links_.settings->choicesWritten();
+        }
         if (mj)
             mj->update_digit_p();
     });
@@ -625,9 +623,35 @@ void Tform_table_replay::img_mat_selectClick(int mat)
             effect_mat_select[m]->setEnabled(m == mat);
         }
         set_mat_picture_p(mat);
-        if (links_.settings)
+        if (links_.settings) {
             links_.settings->choices.mat_replay = mat;
+            followed_mat_ = mat;
+            links_.settings->choicesWritten();
+        }
     });
+}
+
+int Tform_table_replay::sound_id() const { return links_.settings ? links_.settings->choices.sound_id_replay : 0; }
+
+void Tform_table_replay::follow_settings_p()
+{
+    if (!links_.settings)
+        return;
+    const auto follow = [this] {
+        const ChoiceSettings& c = links_.settings->choices;
+        if (c.digit_id_replay != followed_digit_) {
+            followed_digit_ = c.digit_id_replay;
+            // Blue is chosen in the settings window only; the panel's radios stop at white.
+            if (c.digit_id_replay < 5)
+                img_digit_confClick(c.digit_id_replay);
+        }
+        if (c.mat_replay != followed_mat_) {
+            followed_mat_ = c.mat_replay;
+            img_mat_selectClick(c.mat_replay);
+        }
+    };
+    follow();
+    connect(&links_.settings->notice(), &SettingsNotice::choicesChanged, this, follow);
 }
 
 void Tform_table_replay::set_mat_picture_p(int mat)
@@ -641,15 +665,15 @@ void Tform_table_replay::button_config_okClick()
 {
     quietly(lcTable, QStringLiteral("button_config_okClick"), [this] {
         panel_config->setVisible(false);
+        // The replay always shows the all-time figures, never the season's; its controller reads
+        // the switches from the settings.
         if (links_.settings) {
             links_.settings->choices.bool_rate_season_replay = false;
             links_.settings->choices.bool_avg_season_replay = false;
+            links_.settings->choicesWritten();
         }
         if (!mj)
             return;
-        // The replay always shows the all-time figures, never the season's.
-        mj->bool_rate_season = false;
-        mj->bool_avg_season = false;
         mj->show_rates_p();
         // The left seat's rating label keeps its text at three players but still gets its letter.
         if (mj->sanma_c)

@@ -81,8 +81,8 @@ public:
     int table_size_w = 0, table_size_h = 0;
     int window_size_pad = 0;
     bool bool_tag_added = false;
-    // Sound set 0-2 (any other plays none of the set's sounds).
-    int sound_id = 0;
+    // Sound set 0-2 (any other plays none of the set's sounds): the settings' replay sound set.
+    int sound_id() const;
     // The replay's stepping and what it hands its lines to: the window's own over its controller
     // when the window is given the rounds, else whatever a test gives.
     ReplayDriver* driver = nullptr;
@@ -114,6 +114,9 @@ public:
     void img_mat_selectClick(int mat);
     void radio_mat_selectClick(int mat) { img_mat_selectClick(mat); }
     void set_mat_picture_p(int mat);
+    // The panel's radios, the digits and the table picture follow the stored replay colour and mat
+    // whenever the settings say they changed.
+    void follow_settings_p();
     void debug_p(const QString& text) override;
     // Stores the step interval and the volume; the window's destruction does it too.
     void store_settings_p();
@@ -275,6 +278,7 @@ private:
     QPixmap picture_p(const QString& name) const;
 
     Links links_;
+    int followed_digit_ = -1, followed_mat_ = -1;
     std::unique_ptr<ReplayControlsView> controls_view_;
     std::unique_ptr<ReplayDriver> own_driver_;
     std::unique_ptr<TemplateStore> templates_;

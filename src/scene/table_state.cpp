@@ -4,6 +4,12 @@
 
 namespace velmor {
 
+const ChoiceSettings& TableState::default_choices()
+{
+    static const ChoiceSettings defaults;
+    return defaults;
+}
+
 TTehaiRecognizer* TableState::counter_of(int seat)
 {
     switch (seat) {

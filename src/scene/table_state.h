@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/settings.h"
 #include "base/tile_code.h"
 #include "scene/replay_state.h"
 #include "scene/tehai_recognizer.h"
@@ -30,17 +31,21 @@ struct TableState {
     // a seat taken from a server field never reaches the wrong seat.
     TTehaiRecognizer* counter_of(int seat);
 
-    // --- settings pushed in by the settings window and the table settings panel ---
-    int language_id = 0;
-    int sound_id = 0;
-    int start_sound_id = 0;
-    int size_id_sutehai = 2, size_id_tehai_me = 2, size_id_tehai_other = 2, size_id_naki_me = 2,
-        size_id_naki_other = 2;
-    bool bool_on_scale_naki = false, bool_on_scale_riti = false, bool_on_scale_agari = false;
-    bool bool_on_physics = false;
-    bool bool_on_tehai_big = false;
-    bool bool_on_slide_matihai = false;
-    bool bool_hint_on = false, bool_rate_season = false, bool_avg_season = false;
+    // --- the player's choices ---
+    // Read from the settings where they are used, never copied in: the settings window's OK and
+    // the tables' panels write the one place and the table follows. A table that follows no
+    // settings reads the defaults.
+    const ChoiceSettings& choices() const { return followed_choices ? *followed_choices : default_choices(); }
+    void followChoices(const ChoiceSettings* choices) { followed_choices = choices; }
+    const ChoiceSettings* followed_choices = nullptr;
+    static const ChoiceSettings& default_choices();
+    // A tile size choice; a table that keeps the middle sizes (the replay) reads 2 whatever was
+    // chosen.
+    int size_id(int ChoiceSettings::*size) const { return middle_tile_sizes ? 2 : choices().*size; }
+    int size_id_tehai_other() const { return size_id(&ChoiceSettings::size_id_tehai_other); }
+    bool middle_tile_sizes = false;
+    // The replay's tile-hint switch, which follows its own check box.
+    bool bool_hint_on = false;
     bool bool_utf8_mode = true;
 
     // --- table rules ---

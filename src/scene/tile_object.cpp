@@ -125,7 +125,7 @@ void TTileObject::move_up_p()
 {
     if (!pai_image_2d || !own_hand_tile())
         return;
-    const bool big = state && state->bool_on_tehai_big;
+    const bool big = state && state->choices().bool_on_tehai_big;
     pai_image_2d->setPositionY(big ? 658 : 672);
     bool_up = true;
 }
@@ -134,7 +134,7 @@ void TTileObject::move_down_p()
 {
     if (!pai_image_2d || !own_hand_tile())
         return;
-    const bool big = state && state->bool_on_tehai_big;
+    const bool big = state && state->choices().bool_on_tehai_big;
     pai_image_2d->setPositionY(big ? 670 : 684);
     bool_up = false;
 }

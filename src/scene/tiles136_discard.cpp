@@ -94,8 +94,8 @@ void TTiles136Logic::tumo_of_p(int pos_, int I)
             face_down = (!mj.audience && !open_mode_of(mj, pos_)) || (mj.audience && !show_tehai_of[pos_]);
         TTehaiRecognizer* counter = mj.counter_of(pos_);
         const int n = counter->count;
-        const DrawnTilePlace place = drawn_tile_place(profile.anchors, pos_, n, !face_down, mj.bool_on_tehai_big,
-                                                      mj.size_id_tehai_other);
+        const DrawnTilePlace place = drawn_tile_place(profile.anchors, pos_, n, !face_down, mj.choices().bool_on_tehai_big,
+                                                      mj.size_id_tehai_other());
         TTileObject* t = drawPai_f(face_down ? kTileTop : I, pos_, where::kDrawnMe + pos_, place.at.x(), place.at.y(),
                                    place.pai_size);
         if (!t)
@@ -224,7 +224,7 @@ void TTiles136Logic::draw_sutehai_p(int pai_number_, int sute_pos_, bool b_riti_
 {
     if (!in_range(sute_pos_, 4))
         return;
-    if (!mj.bool_on_physics) {
+    if (!mj.choices().bool_on_physics) {
         draw_sutehai_plain_p(pai_number_, sute_pos_, b_riti_, b_recovery_);
         return;
     }
@@ -276,7 +276,7 @@ void TTiles136Logic::draw_sutehai_plain_p(int pai_number_, int sute_pos_, bool b
 
 void TTiles136Logic::redraw_sutehai_p(int last_sute_pos_)
 {
-    if (!mj.bool_on_physics || !in_range(last_sute_pos_, 4))
+    if (!mj.choices().bool_on_physics || !in_range(last_sute_pos_, 4))
         return;
     quietly(lcScene, QStringLiteral("redraw_sutehai_p"), [&] {
         tile_current_sutehai_table = nullptr;

@@ -78,7 +78,7 @@ void TTiles136Logic::tehai_of_p(int pos_, bool bool_can_show_index_)
         else
             face_up = mj.audience ? show_tehai_of[pos_] : open_mode_of(mj, pos_);
         const HandRowLayout row =
-            hand_row_layout(profile.anchors, pos_, face_up, mj.bool_on_tehai_big, mj.size_id_tehai_other);
+            hand_row_layout(profile.anchors, pos_, face_up, mj.choices().bool_on_tehai_big, mj.size_id_tehai_other());
 
         TileList fresh;
         try {

@@ -313,7 +313,7 @@ void TTiles136Logic::lay_meld_p(int pos_, int w1, int i1, int i2, int i3, int i4
     }
     ++nakiCt_of[pos_];
     list.insert(list.end(), laid.begin(), laid.end());
-    if (mj.bool_on_scale_naki && !laid.empty())
+    if (mj.choices().bool_on_scale_naki && !laid.empty())
         quietly(lcScene, QStringLiteral("naki zoom"), [&] {
             // Onto the tile made last: the meld's end at the seat's right.
             const QPointF p = sprite_position(laid.front());
@@ -355,7 +355,7 @@ void TTiles136Logic::naki_ankan_of_p(int pos_, int I)
             for (std::size_t k = 0; k < 4; ++k)
                 nakiArray_of[pos_][4 * static_cast<std::size_t>(n) + k] = codes[k];
         ++nakiCt_of[pos_];
-        if (mj.bool_on_scale_naki) {
+        if (mj.choices().bool_on_scale_naki) {
             const QPoint z = closed_kan_zoom_point(pos_, s, profile.meld_zoom);
             host.action_scale_to_p(z.x(), z.y(), 900, 4.0f);
         }

@@ -37,7 +37,7 @@ int TTiles136Logic::current_tumo_integer_f() const
 void TTiles136Logic::lay_hand_p(int pos_, bool face_up)
 {
     lay_row_p(pos_, face_up ? RowFace::Up : RowFace::Back,
-              laid_hand_layout(profile.anchors, pos_, mj.size_id_tehai_other), face_up);
+              laid_hand_layout(profile.anchors, pos_, mj.size_id_tehai_other()), face_up);
 }
 
 void TTiles136Logic::lay_row_p(int pos_, RowFace face, const LaidHandLayout& row, bool with_drawn)
@@ -94,7 +94,7 @@ void TTiles136Logic::lay_row_p(int pos_, RowFace face, const LaidHandLayout& row
             drawn = add_tile_with_physics_random(current_tumo_integer_f(), pos_, pos_ + 1, at.x(), at.y(), row.pai_size);
             const RevealRules& r = profile.reveal;
             if (!r.zoom_needs_sync || (client && client->sync)) {
-                const QPoint zoom = laid_hand_zoom_point(pos_, at, mj.size_id_tehai_other, r);
+                const QPoint zoom = laid_hand_zoom_point(pos_, at, mj.size_id_tehai_other(), r);
                 host.action_scale_to_p(zoom.x(), zoom.y(), r.zoom_delay, r.zoom_scale);
             }
         }

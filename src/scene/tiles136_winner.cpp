@@ -24,7 +24,7 @@ void TTiles136Logic::tehai_top_of_p(int pos_)
     if (!in_range(pos_, 4))
         return;
     quietly(lcScene, seat_name("tehai", pos_, "_top_p"), [&] {
-        const WinnerRows rows = winner_rows(profile.anchors, pos_, mj.size_id_tehai_other, profile.reveal);
+        const WinnerRows rows = winner_rows(profile.anchors, pos_, mj.size_id_tehai_other(), profile.reveal);
         lay_row_p(pos_, RowFace::Top, rows.tops, false);
         TTileObject*& drawn = tile_current_tumo_of[static_cast<std::size_t>(pos_)];
         if (!drawn)
@@ -48,7 +48,7 @@ void TTiles136Logic::open_tumohai_of_p(int pos_)
             return;
         drawn->hide_p();
         const LaidHandLayout faces =
-            winner_rows(profile.anchors, pos_, mj.size_id_tehai_other, profile.reveal).faces;
+            winner_rows(profile.anchors, pos_, mj.size_id_tehai_other(), profile.reveal).faces;
         const QPointF at = faces.drawn_at(mj.counter_of(pos_)->count);
         drawn = add_tile_with_physics_random(current_tumo_integer_f(), pos_, pos_ + 1, at.x(), at.y(), faces.pai_size);
     });
@@ -70,7 +70,7 @@ void TTiles136Logic::open_ron_done_of_p(int pos_)
 
 void TTiles136Logic::lay_winner_faces_p(int pos_)
 {
-    lay_row_p(pos_, RowFace::Up, winner_rows(profile.anchors, pos_, mj.size_id_tehai_other, profile.reveal).faces,
+    lay_row_p(pos_, RowFace::Up, winner_rows(profile.anchors, pos_, mj.size_id_tehai_other(), profile.reveal).faces,
               false);
 }
 

@@ -716,6 +716,8 @@ void Tform_table::on_create_p()
         mj->output = [this](const QString& t) { debug_p(t); };
         fill_refs_p(mj->refs);
         mj->window = this;
+        if (links_.settings)
+            mj->followChoices(&links_.settings->choices);
         mj->replay = links_.replay;
         mj->sounds.player = player_;
         mj->tile_templates = templates_->lookup();

@@ -135,6 +135,23 @@ void Tform_table::build_settings_panel_p()
             ok->setText(t);
     });
     button_config_ok->setOnClick([this] { button_config_okClick(); });
+    follow_settings_p();
+}
+
+void Tform_table::follow_settings_p()
+{
+    if (!links_.settings)
+        return;
+    const auto follow = [this] {
+        // Only a change of the stored mat: a mat shown by its picture alone stays until then.
+        const int mat = links_.settings->choices.mat;
+        if (mat == followed_mat_)
+            return;
+        followed_mat_ = mat;
+        set_mat_picture_p(mat);
+    };
+    follow();
+    connect(&links_.settings->notice(), &SettingsNotice::choicesChanged, this, follow);
 }
 
 void Tform_table::button_configClick()
@@ -154,12 +171,12 @@ void Tform_table::choose_digit_p(int colour)
     if (!in_range(colour, SettingsPanelLayout::kDigitColours))
         return;
     radio_digit[static_cast<std::size_t>(colour)]->setChecked(true);
-    if (links_.settings)
+    if (links_.settings) {
         links_.settings->choices.digit_id = colour;
-    if (mj) {
-        mj->digit_id = colour;
-        mj->update_digit_p();
+        links_.settings->choicesWritten();
     }
+    if (mj)
+        mj->update_digit_p();
 }
 
 void Tform_table::img_digit_confClick(int colour) { choose_digit_p(colour); }
@@ -187,8 +204,11 @@ void Tform_table::img_mat_selectClick(int mat) { choose_mat_p(mat); }
 void Tform_table::radio_mat_selectClick(int mat)
 {
     choose_mat_p(mat);
-    if (links_.settings && in_range(mat, SettingsPanelLayout::kMats))
+    if (links_.settings && in_range(mat, SettingsPanelLayout::kMats)) {
         links_.settings->choices.mat = mat;
+        followed_mat_ = mat;
+        links_.settings->choicesWritten();
+    }
 }
 
 void Tform_table::set_mat_picture_p(int mat)
@@ -203,14 +223,14 @@ void Tform_table::button_config_okClick()
     panel_config->setVisible(false);
     for (QToolButton* b : {button_key, button_size, button_config, button_haihu})
         b->setEnabled(true);
+    // The controller reads the season switches from the settings.
     if (links_.settings) {
         links_.settings->choices.bool_rate_season = false;
         links_.settings->choices.bool_avg_season = false;
+        links_.settings->choicesWritten();
     }
     if (!mj)
         return;
-    mj->bool_rate_season = false;
-    mj->bool_avg_season = false;
     // A three-player table leaves the empty left seat's labels as they are.
     mj->seat_panels.show_rates_p(mj->sanma_c ? 3 : 4);
 }

@@ -70,7 +70,7 @@ protected:
 TEST_F(ClientPlayTest, AFourPlayerHandFromTheDealToItsLastDiscard)
 {
     seat_and_deal(false);
-    mj().bool_on_physics = true;
+    app->settings().choices.bool_on_physics = true;
     Tform_download* downloads = form_download();
     ASSERT_TRUE(downloads);
     downloads->before_round_start_p(QStringLiteral("512"), QStringLiteral("7"));

@@ -73,7 +73,7 @@ TEST_F(ClientResultsTest, ASpectatorSeesTheTsumoHandLaidWithItsDrawnTileApart)
     play({"m%1%0%9", "m%11%0"});
     EXPECT_TRUE(mj().openME);
     EXPECT_EQ(codes(scene().tile_tehai_of[kMe]).size(), 13);
-    const LaidHandLayout row = laid_hand_layout(scene().profile.anchors, kMe, mj().size_id_tehai_other);
+    const LaidHandLayout row = laid_hand_layout(scene().profile.anchors, kMe, mj().size_id_tehai_other());
     const TTileObject* drawn = scene().tile_current_tumo_of[kMe];
     ASSERT_TRUE(drawn && drawn->pai_image_2d);
     EXPECT_EQ(drawn->pai_Integer, 9);

@@ -27,7 +27,7 @@ protected:
     void seat_and_deal()
     {
         sit_and_deal(deal);
-        mj().bool_on_scale_agari = true;
+        app->settings().choices.bool_on_scale_agari = true;
     }
     static QList<int> codes(const TTiles136Logic::TileList& list)
     {
@@ -69,7 +69,7 @@ TEST_F(ClientWinTest, ATsumoStandsTheHandUpTurnsTheDrawnTileZoomsAndEndsOnTheNex
     play({"m%1%0%9", "m%79%1%7", "m%82%30%3", "m%80%0", "m%11%0",
           "m%23%8000%-4000%-2000%-2000%33000%21000%23000%23000"});
     const TTiles136Logic::TileList& hand = scene().tile_tehai_of[kMe];
-    const WinnerRows row = winner_rows(scene().profile.anchors, kMe, mj().size_id_tehai_other, scene().profile.reveal);
+    const WinnerRows row = winner_rows(scene().profile.anchors, kMe, mj().size_id_tehai_other(), scene().profile.reveal);
     const int n = static_cast<int>(own.size());
     table().tehai_back->setVisible(true);
 
@@ -145,7 +145,7 @@ TEST_F(ClientWinTest, ARonLaysTheWinnersHandShowsTheDoraAndThePointsAfterIt)
     play({"m%1%3%20", "m%3%3%20", "m%79%1%7", "m%82%40%2", "m%80%0", "m%10%1",
           "m%23%0%3900%0%-3900%25000%28900%25000%21100"});
     const TTiles136Logic::TileList& hand = scene().tile_tehai_of[kSimo];
-    const WinnerRows row = winner_rows(scene().profile.anchors, kSimo, mj().size_id_tehai_other, scene().profile.reveal);
+    const WinnerRows row = winner_rows(scene().profile.anchors, kSimo, mj().size_id_tehai_other(), scene().profile.reveal);
     at(200);
     EXPECT_EQ(codes(hand), QList<int>(simo.size(), kTop));
     expect_near(hand.front(), row.tops.at(0), "first top");
@@ -203,7 +203,7 @@ TEST_F(ClientWinTest, ADoubleRonRunsTwoChainsAndOnlyTheFirstRiichiWinnerShowsThe
 TEST_F(ClientWinTest, ARiichiTsumoTurnsTheUradoraOver)
 {
     seat_and_deal();
-    mj().bool_on_scale_agari = false;
+    app->settings().choices.bool_on_scale_agari = false;
     play({"m%1%0%9", "m%9%0", "m%3%0%9", "m%1%1%5", "m%3%1%5", "m%1%2%6", "m%3%2%6", "m%1%3%7", "m%3%3%7",
           "m%1%0%12", "m%79%1%0%7", "m%82%40%4", "m%80%1", "m%11%0",
           "m%23%12000%-4000%-4000%-4000%37000%21000%21000%21000"});
@@ -344,7 +344,7 @@ protected:
 TEST_F(WinScreens, ATsumo)
 {
     seat_and_deal();
-    mj().bool_on_scale_agari = false;
+    app->settings().choices.bool_on_scale_agari = false;
     play({"m%1%0%9", "m%9%0", "m%3%0%9", "m%1%0%12", "m%79%1%0%7", "m%82%40%4", "m%80%1", "m%11%0",
           "m%23%12000%-4000%-4000%-4000%37000%21000%21000%21000"});
     at(6300);
@@ -364,7 +364,7 @@ TEST_F(WinScreens, ARon)
 TEST_F(WinScreens, TheRonsZoom)
 {
     seat_and_deal();
-    mj().bool_on_scale_agari = true;
+    app->settings().choices.bool_on_scale_agari = true;
     mj().client->sync = true;
     play({"m%1%3%20", "m%3%3%20", "m%79%1%7", "m%82%40%2", "m%80%0", "m%10%1"});
     at(1600);

@@ -122,7 +122,7 @@ TEST_F(DispatcherTest, SettingsCountryComesFromTheServer)
     const std::pair<const char*, int> cases[] = {{"20018%5", 5}, {"20018%abc", 102}, {"20018%229", 229}};
     for (const auto& [s, expected] : cases) {
         line(QString::fromLatin1(s));
-        EXPECT_EQ(form_setting()->country_id, expected) << s;
+        EXPECT_EQ(form_setting()->country_id(), expected) << s;
     }
 }
 

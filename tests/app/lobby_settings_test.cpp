@@ -24,24 +24,25 @@ namespace {
 TEST_F(ClientTest, AFreshDataFolderGetsTheDefaults)
 {
     const Tform_setting& s = *form_setting();
-    EXPECT_EQ(s.language_id, 0);
-    EXPECT_EQ(s.translation_id, 23);
+    EXPECT_EQ(s.language_id(), 0);
+    EXPECT_EQ(s.translation_id(), 23);
     EXPECT_EQ(s.translation_cb->currentText(), QStringLiteral("Japanese"));
     EXPECT_EQ(s.translation_cb->count(), 43);
-    EXPECT_EQ(s.country_id, 102);
+    EXPECT_EQ(s.country_id(), 102);
     ASSERT_EQ(s.country_cb->count(), 230);
     EXPECT_EQ(s.country_cb->itemText(0), QStringLiteral("Afghanistan"));
     EXPECT_EQ(s.country_cb->currentText(), QStringLiteral("Japan"));
     EXPECT_EQ(s.country_cb->itemText(229), QStringLiteral("Other"));
-    EXPECT_EQ(s.digit_id, 0);
+    EXPECT_EQ(s.digit_id(), 0);
     EXPECT_EQ(s.digit_group->checkedId(), 0);
     EXPECT_TRUE(s.bool_mat_blue() && !s.bool_mat_green() && !s.bool_mat_black());
     EXPECT_TRUE(s.check_diff_always_on->isChecked());
     EXPECT_TRUE(s.check_diff_always_on_replay->isChecked());
     EXPECT_FALSE(s.check_hide_taskbar->isChecked());
-    for (int size : {s.size_id_sutehai, s.size_id_tehai_me, s.size_id_tehai_other, s.size_id_naki_me, s.size_id_naki_other})
+    const ChoiceSettings& c = s.settings().choices;
+    for (int size : {c.size_id_sutehai, c.size_id_tehai_me, c.size_id_tehai_other, c.size_id_naki_me, c.size_id_naki_other})
         EXPECT_EQ(size, 2);
-    EXPECT_FALSE(s.bool_on_scale_naki || s.bool_on_scale_riti || s.bool_on_scale_agari || s.bool_on_physics);
+    EXPECT_FALSE(c.bool_on_scale_naki || c.bool_on_scale_riti || c.bool_on_scale_agari || c.bool_on_physics);
     EXPECT_TRUE(s.check_mjscore->isChecked());
     EXPECT_FALSE(s.check_keyboard->isChecked());
     EXPECT_TRUE(s.check_space_cut->isChecked());
@@ -80,23 +81,24 @@ TEST_F(ClientTest, SettingsAreWrittenAtExitAndReadAtStart)
     startClient();
 
     const Tform_setting& r = *form_setting();
-    EXPECT_EQ(r.language_id, 1);
+    EXPECT_EQ(r.language_id(), 1);
     EXPECT_EQ(app->i18n().lang_id, TI18n::kEnglish);
-    EXPECT_EQ(r.translation_id, 10);
-    EXPECT_EQ(r.country_id, 5);
+    EXPECT_EQ(r.translation_id(), 10);
+    EXPECT_EQ(r.country_id(), 5);
     EXPECT_EQ(r.country_cb->currentIndex(), 5);
-    EXPECT_EQ(r.digit_id, 3);
-    EXPECT_EQ(r.digit_id_replay, 5);
+    EXPECT_EQ(r.digit_id(), 3);
+    EXPECT_EQ(r.digit_id_replay(), 5);
     EXPECT_TRUE(r.bool_mat_black() && !r.bool_mat_blue());
     EXPECT_TRUE(r.bool_mat_green_replay() && !r.bool_mat_blue_replay());
     EXPECT_FALSE(r.check_diff_always_on->isChecked());
     EXPECT_TRUE(r.check_diff_always_on_replay->isChecked());
     EXPECT_TRUE(r.check_hide_taskbar->isChecked());
-    EXPECT_TRUE(r.bool_rate_season);
-    EXPECT_EQ(r.sound_id, 2);
-    EXPECT_EQ(r.start_sound_id, 1);
-    EXPECT_EQ(r.size_id_naki_me, 4);
-    EXPECT_TRUE(r.bool_on_physics && r.bool_on_slide_matihai && !r.bool_on_tehai_big);
+    EXPECT_TRUE(r.bool_rate_season());
+    const ChoiceSettings& c = r.settings().choices;
+    EXPECT_EQ(c.sound_id, 2);
+    EXPECT_EQ(c.start_sound_id, 1);
+    EXPECT_EQ(c.size_id_naki_me, 4);
+    EXPECT_TRUE(c.bool_on_physics && c.bool_on_slide_matihai && !c.bool_on_tehai_big);
     EXPECT_TRUE(form1()->key_select);
     EXPECT_FALSE(form1()->log);
     EXPECT_FALSE(form1()->cut);
@@ -118,11 +120,11 @@ TEST_F(ClientTest, TheSettingsReachTheReplaysControllerAtCreationAndAfterOk)
     }
     startClient();
     const TMahjongEngine_replay& rmj = *form_table_replay()->mj;
-    EXPECT_EQ(rmj.language_id, 1);
+    EXPECT_EQ(rmj.choices().language_id, 1);
     EXPECT_FALSE(rmj.cut);
     EXPECT_EQ(rmj.show_old_rate, lobby()->show_old_rate);
     EXPECT_TRUE(rmj.bool_on_scale_riti);
-    EXPECT_EQ(rmj.bool_on_scale_riti, form_table()->mj->bool_on_scale_riti);
+    EXPECT_EQ(rmj.bool_on_scale_riti, form_table()->mj->choices().bool_on_scale_riti);
 
     Tform_setting& s = *form_setting();
     s.language_cb->setCurrentIndex(3);
@@ -130,11 +132,11 @@ TEST_F(ClientTest, TheSettingsReachTheReplaysControllerAtCreationAndAfterOk)
     s.check_scale_riti->setChecked(false);
     lobby()->show_old_rate = true;
     s.okB->click();
-    EXPECT_EQ(rmj.language_id, 3);
-    EXPECT_EQ(rmj.language_id, form_table()->mj->language_id);
+    EXPECT_EQ(rmj.choices().language_id, 3);
+    EXPECT_EQ(rmj.choices().language_id, form_table()->mj->choices().language_id);
     EXPECT_TRUE(rmj.cut);
     EXPECT_TRUE(rmj.show_old_rate);
-    EXPECT_FALSE(form_table()->mj->bool_on_scale_riti);
+    EXPECT_FALSE(form_table()->mj->choices().bool_on_scale_riti);
     EXPECT_TRUE(rmj.bool_on_scale_riti) << "the riichi zoom reaches the replay at creation only";
     // The interpreter blanks names by it.
     EXPECT_EQ(rmj.client->spaceCut_f(QStringLiteral("Ta ro\u3000X")), QStringLiteral("TaroX"));
@@ -166,14 +168,14 @@ TEST_F(ClientTest, OutOfRangeValuesInTheFileFallBackToTheDefaults)
     }
     startClient();
     const Tform_setting& s = *form_setting();
-    EXPECT_EQ(s.language_id, 0);
-    EXPECT_EQ(s.translation_id, 23);
-    EXPECT_EQ(s.country_id, 102);
-    EXPECT_EQ(s.digit_id, 0);
-    EXPECT_EQ(s.digit_id_replay, 0);
+    EXPECT_EQ(s.language_id(), 0);
+    EXPECT_EQ(s.translation_id(), 23);
+    EXPECT_EQ(s.country_id(), 102);
+    EXPECT_EQ(s.digit_id(), 0);
+    EXPECT_EQ(s.digit_id_replay(), 0);
     EXPECT_TRUE(s.bool_mat_blue());
-    EXPECT_EQ(s.size_id_sutehai, 2);
-    EXPECT_EQ(s.sound_id, 0);
+    EXPECT_EQ(s.settings().choices.size_id_sutehai, 2);
+    EXPECT_EQ(s.settings().choices.sound_id, 0);
 }
 
 TEST_F(ClientTest, CancelPutsTheStoredChoicesBack)
@@ -186,7 +188,7 @@ TEST_F(ClientTest, CancelPutsTheStoredChoicesBack)
     s.cancelB->click();
     EXPECT_TRUE(s.check_diff_always_on->isChecked());
     EXPECT_FALSE(s.check_hide_taskbar->isChecked());
-    EXPECT_EQ(s.language_id, 0);
+    EXPECT_EQ(s.language_id(), 0);
     EXPECT_EQ(s.language_cb->currentIndex(), 0);
     EXPECT_FALSE(s.check_physics->isChecked());
     EXPECT_EQ(app->i18n().lang_id, TI18n::kJapanese);
@@ -213,10 +215,10 @@ TEST_F(LobbyTest, TheServerSetsTheCountry)
     const std::pair<const char*, int> cases[] = {{"20018%55", 55}, {"20018%0", 0}, {"20018%abc", 102},
                                                  {"20018%229", 229}, {"20018%230", 102}, {"20018", 102}};
     for (const auto& [line, id] : cases) {
-        form_setting()->country_id = 7;
+        app->settings().choices.country_id = 7;
         deliver(QString::fromLatin1(line));
         const int expected = QLatin1String(line) == QLatin1String("20018") ? 7 : id; // no field: nothing
-        EXPECT_EQ(form_setting()->country_id, expected) << line;
+        EXPECT_EQ(form_setting()->country_id(), expected) << line;
         if (expected != 7) {
             EXPECT_EQ(form_setting()->country_cb->currentIndex(), expected) << line;
         }

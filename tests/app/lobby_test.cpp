@@ -210,7 +210,7 @@ TEST_F(LobbyTest, RuleAndLevelChoicesRequestTheirListsAndListsShowColouredRows)
     emit lob().TreeView_rule->itemClicked(tonpu, 0);
     ASSERT_TRUE(waitSent(1));
     EXPECT_EQ(sent(), QStringList{"20043%106%0"});
-    EXPECT_EQ(form_setting()->last_table_list_requested, 106);
+    EXPECT_EQ(form_setting()->last_table_list_requested(), 106);
     EXPECT_EQ(lob().levelViews->currentWidget(), lob().levelRate);
 
     server.clearReceived();
@@ -218,14 +218,14 @@ TEST_F(LobbyTest, RuleAndLevelChoicesRequestTheirListsAndListsShowColouredRows)
     emit lob().levelRate->itemClicked(level);
     ASSERT_TRUE(waitSent(1));
     EXPECT_EQ(sent(), QStringList{"20043%106%2"});
-    EXPECT_EQ(form_setting()->last_table_level_requested, 2);
+    EXPECT_EQ(form_setting()->last_table_level_requested(), 2);
 
     const std::pair<int, QWidget*> views[] = {{201, lob().levelTip}, {TLobby::kUserEventRule, lob().levelUser}, {15, lob().levelRate}};
     for (const auto& [rule, view] : views) {
         form1()->request_table_list_p(rule);
         EXPECT_EQ(lob().levelViews->currentWidget(), view) << rule;
     }
-    EXPECT_EQ(form_setting()->last_table_list_requested, 15); // tip and user rules are not kept
+    EXPECT_EQ(form_setting()->last_table_list_requested(), 15); // tip and user rules are not kept
 
     deliver(QStringLiteral("20043%12 受付中 1/4%13 対戦中 東2局%14 準備%106%2"));
     EXPECT_EQ(lob().rule_id, 106);
@@ -265,7 +265,7 @@ TEST_F(LobbyTest, ListRefreshesAskForTheRuleSelectedInTheTree)
     click(2, 3); // rule 204, a three-player rule, which is not kept
     ASSERT_TRUE(waitSent(2));
     EXPECT_EQ(sent(), (QStringList{"20043%106%0", "20043%204%0"}));
-    EXPECT_EQ(form_setting()->last_table_list_requested, 106);
+    EXPECT_EQ(form_setting()->last_table_list_requested(), 106);
 
     const std::pair<const char*, std::function<void()>> refreshes[] = {
         {"reserved", [this] { deliver(QStringLiteral("39%17")); }},

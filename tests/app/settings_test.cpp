@@ -29,26 +29,26 @@ struct TableChoice {
     std::function<bool(const Tform_table&, const Application&)> reached;
 };
 
-TableChoice size_choice(const char* name, std::size_t box, int TableState::*field)
+TableChoice size_choice(const char* name, std::size_t box, int ChoiceSettings::*field)
 {
     return {name, [box](Tform_setting& s) { s.size_cb[box]->setCurrentIndex(4); },
-            [field](const Tform_table& t, const Application&) { return (*t.mj).*field == 4; }};
+            [field](const Tform_table& t, const Application&) { return t.mj->size_id(field) == 4; }};
 }
 
 // With `replayToo` the replay's controller takes the switch as well.
-TableChoice switch_choice(const char* name, QCheckBox* Tform_setting::*box, bool TableState::*field,
+TableChoice switch_choice(const char* name, QCheckBox* Tform_setting::*box, bool ChoiceSettings::*field,
                           bool replayToo = false)
 {
     return {name, [box](Tform_setting& s) { (s.*box)->setChecked(true); },
             [field, replayToo](const Tform_table& t, const Application&) {
-                return (*t.mj).*field && (!replayToo || (*form_table_replay()->mj).*field);
+                return t.mj->choices().*field && (!replayToo || form_table_replay()->mj->choices().*field);
             }};
 }
 
 std::vector<TableChoice> table_choices()
 {
     using S = Tform_setting;
-    using T = TableState;
+    using T = ChoiceSettings;
     return {
         size_choice("SIZE_SUTEHAI", 0, &T::size_id_sutehai),
         size_choice("SIZE_TEHAI_ME", 1, &T::size_id_tehai_me),
@@ -65,9 +65,9 @@ std::vector<TableChoice> table_choices()
         switch_choice("RATE_SEASON", &S::check_rate_season, &T::bool_rate_season),
         switch_choice("AVG_SEASON", &S::check_avg_season, &T::bool_avg_season),
         {"DIGIT", [](S& s) { s.digit_group->button(3)->setChecked(true); },
-         [](const Tform_table& t, const Application&) { return t.mj->digit_id == 3; }},
+         [](const Tform_table& t, const Application&) { return t.mj->digit_colour_f() == 3; }},
         {"DIGIT_REPLAY", [](S& s) { s.digit_group_replay->button(5)->setChecked(true); },
-         [](const Tform_table& t, const Application&) { return t.mj->digit_id_replay == 5; }},
+         [](const Tform_table& t, const Application&) { return t.mj->choices().digit_id_replay == 5; }},
         {"MAT", [](S& s) { s.mat_group->button(1)->setChecked(true); },
          [](const Tform_table& t, const Application& a) {
              return t.img_table->picture().cacheKey() == a.pictures().picture("img_mat_green").cacheKey();
@@ -79,16 +79,16 @@ std::vector<TableChoice> table_choices()
          }},
         {"SOUND_REPLAY", [](S& s) { s.sound_replay_cb->setCurrentIndex(1); },
          [](const Tform_table&, const Application&) {
-             return form_table_replay()->sound_id == 1 && form_table_replay()->mj->sound_id == 1;
+             return form_table_replay()->sound_id() == 1 && form_table_replay()->mj->sound_id() == 1;
          }},
         {"SOUND", [](S& s) { s.sound_cb->setCurrentIndex(2); },
-         [](const Tform_table& t, const Application&) { return t.mj->sound_id == 2; }},
+         [](const Tform_table& t, const Application&) { return t.mj->choices().sound_id == 2; }},
         {"START_SOUND", [](S& s) { s.start_sound_cb->setCurrentIndex(1); },
-         [](const Tform_table& t, const Application&) { return t.mj->start_sound_id == 1; }},
+         [](const Tform_table& t, const Application&) { return t.mj->choices().start_sound_id == 1; }},
         {"DIFF_ALWAYS_ON", [](S& s) { s.check_diff_always_on->setChecked(false); },
          [](const Tform_table& t, const Application&) { return !t.check_diff_always_on(); }},
         {"LANGUAGE", [](S& s) { s.language_cb->setCurrentIndex(1); },
-         [](const Tform_table& t, const Application&) { return t.mj->language_id == 1; }},
+         [](const Tform_table& t, const Application&) { return t.mj->choices().language_id == 1; }},
     };
 }
 
@@ -166,7 +166,7 @@ TEST_F(SettingsTest, TheTablePanelsChoicesAreShownByTheSettingsWindowAndKeptAtEx
     s.check_rate_season->setChecked(true);
     s.check_avg_season->setChecked(true);
     s.okB->click();
-    ASSERT_TRUE(form_table()->mj->bool_rate_season);
+    ASSERT_TRUE(form_table()->mj->bool_rate_season());
 
     Tform_table& t = *form_table();
     t.button_config->click();
@@ -182,7 +182,7 @@ TEST_F(SettingsTest, TheTablePanelsChoicesAreShownByTheSettingsWindowAndKeptAtEx
     EXPECT_FALSE(s.check_avg_season->isChecked());
     // Confirming the window keeps them.
     s.okB->click();
-    EXPECT_EQ(t.mj->digit_id, 3);
+    EXPECT_EQ(t.mj->digit_colour_f(), 3);
 
     form_quit()->confirmB->click();
     app.reset();
@@ -193,7 +193,7 @@ TEST_F(SettingsTest, TheTablePanelsChoicesAreShownByTheSettingsWindowAndKeptAtEx
     EXPECT_FALSE(ini.readBool("SETTING", "AVG_SEASON", true));
 
     startClient();
-    EXPECT_EQ(form_table()->mj->digit_id, 3);
+    EXPECT_EQ(form_table()->mj->digit_colour_f(), 3);
     EXPECT_EQ(form_table()->img_table->picture().cacheKey(), app->pictures().picture("img_mat_black").cacheKey());
     form_setting()->show();
     EXPECT_EQ(form_setting()->digit_group->checkedId(), 3);

@@ -433,7 +433,7 @@ TEST(ClientStart, TheSettingsLanguageCaptionsEveryWindow)
     Application app(quiet_options());
     ASSERT_TRUE(app.start());
     EXPECT_EQ(app.i18n().lang_id, TI18n::kEnglish);
-    EXPECT_EQ(form_setting()->country_id, 7);
+    EXPECT_EQ(form_setting()->country_id(), 7);
     EXPECT_EQ(login()->connectB->text(), QStringLiteral("&Connect"));
     EXPECT_EQ(TAd::message_f(app.i18n(), 25), QStringLiteral("Please enter your GameID."));
     form1()->set_language_p(0);

@@ -116,6 +116,8 @@ TEST(SoundCues, GatesOfTheTable)
         {"no_such_set", false, false, false, 3, false, false, true},
     };
     for (const auto& c : cases) {
+        ChoiceSettings choices;
+        choices.sound_id = c.sound_id;
         TMahjongEngine mj;
         mj.on_create_p();
         RecordingPlayer player;
@@ -123,7 +125,7 @@ TEST(SoundCues, GatesOfTheTable)
         mj.client->recovering = c.recovering;
         mj.client->sync = c.sync;
         mj.audience = c.audience;
-        mj.sound_id = c.sound_id;
+        mj.followChoices(&choices);
         mj.sounds.ponSoundPlay_p();
         EXPECT_EQ(player.requests().size(), c.gated_heard ? 1 : 0) << c.name;
         player.clearRequests();

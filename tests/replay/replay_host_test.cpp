@@ -162,7 +162,7 @@ TEST_F(ReplayHost, WinChainsHideTheHandBackdropAndCallTheVoices)
 
 TEST_F(ReplayHost, ASelfDrawnWinZoomsOnTheFarEndOfTheWinnersHandForAWhile)
 {
-    t().bool_on_scale_agari = true;
+    settings.choices.bool_on_scale_agari = true;
     // A winner's hand of 14: the scene's hand steps keep the count its hand array gives.
     t().trS.tehai.assign(14, 0);
     t().trS.count = 14;
@@ -411,7 +411,7 @@ TEST_F(ReplayPresentation, TheAfterWinChainTurnsTheDoraOnceAndShowsTheChangesOfT
 
 TEST_F(ReplayPresentation, ASelfDrawnWinOutsideTheTableRunsItsStepsWithoutTilesOrZoom)
 {
-    mj->bool_on_scale_agari = true;
+    settings.choices.bool_on_scale_agari = true;
     window->mj->tumo_agari_p(7, 100);
     EXPECT_EQ(mj->tiles136->open_pos, 7);
     clock.advance(100 + 100 + 800 + 800);

@@ -167,7 +167,7 @@ TEST_F(ReplayWindow, ADigitColourIsStoredAndTheRowsRedrawn)
     ASSERT_EQ(window->mj->digits.rows[0].size(), 6u);
     EXPECT_EQ(window->mj->digits.rows[0].front()->picture().toImage(), window->templates().digit(0, 3)->picture().toImage());
     settings.choices.bool_rate_season_replay = true;
-    window->mj->bool_rate_season = true;
+    ASSERT_TRUE(window->mj->bool_rate_season());
     window->mj->rate_me = QStringLiteral("1650");
     const struct {
         const char* games;
@@ -181,7 +181,7 @@ TEST_F(ReplayWindow, ADigitColourIsStoredAndTheRowsRedrawn)
         EXPECT_EQ(window->label_rate[0]->text(), QStringLiteral(":1650") + QLatin1String(level.letter));
     }
     EXPECT_FALSE(settings.choices.bool_rate_season_replay);
-    EXPECT_FALSE(window->mj->bool_rate_season);
+    EXPECT_FALSE(window->mj->bool_rate_season());
 }
 
 TEST_F(ReplayWindow, ItsSettingsSurviveARestartInMjIni)
@@ -206,7 +206,7 @@ TEST_F(ReplayWindow, ItsSettingsSurviveARestartInMjIni)
     EXPECT_TRUE(radio("radio_size_1L")->isChecked());
     EXPECT_TRUE(window->radio_mat_select[2]->isChecked());
     EXPECT_TRUE(window->radio_digit[4]->isChecked());
-    EXPECT_EQ(window->sound_id, 2);
+    EXPECT_EQ(window->sound_id(), 2);
 }
 
 TEST_F(ReplayWindow, SoundsPassItsGateOnlyOnceTheReplayIsInStep)
@@ -228,7 +228,7 @@ TEST_F(ReplayWindow, SoundsPassItsGateOnlyOnceTheReplayIsInStep)
                                               req("play_before_agari2")}));
     // An unknown sound set plays none of the set's cues; the others still play.
     player.clearRequests();
-    window->sound_id = 3;
+    settings.choices.sound_id_replay = 3;
     window->ponSoundPlay_p(0);
     window->paiSoundPlay_p(0);
     EXPECT_EQ(player.requests(), QStringList{req("play_drop_pai")});

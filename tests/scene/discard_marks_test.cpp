@@ -128,7 +128,7 @@ TEST_P(DiscardGlows, SameKindGlowAndCountPanelShowOnlyWithTheirSwitches)
         s.items.panel_maisu[kToi] = &panel;
         f.state.replay.bool_sutehai_glow_on = on;
         f.state.replay.bool_show_maisu = on;
-        f.state.bool_on_physics = true;
+        f.choices.bool_on_physics = true;
         s.draw_sutehai_p(13, kMe, false, false);
         s.draw_sutehai_p(36, kSimo, false, false);
         s.draw_sutehai_p(14, kToi, false, false);
@@ -170,7 +170,7 @@ TEST_P(HitCheck, TheThrowCountsTheEarlierDiscardsItTurnedAndItsTimerRunsTheCheck
     EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("sound sutehai 0")}) << "a count of none sounds too";
     EXPECT_FALSE(s.timer_sutehai_move[kSimo].enabled());
     // A thrown discard saves the row's angles before it lands.
-    f.state.bool_on_physics = true;
+    f.choices.bool_on_physics = true;
     row[0]->pai_image_2d->setRotateAngle(30);
     s.draw_sutehai_p(4, kSimo, false, false);
     EXPECT_FLOAT_EQ(row[0]->last_angle, 30);

@@ -343,7 +343,7 @@ TEST_P(DiscardRows, AThrownDiscardStartsInFrontAndSettlesAtTheNextDrawButNotAfte
     PlayScene f(table());
     InterpreterState client;
     f.scene->client = &client;
-    f.state.bool_on_physics = true;
+    f.choices.bool_on_physics = true;
     f.scene->tumogiri_of_p(kToi, 5);
     f.scene->tumogiri_of_p(kToi, 6);
     TTileObject* thrown = f.scene->tile_current_sute_of[kToi];
@@ -666,7 +666,7 @@ TEST(MeldLayoutOrder, TheLiveZoomGoesNextToTheMeldsRightHandEnd)
     };
     for (const auto& c : cases) {
         PlayScene f(live_scene_profile());
-        f.state.bool_on_scale_naki = true;
+        f.choices.bool_on_scale_naki = true;
         f.discarded_by(c.discarder);
         f.state.curSutehai = 13;
         f.host.calls.clear();
@@ -791,7 +791,7 @@ TEST(ReplayScene, TheOppositeSeatsRiichiDiscardsLandByTheReplaysOwnTable)
     // Thrown on the table: the first riichi discard rests at its place moved by the sideways
     // shift, (461 - 12, 230 + 6), and is made at (-10.5, 0) from there.
     PlayScene f(replay);
-    f.state.bool_on_physics = true;
+    f.choices.bool_on_physics = true;
     f.scene->draw_sutehai_p(5, kToi, true, false);
     const TTileObject* thrown = f.scene->tile_current_sute_of[kToi];
     ASSERT_NE(thrown, nullptr);

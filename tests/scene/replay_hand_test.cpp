@@ -62,7 +62,7 @@ TEST(ReplayHand, AWholeRecordedHandLeavesEachSpriteWhereTheLineSays)
     EXPECT_EQ(codes_of(s.tile_tehai_of[kMe]), (QList<int>{0, 1, 35, 6, 10, 11, 12, 15, 16, 17, 24, 24, 31}));
     for (int seat = 0; seat < 4; ++seat) {
         ASSERT_EQ(s.tile_tehai_of[seat].size(), 13u);
-        const HandRowLayout row = hand_row_layout(a, seat, true, false, f.state.size_id_tehai_other);
+        const HandRowLayout row = hand_row_layout(a, seat, true, false, f.state.size_id_tehai_other());
         const QPointF first = s.tile_tehai_of[seat].front()->pai_image_2d->position();
         EXPECT_NEAR(first.x(), row.start.x(), kJitter) << "seat " << seat;
         EXPECT_NEAR(first.y(), row.start.y(), kJitter) << "seat " << seat;

@@ -122,6 +122,8 @@ struct SceneFixture {
     TestTemplates templates;
     vg::TvgStage graphics;
     vg::TvgImage* table = nullptr;
+    // The player's choices, which the table reads.
+    ChoiceSettings choices;
     TableState state;
     RecordingHost host;
     QStringList diagnostics;
@@ -136,6 +138,7 @@ struct SceneFixture {
         felt.fill(Qt::darkGreen);
         table = new vg::TvgImage(felt, graphics.root());
         table->setSize(830, 768);
+        state.followChoices(&choices);
         scene = std::make_unique<TTiles136Logic>(state, host, profile);
         scene->output = [this](const QString& t) { diagnostics << t; };
         scene->img_table = table;

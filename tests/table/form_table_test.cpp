@@ -369,7 +369,7 @@ TEST(TableWindow, SoundCuesReachThePlayerThroughTheGate)
     EXPECT_FALSE(w.sound_ok_f());
     w.kanSoundPlay_p();   // gated: silent
     w.startSoundPlay_p(); // not gated
-    w.mj->sound_id = 2;
+    f.settings.choices.sound_id = 2;
     w.messageSoundPlay_p();
     EXPECT_EQ(f.player.requests(),
               (QStringList{sound_request("play_pon"), sound_request("play_sutehai_hit", 12),

@@ -72,7 +72,7 @@ TEST(ScoreDigits, SetupTurnsTheRowsAndRematchShowsTheStartingPoints)
     EXPECT_EQ(w.panel_digit[kKami]->position(), w.panel_point[kKami]->position());
 
     mj.sanma_c = true;
-    mj.digit_id_replay = 4;
+    f.settings.choices.digit_id_replay = 4;
     mj.reset_digit_p();
     EXPECT_EQ(glyphs_of(shown_glyphs(mj, kMe)), (std::vector<int>{0, 3, 5, 0, 0, 0}));
     EXPECT_FALSE(w.panel_digit[kKami]->isVisible());

@@ -133,14 +133,14 @@ TEST(SettingsPanel, ConfirmingClosesItAndShowsTheAllTimeFigures)
         mj.siai_me = c.games[0], mj.siai_simo = c.games[1], mj.siai_toi = c.games[2], mj.siai_kami = c.games[3];
         w.label_rate[kKami]->setText("keep");
         w.label_avg[kKami]->setText("keep");
-        mj.bool_rate_season = mj.bool_avg_season = true;
         t.settings.choices.bool_rate_season = t.settings.choices.bool_avg_season = true;
+        ASSERT_TRUE(mj.bool_rate_season() && mj.bool_avg_season());
 
         t.click(w.button_config_ok);
         EXPECT_FALSE(w.panel_config->isVisible());
         for (QToolButton* b : {w.button_key, w.button_size, w.button_config, w.button_haihu})
             EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-        EXPECT_FALSE(mj.bool_rate_season || mj.bool_avg_season);
+        EXPECT_FALSE(mj.bool_rate_season() || mj.bool_avg_season());
         EXPECT_FALSE(t.settings.choices.bool_rate_season || t.settings.choices.bool_avg_season);
         const std::array<const char*, 4> avgs = {":2.41", ":2.50", ":2.62", c.sanma ? "keep" : ":2.33"};
         for (int s = 0; s < 4; ++s) {
@@ -166,7 +166,7 @@ TEST(SettingsPanel, EachDigitColourByPictureOrRadioRedrawsTheRowsAtOnce)
             t.click(by == By::Picture ? static_cast<vg::TvgObject*>(w.img_digit_conf[i]) : w.radio_digit[i]);
             EXPECT_EQ(checked(w.radio_digit), std::vector<int>{colour});
             EXPECT_EQ(t.settings.choices.digit_id, colour);
-            EXPECT_EQ(w.mj->digit_id, colour);
+            EXPECT_EQ(w.mj->digit_colour_f(), colour);
             EXPECT_EQ(t.settings.choices.mat, 2); // the mat is not touched
             for (int s = 0; s < 4; ++s) {
                 ASSERT_EQ(w.mj->array_digit_of[s].size(), 6u) << "seat " << s;

@@ -194,7 +194,7 @@ TEST(TableScreenshot, MidHandTableAndTheSameTableTurned)
     InterpreterOnTable t;
     t.settings.choices.diff_always_on = true;
     t.lines(test::deal_script(false).lines());
-    t.mj().bool_on_physics = true;
+    t.settings.choices.bool_on_physics = true;
     t.lines(test::four_player_play_lines());
     t.lines({"m%1%2%5", "m%9%2", "m%3%2%5", "m%1%3%6", "m%3%3%6"});
     t.clock.advance(10000); // the start panels have gone, the thrown tiles lie still
