@@ -313,3 +313,33 @@ TEST(Settings, OldPlainTextSecretsAreHandedOverThenRemoved)
     EXPECT_EQ(ini.readString("MY_ACCOUNT", "ID"), "777");
     EXPECT_FALSE(Settings(path).legacySecrets().any());
 }
+
+// A follower hears each writing of the choices, and stays with the object it follows: values read
+// again from the file and assigned over it keep it there, and a copy has followers of its own.
+TEST(Settings, AFollowerHearsEachWritingAndStaysWithItsObject)
+{
+    test::TempDataFolder folder;
+    const QString path = folder.file("mj.ini");
+    {
+        Settings stored(path);
+        stored.choices.digit_id = 3;
+        ASSERT_TRUE(stored.save());
+    }
+    Settings followed;
+    int heard = 0;
+    QObject context;
+    QObject::connect(&followed.notice(), &SettingsNotice::choicesChanged, &context, [&heard] { ++heard; });
+    followed.choicesWritten();
+    EXPECT_EQ(heard, 1);
+
+    followed = Settings(path);
+    EXPECT_EQ(followed.choices.digit_id, 3);
+    EXPECT_EQ(heard, 1) << "assigning values says nothing";
+    followed.choicesWritten();
+    EXPECT_EQ(heard, 2);
+
+    Settings copy = followed;
+    copy.choicesWritten();
+    EXPECT_EQ(heard, 2) << "the copy's writing is not the followed object's";
+    EXPECT_NE(&copy.notice(), &followed.notice());
+}
