@@ -3,6 +3,7 @@
 // its scene: what a player who sits down or comes back waits for. And one frame of a table in
 // mid-hand with the physics on, while discards are thrown and settle.
 #include "deal_lines.h"
+#include "game/mahjong_client.h"
 #include "fake_program.h"
 #include "play_lines.h"
 
@@ -55,12 +56,12 @@ struct Table {
         links.sound_player = &player;
         links.pictures = &pictures;
         window = std::make_unique<Tform_table>(std::move(links));
-        window->mj->client->program = &program;
+        window->mj->program = &program;
         window->mj->myname = window->mj->frontName = QStringLiteral("Taro");
     }
     void play(const QList<QStringList>& lines)
     {
-        TMahjongClient& c = *window->mj->client;
+        TMahjongClient& c = *live_client_f(*window->mj);
         for (const QStringList& l : lines)
             c.process_p(l, QString());
     }

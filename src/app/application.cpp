@@ -276,8 +276,8 @@ void Application::createTableWindow()
     table_ = std::make_unique<Tform_table>(std::move(links));
     tableTarget_ = std::make_unique<TableWindowTarget>(f, *table_);
     interpreterProgram_ = std::make_unique<InterpreterProgram>(f, *table_);
-    if (table_->mj && table_->mj->client)
-        table_->mj->client->program = interpreterProgram_.get();
+    if (table_->mj)
+        table_->mj->program = interpreterProgram_.get();
     f.dispatcher().setTableTarget(tableTarget_.get());
     stepDone(StartupStep::LiveTable);
 }
@@ -338,8 +338,8 @@ void Application::destroyWindows()
     setting_.reset();
     if (form1_)
         form1_->dispatcher().setTableTarget(nullptr);
-    if (table_ && table_->mj && table_->mj->client)
-        table_->mj->client->program = nullptr;
+    if (table_ && table_->mj)
+        table_->mj->program = nullptr;
     interpreterProgram_.reset();
     tableTarget_.reset();
     table_.reset();

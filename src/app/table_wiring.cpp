@@ -12,6 +12,7 @@
 #include "base/tile_code.h"
 #include "i18n/i18n.h"
 #include "records/download_panel.h"
+#include "game/mahjong_client.h"
 #include "game/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
@@ -190,12 +191,13 @@ void TableWindowTarget::hdRecoverEnd_p()
 
 void TableWindowTarget::hdSeatLine_p(const QStringList& f)
 {
-    if (!table_.mj || !table_.mj->client)
+    TMahjongClient* client = table_.mj ? live_client_f(*table_.mj) : nullptr;
+    if (!client)
         return;
     TMahjongEngine& mj = *table_.mj;
     try {
         const bool sanma = lobby() && lobby()->sanma_c;
-        mj.client->read_seat_line_p(f, sanma, [this](const QString& t) { lobby_chat_p(t); },
+        client->read_seat_line_p(f, sanma, [this](const QString& t) { lobby_chat_p(t); },
                                     sanma ? QStringLiteral("error2") : QStringLiteral("error SETTING_"), true);
         if (!form1_.clsock().playingMJ && !mj.audience)
             mj.frontName = mj.name[0];
@@ -223,7 +225,8 @@ void TableWindowTarget::hdRoundLine_p(const QStringList& f)
 
 void TableWindowTarget::hdDeal_p(const QStringList& f)
 {
-    if (!table_.mj || !table_.mj->client)
+    TMahjongClient* client = table_.mj ? live_client_f(*table_.mj) : nullptr;
+    if (!client)
         return;
     TMahjongEngine& mj = *table_.mj;
     const bool sanma = lobby() && lobby()->sanma_c;
@@ -233,8 +236,8 @@ void TableWindowTarget::hdDeal_p(const QStringList& f)
         const auto dora = mj.dora, uradora = mj.uradora;
         try {
             for (int seat = 0; seat < (sanma ? 3 : 4); ++seat)
-                mj.client->read_hand_p(f, seat);
-            mj.client->read_indicators_p(f, sanma);
+                client->read_hand_p(f, seat);
+            client->read_indicators_p(f, sanma);
         } catch (...) {
             mj.haipai = haipai;
             mj.dora = dora;

@@ -37,7 +37,7 @@ bool step(const DiagnosticSink& sink, const QString& diagnostic, Body&& body) no
 }
 } // namespace
 
-bool TMahjongClient::sanma_f() const { return program && program->sanma_c(); }
+bool TMahjongClient::sanma_f() const { return mj.sanma_f(); }
 
 void TMahjongClient::send_p(const QString& t) { mj.sendText_p(t); }
 

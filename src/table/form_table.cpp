@@ -1,6 +1,7 @@
 #include "table/form_table.h"
 
 #include "base/log_categories.h"
+#include "game/mahjong_client.h"
 #include "game/size_presets.h"
 #include "game/table_centre.h"
 #include "game/table_layout.h"
@@ -721,6 +722,7 @@ void Tform_table::on_create_p()
         mj->tile_templates = templates_->lookup();
         mj->bg = Root1;
         mj->on_pool_progress = links_.pool_progress;
+        mj->make_client = TMahjongClient::factory();
         mj->on_create_p();
         mj->init_led_pos_p();
         mj->setup_button_p();

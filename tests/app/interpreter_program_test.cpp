@@ -16,7 +16,7 @@ TEST_F(InterpreterProgramTest, TheInterpreterReachesTheRealWindows)
 {
     Tform_table* table = form_table();
     ASSERT_TRUE(table && table->mj && table->mj->client);
-    InterpreterHost* program = table->mj->client->program;
+    InterpreterHost* program = table->mj->program;
     ASSERT_NE(program, nullptr);
     ServerConnection& c = form1()->clsock();
 

@@ -63,8 +63,9 @@ TEST(Interpreter, HandResetClearsTheHandsResultsAndKeepsTheGameLongFlags)
 {
     test::VirtualClockScope clock;
     TMahjongEngine mj;
+    mj.make_client = TMahjongClient::factory();
     mj.on_create_p();
-    TMahjongClient& c = *mj.client;
+    TMahjongClient& c = *live_client_f(mj);
     c.bool_round_started = c.afterTyonbo = c.afterTumo = c.afterRon = true;
     c.yaku_type = 3, c.agari_hu = 30, c.agari_han = 4, c.dora_count = 2;
     c.bool_ryukyoku_kyuhai = c.bool_ryukyoku_ron_agari_tyonbo = true;

@@ -1,4 +1,5 @@
 #include "game/mahjong_engine.h"
+#include "game/mahjong_client.h"
 
 #include "i18n/i18n.h"
 #include "virtual_clock.h"
@@ -82,6 +83,7 @@ struct EngineFixture {
             r.img_lamp_on[kKami][i] = item(scene);
             r.img_lamp_off[kKami][i] = item(scene);
         }
+        mj->make_client = TMahjongClient::factory();
         mj->on_create_p();
         mj->setup_button_p();
     }
@@ -271,6 +273,7 @@ TEST(EngineLifecycle, DestructionAfterAFailedInitialisation)
                 throw std::runtime_error("templates gone");
             return nullptr;
         };
+        mj.make_client = TMahjongClient::factory();
         mj.on_create_p();
         ASSERT_TRUE(mj.tiles136);
         mj.tiles136->timer_physics.start();
@@ -293,6 +296,7 @@ TEST(EngineLifecycle, DestroyTwiceOrNeverCreated)
         never.debug_p("no memo");
     }
     TMahjongEngine mj;
+    mj.make_client = TMahjongClient::factory();
     mj.on_create_p();
     mj.on_destroy_p();
     EXPECT_FALSE(mj.tiles136);
