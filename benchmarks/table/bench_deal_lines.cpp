@@ -4,6 +4,7 @@
 // mid-hand with the physics on, while discards are thrown and settle.
 #include "deal_lines.h"
 #include "game/mahjong_client.h"
+#include "live_controller.h"
 #include "fake_program.h"
 #include "play_lines.h"
 
@@ -44,6 +45,7 @@ struct Table {
     Settings settings;
     NoSender sender;
     test::FakeProgram program;
+    std::unique_ptr<TMahjongEngine> controller = test::live_controller();
     std::unique_ptr<Tform_table> window;
 
     Table()
@@ -51,6 +53,7 @@ struct Table {
         settings.table.table_size_chosen = true;
         settings.table.table_size_id = 11;
         Tform_table::Links links;
+        links.controller = controller.get();
         links.sender = &sender;
         links.settings = &settings;
         links.sound_player = &player;

@@ -8,10 +8,8 @@
 #include "app/windows.h"
 #include "base/diagnostics.h"
 #include "base/log_categories.h"
-#include "base/random.h"
 #include "base/tile_code.h"
 #include "i18n/i18n.h"
-#include "records/download_panel.h"
 #include "game/mahjong_client.h"
 #include "game/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
@@ -366,84 +364,10 @@ void TableWindowTarget::hdMJError_p()
     });
 }
 
-bool InterpreterProgram::playingMJ() const { return form1_.clsock().playingMJ; }
-void InterpreterProgram::set_playingMJ(bool on) { form1_.clsock().playingMJ = on; }
-bool InterpreterProgram::clientStarting() const { return form1_.clsock().clientStarting; }
-void InterpreterProgram::set_clientStarting(bool on) { form1_.clsock().clientStarting = on; }
-bool InterpreterProgram::log() const { return form1_.log; }
-bool InterpreterProgram::cut() const { return form1_.cut; }
-QString InterpreterProgram::tableN() const { return lobby() ? lobby()->tableN : QString(); }
-bool InterpreterProgram::key_select() const { return form1_.key_select; }
-
-void InterpreterProgram::stop_nextTimer_p()
-{
-    ServerConnection& c = form1_.clsock();
-    c.nextTimer.stop();
-    c.nextTimeoutTick = 0;
-}
-
-void InterpreterProgram::start_nextTimer_p()
-{
-    ServerConnection& c = form1_.clsock();
-    c.nextTimeoutTick = 0;
-    c.nextTimer.start();
-}
-
-// The announcement hooks have no effect of their own: one draws a random number, the other
-// reads its field as a number.
-void InterpreterProgram::kiti_sound_play_p() { get_random_number(1); }
-void InterpreterProgram::kiti_sound_p(const QString& s) { static_cast<void>(s.toInt()); }
-
-bool InterpreterProgram::sanma_c() const { return lobby() && lobby()->sanma_c; }
-
-void InterpreterProgram::set_table_rules_p(const std::array<bool, 8>& flags)
-{
-    if (TLobby* l = lobby()) {
-        l->table_rules = flags;
-        l->sanma_c = flags[2];
-    }
-}
-
-bool InterpreterProgram::kyositu_taku() const { return lobby() && lobby()->kyositu_taku; }
-
-void InterpreterProgram::show_table_window_p(bool with_focus)
-{
-    if (TLobby* l = lobby())
-        l->closeAll();
-    form1_.hide();
-    table_.show();
-    if (with_focus)
-        table_.start_focusTimer_p();
-    if (form1_.settings().choices.hide_taskbar)
-        table_.taskbarTimer.start();
-}
-
-void InterpreterProgram::set_name_label_p(int seat, const QString& text) { table_.set_name_label_p(seat, text); }
-void InterpreterProgram::focus_chat_input_p() { table_.focus_chat_input_p(); }
-void InterpreterProgram::start_focusTimer_p() { table_.start_focusTimer_p(); }
-void InterpreterProgram::clear_yaku_p() { table_.clear_yaku_p(); }
-void InterpreterProgram::add_yaku_p(const QString& line) { table_.add_yaku_p(line); }
-void InterpreterProgram::update_yaku_p() { table_.update_yaku_p(); }
-void InterpreterProgram::show_yaku_p() { table_.show_yaku_p(); }
-void InterpreterProgram::set_label_yaku_p(const QString& text) { table_.set_label_yaku_p(text); }
-
-void InterpreterProgram::clear_Data_ranking_p()
-{
-    for (auto& column : table_.Data_ranking)
-        column.fill(QString());
-}
-
-void InterpreterProgram::set_Data_ranking_cell_p(int col_, int row_, const QString& text)
-{
-    if (in_range(col_, static_cast<int>(table_.Data_ranking.size())) &&
-        in_range(row_, static_cast<int>(table_.Data_ranking[0].size())))
-        table_.Data_ranking[static_cast<std::size_t>(col_)][static_cast<std::size_t>(row_)] = text;
-}
-
 void getOutFromTable_p(Tform1& form1, Tform_table& table)
 {
     quietly(lcTable, QStringLiteral("getOutFromTable_p"), [&] {
-        TMahjongEngine* mj = table.mj.get();
+        TMahjongEngine* mj = table.mj;
         if (mj) {
             if (mj->tiles136)
                 mj->tiles136->timer_physics.stop();
@@ -480,14 +404,6 @@ void getOutFromTable_p(Tform1& form1, Tform_table& table)
         form1.sendText_p(QStringLiteral("56"));
         form1.requestUserNum_p();
         form1.requestLastTableList();
-    });
-}
-
-void InterpreterProgram::after_round_start_p()
-{
-    quietly(lcTable, QStringLiteral("after_round_start_p"), [] {
-        if (auto* d = form_download())
-            d->after_round_start_p();
     });
 }
 

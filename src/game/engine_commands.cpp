@@ -283,8 +283,8 @@ void TMahjongEngine::show_final_result_p()
 {
     quietly(lcGame, QStringLiteral("show_final_result_p"), [this] {
         bool_game_end = true;
-        if (program)
-            program->clear_yaku_p();
+        if (window)
+            window->clear_yaku_p();
         set_shown(refs.img_monitor_black, true);
         bring_item_to_front(refs.img_monitor_black);
         for (auto& p : refs.panel_dif)

@@ -124,8 +124,8 @@ public:
         TMahjongEngine& mj = c.mj;
         // The own draw opens a new turn.
         mj.offer_answered = mj.discard_sent = false;
-        if (!c.recovering && !mj.audience && c.program && c.program->key_select())
-            c.program->focus_chat_input_p();
+        if (!c.recovering && !mj.audience && c.program && c.program->key_select() && c.window)
+            c.window->focus_chat_input_p();
         if (!mj.audience && mj.tiles136) {
             mj.tiles136->timer_limit_start.setInterval(600);
             mj.start_own_countdown_p();
@@ -143,8 +143,8 @@ public:
     }
     void after_discard_p(bool, bool) override
     {
-        if (!c.mj.audience && c.program)
-            c.program->focus_chat_input_p();
+        if (!c.mj.audience && c.window)
+            c.window->focus_chat_input_p();
     }
     void after_call_p(int seat, bool show) override { c.arm_call_countdown_p(seat, show); }
 };
@@ -155,7 +155,7 @@ PlayTable TMahjongClient::play_table_f()
 }
 
 TMahjongClient::TMahjongClient(TMahjongEngine& mj_)
-    : mj(mj_), program(mj_.program), pump([] { QCoreApplication::processEvents(); }), live_play_(std::make_unique<LivePlay>(*this))
+    : mj(mj_), program(mj_.program), window(mj_.window), pump([] { QCoreApplication::processEvents(); }), live_play_(std::make_unique<LivePlay>(*this))
 {
     // The first row of a code wins, as the comparison in table order does.
     for (const Row& r : table_rows())

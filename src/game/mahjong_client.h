@@ -14,6 +14,7 @@
 namespace velmor {
 
 class InterpreterHost;
+class TableWindowLink;
 class TMahjongEngine;
 struct PlayTable;
 
@@ -48,6 +49,8 @@ public:
     // The session outside the table: the controller's pointer, so that both reach the one the
     // program set.
     InterpreterHost*& program;
+    // The table window, as the controller holds it: the one interface both reach it through.
+    TableWindowLink*& window;
     // Fields of the line being handled; missing ones are logged and counted.
     FieldReader fields;
     // Lets the window messages run at the end of a line (the event loop by default).

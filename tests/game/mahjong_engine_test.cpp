@@ -31,6 +31,15 @@ public:
     bool check_diff_always_on() const override { return diff_always; }
     QString web_address_f() const override { return QStringLiteral("http://127.0.0.1"); }
     void check_red_boxes_p() override { ++red_checks; }
+    void set_name_label_p(int, const QString&) override {}
+    void start_focusTimer_p() override {}
+    void clear_yaku_p() override {}
+    void add_yaku_p(const QString&) override {}
+    void update_yaku_p() override {}
+    void show_yaku_p() override {}
+    void set_label_yaku_p(const QString&) override {}
+    void clear_Data_ranking_p() override {}
+    void set_Data_ranking_cell_p(int, int, const QString&) override {}
 };
 
 class FakeReplay : public ReplayWindowLink {
