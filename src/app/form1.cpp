@@ -119,8 +119,8 @@ void Tform1::afterDisconnect_p()
     ServerConnection& c = clsock();
     c.connected = false;
     c.tyakuseki = false;
-    c.clientStarting = false;
-    c.playingMJ = false;
+    session_.set_clientStarting(false);
+    session_.set_playingMJ(false);
     if (Tlogin* l = login()) {
         l->connectB->setEnabled(true);
         l->newloginB->setEnabled(true);

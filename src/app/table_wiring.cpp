@@ -130,8 +130,9 @@ void TableWindowTarget::hdSitDown_p(const QStringList& f)
         return;
     tile_selector_p();
     table_.mj->initMJ_p();
-    ServerConnection& c = form1_.clsock();
-    c.clientStarting = c.playingMJ = false;
+    Session& session = form1_.session();
+    session.set_clientStarting(false);
+    session.set_playingMJ(false);
     table_.memo_table->clear();
     if (table_.mj->client)
         table_.mj->client->recovering = true;
@@ -151,9 +152,10 @@ void TableWindowTarget::hdBackToTable_p(const QStringList& f)
     }
     if (!table_.mj)
         return;
-    ServerConnection& c = form1_.clsock();
+    Session& session = form1_.session();
     take_seat_p(f[4], f, 1, 2, 3);
-    c.clientStarting = c.playingMJ = false;
+    session.set_clientStarting(false);
+    session.set_playingMJ(false);
     table_.memo_table->clear();
     tile_selector_p();
     table_.mj->initMJ_p();
@@ -197,7 +199,7 @@ void TableWindowTarget::hdSeatLine_p(const QStringList& f)
         const bool sanma = lobby() && lobby()->sanma_c;
         client->read_seat_line_p(f, sanma, [this](const QString& t) { lobby_chat_p(t); },
                                     sanma ? QStringLiteral("error2") : QStringLiteral("error SETTING_"), true);
-        if (!form1_.clsock().playingMJ && !mj.audience)
+        if (!form1_.session().playingMJ() && !mj.audience)
             mj.frontName = mj.name[0];
     } catch (...) {
         log_failure(lcGame, QStringLiteral("seat line"));
@@ -308,7 +310,7 @@ void TableWindowTarget::hdViewerIn_p(const QStringList& f)
 
 void TableWindowTarget::hdNextPressed_p(const QStringList& f)
 {
-    if (form1_.clsock().clientStarting)
+    if (form1_.session().clientStarting())
         table_.debug_p(cut_text(field(f, 1), lobby_limits::kName, "player name") + QStringLiteral("-") + tr("APP_LABEL_NEXT"));
 }
 
@@ -387,10 +389,10 @@ void getOutFromTable_p(Tform1& form1, Tform_table& table)
         form1.output->clear();
         if (table.memo_table)
             table.memo_table->clear();
-        ServerConnection& c = form1.clsock();
-        c.tyakuseki = false;
-        c.clientStarting = false;
-        c.playingMJ = false;
+        Session& session = form1.session();
+        session.clsock().tyakuseki = false;
+        session.set_clientStarting(false);
+        session.set_playingMJ(false);
         if (l)
             l->kansenNinzu = 0;
         if (mj) {
