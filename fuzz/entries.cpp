@@ -1,4 +1,5 @@
 #include "entries.h"
+#include "game/mahjong_client_replay.h"
 
 #include "app/application.h"
 #include "app/form1.h"
@@ -447,6 +448,7 @@ void replayRounds(const OpenedRecord& opened)
     static Lasting<TMahjongEngine_replay> mj;
     static const bool created = [] {
         mj.get().output = [](const QString&) {};
+        mj.get().make_client = TMahjongClient_replay::factory();
         mj.get().on_create_p();
         return true;
     }();

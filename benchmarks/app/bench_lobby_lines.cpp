@@ -19,7 +19,8 @@ using namespace velmor;
 struct Lobby {
     TI18n i18n;
     Settings settings;
-    Tform1 form{i18n, settings};
+    Session session{settings};
+    Tform1 form{i18n, settings, session};
     Lobby()
     {
         form.centralArea()->layout()->addWidget(new TLobby(form));

@@ -55,7 +55,8 @@ void BM_ReceiveFrameSplitDispatch(benchmark::State& state)
 {
     TI18n i18n;
     Settings settings;
-    Tform1 form(i18n, settings);
+    Session session(settings);
+    Tform1 form(i18n, settings, session);
     CountingTable table;
     CountingLobby lobby;
     form.dispatcher().setTableTarget(&table);

@@ -3,6 +3,8 @@
 // its scene: what a player who sits down or comes back waits for. And one frame of a table in
 // mid-hand with the physics on, while discards are thrown and settle.
 #include "deal_lines.h"
+#include "game/mahjong_client.h"
+#include "live_controller.h"
 #include "fake_program.h"
 #include "play_lines.h"
 
@@ -43,6 +45,7 @@ struct Table {
     Settings settings;
     NoSender sender;
     test::FakeProgram program;
+    std::unique_ptr<TMahjongEngine> controller = test::live_controller();
     std::unique_ptr<Tform_table> window;
 
     Table()
@@ -50,17 +53,18 @@ struct Table {
         settings.table.table_size_chosen = true;
         settings.table.table_size_id = 11;
         Tform_table::Links links;
+        links.controller = controller.get();
         links.sender = &sender;
         links.settings = &settings;
         links.sound_player = &player;
         links.pictures = &pictures;
         window = std::make_unique<Tform_table>(std::move(links));
-        window->mj->client->program = &program;
+        window->mj->program = &program;
         window->mj->myname = window->mj->frontName = QStringLiteral("Taro");
     }
     void play(const QList<QStringList>& lines)
     {
-        TMahjongClient& c = *window->mj->client;
+        TMahjongClient& c = *live_client_f(*window->mj);
         for (const QStringList& l : lines)
             c.process_p(l, QString());
     }

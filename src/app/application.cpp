@@ -12,6 +12,7 @@
 #include "app/records_wiring.h"
 #include "app/replay_wiring.h"
 #include "app/secret_store.h"
+#include "app/session.h"
 #include "app/single_instance.h"
 #include "app/table_wiring.h"
 #include "app/twitter_wiring.h"
@@ -134,7 +135,8 @@ bool Application::start()
 
         // The login window first: it is the program's main window.
         login_ = std::make_unique<Tlogin>(lookup, *secrets_, *settings_);
-        form1_ = std::make_unique<Tform1>(lookup, *settings_);
+        session_ = std::make_unique<Session>(*settings_);
+        form1_ = std::make_unique<Tform1>(lookup, *settings_, *session_);
         form1_->centralArea()->layout()->addWidget(new TLobby(*form1_));
         if (options_.server) {
             ServerConnection& c = form1_->clsock();
@@ -243,6 +245,7 @@ void Application::createTableWindow()
         s->restart_p(kStartupSteps);
 
     Tform_table::Links links;
+    links.controller = &session_->mj();
     links.sender = &f.clsock();
     links.settings = settings_.get();
     links.bool_utf8_mode = f.bool_utf8_mode;
@@ -274,10 +277,8 @@ void Application::createTableWindow()
             s->step_p();
     };
     table_ = std::make_unique<Tform_table>(std::move(links));
+    session_->attach_table_p(table_.get());
     tableTarget_ = std::make_unique<TableWindowTarget>(f, *table_);
-    interpreterProgram_ = std::make_unique<InterpreterProgram>(f, *table_);
-    if (table_->mj && table_->mj->client)
-        table_->mj->client->program = interpreterProgram_.get();
     f.dispatcher().setTableTarget(tableTarget_.get());
     stepDone(StartupStep::LiveTable);
 }
@@ -299,9 +300,8 @@ void Application::destroyWindows()
     setting_.reset();
     if (form1_)
         form1_->dispatcher().setTableTarget(nullptr);
-    if (table_ && table_->mj && table_->mj->client)
-        table_->mj->client->program = nullptr;
-    interpreterProgram_.reset();
+    if (session_)
+        session_->attach_table_p(nullptr);
     tableTarget_.reset();
     table_.reset();
     if (log_)
@@ -323,6 +323,7 @@ void Application::destroyWindows()
     ad_.reset();
     newLGD_.reset();
     form1_.reset();
+    session_.reset();
     login_.reset();
     // Every window has recorded its state: the settings are written once, now.
     if (settings_)

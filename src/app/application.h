@@ -33,7 +33,7 @@ class Tform_table;
 class Tform_table_replay;
 class ReplayHandOverAdapter;
 class TableWindowTarget;
-class InterpreterProgram;
+class Session;
 class TwitterWiring;
 
 // A server address given on the command line (--server HOST[:PORT]) for one run.
@@ -109,6 +109,9 @@ private:
     std::unique_ptr<MissingKeyNotice> missingKeys_;
     // In creation order; destroyed in reverse.
     std::unique_ptr<Tlogin> login_;
+    // The connection, the dispatcher and the live controller: made before the lobby window,
+    // which is given it, and gone after the last window.
+    std::unique_ptr<Session> session_;
     std::unique_ptr<Tform1> form1_;
     std::unique_ptr<TnewLGD> newLGD_;
     std::unique_ptr<TAd> ad_;
@@ -128,7 +131,6 @@ private:
     std::unique_ptr<ReplayHandOverAdapter> replayHandOver_;
     std::unique_ptr<Tform_table> table_;
     std::unique_ptr<TableWindowTarget> tableTarget_;
-    std::unique_ptr<InterpreterProgram> interpreterProgram_;
     std::unique_ptr<Tform_setting> setting_;
     std::unique_ptr<TwitterWiring> twitter_;
 };

@@ -29,9 +29,9 @@
 
 namespace velmor {
 
-Tform1::Tform1(TI18n& i18n, Settings& settings, QWidget* parent)
+Tform1::Tform1(TI18n& i18n, Settings& settings, Session& session, QWidget* parent)
     : QMainWindow(parent), settings_(settings), I18n(i18n), log(settings.options.log),
-      key_select(settings.options.key_select), cut(settings.options.cut), dispatcher_(*this),
+      key_select(settings.options.key_select), cut(settings.options.cut), session_(session),
       statusTimer_(1000, [this] {
           statusTimer_.stop();
           StatusBar1->clearMessage();
@@ -70,26 +70,17 @@ Tform1::Tform1(TI18n& i18n, Settings& settings, QWidget* parent)
     setStatusBar(StatusBar1);
     resize(1100, 760);
 
-    clsock_.setLineHandler([this](const QString& line) { preprocess_p(line); });
-    clsock_.setLineCheck([this](const QByteArray& bytes) {
-        const std::optional<LineRefusal> refusal = line_bytes_refusal_f(bytes);
-        if (refusal) {
-            // Only what the diagnostic quotes is decoded, unless the log wants the whole line.
-            const bool whole = lcServerLines().isDebugEnabled();
-            refuse_line_p(QString::fromUtf8(whole ? bytes : bytes.left(4 * kQuotedChars)), *refusal);
-        }
-        return !refusal;
-    });
-    clsock_.setBeep([] { QApplication::beep(); });
-    clsock_.setQuit([] {
+    session_.attach_lobby_p(*this);
+    ServerConnection& c = session_.clsock();
+    c.setBeep([] { QApplication::beep(); });
+    c.setQuit([] {
         if (Tform_quit* q = form_quit())
             q->terminate_p();
     });
-    connect(&clsock_, &ServerConnection::sessionConnected, this, &Tform1::clsockSessionConnected);
-    connect(&clsock_, &ServerConnection::sessionClosed, this, &Tform1::clsockSessionClosed);
+    connect(&c, &ServerConnection::sessionConnected, this, &Tform1::clsockSessionConnected);
+    connect(&c, &ServerConnection::sessionClosed, this, &Tform1::clsockSessionClosed);
 
     detail::set_form1(this);
-    clsock_.setServer(settings.server.host, quint16(settings.server.port));
 }
 
 Tform1::~Tform1()
@@ -103,27 +94,33 @@ Tform1::~Tform1()
     centralArea_ = nullptr;
     output = nullptr;
     yoyakuL = nullptr;
+    ServerConnection& c = session_.clsock();
+    c.setBeep({});
+    c.setQuit({});
+    disconnect(&c, nullptr, this, nullptr);
+    session_.detach_lobby_p();
     detail::set_form1(nullptr);
 }
 
-void Tform1::connect_p() { clsock_.connect_p(); }
+void Tform1::connect_p() { clsock().connect_p(); }
 
 void Tform1::disconnect_p()
 {
-    clsock_.disconnect_p();
+    clsock().disconnect_p();
     afterDisconnect_p();
 }
 
 void Tform1::afterDisconnect_p()
 {
     quietly(lcConnection, QStringLiteral("afterDisconnect_p"), [this] {
-        dispatcher_.table().clear_after_saisen_p();
-        dispatcher_.table().initMJ_p();
+        dispatcher().table().clear_after_saisen_p();
+        dispatcher().table().initMJ_p();
     });
-    clsock_.connected = false;
-    clsock_.tyakuseki = false;
-    clsock_.clientStarting = false;
-    clsock_.playingMJ = false;
+    ServerConnection& c = clsock();
+    c.connected = false;
+    c.tyakuseki = false;
+    session_.set_clientStarting(false);
+    session_.set_playingMJ(false);
     if (Tlogin* l = login()) {
         l->connectB->setEnabled(true);
         l->newloginB->setEnabled(true);
@@ -133,52 +130,15 @@ void Tform1::afterDisconnect_p()
     StatusBar1->clearMessage();
 }
 
-void Tform1::sendText_p(const QString& s) { clsock_.sendText_p(s); }
+void Tform1::sendText_p(const QString& s) { clsock().sendText_p(s); }
 
-namespace {
-// What a diagnostic or the log may show of a line: sign-in answers carry passwords, so of them
-// only the code.
-QString loggable_line(const QString& s)
-{
-    const QStringView code = line_code_f(s);
-    const bool secret = code == u"20006" || code == u"20025";
-    return secret ? code.toString() : s;
-}
-} // namespace
+void Tform1::preprocess_p(const QString& s) { session_.preprocess_p(s); }
 
-void Tform1::preprocess_p(const QString& s)
-{
-    if (const std::optional<LineRefusal> refusal = line_refusal_f(s)) {
-        refuse_line_p(s, *refusal);
-        return;
-    }
-    try {
-        QStringList slist = split_fields(s);
-        if (!slist.isEmpty())
-            process_p(slist, s);
-    } catch (...) {
-        log_failure(lcConnection, QStringLiteral("preprocess_p"));
-        addText_p(QStringLiteral("error preprocess_p=") + quoted(loggable_line(s)));
-    }
-}
+void Tform1::refuse_line_p(const QString& s, const LineRefusal& refusal) { session_.refuse_line_p(s, refusal); }
 
-void Tform1::refuse_line_p(const QString& s, const LineRefusal& refusal)
-{
-    qCWarning(lcServerLines).noquote() << "refused" << refusal.reason;
-    const QString shown = loggable_line(s);
-    qCDebug(lcServerLines).noquote() << "refused line:" << shown;
-    const QString diagnostic = QStringLiteral("error line=") + quoted(shown);
-    quietly(lcServerLines, QStringLiteral("refuse_line_p"), [&] {
-        if (refusal.table)
-            dispatcher_.table().debug_p(diagnostic);
-        else
-            addText_p(diagnostic);
-    });
-}
+void Tform1::process_p(QStringList& slist, const QString& s) { session_.process_p(slist, s); }
 
-void Tform1::process_p(QStringList& slist, const QString& s) { dispatcher_.process_p(slist, s); }
-
-void Tform1::clsockDataAvailable() { clsock_.clsockDataAvailable(); }
+void Tform1::clsockDataAvailable() { clsock().clsockDataAvailable(); }
 
 void Tform1::clsockSessionConnected() { sendText_p(QStringLiteral("a")); }
 
@@ -197,9 +157,9 @@ void Tform1::clsockSessionClosed()
 
 void Tform1::clsockError() { clsockSessionClosed(); }
 
-void Tform1::pingTimerTimer() { clsock_.pingTimerTimer(); }
+void Tform1::pingTimerTimer() { clsock().pingTimerTimer(); }
 
-void Tform1::nextTimerTimer() { clsock_.nextTimerTimer(); }
+void Tform1::nextTimerTimer() { clsock().nextTimerTimer(); }
 
 namespace {
 
@@ -270,7 +230,7 @@ void Tform1::request_table_list_p(int rule_id_)
     sendText_p(QStringLiteral("20043%") + QString::number(rule_id_) + QStringLiteral("%0"));
     if (rule_id_ < 200)
         settings_.choices.last_table_list_requested = rule_id_;
-    dispatcher_.lobby().set_level_view_p(rule_id_);
+    dispatcher().lobby().set_level_view_p(rule_id_);
 }
 
 void Tform1::addText_p(const QString& text)

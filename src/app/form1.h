@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/dispatcher.h"
+#include "app/session.h"
 #include "base/timer.h"
-#include "net/server_connection.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -22,17 +21,17 @@ struct LineRefusal;
 class Settings;
 class TI18n;
 
-// The lobby window. It owns the game-server connection and the dispatcher and keeps their
-// operations under the names the rest of the program calls. Its central area is left to the
-// lobby's lists and controls (centralArea()); the chat memo, reservation label and status bar
-// are here.
+// The lobby window. It is given the session, which owns the game-server connection and the
+// dispatcher, and keeps their operations under the names the rest of the program calls. Its
+// central area is left to the lobby's lists and controls (centralArea()); the chat memo,
+// reservation label and status bar are here.
 class Tform1 : public QMainWindow {
     Q_OBJECT
     // First, as the options below refer into it.
     Settings& settings_;
 
 public:
-    Tform1(TI18n& i18n, Settings& settings, QWidget* parent = nullptr);
+    Tform1(TI18n& i18n, Settings& settings, Session& session, QWidget* parent = nullptr);
     ~Tform1() override;
 
     // Connection operations.
@@ -68,10 +67,11 @@ public:
     // The language of every window and the lookup (settings language_id).
     void set_language_p(int language_id);
 
-    ServerConnection& clsock() { return clsock_; }
+    Session& session() { return session_; }
+    ServerConnection& clsock() { return session_.clsock(); }
     // The program's settings, which the lobby and its dialogs read and record.
     Settings& settings() { return settings_; }
-    Dispatcher& dispatcher() { return dispatcher_; }
+    Dispatcher& dispatcher() { return session_.dispatcher(); }
     // Where the lobby's lists and controls go.
     QWidget* centralArea() const { return centralArea_; }
 
@@ -101,8 +101,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    ServerConnection clsock_;
-    Dispatcher dispatcher_;
+    Session& session_;
     Timer statusTimer_;
     QWidget* centralArea_ = nullptr;
     bool destroying_ = false;

@@ -8,10 +8,9 @@
 #include "app/windows.h"
 #include "base/diagnostics.h"
 #include "base/log_categories.h"
-#include "base/random.h"
 #include "base/tile_code.h"
 #include "i18n/i18n.h"
-#include "records/download_panel.h"
+#include "game/mahjong_client.h"
 #include "game/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
@@ -131,8 +130,9 @@ void TableWindowTarget::hdSitDown_p(const QStringList& f)
         return;
     tile_selector_p();
     table_.mj->initMJ_p();
-    ServerConnection& c = form1_.clsock();
-    c.clientStarting = c.playingMJ = false;
+    Session& session = form1_.session();
+    session.set_clientStarting(false);
+    session.set_playingMJ(false);
     table_.memo_table->clear();
     if (table_.mj->client)
         table_.mj->client->recovering = true;
@@ -152,9 +152,10 @@ void TableWindowTarget::hdBackToTable_p(const QStringList& f)
     }
     if (!table_.mj)
         return;
-    ServerConnection& c = form1_.clsock();
+    Session& session = form1_.session();
     take_seat_p(f[4], f, 1, 2, 3);
-    c.clientStarting = c.playingMJ = false;
+    session.set_clientStarting(false);
+    session.set_playingMJ(false);
     table_.memo_table->clear();
     tile_selector_p();
     table_.mj->initMJ_p();
@@ -190,14 +191,15 @@ void TableWindowTarget::hdRecoverEnd_p()
 
 void TableWindowTarget::hdSeatLine_p(const QStringList& f)
 {
-    if (!table_.mj || !table_.mj->client)
+    TMahjongClient* client = table_.mj ? live_client_f(*table_.mj) : nullptr;
+    if (!client)
         return;
     TMahjongEngine& mj = *table_.mj;
     try {
         const bool sanma = lobby() && lobby()->sanma_c;
-        mj.client->read_seat_line_p(f, sanma, [this](const QString& t) { lobby_chat_p(t); },
+        client->read_seat_line_p(f, sanma, [this](const QString& t) { lobby_chat_p(t); },
                                     sanma ? QStringLiteral("error2") : QStringLiteral("error SETTING_"), true);
-        if (!form1_.clsock().playingMJ && !mj.audience)
+        if (!form1_.session().playingMJ() && !mj.audience)
             mj.frontName = mj.name[0];
     } catch (...) {
         log_failure(lcGame, QStringLiteral("seat line"));
@@ -223,7 +225,8 @@ void TableWindowTarget::hdRoundLine_p(const QStringList& f)
 
 void TableWindowTarget::hdDeal_p(const QStringList& f)
 {
-    if (!table_.mj || !table_.mj->client)
+    TMahjongClient* client = table_.mj ? live_client_f(*table_.mj) : nullptr;
+    if (!client)
         return;
     TMahjongEngine& mj = *table_.mj;
     const bool sanma = lobby() && lobby()->sanma_c;
@@ -233,8 +236,8 @@ void TableWindowTarget::hdDeal_p(const QStringList& f)
         const auto dora = mj.dora, uradora = mj.uradora;
         try {
             for (int seat = 0; seat < (sanma ? 3 : 4); ++seat)
-                mj.client->read_hand_p(f, seat);
-            mj.client->read_indicators_p(f, sanma);
+                client->read_hand_p(f, seat);
+            client->read_indicators_p(f, sanma);
         } catch (...) {
             mj.haipai = haipai;
             mj.dora = dora;
@@ -307,7 +310,7 @@ void TableWindowTarget::hdViewerIn_p(const QStringList& f)
 
 void TableWindowTarget::hdNextPressed_p(const QStringList& f)
 {
-    if (form1_.clsock().clientStarting)
+    if (form1_.session().clientStarting())
         table_.debug_p(cut_text(field(f, 1), lobby_limits::kName, "player name") + QStringLiteral("-") + tr("APP_LABEL_NEXT"));
 }
 
@@ -363,84 +366,10 @@ void TableWindowTarget::hdMJError_p()
     });
 }
 
-bool InterpreterProgram::playingMJ() const { return form1_.clsock().playingMJ; }
-void InterpreterProgram::set_playingMJ(bool on) { form1_.clsock().playingMJ = on; }
-bool InterpreterProgram::clientStarting() const { return form1_.clsock().clientStarting; }
-void InterpreterProgram::set_clientStarting(bool on) { form1_.clsock().clientStarting = on; }
-bool InterpreterProgram::log() const { return form1_.log; }
-bool InterpreterProgram::cut() const { return form1_.cut; }
-QString InterpreterProgram::tableN() const { return lobby() ? lobby()->tableN : QString(); }
-bool InterpreterProgram::key_select() const { return form1_.key_select; }
-
-void InterpreterProgram::stop_nextTimer_p()
-{
-    ServerConnection& c = form1_.clsock();
-    c.nextTimer.stop();
-    c.nextTimeoutTick = 0;
-}
-
-void InterpreterProgram::start_nextTimer_p()
-{
-    ServerConnection& c = form1_.clsock();
-    c.nextTimeoutTick = 0;
-    c.nextTimer.start();
-}
-
-// The announcement hooks have no effect of their own: one draws a random number, the other
-// reads its field as a number.
-void InterpreterProgram::kiti_sound_play_p() { get_random_number(1); }
-void InterpreterProgram::kiti_sound_p(const QString& s) { static_cast<void>(s.toInt()); }
-
-bool InterpreterProgram::sanma_c() const { return lobby() && lobby()->sanma_c; }
-
-void InterpreterProgram::set_table_rules_p(const std::array<bool, 8>& flags)
-{
-    if (TLobby* l = lobby()) {
-        l->table_rules = flags;
-        l->sanma_c = flags[2];
-    }
-}
-
-bool InterpreterProgram::kyositu_taku() const { return lobby() && lobby()->kyositu_taku; }
-
-void InterpreterProgram::show_table_window_p(bool with_focus)
-{
-    if (TLobby* l = lobby())
-        l->closeAll();
-    form1_.hide();
-    table_.show();
-    if (with_focus)
-        table_.start_focusTimer_p();
-    if (form1_.settings().choices.hide_taskbar)
-        table_.taskbarTimer.start();
-}
-
-void InterpreterProgram::set_name_label_p(int seat, const QString& text) { table_.set_name_label_p(seat, text); }
-void InterpreterProgram::focus_chat_input_p() { table_.focus_chat_input_p(); }
-void InterpreterProgram::start_focusTimer_p() { table_.start_focusTimer_p(); }
-void InterpreterProgram::clear_yaku_p() { table_.clear_yaku_p(); }
-void InterpreterProgram::add_yaku_p(const QString& line) { table_.add_yaku_p(line); }
-void InterpreterProgram::update_yaku_p() { table_.update_yaku_p(); }
-void InterpreterProgram::show_yaku_p() { table_.show_yaku_p(); }
-void InterpreterProgram::set_label_yaku_p(const QString& text) { table_.set_label_yaku_p(text); }
-
-void InterpreterProgram::clear_Data_ranking_p()
-{
-    for (auto& column : table_.Data_ranking)
-        column.fill(QString());
-}
-
-void InterpreterProgram::set_Data_ranking_cell_p(int col_, int row_, const QString& text)
-{
-    if (in_range(col_, static_cast<int>(table_.Data_ranking.size())) &&
-        in_range(row_, static_cast<int>(table_.Data_ranking[0].size())))
-        table_.Data_ranking[static_cast<std::size_t>(col_)][static_cast<std::size_t>(row_)] = text;
-}
-
 void getOutFromTable_p(Tform1& form1, Tform_table& table)
 {
     quietly(lcTable, QStringLiteral("getOutFromTable_p"), [&] {
-        TMahjongEngine* mj = table.mj.get();
+        TMahjongEngine* mj = table.mj;
         if (mj) {
             if (mj->tiles136)
                 mj->tiles136->timer_physics.stop();
@@ -460,10 +389,10 @@ void getOutFromTable_p(Tform1& form1, Tform_table& table)
         form1.output->clear();
         if (table.memo_table)
             table.memo_table->clear();
-        ServerConnection& c = form1.clsock();
-        c.tyakuseki = false;
-        c.clientStarting = false;
-        c.playingMJ = false;
+        Session& session = form1.session();
+        session.clsock().tyakuseki = false;
+        session.set_clientStarting(false);
+        session.set_playingMJ(false);
         if (l)
             l->kansenNinzu = 0;
         if (mj) {
@@ -477,14 +406,6 @@ void getOutFromTable_p(Tform1& form1, Tform_table& table)
         form1.sendText_p(QStringLiteral("56"));
         form1.requestUserNum_p();
         form1.requestLastTableList();
-    });
-}
-
-void InterpreterProgram::after_round_start_p()
-{
-    quietly(lcTable, QStringLiteral("after_round_start_p"), [] {
-        if (auto* d = form_download())
-            d->after_round_start_p();
     });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/dispatch_targets.h"
-#include "game/interpreter_host.h"
 
 namespace velmor {
 
@@ -53,47 +52,6 @@ private:
     void take_seat_p(const QString& table, const QStringList& f, int rate, int siai, int chips);
     void lobby_chat_p(const QString& text);
     QString tr(const char* key) const;
-    Tform1& form1_;
-    Tform_table& table_;
-};
-
-// The program as the game-message interpreter sees it: the lobby window's game flags, options,
-// watchdog and announcement hooks, and the table window's labels, focus and yaku panel.
-class InterpreterProgram final : public InterpreterHost {
-public:
-    InterpreterProgram(Tform1& form1, Tform_table& table) : form1_(form1), table_(table) {}
-
-    bool playingMJ() const override;
-    void set_playingMJ(bool on) override;
-    bool clientStarting() const override;
-    void set_clientStarting(bool on) override;
-    bool log() const override;
-    bool cut() const override;
-    QString tableN() const override;
-    bool key_select() const override;
-    void stop_nextTimer_p() override;
-    void start_nextTimer_p() override;
-    void kiti_sound_play_p() override;
-    void kiti_sound_p(const QString& s) override;
-    bool sanma_c() const override;
-    void set_table_rules_p(const std::array<bool, 8>& flags) override;
-    bool kyositu_taku() const override;
-
-    void show_table_window_p(bool with_focus) override;
-    void set_name_label_p(int seat, const QString& text) override;
-    void focus_chat_input_p() override;
-    void start_focusTimer_p() override;
-    void clear_yaku_p() override;
-    void add_yaku_p(const QString& line) override;
-    void update_yaku_p() override;
-    void show_yaku_p() override;
-    void set_label_yaku_p(const QString& text) override;
-    void clear_Data_ranking_p() override;
-    void set_Data_ranking_cell_p(int col_, int row_, const QString& text) override;
-
-    void after_round_start_p() override;
-
-private:
     Tform1& form1_;
     Tform_table& table_;
 };

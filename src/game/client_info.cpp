@@ -22,8 +22,8 @@ void TMahjongClient::set_substitute_p(const QStringList& list, bool on)
                 continue;
             if (mj.tiles136)
                 mj.tiles136->daida_of[s] = on;
-            if (program)
-                program->set_name_label_p(s, on ? QStringLiteral("代打君") : who);
+            if (window)
+                window->set_name_label_p(s, on ? QStringLiteral("代打君") : who);
         }
         if (sanma_f())
             mj.updateInfo_S_p();
@@ -55,15 +55,15 @@ void TMahjongClient::hd_matihai_info_p(const QStringList& list)
 
 void TMahjongClient::hd_ranking_info_p(const QStringList& list)
 {
-    if (!program)
+    if (!window)
         return;
     try {
-        program->clear_Data_ranking_p();
+        window->clear_Data_ranking_p();
         // Triples row by row from row 0; a field past the tenth row is dropped.
         constexpr int kCells = 3 * 10;
         for (int j = 1; j < list.size() && j - 1 < kCells; ++j)
             quietly(lcGame, QStringLiteral("ranking cell"),
-                    [&] { program->set_Data_ranking_cell_p((j - 1) % 3, (j - 1) / 3, list[j]); });
+                    [&] { window->set_Data_ranking_cell_p((j - 1) % 3, (j - 1) / 3, list[j]); });
     } catch (...) {
         log_failure(lcGame, QStringLiteral("hd_ranking_info_p"));
         mj.debug_p(QStringLiteral("Exception class name = ") + current_failure_class());

@@ -219,8 +219,8 @@ void TMahjongClient::mv_dora_count_p(const QStringList& sl)
     quietly(lcGame, QStringLiteral("move 80"), [&] {
         bool_yaku_mode_latest = true;
         dora_count = fields.number(sl, 2, "80");
-        if (program)
-            program->update_yaku_p();
+        if (window)
+            window->update_yaku_p();
     });
 }
 

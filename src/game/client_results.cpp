@@ -392,8 +392,8 @@ void TMahjongClient::mv_agari_point_p(const QStringList& sl)
         if (sl.size() < 10)
             fields.text(sl, 9, "23");
         after_agari_point_p(changes, scores);
-        if (program)
-            program->show_yaku_p();
+        if (window)
+            window->show_yaku_p();
     } catch (...) {
         log_failure(lcGame, QStringLiteral("errorAtAgari_point_p"));
         mj.addText_p(QStringLiteral("errorAtAgari_point_p"));
@@ -478,12 +478,12 @@ void TMahjongClient::mv_draw_points_p(const QStringList& sl)
             open_or_close_p(sl, 10, 4);
         if (kind->penalty)
             mj.sounds.chonboSoundPlay_p();
-        if (program)
-            program->update_yaku_p();
+        if (window)
+            window->update_yaku_p();
         after_agari_point_p(sanma ? QStringList{sl[2], sl[3], sl[4]} : sl.mid(2, 4),
                             sanma ? QStringList{sl[6], sl[7], sl[8]} : sl.mid(6, 4));
-        if (program)
-            program->show_yaku_p();
+        if (window)
+            window->show_yaku_p();
     });
 }
 
@@ -516,14 +516,14 @@ void TMahjongClient::mv_abortive_draw_p(const QStringList& sl)
                                                                      : &InterpreterState::bool_ryukyoku_kan4;
         set_draw_flag_p(flag);
         mj.sounds.endSoundPlay_p();
-        if (program)
-            program->update_yaku_p();
+        if (window)
+            window->update_yaku_p();
         whenRyukyoku_p();
         if (flag == &InterpreterState::bool_ryukyoku_riti4)
             for (int s = 0; s < (sanma_f() ? 3 : 4); ++s)
                 open_p(QString::number(s));
-        if (program)
-            program->show_yaku_p();
+        if (window)
+            window->show_yaku_p();
     });
 }
 
@@ -538,8 +538,8 @@ void TMahjongClient::mv_gameover_p(const QStringList& sl)
 void TMahjongClient::mv_yaku_names_p(const QStringList& sl)
 {
     quietly(lcGame, QStringLiteral("move 20"), [&] {
-        if (program)
-            program->clear_yaku_p();
+        if (window)
+            window->clear_yaku_p();
         mj.yakuString.clear();
         // No hand holds more names than there are yaku.
         const int last = static_cast<int>(std::min<qsizetype>(sl.size(), 2 + kYakuNameLimit));
@@ -547,8 +547,8 @@ void TMahjongClient::mv_yaku_names_p(const QStringList& sl)
             qCDebug(lcGame) << "move 20 names more yaku than a hand holds:" << sl.size() - 2;
         for (int i = 2; i < last; ++i) {
             const QString name = table_name(sl[i], "yaku name");
-            if (program)
-                program->add_yaku_p(QStringLiteral(" ") + name);
+            if (window)
+                window->add_yaku_p(QStringLiteral(" ") + name);
             mj.yakuString += QStringLiteral(" ") + name;
         }
         hide_buttons_unless_watching_p();
@@ -561,8 +561,8 @@ void TMahjongClient::mv_dora_name_p(const QStringList& sl)
     quietly(lcGame, QStringLiteral("move 21"), [&] {
         mj.doraString = table_name(fields.text(sl, 2, "21"), "dora name");
         hide_buttons_unless_watching_p();
-        if (program)
-            program->add_yaku_p(QStringLiteral(" ") + mj.doraString);
+        if (window)
+            window->add_yaku_p(QStringLiteral(" ") + mj.doraString);
     });
 }
 
@@ -571,8 +571,8 @@ void TMahjongClient::mv_agari_name_p(const QStringList& sl)
     quietly(lcGame, QStringLiteral("move 22"), [&] {
         mj.agariString = table_name(fields.text(sl, 2, "22"), "win name");
         hide_buttons_unless_watching_p();
-        if (program)
-            program->set_label_yaku_p(mj.agariString);
+        if (window)
+            window->set_label_yaku_p(mj.agariString);
         show_panel_p();
     });
 }
@@ -585,16 +585,16 @@ void TMahjongClient::hide_buttons_unless_watching_p()
 
 void TMahjongClient::set_draw_label_p()
 {
-    if (program)
-        program->set_label_yaku_p(QStringLiteral("流局"));
+    if (window)
+        window->set_label_yaku_p(QStringLiteral("流局"));
 }
 
 void TMahjongClient::show_panel_p()
 {
-    if (!program)
+    if (!window)
         return;
-    program->update_yaku_p();
-    program->show_yaku_p();
+    window->update_yaku_p();
+    window->show_yaku_p();
 }
 
 } // namespace velmor

@@ -37,7 +37,7 @@ bool step(const DiagnosticSink& sink, const QString& diagnostic, Body&& body) no
 }
 } // namespace
 
-bool TMahjongClient::sanma_f() const { return program && program->sanma_c(); }
+bool TMahjongClient::sanma_f() const { return mj.sanma_f(); }
 
 void TMahjongClient::send_p(const QString& t) { mj.sendText_p(t); }
 
@@ -332,8 +332,8 @@ void TMahjongClient::hd_buttons_p(const QStringList& sl)
         mj.next_ok = true;
         if (!mj.gameover && program)
             program->start_nextTimer_p();
-        if (!mj.audience && program && program->key_select())
-            program->focus_chat_input_p();
+        if (!mj.audience && program && program->key_select() && window)
+            window->focus_chat_input_p();
     }
 }
 
@@ -396,18 +396,18 @@ void TMahjongClient::hd_rules_p(const QStringList& sl)
 
 void TMahjongClient::yaku_list_p(const QStringList& slist, int first_yaku, const char* diagnostic)
 {
-    if (!mj.audience || !program)
+    if (!mj.audience || !window)
         return;
     if (slist.size() < first_yaku) {
         debug_line_p(QString::fromLatin1(diagnostic));
         return;
     }
-    program->clear_yaku_p();
+    window->clear_yaku_p();
     mj.yakuString.clear();
     for (int i = first_yaku; i < slist.size(); ++i)
-        program->add_yaku_p(table_name(slist[i], "yaku name"));
-    program->update_yaku_p();
-    program->show_yaku_p();
+        window->add_yaku_p(table_name(slist[i], "yaku name"));
+    window->update_yaku_p();
+    window->show_yaku_p();
 }
 
 void TMahjongClient::hdKansen_info_p(const QStringList& slist) { yaku_list_p(slist, 9, "error hdKansen_info_p"); }

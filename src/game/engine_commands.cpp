@@ -259,8 +259,8 @@ void TMahjongEngine::next_p()
         for (auto& mark : refs.img_tedasi)
             set_shown(mark, false);
         clear_score_panel_p();
-        if (client && client->program)
-            client->program->stop_nextTimer_p();
+        if (program)
+            program->stop_nextTimer_p();
         nextTimeoutTick = 0;
         if (gameover) {
             if (tiles136) {
@@ -283,8 +283,8 @@ void TMahjongEngine::show_final_result_p()
 {
     quietly(lcGame, QStringLiteral("show_final_result_p"), [this] {
         bool_game_end = true;
-        if (client && client->program)
-            client->program->clear_yaku_p();
+        if (window)
+            window->clear_yaku_p();
         set_shown(refs.img_monitor_black, true);
         bring_item_to_front(refs.img_monitor_black);
         for (auto& p : refs.panel_dif)
@@ -490,8 +490,8 @@ void TMahjongEngine::pass_or_tumogiri_p()
         if (audience || !next || !next->isVisible())
             return;
         // Every confirmation of the next hand ends the watchdog's wait.
-        if (client && client->program)
-            client->program->stop_nextTimer_p();
+        if (program)
+            program->stop_nextTimer_p();
         if (gameover) {
             hide_buttons_p();
             buttonArray.fill(false);

@@ -6,16 +6,15 @@
 
 namespace velmor {
 
-// What the game-message interpreter reaches of the program outside its table: the lobby window's
-// game flags, options and next-hand watchdog, and the table window's name labels, focus and yaku
-// panel. app/ implements it over the lobby window and the table window (whose operations live in
-// table/). Every operation is pure: a host that leaves one out cannot be built, so nothing the
-// interpreter asks for can silently do nothing.
+// What the interpreter and the controller reach of the session outside the table: the game
+// flags, the lobby's options and rules, the next-hand watchdog, the lobby's part of showing the
+// table and the download list. app/'s session implements it; what they ask of the table window
+// itself is TableWindowLink. Every operation is pure: a host that leaves one out cannot be built,
+// so nothing asked for can silently do nothing.
 class InterpreterHost {
 public:
     virtual ~InterpreterHost() = default;
 
-    // --- the lobby window ---
     // The first deal of a game has shown the table (`playingMJ`); the client is entering it
     // (`clientStarting`).
     virtual bool playingMJ() const = 0;
@@ -41,27 +40,9 @@ public:
     virtual void kiti_sound_play_p() = 0;
     virtual void kiti_sound_p(const QString& s) = 0;
 
-    // --- the table window ---
     // A game shows: the lobby closes its dialogs and hides, the table window shows, its focus
     // timer starts when asked and its taskbar timer when the taskbar is to be hidden.
     virtual void show_table_window_p(bool with_focus) = 0;
-    // The name label of relative seat 0-3 (a seat outside is ignored).
-    virtual void set_name_label_p(int seat, const QString& text) = 0;
-    // The chat input takes the keyboard focus when the window and the input are visible.
-    virtual void focus_chat_input_p() = 0;
-    // The focus timer (`focusTimer`) is switched on.
-    virtual void start_focusTimer_p() = 0;
-    // The yaku panel.
-    virtual void clear_yaku_p() = 0;
-    virtual void add_yaku_p(const QString& line) = 0;
-    virtual void update_yaku_p() = 0;
-    virtual void show_yaku_p() = 0;
-    // The yaku label's text: the win's name, or "流局" for a draw.
-    virtual void set_label_yaku_p(const QString& text) = 0;
-    // The ranking table `Data_ranking` (three columns, ten rows) the server pushes; no view
-    // shows it. Every cell emptied; one cell set (a cell outside the table is ignored).
-    virtual void clear_Data_ranking_p() = 0;
-    virtual void set_Data_ranking_cell_p(int col_, int row_, const QString& text) = 0;
 
     // --- the download list ---
     // The player's first discard of a hand has been seen (`after_round_start_p`); a failure there

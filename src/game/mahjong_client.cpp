@@ -6,6 +6,7 @@
 #include "game/mahjong_engine.h"
 #include "game/play_steps.h"
 #include "game/sound_cues.h"
+#include "game/text_log.h"
 
 #include <QCoreApplication>
 
@@ -123,8 +124,8 @@ public:
         TMahjongEngine& mj = c.mj;
         // The own draw opens a new turn.
         mj.offer_answered = mj.discard_sent = false;
-        if (!c.recovering && !mj.audience && c.program && c.program->key_select())
-            c.program->focus_chat_input_p();
+        if (!c.recovering && !mj.audience && c.program && c.program->key_select() && c.window)
+            c.window->focus_chat_input_p();
         if (!mj.audience && mj.tiles136) {
             mj.tiles136->timer_limit_start.setInterval(600);
             mj.start_own_countdown_p();
@@ -142,8 +143,8 @@ public:
     }
     void after_discard_p(bool, bool) override
     {
-        if (!c.mj.audience && c.program)
-            c.program->focus_chat_input_p();
+        if (!c.mj.audience && c.window)
+            c.window->focus_chat_input_p();
     }
     void after_call_p(int seat, bool show) override { c.arm_call_countdown_p(seat, show); }
 };
@@ -154,7 +155,7 @@ PlayTable TMahjongClient::play_table_f()
 }
 
 TMahjongClient::TMahjongClient(TMahjongEngine& mj_)
-    : mj(mj_), pump([] { QCoreApplication::processEvents(); }), live_play_(std::make_unique<LivePlay>(*this))
+    : mj(mj_), program(mj_.program), window(mj_.window), pump([] { QCoreApplication::processEvents(); }), live_play_(std::make_unique<LivePlay>(*this))
 {
     // The first row of a code wins, as the comparison in table order does.
     for (const Row& r : table_rows())
@@ -166,6 +167,13 @@ TMahjongClient::TMahjongClient(TMahjongEngine& mj_)
 }
 
 TMahjongClient::~TMahjongClient() = default;
+
+TMahjongClient* live_client_f(const TMahjongEngine& mj) { return dynamic_cast<TMahjongClient*>(mj.client.get()); }
+
+InterpreterFactory TMahjongClient::factory()
+{
+    return [](TMahjongEngine& mj) -> std::unique_ptr<InterpreterLink> { return std::make_unique<TMahjongClient>(mj); };
+}
 
 void TMahjongClient::process_p(const QStringList& sl, const QString& s)
 {
@@ -210,6 +218,16 @@ void TMahjongClient::initKyoku_p()
     bool_ryukyoku_agari3_tyonbo = bool_ryukyoku_kyuhai = bool_ryukyoku_tumo_agari_tyonbo = false;
     bool_ryukyoku_ron_agari_tyonbo = false;
     bool_yaku_array.fill(false);
+}
+
+// The text game log's names the interpreter keeps; the log itself is the controller's.
+void TMahjongClient::addCommand_p(const QStringList& sl, int discard_before) { mj.text_log.addCommand_p(sl, discard_before); }
+void TMahjongClient::whenRyukyoku_p() { mj.text_log.whenRyukyoku_p(); }
+QString TMahjongClient::getLogStylePai_f(int code) { return TextGameLog::getLogStylePai_f(code); }
+QString TMahjongClient::intToKazeString(int wind) { return TextGameLog::intToKazeString(wind); }
+QString TMahjongClient::spaceCut_f(const QString& name) const
+{
+    return TextGameLog::spaceCut_f(name, program && program->cut());
 }
 
 } // namespace velmor

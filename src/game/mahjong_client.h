@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/field_reader.h"
-#include "scene/interpreter_state.h"
+#include "game/interpreter_link.h"
 
 #include <QHash>
 #include <QString>
@@ -14,6 +14,7 @@
 namespace velmor {
 
 class InterpreterHost;
+class TableWindowLink;
 class TMahjongEngine;
 struct PlayTable;
 
@@ -26,7 +27,7 @@ struct PlayTable;
 //   client_play.cpp              draw, discard and call handlers
 //   client_results.cpp           win, draw and game-end handlers
 //   client_info.cpp              substitute, turn and information handlers
-class TMahjongClient : public InterpreterState {
+class TMahjongClient : public InterpreterLink {
 public:
     using Handler = void (TMahjongClient::*)(const QStringList& sl);
     // One row of a dispatch table: the code and its handling (nullptr: the code is known and
@@ -40,20 +41,25 @@ public:
     static const std::vector<Row>& move_rows();
 
     explicit TMahjongClient(TMahjongEngine& mj);
-    ~TMahjongClient();
+    ~TMahjongClient() override;
+    // What the live controller's creator gives it to make its interpreter.
+    static InterpreterFactory factory();
 
     TMahjongEngine& mj;
-    // The lobby and table windows as the interpreter sees them; set by the program at start-up.
-    InterpreterHost* program = nullptr;
+    // The session outside the table: the controller's pointer, so that both reach the one the
+    // program set.
+    InterpreterHost*& program;
+    // The table window, as the controller holds it: the one interface both reach it through.
+    TableWindowLink*& window;
     // Fields of the line being handled; missing ones are logged and counted.
     FieldReader fields;
     // Lets the window messages run at the end of a line (the event loop by default).
     std::function<void()> pump;
 
     // One "m" line, or an "8" line without its "8": sl the split fields, s the line as received.
-    void process_p(const QStringList& sl, const QString& s);
+    void process_p(const QStringList& sl, const QString& s) override;
     // Per-hand reset of the interpreter's own state.
-    void initKyoku_p();
+    void initKyoku_p() override;
 
     // --- table-state messages (client_table_messages.cpp) ---
     void hd_tedasi_status_p(const QStringList& sl);  // "155"
@@ -210,5 +216,8 @@ private:
     bool skip_pump_ = false;
     QHash<QString, Handler> table_index_, move_index_;
 };
+
+// The live interpreter that drives the controller; null when it has none or another kind.
+TMahjongClient* live_client_f(const TMahjongEngine& mj);
 
 } // namespace velmor

@@ -139,6 +139,18 @@ TMahjongClient_replay::TMahjongClient_replay(TMahjongEngine_replay& mj_)
 
 TMahjongClient_replay::~TMahjongClient_replay() = default;
 
+TMahjongClient_replay* replay_client_f(const TMahjongEngine_replay& mj)
+{
+    return dynamic_cast<TMahjongClient_replay*>(mj.client.get());
+}
+
+ReplayInterpreterFactory TMahjongClient_replay::factory()
+{
+    return [](TMahjongEngine_replay& mj) -> std::unique_ptr<ReplayInterpreterLink> {
+        return std::make_unique<TMahjongClient_replay>(mj);
+    };
+}
+
 void TMahjongClient_replay::fail_p(const QString& diagnostic)
 {
     line_ok_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/field_reader.h"
-#include "scene/interpreter_state.h"
+#include "game/replay_interpreter_link.h"
 
 #include <QHash>
 #include <QString>
@@ -24,7 +24,7 @@ struct PlayTable;
 //   replay_client_table.cpp          table-state lines (players, round, deal, rules, dice)
 //   replay_client_moves.cpp          draws, discards, calls, riichi, hands opened and closed
 //   replay_client_results.cpp        wins, draws, penalties, game end, substitutes, rankings
-class TMahjongClient_replay : public InterpreterState {
+class TMahjongClient_replay : public ReplayInterpreterLink {
 public:
     using Handler = void (TMahjongClient_replay::*)(const QStringList& sl);
     // One row of a dispatch table: the code and its handling (nullptr: the code is known and
@@ -37,7 +37,9 @@ public:
     static const std::vector<Row>& move_rows();
 
     explicit TMahjongClient_replay(TMahjongEngine_replay& mj);
-    ~TMahjongClient_replay();
+    // What the replay window gives its controller to make its interpreter.
+    static ReplayInterpreterFactory factory();
+    ~TMahjongClient_replay() override;
 
     TMahjongEngine_replay& mj;
     FieldReader fields;
@@ -46,9 +48,9 @@ public:
     // False when the line could not be applied as recorded (a move the table does not allow, a
     // seat outside it, a count that does not fit): a diagnostic line has gone to the memo and the
     // stepping should stop there. Unknown and ignored codes are applied (true).
-    bool process_p(const QStringList& sl, const QString& s);
+    bool process_p(const QStringList& sl, const QString& s) override;
     // Per-hand reset of the interpreter's own state.
-    void initKyoku_p();
+    void initKyoku_p() override;
 
     // --- fields of the replay's own ---
     QString me1, me2, wareme_name;
@@ -189,5 +191,8 @@ private:
     QString line_;
     QHash<QString, Handler> table_index_, move_index_;
 };
+
+// The replay interpreter that drives the controller; null when it has none or another kind.
+TMahjongClient_replay* replay_client_f(const TMahjongEngine_replay& mj);
 
 } // namespace velmor

@@ -3,6 +3,7 @@
 
 #include "base/diagnostics.h"
 #include "base/log_categories.h"
+#include "game/interpreter_host.h"
 #include "game/names.h"
 #include "i18n/i18n.h"
 #include "media/tile_pictures.h"
@@ -45,6 +46,8 @@ void TMahjongEngine::debug_p(const QString& text) const
         output(text);
 }
 
+bool TMahjongEngine::sanma_f() const { return program && program->sanma_c(); }
+
 // ---------------------------------------------------------------- creation
 
 void TMahjongEngine::on_create_p()
@@ -74,7 +77,7 @@ void TMahjongEngine::init_p()
 
         tehai_agari.clear();
         all_tiles_final.clear();
-        client = std::make_unique<TMahjongClient>(*this);
+        client = make_client ? make_client(*this) : nullptr;
         tiles136 = std::make_unique<TTiles136Logic>(*this, *this, live_scene_profile());
         tiles136->output = output;
         tiles136->client = client.get();

@@ -5,7 +5,7 @@
 #include "game/countdown_panel.h"
 #include "game/final_result.h"
 #include "game/lamps.h"
-#include "game/mahjong_client.h"
+#include "game/interpreter_link.h"
 #include "game/presentation.h"
 #include "game/replay_link.h"
 #include "game/score_digits.h"
@@ -32,6 +32,7 @@
 
 namespace velmor {
 
+class InterpreterHost;
 class TI18n;
 
 // The controller of the live table: the game as the server reports it (its TableState base), the
@@ -61,13 +62,18 @@ public:
     TableRefs refs;
     TableWindowLink* window = nullptr;
     ReplayWindowLink* replay = nullptr;
+    // The session outside the table (game flags, options, the next-hand watchdog); the
+    // interpreter reaches it through this one pointer too.
+    InterpreterHost* program = nullptr;
+    // Makes the interpreter at creation (`client`); without one the controller has none.
+    InterpreterFactory make_client;
     // Template pictures by name: the tile templates and the score digits "img_digit_<glyph>_<colour>".
     TemplateLookup tile_templates;
     vg::TvgObject* bg = nullptr;
     std::function<void()> on_pool_progress;
 
     // --- owned ---
-    std::unique_ptr<TMahjongClient> client;
+    std::unique_ptr<InterpreterLink> client;
     std::unique_ptr<TTiles136Logic> tiles136;
     SoundCues sounds{live_sound_profile()};
     QStringList temporarylog, actionlist, resultlist, sasiumaWho, sasiumaDegree, agari_list_final;
@@ -107,6 +113,8 @@ public:
     void initKyoku_p();
     void initTest_p() {}
     void debug_p(const QString& text) const;
+    // The table is a three-player table, as the lobby's rule says (false without a session).
+    bool sanma_f() const;
     void addText_p(const QString& t) override { debug_p(t); }
 
     // --- rule and mode of the table ---

@@ -81,7 +81,7 @@ void TMahjongEngine_replay::init_p()
 
     raise_turn_lamps_p(refs);
 
-    client = std::make_unique<TMahjongClient_replay>(*this);
+    client = make_client ? make_client(*this) : nullptr;
     tiles136->client = client.get();
     create_timers_p();
 

@@ -4,7 +4,7 @@
 #include "base/timer.h"
 #include "base/timer_steps.h"
 #include "game/lamps.h"
-#include "game/mahjong_client_replay.h"
+#include "game/replay_interpreter_link.h"
 #include "game/presentation.h"
 #include "game/replay_driver.h"
 #include "game/replay_window_host.h"
@@ -64,7 +64,9 @@ public:
 
     // --- owned ---
     std::unique_ptr<TTiles136Logic> tiles136;
-    std::unique_ptr<TMahjongClient_replay> client;
+    // Makes the interpreter at creation (`client`); without one the controller has none.
+    ReplayInterpreterFactory make_client;
+    std::unique_ptr<ReplayInterpreterLink> client;
     QStringList temporarylog, actionlist, resultlist, sasiumaWho, sasiumaDegree;
 
     // --- replay-only state ---

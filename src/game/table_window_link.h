@@ -4,9 +4,9 @@
 
 namespace velmor {
 
-// What the controller and the interpreter ask of the live table window beyond the scene items it
-// hands over: the two send paths and the window-side steps of the resets. The table window
-// implements it whole: every operation is pure, so none can be left out unseen.
+// The live table window as the controller and the interpreter both see it: the two send paths,
+// the window-side steps of the resets, the name labels, the focus and the yaku panel. The table
+// window implements it whole: every operation is pure, so none can be left out unseen.
 class TableWindowLink {
 public:
     virtual ~TableWindowLink() = default;
@@ -14,7 +14,6 @@ public:
     virtual void sendText_p(const QString& t) = 0;
     // Commands that go out as they are.
     virtual void sendText_normal_p(const QString& t) = 0;
-    virtual void hide_yaku_p() = 0;
     // The window's caption.
     virtual void set_caption_p(const QString& text) = 0;
     // The tweet texts of the last game are emptied.
@@ -31,9 +30,26 @@ public:
     // The red-tile check boxes are both checked.
     virtual void check_red_boxes_p() = 0;
 
-    // --- the player's actions ---
-    // The chat input takes the keyboard focus back after an action.
+    // The name label of relative seat 0-3 (a seat outside is ignored).
+    virtual void set_name_label_p(int seat, const QString& text) = 0;
+    // The chat input takes the keyboard focus when the window and the input are visible.
     virtual void focus_chat_input_p() = 0;
+    // The focus timer (`focusTimer`) is switched on.
+    virtual void start_focusTimer_p() = 0;
+
+    // --- the yaku panel ---
+    virtual void clear_yaku_p() = 0;
+    virtual void add_yaku_p(const QString& line) = 0;
+    virtual void update_yaku_p() = 0;
+    virtual void show_yaku_p() = 0;
+    virtual void hide_yaku_p() = 0;
+    // The yaku label's text: the win's name, or "流局" for a draw.
+    virtual void set_label_yaku_p(const QString& text) = 0;
+
+    // The ranking table `Data_ranking` (three columns, ten rows) the server pushes; no view
+    // shows it. Every cell emptied; one cell set (a cell outside the table is ignored).
+    virtual void clear_Data_ranking_p() = 0;
+    virtual void set_Data_ranking_cell_p(int col_, int row_, const QString& text) = 0;
 };
 
 } // namespace velmor

@@ -90,15 +90,15 @@ QString TextGameLog::spaceCut_f(const QString& name, bool cut)
     return out;
 }
 
-bool TextGameLog::on_f() const { return mj.client && mj.client->program && mj.client->program->log() && !mj.audience; }
+bool TextGameLog::on_f() const { return mj.program && mj.program->log() && !mj.audience; }
 
 QString TextGameLog::cleaned_name_f(int server_seat) const
 {
-    const bool cut = mj.client && mj.client->program && mj.client->program->cut();
+    const bool cut = mj.program && mj.program->cut();
     return spaceCut_f(mj.name[static_cast<std::size_t>(server_seat)], cut);
 }
 
-QString TextGameLog::table_number_f() const { return mj.client->program->tableN(); }
+QString TextGameLog::table_number_f() const { return mj.program->tableN(); }
 
 QString TextGameLog::date_time_f() const { return now().toString(QStringLiteral("yyyy/MM/dd HH:mm")); }
 
@@ -120,7 +120,7 @@ void TextGameLog::start_header_p()
         if (on)
             mj.header = QString::fromUtf8(text) + table_number_f() + QStringLiteral("卓 開始 ") + date_time_f() +
                         QStringLiteral(" =====");
-    const int seats = mj.client->sanma_f() ? 3 : 4;
+    const int seats = mj.sanma_f() ? 3 : 4;
     mj.takuInfo = seats == 3 ? QStringLiteral("持点35000") : QStringLiteral("持点25000");
     for (int s = 0; s < seats; ++s)
         mj.takuInfo += QStringLiteral(" [%1]").arg(s + 1) + cleaned_name_f(s) + QStringLiteral(" R") +
@@ -136,7 +136,7 @@ void TextGameLog::deal_p()
         return;
     if (!mj.logStarting)
         start_header_p();
-    const int seats = mj.client->sanma_f() ? 3 : 4;
+    const int seats = mj.sanma_f() ? 3 : 4;
     for (int s = 0; s < 4; ++s) {
         QString& line = mj.haipaiInfo[static_cast<std::size_t>(s)];
         if (s >= seats)
@@ -251,7 +251,7 @@ void TextGameLog::kyokuLog_p()
         return;
     const QString four(4, u' ');
     mj.temporarylog << QStringLiteral("  ") + mj.kyokuInfo << four + mj.yakuInfo;
-    const int seats = mj.client->sanma_f() ? 3 : 4;
+    const int seats = mj.sanma_f() ? 3 : 4;
     for (int s = 0; s < seats; ++s)
         mj.temporarylog << four + mj.haipaiInfo[static_cast<std::size_t>(s)];
     mj.temporarylog << four + mj.doraInfo << action_rows_f(mj.actionlist) << QString();
@@ -283,9 +283,9 @@ bool TextGameLog::endLog_p()
     written_ = true;
     mj.resultlist.clear();
     mj.resultlist << QStringLiteral("  ---- 試合結果 ----");
-    const int seats = mj.client->sanma_f() ? 3 : 4;
+    const int seats = mj.sanma_f() ? 3 : 4;
     for (int r = 0; r < seats; ++r) {
-        const bool cut = mj.client->program->cut();
+        const bool cut = mj.program->cut();
         mj.resultlist << QStringLiteral("  %1位 ").arg(r + 1) + spaceCut_f(mj.jyuni_name[static_cast<std::size_t>(r)], cut) +
                              QStringLiteral("    ") + mj.jyuni_point[static_cast<std::size_t>(r)];
     }
@@ -341,17 +341,6 @@ bool TextGameLog::append_record_f(const QString& target, const QByteArray& bytes
             qCWarning(lcGame) << "mjscore.txt keeps part of a game it could not take whole";
     }
     return ok;
-}
-
-// ---------------------------------------------------------------- the names the other classes call
-
-void TMahjongClient::addCommand_p(const QStringList& sl, int discard_before) { mj.text_log.addCommand_p(sl, discard_before); }
-void TMahjongClient::whenRyukyoku_p() { mj.text_log.whenRyukyoku_p(); }
-QString TMahjongClient::getLogStylePai_f(int code) { return TextGameLog::getLogStylePai_f(code); }
-QString TMahjongClient::intToKazeString(int wind) { return TextGameLog::intToKazeString(wind); }
-QString TMahjongClient::spaceCut_f(const QString& name) const
-{
-    return TextGameLog::spaceCut_f(name, program && program->cut());
 }
 
 } // namespace velmor

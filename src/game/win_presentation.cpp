@@ -50,7 +50,7 @@ void WinPresentation::create_timers_p()
 void WinPresentation::after_agari_step_p(int step)
 {
     TTiles136Logic* scene = mj.tiles136.get();
-    TMahjongClient* client = mj.client.get();
+    InterpreterState* client = mj.client.get();
     quietly(lcGame, step_name(QStringLiteral("timer_after_agari"), step), [&] {
         switch (step) {
         case 0:

@@ -2,6 +2,7 @@
 
 #include "base/log_categories.h"
 #include "base/settings.h"
+#include "game/mahjong_client_replay.h"
 #include "game/seat_panels.h"
 #include "game/names.h"
 #include "game/size_presets.h"
@@ -132,6 +133,7 @@ void Tform_table_replay::on_create_p()
         mj->on_pool_progress = links_.pool_progress;
         mj->on_pool_progress_restart = links_.pool_progress_restart;
         mj->I18n = links_.i18n;
+        mj->make_client = TMahjongClient_replay::factory();
         mj->on_create_p();
         mj->init_led_pos_p();
         mj->setup_button_p();

@@ -712,21 +712,23 @@ void Tform_table::fill_refs_p(TableRefs& r)
 void Tform_table::on_create_p()
 {
     quietly(lcTable, QStringLiteral("on_create_p"), [this] {
-        mj = std::make_unique<TMahjongEngine>();
-        mj->output = [this](const QString& t) { debug_p(t); };
-        fill_refs_p(mj->refs);
-        mj->window = this;
-        if (links_.settings)
-            mj->followChoices(&links_.settings->choices);
-        mj->replay = links_.replay;
-        mj->sounds.player = player_;
-        mj->tile_templates = templates_->lookup();
-        mj->bg = Root1;
-        mj->on_pool_progress = links_.pool_progress;
-        mj->on_create_p();
-        mj->init_led_pos_p();
-        mj->setup_button_p();
-        mj->audience = false;
+        mj = links_.controller;
+        if (mj) {
+            mj->output = [this](const QString& t) { debug_p(t); };
+            fill_refs_p(mj->refs);
+            mj->window = this;
+            if (links_.settings)
+                mj->followChoices(&links_.settings->choices);
+            mj->replay = links_.replay;
+            mj->sounds.player = player_;
+            mj->tile_templates = templates_->lookup();
+            mj->bg = Root1;
+            mj->on_pool_progress = links_.pool_progress;
+            mj->on_create_p();
+            mj->init_led_pos_p();
+            mj->setup_button_p();
+            mj->audience = false;
+        }
         timer_twitter_delay.stop();
         timer_twitter_delay.setInterval(1000);
         timer_twitter_delay.setOnTimer([this] { on_timer_twitter_delay_p(); });
@@ -739,7 +741,20 @@ void Tform_table::on_destroy_p()
         if (mj)
             mj->on_destroy_p();
     });
-    quietly(lcTable, QStringLiteral("on_destroy_p controller reset"), [this] { mj.reset(); });
+    // The controller outlives the window: it lets go of everything the window lent it.
+    quietly(lcTable, QStringLiteral("on_destroy_p controller reset"), [this] {
+        if (!mj)
+            return;
+        mj->output = {};
+        mj->window = nullptr;
+        mj->replay = nullptr;
+        mj->refs = {};
+        mj->bg = nullptr;
+        mj->sounds.player = nullptr;
+        mj->tile_templates = {};
+        mj->on_pool_progress = {};
+        mj = nullptr;
+    });
     quietly(lcTable, QStringLiteral("on_destroy_p twitter reset"), [this] { twit.reset(); });
     quietly(lcTable, QStringLiteral("on_destroy_p timers"), [this] {
         timer_twitter_delay.stop();
@@ -917,6 +932,18 @@ void Tform_table::focus_chat_input_p()
 bool Tform_table::sound_ok_f() const { return mj && mj->sounds.sound_ok_f(); }
 
 void Tform_table::hide_yaku_p() { set_shown(img_monitor_black, false); }
+
+void Tform_table::clear_Data_ranking_p()
+{
+    for (auto& column : Data_ranking)
+        column.fill(QString());
+}
+
+void Tform_table::set_Data_ranking_cell_p(int col_, int row_, const QString& text)
+{
+    if (in_range(col_, static_cast<int>(Data_ranking.size())) && in_range(row_, static_cast<int>(Data_ranking[0].size())))
+        Data_ranking[static_cast<std::size_t>(col_)][static_cast<std::size_t>(row_)] = text;
+}
 
 void Tform_table::clear_tweet_texts_p()
 {

@@ -41,12 +41,15 @@ Tform_table* form_table();
 
 // The live table window: the scaled table picture with every sprite, lamp, panel and action
 // button on it, and under it the control strip with the chat, the tool buttons and the sound
-// player. It creates the controller and the Twitter client, and everything the live table sends
-// leaves through its two send paths.
+// player. It is given its controller, lends it the scene items and lets go of it when it goes;
+// it creates the Twitter client, and everything the live table sends leaves through its two
+// send paths.
 class Tform_table : public QWidget, public TableWindowLink, public TableCentreItems, public TableChoiceItems {
     Q_OBJECT
 public:
     struct Links {
+        // The live controller the window shows and drives; owned by the session (null: none).
+        TMahjongEngine* controller = nullptr;
         LineSender* sender = nullptr;            // the lobby window's send path
         Settings* settings = nullptr;            // the stored settings: place, site, switches
         bool bool_utf8_mode = true;              // the lobby window's, copied into the controller
@@ -78,7 +81,8 @@ public:
     ~Tform_table() override;
 
     // --- fields ---
-    std::unique_ptr<TMahjongEngine> mj;
+    // The controller the window was given (not owned).
+    TMahjongEngine* mj = nullptr;
     std::unique_ptr<TwitterClientLink> twit;
     TwitterAccountLink* twitter_account = nullptr; // set by the program's Twitter wiring
     Timer timer_twitter_delay;
@@ -165,23 +169,23 @@ public:
     void gameoverSoundPlay_p(int i) { mj->sounds.gameoverSoundPlay_p(i); }
     void startSoundPlay2_p(int i) { mj->sounds.startSoundPlay2_p(i); }
 
-    // --- what the interpreter asks of the window (the program's interpreter host forwards here) ---
-    void set_name_label_p(int seat, const QString& text);
+    // --- TableWindowLink: what the controller and the interpreter ask of the window ---
+    void set_name_label_p(int seat, const QString& text) override;
     void focus_chat_input_p() override;
-    void start_focusTimer_p() { focusTimer.start(); }
+    void start_focusTimer_p() override { focusTimer.start(); }
     // The yaku panel: its lines, kept for the panel's memo.
     QStringList yaku_lines;
-    void clear_yaku_p();
-    void add_yaku_p(const QString& text);
-    void update_yaku_p();
-    void show_yaku_p();
+    void clear_yaku_p() override;
+    void add_yaku_p(const QString& text) override;
+    void update_yaku_p() override;
+    void show_yaku_p() override;
     // The yaku label: the last hand's win name or draw, kept on the monitor; shown only for a draw
     // that the memo does not name (the server gave no results by id).
     vg::TvgLabel* label_yaku = nullptr;
     // The memo on the monitor that shows the lines is memo_yaku (TableCentreItems).
-    void set_label_yaku_p(const QString& text);
-
-    // --- TableWindowLink ---
+    void set_label_yaku_p(const QString& text) override;
+    void clear_Data_ranking_p() override;
+    void set_Data_ranking_cell_p(int col_, int row_, const QString& text) override;
     void hide_yaku_p() override;
     void set_caption_p(const QString& text) override { setWindowTitle(text); }
     void clear_tweet_texts_p() override;

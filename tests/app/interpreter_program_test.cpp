@@ -11,13 +11,18 @@ namespace {
 
 using InterpreterProgramTest = velmor::test::ClientTest;
 
-// The started program hands the interpreter a host that reaches the real lobby and table windows.
+// The started program hands the interpreter a session that reaches the real lobby window and the
+// table window's own interface.
 TEST_F(InterpreterProgramTest, TheInterpreterReachesTheRealWindows)
 {
     Tform_table* table = form_table();
     ASSERT_TRUE(table && table->mj && table->mj->client);
-    InterpreterHost* program = table->mj->client->program;
+    InterpreterHost* program = table->mj->program;
     ASSERT_NE(program, nullptr);
+    // The interpreter and the controller reach the window through the one interface, which the
+    // window itself implements.
+    TableWindowLink* window = table->mj->window;
+    ASSERT_EQ(window, static_cast<TableWindowLink*>(table));
     ServerConnection& c = form1()->clsock();
 
     program->set_playingMJ(true);
@@ -36,18 +41,18 @@ TEST_F(InterpreterProgramTest, TheInterpreterReachesTheRealWindows)
     EXPECT_FALSE(c.nextTimer.enabled());
     EXPECT_EQ(c.nextTimeoutTick, 0);
 
-    program->set_name_label_p(kToi, "代打君");
+    window->set_name_label_p(kToi, "代打君");
     EXPECT_EQ(table->label_name[kToi]->text(), "代打君");
-    program->set_name_label_p(4, "nobody"); // a seat outside is ignored
-    program->start_focusTimer_p();
+    window->set_name_label_p(4, "nobody"); // a seat outside is ignored
+    window->start_focusTimer_p();
     EXPECT_TRUE(table->focusTimer.enabled());
 
-    program->add_yaku_p("Riichi");
+    window->add_yaku_p("Riichi");
     EXPECT_EQ(table->yaku_lines, QStringList{"Riichi"});
-    program->clear_yaku_p();
+    window->clear_yaku_p();
     EXPECT_TRUE(table->yaku_lines.isEmpty());
     table->img_monitor_black->setVisible(true);
-    program->show_yaku_p();
+    window->show_yaku_p();
     EXPECT_FALSE(table->img_monitor_black->isVisible());
 }
 

@@ -139,7 +139,7 @@ TEST_F(ClientTest, TheSettingsReachTheReplaysControllerAtCreationAndAfterOk)
     EXPECT_FALSE(form_table()->mj->choices().bool_on_scale_riti);
     EXPECT_TRUE(rmj.bool_on_scale_riti) << "the riichi zoom reaches the replay at creation only";
     // The interpreter blanks names by it.
-    EXPECT_EQ(rmj.client->spaceCut_f(QStringLiteral("Ta ro\u3000X")), QStringLiteral("TaroX"));
+    EXPECT_EQ(replay_client_f(rmj)->spaceCut_f(QStringLiteral("Ta ro\u3000X")), QStringLiteral("TaroX"));
 }
 
 TEST_F(ClientTest, TheRuleTreeKeepsWhichGroupsAreOpen)

@@ -1,4 +1,5 @@
 #include "app/replay_wiring.h"
+#include "game/mahjong_client_replay.h"
 
 #include "game/mahjong_engine_replay.h"
 #include "game/replay_driver.h"
@@ -80,6 +81,7 @@ TEST(ReplayWiring, TheControllerTakesTheRoundsViewpointRulesAndPlayers)
     TMahjongEngine_replay mj;
     mj.window = &host;
     mj.tile_templates = templates.lookup();
+    mj.make_client = TMahjongClient_replay::factory();
     mj.on_create_p();
     mj.wareme_c = true;
     ReplayRoundSetup setup;
@@ -116,6 +118,7 @@ TEST(ReplayWiring, AThreePlayerGameEmptiesTheLeftSeatAndTheNextFourPlayerGameSho
     TMahjongEngine_replay mj;
     mj.window = &host;
     mj.tile_templates = templates.lookup();
+    mj.make_client = TMahjongClient_replay::factory();
     mj.on_create_p();
     std::vector<std::unique_ptr<vg::TvgImage>> items;
     const auto item = [&] {
@@ -169,6 +172,7 @@ TEST(ReplayWiring, AStoredRoundPlaysFromTheLogBrowserToItsEnd)
     TMahjongEngine_replay mj;
     mj.window = &host;
     mj.tile_templates = templates.lookup();
+    mj.make_client = TMahjongClient_replay::factory();
     mj.on_create_p();
     Bar bar;
     ReplayDriver driver(mj, bar, log, [](const QString& k) { return k; });

@@ -1,4 +1,5 @@
 #include "game/mahjong_engine.h"
+#include "game/mahjong_client.h"
 
 #include "i18n/i18n.h"
 #include "virtual_clock.h"
@@ -30,6 +31,15 @@ public:
     bool check_diff_always_on() const override { return diff_always; }
     QString web_address_f() const override { return QStringLiteral("http://127.0.0.1"); }
     void check_red_boxes_p() override { ++red_checks; }
+    void set_name_label_p(int, const QString&) override {}
+    void start_focusTimer_p() override {}
+    void clear_yaku_p() override {}
+    void add_yaku_p(const QString&) override {}
+    void update_yaku_p() override {}
+    void show_yaku_p() override {}
+    void set_label_yaku_p(const QString&) override {}
+    void clear_Data_ranking_p() override {}
+    void set_Data_ranking_cell_p(int, int, const QString&) override {}
 };
 
 class FakeReplay : public ReplayWindowLink {
@@ -82,6 +92,7 @@ struct EngineFixture {
             r.img_lamp_on[kKami][i] = item(scene);
             r.img_lamp_off[kKami][i] = item(scene);
         }
+        mj->make_client = TMahjongClient::factory();
         mj->on_create_p();
         mj->setup_button_p();
     }
@@ -271,6 +282,7 @@ TEST(EngineLifecycle, DestructionAfterAFailedInitialisation)
                 throw std::runtime_error("templates gone");
             return nullptr;
         };
+        mj.make_client = TMahjongClient::factory();
         mj.on_create_p();
         ASSERT_TRUE(mj.tiles136);
         mj.tiles136->timer_physics.start();
@@ -293,6 +305,7 @@ TEST(EngineLifecycle, DestroyTwiceOrNeverCreated)
         never.debug_p("no memo");
     }
     TMahjongEngine mj;
+    mj.make_client = TMahjongClient::factory();
     mj.on_create_p();
     mj.on_destroy_p();
     EXPECT_FALSE(mj.tiles136);

@@ -4,6 +4,7 @@
 // per call ("paiSoundPlay_p 1"), and keeps the memo's lines apart.
 
 #include "base/random.h"
+#include "game/mahjong_client_replay.h"
 #include "game/mahjong_engine_replay.h"
 #include "game/replay_window_host.h"
 #include "game/sound_cues.h"
@@ -116,6 +117,7 @@ inline void open_replay_controller(TMahjongEngine_replay& mj, RecordingReplayHos
     mj.window = &host;
     mj.beep = [] {};
     mj.tile_templates = std::move(templates);
+    mj.make_client = TMahjongClient_replay::factory();
     mj.on_create_p();
     mj.frontName = QStringLiteral("Taro");
 }

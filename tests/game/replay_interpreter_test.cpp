@@ -35,6 +35,7 @@ protected:
         labels.lend_to(mj.refs);
         mj.beep = [this] { ++beeps; };
         mj.tile_templates = templates.lookup();
+        mj.make_client = TMahjongClient_replay::factory();
         mj.on_create_p();
         mj.frontName = QStringLiteral("Taro");
         mj.client->sync = true;
@@ -132,9 +133,10 @@ TEST_F(ReplayTest, AFourPlayerHandLeavesTheTableAsTheLiveInterpreterDoes)
     test::FakeProgram program;
     program.playing = true;
     TMahjongEngine live;
+    live.make_client = TMahjongClient::factory();
     live.on_create_p();
-    live.client->program = &program;
-    live.client->pump = {};
+    live.program = &program;
+    live_client_f(live)->pump = {};
     live.audience = true;
     live.frontName = QStringLiteral("Taro");
 
@@ -247,9 +249,10 @@ TEST_F(ReplayTest, AThreePlayerRoundEndsInADrawWithThePayersSticksAndTheRiichiHa
     program.playing = true;
     program.sanma = true;
     TMahjongEngine live;
+    live.make_client = TMahjongClient::factory();
     live.on_create_p();
-    live.client->program = &program;
-    live.client->pump = {};
+    live.program = &program;
+    live_client_f(live)->pump = {};
     live.audience = true;
     live.frontName = QStringLiteral("Taro");
     for (const QString& l : lines.mid(0, lines.size() - 1))
@@ -457,7 +460,7 @@ TEST_F(ReplayTest, WinPointsArmTheNextStageByTheWinsKind)
     EXPECT_TRUE(mj.tyonbo);
     EXPECT_EQ(mj.client->yakuman_string, "国士無双");
     EXPECT_TRUE(mj.client->bool_yaku_array[1] && mj.client->bool_yaku_array[7]);
-    EXPECT_EQ(mj.client->agari_type, 6);
+    EXPECT_EQ(replay_client_f(mj)->agari_type, 6);
     EXPECT_EQ(host.memo, QStringList{"error"}) << "id 60 is reported and the next read";
     EXPECT_TRUE(host.calls.contains("add_yaku_p 国士無双"));
 }

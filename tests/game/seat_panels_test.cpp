@@ -2,6 +2,7 @@
 // remaining-dealer lamps.
 
 #include "game/mahjong_engine.h"
+#include "game/mahjong_client.h"
 
 #include "virtual_clock.h"
 #include "vg/vg_controls.h"
@@ -25,6 +26,7 @@ struct Seats {
             diff[i] = new vg::TvgLabel(QString(), stage.root());
             mj.refs.label_diff[i] = diff[i];
         }
+        mj.make_client = TMahjongClient::factory();
         mj.on_create_p();
         mj.name = {"A", "B", "C", "D"};
         mj.point = {25000, 26000, 24000, 25000};

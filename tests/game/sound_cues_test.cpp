@@ -1,4 +1,5 @@
 #include "game/mahjong_engine.h"
+#include "game/mahjong_client.h"
 #include "game/sound_cues.h"
 #include "media/sound_player.h"
 #include "media/sound_request.h"
@@ -119,6 +120,7 @@ TEST(SoundCues, GatesOfTheTable)
         ChoiceSettings choices;
         choices.sound_id = c.sound_id;
         TMahjongEngine mj;
+        mj.make_client = TMahjongClient::factory();
         mj.on_create_p();
         RecordingPlayer player;
         mj.sounds.player = &player;

@@ -9,7 +9,7 @@
 
 namespace velmor::test {
 
-// The program outside the table, as the interpreter sees it.
+// The session outside the table, as the interpreter and the controller see it.
 class FakeProgram : public InterpreterHost {
 public:
     bool sanma = false, playing = false, starting = false, open_hands = false;
@@ -43,26 +43,6 @@ public:
     }
     bool kyositu_taku() const override { return open_hands; }
     void show_table_window_p(bool) override { ++shown; }
-    void set_name_label_p(int, const QString&) override {}
-    void focus_chat_input_p() override {}
-    void start_focusTimer_p() override {}
-    void clear_yaku_p() override {}
-    void add_yaku_p(const QString&) override {}
-    void update_yaku_p() override {}
-    void show_yaku_p() override {}
-    void set_label_yaku_p(const QString& text) override { label_yaku = text; }
-    QString label_yaku;
-    std::array<std::array<QString, 10>, 3> ranking{};
-    void clear_Data_ranking_p() override
-    {
-        for (auto& column : ranking)
-            column.fill(QString());
-    }
-    void set_Data_ranking_cell_p(int col_, int row_, const QString& text) override
-    {
-        if (col_ >= 0 && col_ < 3 && row_ >= 0 && row_ < 10)
-            ranking[static_cast<std::size_t>(col_)][static_cast<std::size_t>(row_)] = text;
-    }
     void after_round_start_p() override { ++round_starts; }
     int round_starts = 0;
 };

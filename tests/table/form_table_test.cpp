@@ -1,4 +1,5 @@
 #include "table_fixture.h"
+#include "game/mahjong_client.h"
 
 #include "game/names.h"
 #include "game/size_presets.h"
@@ -236,7 +237,7 @@ TEST(TableWindow, YakuPanelFillsTheMemoAndTheHandsTexts)
     TableFixture f(nullptr, 11, nullptr, &i18n);
     Tform_table& w = *f.window;
     auto& mj = *w.mj;
-    auto& c = *mj.client;
+    auto& c = *live_client_f(mj);
     const auto tr = [&i18n](const char* key) { return i18n.translate_f(QString::fromLatin1(key)); };
 
     w.yaku_lines = QStringList{"kept"};

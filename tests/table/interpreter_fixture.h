@@ -6,6 +6,7 @@
 #include "table_fixture.h"
 
 #include "fake_program.h"
+#include "game/mahjong_client.h"
 #include "i18n/i18n.h"
 #include "scene/tiles136_logic.h"
 
@@ -14,7 +15,7 @@ namespace velmor::test {
 struct InterpreterTable : TableFixture {
     FakeProgram program;
     TI18n i18n;
-    TMahjongClient& client() { return *window->mj->client; }
+    TMahjongClient& client() { return *live_client_f(*window->mj); }
     TMahjongEngine& mj() { return *window->mj; }
     TTiles136Logic& scene() { return *window->mj->tiles136; }
 

@@ -175,12 +175,12 @@ TEST(Ranking, TheServersRankingFillsTenRowsOfThreeAndDropsTheRest)
     t.line(fields.join(u'%'));
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 3; ++col)
-            EXPECT_EQ(t.program.ranking[col][row], QStringLiteral("v%1").arg(3 * row + col)) << row << col;
+            EXPECT_EQ(t.window->Data_ranking[col][row], QStringLiteral("v%1").arg(3 * row + col)) << row << col;
     t.line(QStringLiteral("158%a%b"));
-    EXPECT_EQ(t.program.ranking[0][0], "a");
-    EXPECT_EQ(t.program.ranking[1][0], "b");
-    EXPECT_TRUE(t.program.ranking[2][0].isEmpty());
-    EXPECT_TRUE(t.program.ranking[0][1].isEmpty());
+    EXPECT_EQ(t.window->Data_ranking[0][0], "a");
+    EXPECT_EQ(t.window->Data_ranking[1][0], "b");
+    EXPECT_TRUE(t.window->Data_ranking[2][0].isEmpty());
+    EXPECT_TRUE(t.window->Data_ranking[0][1].isEmpty());
 }
 
 // A failure that a move's handling lets through ends the line; the message loop still runs and

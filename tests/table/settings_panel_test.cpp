@@ -211,8 +211,8 @@ TEST(SettingsPanelScreenshot, OpenOnADealtTable)
     TableFixture f(nullptr, 11, nullptr, &i18n);
     auto& w = *f.window;
     test::FakeProgram program;
-    w.mj->client->program = &program;
-    w.mj->client->pump = [] {};
+    w.mj->program = &program;
+    live_client_f(*w.mj)->pump = [] {};
     w.mj->I18n = &i18n;
     w.mj->frontName = w.mj->myname = QStringLiteral("Taro");
     for (const QString& l : test::deal_script(false).lines())
@@ -241,7 +241,7 @@ TEST(SettingsPanelScreenshot, OpenOnADealtTable)
         EXPECT_LE(QFontMetricsF(w.label_digit_conf->font()).horizontalAdvance(w.label_digit_conf->text()),
                   w.label_digit_conf->width());
     }
-    w.mj->client->program = nullptr;
+    w.mj->program = nullptr;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live_controller.h"
 #include "media/picture_store.h"
 #include "media/sound_player.h"
 #include "net/line_sender.h"
@@ -42,6 +43,8 @@ struct TableFixture {
     RecordingSender recorder;
     int quit_dialogs = 0, left_tables = 0, show_timers = 0;
     QStringList opened;
+    // Made before the window and kept beyond it, as the session keeps its controller.
+    std::unique_ptr<TMahjongEngine> controller = live_controller();
     std::unique_ptr<Tform_table> window;
 
     // Without templates the window makes its own from the shared pictures; without text tables
@@ -53,6 +56,7 @@ struct TableFixture {
         settings.table.table_size_chosen = true;
         settings.server.web = QStringLiteral("http://127.0.0.1:8080");
         Tform_table::Links links;
+        links.controller = controller.get();
         links.sender = sender ? sender : &recorder;
         links.settings = &settings;
         links.sound_player = &player;

@@ -30,7 +30,9 @@ TEST(TableSize, AFirstStartPicksTheLargestReadableSizeThatFitsAndASavedChoiceSta
         Settings settings;
         settings.table.table_size_id = 0;
         settings.table.table_size_chosen = chosen;
+        const auto controller = velmor::test::live_controller();
         Tform_table::Links links;
+        links.controller = controller.get();
         links.settings = &settings;
         links.sound_player = &player;
         links.pictures = &velmor::test::shared_pictures();
@@ -95,7 +97,9 @@ TEST(TableWindow, WiresTheTwitterHooksTheArrowKeysAndTheScenesItems)
     Settings settings;
     settings.table.table_size_chosen = true;
     RecordingTwitter* twitter = nullptr;
+    const auto controller = velmor::test::live_controller();
     Tform_table::Links links;
+    links.controller = controller.get();
     links.settings = &settings;
     links.sound_player = &player;
     links.pictures = &velmor::test::shared_pictures();

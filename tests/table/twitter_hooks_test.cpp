@@ -46,6 +46,7 @@ protected:
     {
         settings.table.table_size_chosen = true;
         Tform_table::Links links;
+        links.controller = controller.get();
         links.settings = &settings;
         links.sound_player = &player;
         links.pictures = &test::shared_pictures();
@@ -71,6 +72,7 @@ protected:
     Settings settings;
     RecordingClient* client = nullptr;
     RecordingAccount account;
+    std::unique_ptr<TMahjongEngine> controller = test::live_controller();
     std::unique_ptr<Tform_table> window;
 };
 
