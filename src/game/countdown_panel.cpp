@@ -1,14 +1,16 @@
 #include "game/countdown_panel.h"
 
-#include "game/mahjong_engine.h"
 #include "base/log_categories.h"
+#include "game/presentation.h"
+#include "game/table_refs.h"
+#include "scene/table_state.h"
 
 namespace velmor {
 
 void CountdownPanel::show_timer_p()
 {
     quietly(lcGame, QStringLiteral("show_timer_p"), [this] {
-        if (vg::TvgObject* panel = mj.refs.scene.panel_limit) {
+        if (vg::TvgObject* panel = refs.scene.panel_limit) {
             panel->bringToFront();
             panel->setVisible(true);
         }
@@ -17,7 +19,7 @@ void CountdownPanel::show_timer_p()
 
 void CountdownPanel::hide_timer_p()
 {
-    quietly(lcGame, QStringLiteral("hide_timer_p"), [this] { set_shown(mj.refs.scene.panel_limit, false); });
+    quietly(lcGame, QStringLiteral("hide_timer_p"), [this] { set_shown(refs.scene.panel_limit, false); });
 }
 
 void CountdownPanel::hover_enter_p()
@@ -25,7 +27,7 @@ void CountdownPanel::hover_enter_p()
     if (mj.bool_game_end)
         return;
     for (int i = 0; i < 3; ++i) {
-        vg::TvgObject* panel = mj.refs.panel_dif[static_cast<std::size_t>(i)];
+        vg::TvgObject* panel = refs.panel_dif[static_cast<std::size_t>(i)];
         if (i == 2 && mj.sanma_c)
             continue;
         if (panel && !panel->isVisible())
@@ -35,9 +37,9 @@ void CountdownPanel::hover_enter_p()
 
 void CountdownPanel::hover_leave_p()
 {
-    if (mj.window && mj.window->check_diff_always_on())
+    if (host.keep_differences_shown_f())
         return;
-    for (auto& panel : mj.refs.panel_dif)
+    for (auto& panel : refs.panel_dif)
         set_shown(panel, false);
 }
 
@@ -45,8 +47,7 @@ void CountdownPanel::red_box_change_p()
 {
     ++mj.counter_cb_change;
     if (mj.counter_cb_change > 5) {
-        if (mj.beep)
-            mj.beep();
+        host.refusalBeep();
         return;
     }
     mj.counter = mj.interval;

@@ -2,14 +2,18 @@
 
 namespace velmor {
 
-class TMahjongEngine;
+class PresentationHost;
+struct TableRefs;
+struct TableState;
 
 // The turn-countdown panel the handlers show and hide (the scene writes its number), the
 // difference panels' hover and the two red-tile switches.
 class CountdownPanel {
 public:
-    explicit CountdownPanel(TMahjongEngine& mj) : mj(mj) {}
-    TMahjongEngine& mj;
+    CountdownPanel(TableState& mj, TableRefs& refs, PresentationHost& host) : mj(mj), refs(refs), host(host) {}
+    TableState& mj;
+    TableRefs& refs;
+    PresentationHost& host;
 
     void show_timer_p();
     void hide_timer_p();

@@ -3,7 +3,11 @@
 #include "game/final_result.h"
 
 #include "base/log_categories.h"
-#include "game/mahjong_engine.h"
+#include "game/presentation.h"
+#include "game/sound_cues.h"
+#include "game/table_refs.h"
+#include "game/win_chains.h"
+#include "scene/table_state.h"
 
 namespace velmor {
 
@@ -16,15 +20,14 @@ void FinalResult::create_timers_p()
     // Steps nothing starts.
     for (int i = 2; i < 5; ++i)
         rows.push_back({&timer_final[i], QStringLiteral("timer_final%1").arg(i + 1), 100});
-    rows.push_back({&timer_taku_mazeru, "timer_taku_mazeru", 200, Firing::OneShot, [this] { mj.sounds.mazeruSoundPlay_p(); }});
+    rows.push_back({&timer_taku_mazeru, "timer_taku_mazeru", 200, Firing::OneShot, [this] { host.cues_f().mazeruSoundPlay_p(); }});
     timers.install(std::move(rows));
 }
 
 void FinalResult::on_timer_final_p()
 {
     try {
-        mj.scale_to_p(415, 364, 10.0F);
-        auto& refs = mj.refs;
+        chains.scale_to_p(415, 364, 10.0F);
         set_shown(refs.label_name_final, true);
         set_shown(refs.label_point_final, true);
         if (mj.log_id > 0)
@@ -33,7 +36,7 @@ void FinalResult::on_timer_final_p()
             set_shown(refs.label_url_user, true);
     } catch (...) {
         log_failure(lcGame, QStringLiteral("on_timer_final_p"));
-        mj.debug_p(QStringLiteral("error timer1"));
+        host.diagnostic_p(QStringLiteral("error timer1"));
     }
     // The buttons come even when the labels could not be shown.
     timer_final[1].start();
@@ -45,10 +48,10 @@ void FinalResult::on_timer_final2_p()
         mj.buttonArray.fill(false);
         mj.buttonArray[12] = true; // leave
         mj.buttonArray[15] = true; // rematch
-        mj.show_buttons_p(mj.buttonArray);
+        host.show_buttons_p(mj.buttonArray);
     } catch (...) {
         log_failure(lcGame, QStringLiteral("on_timer_final2_p"));
-        mj.debug_p(QStringLiteral("error timer2"));
+        host.diagnostic_p(QStringLiteral("error timer2"));
     }
 }
 

@@ -7,14 +7,23 @@
 
 namespace velmor {
 
-class TMahjongEngine;
+class PresentationHost;
+class WinChains;
+struct TableRefs;
+struct TableState;
 
 // The final result sequence at the end of a game and the table-effect housekeeping around it:
 // the shuffle sound, the difference panels' places and the centre for three players.
 class FinalResult {
 public:
-    explicit FinalResult(TMahjongEngine& mj) : mj(mj) {}
-    TMahjongEngine& mj;
+    FinalResult(TableState& mj, TableRefs& refs, WinChains& chains, PresentationHost& host)
+        : mj(mj), refs(refs), chains(chains), host(host)
+    {
+    }
+    TableState& mj;
+    TableRefs& refs;
+    WinChains& chains;
+    PresentationHost& host;
 
     std::array<Timer, 5> timer_final;
     Timer timer_taku_mazeru;

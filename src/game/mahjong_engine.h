@@ -99,10 +99,10 @@ public:
     Lamps lamps{*this, refs, tiles136};
     SeatPanels seat_panels{*this, refs, *this, live_presentation(), lamps, digits};
     WinChains chains{*this, refs, tiles136, *this, live_presentation()};
-    WinPresentation win{*this, chains};
-    StickBox stick_box{*this};
-    FinalResult final_result{*this};
-    CountdownPanel countdown{*this};
+    WinPresentation win{*this, tiles136, *this, chains, score_panels};
+    StickBox stick_box{*this, tiles136, *this};
+    FinalResult final_result{*this, refs, chains, *this};
+    CountdownPanel countdown{*this, refs, *this};
     TextGameLog text_log{*this};
 
     // --- lifecycle ---
@@ -132,9 +132,9 @@ public:
 
     // --- the action buttons ---
     void setup_button_p();
-    void hide_buttons_p();
+    void hide_buttons_p() override;
     // Shows and places the offered buttons in their row; hides none.
-    void show_buttons_p(const std::array<bool, 23>& values);
+    void show_buttons_p(const std::array<bool, 23>& values) override;
     // Places the red-tile boxes for the choices offered now, side by side when both are.
     void layout_checkbox_p();
     // --- effect timers and the panels the resets touch (forwarders to the components) ---
@@ -311,6 +311,16 @@ public:
             window->set_caption_p(text);
     }
     const InterpreterState* interpreter_f() const override { return client.get(); }
+    void clearAfterRon() override
+    {
+        if (client)
+            client->afterRon = false;
+    }
+    void refusalBeep() override
+    {
+        if (beep)
+            beep();
+    }
     SoundCues& cues_f() override { return sounds; }
     void diagnostic_p(const QString& text) override { debug_p(text); }
 

@@ -276,6 +276,9 @@ void TMahjongEngine_replay::hide_buttons_p()
     buttonArray.fill(false);
 }
 
+// The replay window has no action buttons to show.
+void TMahjongEngine_replay::show_buttons_p(const std::array<bool, 23>& /*values*/) {}
+
 // ---------------------------------------------------------------- name lookups
 
 QString TMahjongEngine_replay::get_yaku_name_f(int yaku_id_) const

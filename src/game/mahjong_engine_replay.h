@@ -144,7 +144,8 @@ public:
     void on_timer_replay_p() { if (driver) driver->on_timer_replay_p(); }
     Timer* timer_replay() { return driver ? &driver->timer_replay : nullptr; }
     void setup_button_p() {}
-    void hide_buttons_p();
+    void hide_buttons_p() override;
+    void show_buttons_p(const std::array<bool, 23>& values) override;
 
     // --- rule and mode of the table (nothing in the replay sets either) ---
     void set_rule(int rule) { taku_rule = rule; }
@@ -216,6 +217,16 @@ public:
     bool keep_differences_shown_f() const override { return window && window->check_diff_always_on(); }
     void set_caption_p(const QString& text) override;
     const InterpreterState* interpreter_f() const override { return client.get(); }
+    void clearAfterRon() override
+    {
+        if (client)
+            client->afterRon = false;
+    }
+    void refusalBeep() override
+    {
+        if (beep)
+            beep();
+    }
     SoundCues& cues_f() override { return window ? window->cues_f() : silent_cues_; }
     void diagnostic_p(const QString& text) override { debug_p(text); }
 

@@ -4,14 +4,17 @@
 
 #include <QString>
 
+#include <array>
+
 namespace velmor {
 
 class SoundCues;
 struct InterpreterState;
 
 // What the presentation components (seat, score and start panels, score digits, the win chains
-// and the zoom) ask of the controller that owns them. The live and the replay controller both
-// implement it, so both drive the same components over their own state and pictures.
+// and the zoom, the stick box, the win and final-result chains, the countdown panel) ask of the
+// controller that owns them. The live and the replay controller both implement it, so both drive
+// the same components over their own state and pictures.
 class PresentationHost {
 public:
     virtual ~PresentationHost() = default;
@@ -25,6 +28,15 @@ public:
     virtual void set_caption_p(const QString& text) = 0;
     // The interpreter's recovery and watching flags; null before there is an interpreter.
     virtual const InterpreterState* interpreter_f() const = 0;
+    // The interpreter's after-ron flag cleared: the first riichi winner's uradora has been shown,
+    // so no later winner of the hand shows a dora. Nothing before there is an interpreter.
+    virtual void clearAfterRon() = 0;
+    // The action buttons offered in `values` (buttonArray's indices) shown in their row, and all
+    // of them hidden again.
+    virtual void show_buttons_p(const std::array<bool, 23>& values) = 0;
+    virtual void hide_buttons_p() = 0;
+    // The beep of a refused action.
+    virtual void refusalBeep() = 0;
     // The cues the win chains play, under the table's own sound gate.
     virtual SoundCues& cues_f() = 0;
     // One line to the table's diagnostics.

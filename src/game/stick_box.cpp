@@ -2,25 +2,29 @@
 
 #include "game/stick_box.h"
 
-#include "game/mahjong_engine.h"
-#include "game/names.h"
 #include "base/log_categories.h"
+#include "game/names.h"
+#include "game/presentation.h"
+#include "game/sound_cues.h"
+#include "scene/interpreter_state.h"
+#include "scene/table_state.h"
+#include "scene/tiles136_logic.h"
 
 namespace velmor {
 
 void StickBox::create_timers_p()
 {
     timers.release();
-    const auto open_sound = [this] { mj.sounds.tenbouOpenSoundPlay_p(mj.tiles136 ? mj.tiles136->open_pos : 0, tenbou_open); };
-    const auto close_sound = [this] { mj.sounds.tenbouOpenSoundPlay_p(mj.tiles136 ? mj.tiles136->open_pos : 0, tenbou_close); };
+    const auto open_sound = [this] { host.cues_f().tenbouOpenSoundPlay_p(tiles136 ? tiles136->open_pos : 0, tenbou_open); };
+    const auto close_sound = [this] { host.cues_f().tenbouOpenSoundPlay_p(tiles136 ? tiles136->open_pos : 0, tenbou_close); };
     const auto in_sound = [this](const int& count) {
-        return [this, &count] { mj.sounds.tenbouInSoundPlay_p(mj.tiles136 ? mj.tiles136->open_pos : 0, count); };
+        return [this, &count] { host.cues_f().tenbouInSoundPlay_p(tiles136 ? tiles136->open_pos : 0, count); };
     };
     const auto scene_step = [this](void (TTiles136Logic::*step)(int, bool)) {
         return [this, step] {
             quietly(lcGame, QStringLiteral("create_timers_p scene step"), [&] {
-                if (mj.tiles136)
-                    (mj.tiles136.get()->*step)(mj.tiles136->open_pos, false);
+                if (tiles136)
+                    (tiles136.get()->*step)(tiles136->open_pos, false);
             });
         };
     };
@@ -46,8 +50,8 @@ void StickBox::create_timers_p()
     rows.push_back({&timer_tenbou, "timer_tenbou", 100, Firing::OneShot, [this] { on_timer_tenbou_p(); }});
     rows.push_back({&timer_matihai, "timer_matihai", 100, Firing::OneShot, [this] {
                         quietly(lcGame, QStringLiteral("timer_matihai"), [this] {
-                            if (mj.tiles136)
-                                mj.tiles136->show_matihai_p();
+                            if (tiles136)
+                                tiles136->show_matihai_p();
                         });
                     }});
     rows.push_back({&timer_uradora, "timer_uradora", 100, Firing::OneShot, scene_step(&TTiles136Logic::showUradora_p)});
@@ -91,12 +95,12 @@ void StickBox::show_tenbou_delayed_p(int delay_) { start_after_p(timer_tenbou, d
 void StickBox::on_timer_tenbou_p()
 {
     quietly(lcGame, QStringLiteral("on_timer_tenbou_p"), [this] {
-        if (!mj.tiles136)
+        if (!tiles136)
             return;
         const int seats[4] = {mj.pos1, mj.pos2, mj.pos3, mj.pos4};
         for (int k = 0; k < 4; ++k)
             if (seats[k] >= 0 && seats[k] <= 3)
-                mj.tiles136->drawTenbou_p(mj.degree[static_cast<std::size_t>(k)], seats[k]);
+                tiles136->drawTenbou_p(mj.degree[static_cast<std::size_t>(k)], seats[k]);
     });
 }
 
@@ -107,9 +111,9 @@ void StickBox::sound_tenbou_clear_p()
     quietly(lcGame, QStringLiteral("sound_tenbou_clear_p"), [this] {
         tenbou_open = tenbou_close = 0;
         tenbou_10000_in = tenbou_5000_in = tenbou_1000_in = tenbou_100_in = 0;
-        if (!mj.tiles136)
+        if (!tiles136)
             return;
-        TTiles136Logic& scene = *mj.tiles136;
+        TTiles136Logic& scene = *tiles136;
         int c10000 = 0, c5000 = 0, c1000 = 0, c100 = 0;
         for (int seat = 0; seat < 4; ++seat) {
             if (seat == kKami && mj.sanma_c)
@@ -134,7 +138,7 @@ void StickBox::sound_tenbou_clear_p()
         const int kinds = (c10000 > 0) + (c5000 > 0) + (c1000 > 0) + (c100 > 0);
         if (kinds == 0)
             return;
-        if (mj.client && mj.client->afterTyonbo) {
+        if (const InterpreterState* state = host.interpreter_f(); state && state->afterTyonbo) {
             start_penalty_boxes_p();
             return;
         }

@@ -4,18 +4,26 @@
 #include "base/timer_steps.h"
 
 #include <array>
+#include <memory>
 
 namespace velmor {
 
-class TMahjongEngine;
+class PresentationHost;
+class TTiles136Logic;
+struct TableState;
 
 // The point sticks of a settlement and the stick box: the zoom onto a seat's sticks, the box
 // opening and closing, sticks going in, the payments laid as sticks, the waiting tiles and the
 // dora shown with them.
 class StickBox {
 public:
-    explicit StickBox(TMahjongEngine& mj) : mj(mj) {}
-    TMahjongEngine& mj;
+    StickBox(TableState& mj, std::unique_ptr<TTiles136Logic>& tiles136, PresentationHost& host)
+        : mj(mj), tiles136(tiles136), host(host)
+    {
+    }
+    TableState& mj;
+    std::unique_ptr<TTiles136Logic>& tiles136;
+    PresentationHost& host;
 
     std::array<std::array<Timer, 2>, 4> timer_scale_tenbou;   // [seat][timer_scale_tenbou_<seat>, ..2]
     Timer timer_hako_open, timer_hako_close;

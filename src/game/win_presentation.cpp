@@ -4,11 +4,15 @@
 #include "game/win_presentation.h"
 
 #include "base/log_categories.h"
-#include "game/mahjong_engine.h"
 #include "game/names.h"
+#include "game/presentation.h"
+#include "game/score_panels.h"
 #include "game/table_zoom.h"
+#include "scene/interpreter_state.h"
 #include "scene/play_geometry.h"
+#include "scene/table_state.h"
 #include "scene/tile_object.h"
+#include "scene/tiles136_logic.h"
 
 namespace velmor {
 
@@ -49,8 +53,8 @@ void WinPresentation::create_timers_p()
 
 void WinPresentation::after_agari_step_p(int step)
 {
-    TTiles136Logic* scene = mj.tiles136.get();
-    InterpreterState* client = mj.client.get();
+    TTiles136Logic* scene = tiles136.get();
+    const InterpreterState* state = host.interpreter_f();
     quietly(lcGame, step_name(QStringLiteral("timer_after_agari"), step), [&] {
         switch (step) {
         case 0:
@@ -61,12 +65,12 @@ void WinPresentation::after_agari_step_p(int step)
                     scene->open_pos = seat;
                 const bool riti = *mj.riti_of(seat);
                 // Only the first riichi winner shows the uradora; after it nobody shows a dora.
-                if (client && client->afterRon && riti) {
-                    client->afterRon = false;
+                if (state && state->afterRon && riti) {
+                    host.clearAfterRon();
                     if (scene)
                         scene->showUradora_p(seat, false);
                 }
-                if (client && client->afterRon && !riti && scene)
+                if (state && state->afterRon && !riti && scene)
                     scene->showDora_p(seat, false);
             }
             arm(timer_after_agari[1]);
@@ -76,7 +80,7 @@ void WinPresentation::after_agari_step_p(int step)
                 return;
             for (int seat = kMe; seat <= (mj.sanma_c ? kToi : kKami); ++seat)
                 if (const int change = *mj.hand_point_of(seat); change != 0)
-                    mj.score_panels.show_score_p(seat, change);
+                    score_panels.show_score_p(seat, change);
             arm(timer_after_agari[2], 800);
             break;
         case 2:
@@ -100,9 +104,9 @@ void WinPresentation::after_agari_step_p(int step)
         case 5:
         case 9: // 6 and 10 repeat the offer of the next hand
             mj.bool_animating_agari = false;
-            mj.hide_buttons_p();
+            host.hide_buttons_p();
             mj.buttonArray[kNextButton] = true;
-            mj.show_buttons_p(mj.buttonArray);
+            host.show_buttons_p(mj.buttonArray);
             break;
         case 6:
         case 7:

@@ -5,19 +5,30 @@
 #include "game/win_chains.h"
 
 #include <array>
+#include <memory>
 
 namespace velmor {
 
-class TMahjongEngine;
+class PresentationHost;
+class ScorePanels;
+class TTiles136Logic;
+struct TableState;
 
 // The live table's win presentation: the tsumo and ron chains and the zoom are the shared
 // WinChains (the replay drives the same); this adds the after-win chain a seated player sees,
 // which shows the dora, the point changes, the waits and the sticks and ends on the "next" button.
 class WinPresentation {
 public:
-    WinPresentation(TMahjongEngine& mj, WinChains& chains) : mj(mj), chains(chains) {}
-    TMahjongEngine& mj;
+    WinPresentation(TableState& mj, std::unique_ptr<TTiles136Logic>& tiles136, PresentationHost& host,
+                    WinChains& chains, ScorePanels& score_panels)
+        : mj(mj), tiles136(tiles136), host(host), chains(chains), score_panels(score_panels)
+    {
+    }
+    TableState& mj;
+    std::unique_ptr<TTiles136Logic>& tiles136;
+    PresentationHost& host;
     WinChains& chains;
+    ScorePanels& score_panels;
 
     Timer timer_scale_tehai, timer_scale_tehai2;
     Timer timer_agari_tumohai, timer_agari_tehai;
