@@ -311,16 +311,8 @@ public:
             window->set_caption_p(text);
     }
     const InterpreterState* interpreter_f() const override { return client.get(); }
-    void clearAfterRon() override
-    {
-        if (client)
-            client->afterRon = false;
-    }
-    void refusalBeep() override
-    {
-        if (beep)
-            beep();
-    }
+    void clearAfterRon() override { if (client) client->afterRon = false; }
+    void refusalBeep() override { if (beep) beep(); }
     SoundCues& cues_f() override { return sounds; }
     void diagnostic_p(const QString& text) override { debug_p(text); }
 

@@ -217,16 +217,8 @@ public:
     bool keep_differences_shown_f() const override { return window && window->check_diff_always_on(); }
     void set_caption_p(const QString& text) override;
     const InterpreterState* interpreter_f() const override { return client.get(); }
-    void clearAfterRon() override
-    {
-        if (client)
-            client->afterRon = false;
-    }
-    void refusalBeep() override
-    {
-        if (beep)
-            beep();
-    }
+    void clearAfterRon() override { if (client) client->afterRon = false; }
+    void refusalBeep() override { if (beep) beep(); }
     SoundCues& cues_f() override { return window ? window->cues_f() : silent_cues_; }
     void diagnostic_p(const QString& text) override { debug_p(text); }
 
