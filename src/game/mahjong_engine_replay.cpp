@@ -59,7 +59,7 @@ void TMahjongEngine_replay::on_create_p()
 void TMahjongEngine_replay::init_p()
 {
     // The replay lays every hand at the middle sizes, whatever the player chose for the live table.
-    middle_tile_sizes = true;
+    middleTileSizes = true;
     init_panel_dif_position_p();
     interval = 10;
     temporarylog.clear();

@@ -88,7 +88,7 @@ Tform_table_replay::Tform_table_replay(Links links, QWidget* parent) : QWidget(p
         memo_table->hide();
 
         ReplayWindowPlace* place = links_.settings ? &links_.settings->replay : nullptr;
-        follow_settings_p();
+        followSettings();
         for (auto* mark : img_tedasi)
             mark->setVisible(false);
         int size_id = place ? place->table_size_id_replay : 0;
@@ -607,7 +607,7 @@ void Tform_table_replay::img_digit_confClick(int colour)
         radio_digit[colour]->setChecked(true);
         if (links_.settings) {
             links_.settings->choices.digit_id_replay = colour;
-            followed_digit_ = colour;
+            followedDigit_ = colour;
             links_.settings->choicesWritten();
         }
         if (mj)
@@ -627,7 +627,7 @@ void Tform_table_replay::img_mat_selectClick(int mat)
         set_mat_picture_p(mat);
         if (links_.settings) {
             links_.settings->choices.mat_replay = mat;
-            followed_mat_ = mat;
+            followedMat_ = mat;
             links_.settings->choicesWritten();
         }
     });
@@ -635,20 +635,20 @@ void Tform_table_replay::img_mat_selectClick(int mat)
 
 int Tform_table_replay::sound_id() const { return links_.settings ? links_.settings->choices.sound_id_replay : 0; }
 
-void Tform_table_replay::follow_settings_p()
+void Tform_table_replay::followSettings()
 {
     if (!links_.settings)
         return;
     const auto follow = [this] {
         const ChoiceSettings& c = links_.settings->choices;
-        if (c.digit_id_replay != followed_digit_) {
-            followed_digit_ = c.digit_id_replay;
+        if (c.digit_id_replay != followedDigit_) {
+            followedDigit_ = c.digit_id_replay;
             // Blue is chosen in the settings window only; the panel's radios stop at white.
             if (c.digit_id_replay < 5)
                 img_digit_confClick(c.digit_id_replay);
         }
-        if (c.mat_replay != followed_mat_) {
-            followed_mat_ = c.mat_replay;
+        if (c.mat_replay != followedMat_) {
+            followedMat_ = c.mat_replay;
             img_mat_selectClick(c.mat_replay);
         }
     };

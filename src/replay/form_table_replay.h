@@ -116,7 +116,7 @@ public:
     void set_mat_picture_p(int mat);
     // The panel's radios, the digits and the table picture follow the stored replay colour and mat
     // whenever the settings say they changed.
-    void follow_settings_p();
+    void followSettings();
     void debug_p(const QString& text) override;
     // Stores the step interval and the volume; the window's destruction does it too.
     void store_settings_p();
@@ -278,7 +278,7 @@ private:
     QPixmap picture_p(const QString& name) const;
 
     Links links_;
-    int followed_digit_ = -1, followed_mat_ = -1;
+    int followedDigit_ = -1, followedMat_ = -1;
     std::unique_ptr<ReplayControlsView> controls_view_;
     std::unique_ptr<ReplayDriver> own_driver_;
     std::unique_ptr<TemplateStore> templates_;

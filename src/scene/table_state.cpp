@@ -4,7 +4,7 @@
 
 namespace velmor {
 
-const ChoiceSettings& TableState::default_choices()
+const ChoiceSettings& TableState::defaultChoices()
 {
     static const ChoiceSettings defaults;
     return defaults;

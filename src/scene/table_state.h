@@ -35,15 +35,15 @@ struct TableState {
     // Read from the settings where they are used, never copied in: the settings window's OK and
     // the tables' panels write the one place and the table follows. A table that follows no
     // settings reads the defaults.
-    const ChoiceSettings& choices() const { return followed_choices ? *followed_choices : default_choices(); }
-    void followChoices(const ChoiceSettings* choices) { followed_choices = choices; }
-    const ChoiceSettings* followed_choices = nullptr;
-    static const ChoiceSettings& default_choices();
+    const ChoiceSettings& choices() const { return followedChoices ? *followedChoices : defaultChoices(); }
+    void followChoices(const ChoiceSettings* choices) { followedChoices = choices; }
+    const ChoiceSettings* followedChoices = nullptr;
+    static const ChoiceSettings& defaultChoices();
     // A tile size choice; a table that keeps the middle sizes (the replay) reads 2 whatever was
     // chosen.
-    int size_id(int ChoiceSettings::*size) const { return middle_tile_sizes ? 2 : choices().*size; }
-    int size_id_tehai_other() const { return size_id(&ChoiceSettings::size_id_tehai_other); }
-    bool middle_tile_sizes = false;
+    int tileSize(int ChoiceSettings::*size) const { return middleTileSizes ? 2 : choices().*size; }
+    int size_id_tehai_other() const { return tileSize(&ChoiceSettings::size_id_tehai_other); }
+    bool middleTileSizes = false;
     // The replay's tile-hint switch, which follows its own check box.
     bool bool_hint_on = false;
     bool bool_utf8_mode = true;

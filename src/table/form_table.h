@@ -314,8 +314,8 @@ private:
     void choose_digit_p(int colour);
     void choose_mat_p(int mat);
     // The table picture follows the stored mat whenever the settings say it changed.
-    void follow_settings_p();
-    int followed_mat_ = -1;
+    void followSettings();
+    int followedMat_ = -1;
     void build_shortcuts_p();
     void build_key_menu_p();
     void build_action_handlers_p();

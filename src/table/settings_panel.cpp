@@ -135,19 +135,19 @@ void Tform_table::build_settings_panel_p()
             ok->setText(t);
     });
     button_config_ok->setOnClick([this] { button_config_okClick(); });
-    follow_settings_p();
+    followSettings();
 }
 
-void Tform_table::follow_settings_p()
+void Tform_table::followSettings()
 {
     if (!links_.settings)
         return;
     const auto follow = [this] {
         // Only a change of the stored mat: a mat shown by its picture alone stays until then.
         const int mat = links_.settings->choices.mat;
-        if (mat == followed_mat_)
+        if (mat == followedMat_)
             return;
-        followed_mat_ = mat;
+        followedMat_ = mat;
         set_mat_picture_p(mat);
     };
     follow();
@@ -206,7 +206,7 @@ void Tform_table::radio_mat_selectClick(int mat)
     choose_mat_p(mat);
     if (links_.settings && in_range(mat, SettingsPanelLayout::kMats)) {
         links_.settings->choices.mat = mat;
-        followed_mat_ = mat;
+        followedMat_ = mat;
         links_.settings->choicesWritten();
     }
 }

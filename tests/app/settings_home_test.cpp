@@ -81,9 +81,9 @@ TEST_F(SettingsHomeTest, TheReplayKeepsTheMiddleTileSizesThatTheLiveTableLeaves)
     s.size_cb[0]->setCurrentIndex(4);
     s.okB->click();
     EXPECT_EQ(live().size_id_tehai_other(), 3);
-    EXPECT_EQ(live().size_id(&ChoiceSettings::size_id_sutehai), 4);
+    EXPECT_EQ(live().tileSize(&ChoiceSettings::size_id_sutehai), 4);
     EXPECT_EQ(replay().size_id_tehai_other(), 2);
-    EXPECT_EQ(replay().size_id(&ChoiceSettings::size_id_sutehai), 2);
+    EXPECT_EQ(replay().tileSize(&ChoiceSettings::size_id_sutehai), 2);
 }
 
 TEST_F(SettingsHomeTest, ColoursConfirmedInTheWindowReachBothTablesAndTheFile)

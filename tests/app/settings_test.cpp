@@ -32,7 +32,7 @@ struct TableChoice {
 TableChoice size_choice(const char* name, std::size_t box, int ChoiceSettings::*field)
 {
     return {name, [box](Tform_setting& s) { s.size_cb[box]->setCurrentIndex(4); },
-            [field](const Tform_table& t, const Application&) { return t.mj->size_id(field) == 4; }};
+            [field](const Tform_table& t, const Application&) { return t.mj->tileSize(field) == 4; }};
 }
 
 // With `replayToo` the replay's controller takes the switch as well.

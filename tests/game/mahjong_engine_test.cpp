@@ -128,7 +128,7 @@ TEST(EngineLifecycle, CreationMakesEveryTimerStoppedAtItsInterval)
     ASSERT_TRUE(f.mj->client);
     EXPECT_EQ(f.mj->tr.count, 13);
     EXPECT_EQ(f.mj->trK.tehai.size(), 13u);
-    EXPECT_EQ(f.mj->size_id(&ChoiceSettings::size_id_naki_other), 2);
+    EXPECT_EQ(f.mj->tileSize(&ChoiceSettings::size_id_naki_other), 2);
     EXPECT_FALSE(f.mj->choices().bool_on_physics);
     EXPECT_FALSE(shown(f.mj->refs.label_name_final));
     EXPECT_FALSE(shown(f.mj->refs.button_ron_off)); // the geometry step hides both off faces

@@ -66,8 +66,8 @@ TEST_F(ReplayTest, CreationMakesTheSpectatorsTableWithItsTimersStopped)
     EXPECT_TRUE(mj.audience);
     EXPECT_EQ(scene().show_tehai_of, (std::array<bool, 4>{}));
     EXPECT_EQ(mj.interval, 10);
-    EXPECT_EQ(mj.size_id(&ChoiceSettings::size_id_sutehai), 2);
-    EXPECT_EQ(mj.size_id(&ChoiceSettings::size_id_naki_other), 2);
+    EXPECT_EQ(mj.tileSize(&ChoiceSettings::size_id_sutehai), 2);
+    EXPECT_EQ(mj.tileSize(&ChoiceSettings::size_id_naki_other), 2);
     for (const TTehaiRecognizer* r : {&mj.tr, &mj.trS, &mj.trT, &mj.trK}) {
         EXPECT_EQ(r->count, 13);
         EXPECT_EQ(r->tehai.size(), 13u);
