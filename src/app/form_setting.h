@@ -27,9 +27,9 @@ QStringList setting_translation_names();
 
 // The settings window. It is created last at start: it shows the stored choices, sets the
 // interface language, and stores what the player confirms (OK); cancel leaves the stored choices
-// as they were. The choices the lobby, the table windows and the login read are the stored ones,
-// under their own names here. The lobby's options (text game log, keyboard play, name blanks) are
-// edited here too.
+// as they were. The stored choices are the settings object's, where the tables read them; OK
+// writes them there and tells the settings' followers. The lobby's options (text game log,
+// keyboard play, name blanks) are edited here too.
 class Tform_setting : public QDialog, public SettingsTarget {
     Q_OBJECT
     Settings& settings_;
@@ -78,8 +78,7 @@ public:
     std::function<void()> on_table_size_reset;
     void button_size_resetClick();
 
-    // The stored choices, which live in the settings object only (the tables read them there).
-    // The ones others ask of this window, under their names here.
+    // The stored choices that others ask of this window, read from the settings object.
     const Settings& settings() const { return settings_; }
     int language_id() const { return settings_.choices.language_id; }
     int translation_id() const { return settings_.choices.translation_id; }
