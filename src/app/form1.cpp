@@ -3,7 +3,6 @@
 #include "app/form_login.h"
 #include "app/form_quit.h"
 #include "app/form_setting.h"
-#include "app/line_limits.h"
 #include "app/lobby.h"
 #include "app/lobby_limits.h"
 #include "app/machine_id.h"
@@ -13,7 +12,6 @@
 #include "base/log_categories.h"
 #include "base/settings.h"
 #include "base/input_text.h"
-#include "base/split.h"
 #include "i18n/i18n.h"
 
 #include <QApplication>
@@ -118,7 +116,7 @@ void Tform1::afterDisconnect_p()
     });
     ServerConnection& c = clsock();
     c.connected = false;
-    c.tyakuseki = false;
+    session_.set_tyakuseki(false);
     session_.set_clientStarting(false);
     session_.set_playingMJ(false);
     if (Tlogin* l = login()) {

@@ -435,7 +435,7 @@ QString TLobby::selected_table_f() const
 void TLobby::reserveBClick()
 {
     const QString table = selected_table_f();
-    if (table.isEmpty() || form_.clsock().tyakuseki)
+    if (table.isEmpty() || form_.session().tyakuseki())
         return;
     form_.sendText_p(QStringLiteral("39%") + protocol_text(table));
 }
@@ -443,14 +443,14 @@ void TLobby::reserveBClick()
 void TLobby::kansenBClick()
 {
     const QString table = selected_table_f();
-    if (table.isEmpty() || form_.clsock().tyakuseki)
+    if (table.isEmpty() || form_.session().tyakuseki())
         return;
     form_.sendText_p(QStringLiteral("52%") + protocol_text(table));
 }
 
 void TLobby::cancelBClick()
 {
-    if (!form_.clsock().tyakuseki)
+    if (!form_.session().tyakuseki())
         return;
     form_.sendText_p(QStringLiteral("41"));
 }
@@ -722,7 +722,7 @@ void TLobby::hd_reserved_p(const QStringList& f)
 {
     tableN = cut_text(field(f, 1), lobby_limits::kValue, "table number");
     quietly(lcLobby, QStringLiteral("hd_reserved_p table number"), [this] { tableN_Integer = to_int(tableN); });
-    form_.clsock().tyakuseki = true;
+    form_.session().set_tyakuseki(true);
     quietly(lcLobby, QStringLiteral("hd_reserved_p status"), [this] {
         form_.status_p(replace_ci(tr_("APP_MSG_RESERVE_SEAT_SUCCEEDED_NUM"), QStringLiteral("[num]"), tableN), kStatusMs);
         form_.yoyakuL->setText(replace_ci(tr_("APP_LABEL_SEAT_RESERVED"), QStringLiteral("[table_num]"), tableN));
@@ -735,7 +735,7 @@ void TLobby::hd_reserve_failed_p() { form_.status_p(tr_("APP_MSG_RESERVE_SEAT_FA
 
 void TLobby::hd_reserve_cancelled_p()
 {
-    form_.clsock().tyakuseki = false;
+    form_.session().set_tyakuseki(false);
     form_.yoyakuL->clear();
     form_.status_p(tr_("APP_MSG_RESERVE_SEAT_CANCELED"), kStatusMs);
     form_.requestList_p();

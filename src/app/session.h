@@ -49,6 +49,10 @@ public:
     void refuse_line_p(const QString& s, const LineRefusal& refusal);
     void process_p(QStringList& slist, const QString& s);
 
+    // A seat is reserved or taken at a table (`tyakuseki`).
+    bool tyakuseki() const { return clsock_.tyakuseki; }
+    void set_tyakuseki(bool on) { clsock_.tyakuseki = on; }
+
     // --- InterpreterHost ---
     bool playingMJ() const override { return clsock_.playingMJ; }
     void set_playingMJ(bool on) override { clsock_.playingMJ = on; }

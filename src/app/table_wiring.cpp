@@ -390,7 +390,7 @@ void getOutFromTable_p(Tform1& form1, Tform_table& table)
         if (table.memo_table)
             table.memo_table->clear();
         Session& session = form1.session();
-        session.clsock().tyakuseki = false;
+        session.set_tyakuseki(false);
         session.set_clientStarting(false);
         session.set_playingMJ(false);
         if (l)
