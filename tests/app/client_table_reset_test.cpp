@@ -16,14 +16,6 @@ namespace {
 
 class ClientTableResetTest : public ClientTableTest {
 protected:
-    int visible_tiles()
-    {
-        int n = 0;
-        for (const auto& tile : scene().paiset_2d)
-            if (tile->pai_image_2d && tile->pai_image_2d->isVisible())
-                ++n;
-        return n;
-    }
     // Pool pictures that are handed out, or turned.
     int taken_or_turned()
     {
