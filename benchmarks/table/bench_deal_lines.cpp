@@ -115,6 +115,20 @@ void BM_HandStart(benchmark::State& state)
 }
 BENCHMARK(BM_HandStart)->Unit(benchmark::kMillisecond);
 
+// The reset for a new game (as a closed connection makes it) of a table just dealt.
+void BM_ResetForANewGame(benchmark::State& state)
+{
+    Table table;
+    const auto lines = split(test::deal_script(false).lines());
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.play(lines);
+        state.ResumeTiming();
+        table.window->mj->initMJ_p();
+    }
+}
+BENCHMARK(BM_ResetForANewGame)->Unit(benchmark::kMicrosecond);
+
 void BM_LongRecovery(benchmark::State& state)
 {
     Table table;

@@ -159,6 +159,8 @@ void TMahjongEngine::on_destroy_p()
 
 void TMahjongEngine::initMJ_p()
 {
+    // Its steps reset the pools four times over; one walk, at the end, leaves them the same.
+    const TTiles136Logic::PoolWalkOnce poolWalk(tiles136.get());
     guarded(output, QStringLiteral("MJ.initMJ_p"), [this] {
         bool_game_end = false;
         if (tiles136)

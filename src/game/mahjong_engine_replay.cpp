@@ -197,6 +197,8 @@ void TMahjongEngine_replay::on_destroy_p()
 
 void TMahjongEngine_replay::initMJ_p()
 {
+    // The clear and the round's reset each reset the pools; one walk, at the end, leaves them the same.
+    const TTiles136Logic::PoolWalkOnce poolWalk(tiles136.get());
     quietly(lcGame, QStringLiteral("replay initMJ_p"), [this] {
         if (tiles136)
             for (int s = 0; s < 4; ++s)

@@ -118,6 +118,21 @@ public:
     vg::TvgImage* get_tile_f(int pai_number_, int pai_type_);
     void init_pool_p();
     void clear_pool_p();
+    // While one is alive, init_pool_p only notes the walk, and the walk runs once: before the
+    // next picture is taken from a pool, and when the last one ends. A reset that calls
+    // init_pool_p at several of its steps walks the pools (and lets events run) once.
+    class PoolWalkOnce {
+    public:
+        explicit PoolWalkOnce(TTiles136Logic* scene);
+        ~PoolWalkOnce();
+        PoolWalkOnce(const PoolWalkOnce&) = delete;
+        PoolWalkOnce& operator=(const PoolWalkOnce&) = delete;
+
+    private:
+        TTiles136Logic* scene_;
+    };
+    // How many times init_pool_p has walked the pools.
+    std::uint64_t pool_walks() const { return pool_walks_; }
     TTileObject* drawPai_f(int pai_number_, int pai_type_, int where_, double x_, double y_, int pai_size_);
     TTileObject* drawPai_invisible_f(int pai_number_, int pai_type_, int where_, double x_, double y_,
                                      int pai_size_);
@@ -635,6 +650,12 @@ private:
     void let_events_run_p() const;
     std::unique_ptr<PhysicsWorld> physics_;
     bool destroying_ = false;
+    // The pools' walk (see PoolWalkOnce): how many deferrals are alive, and whether a walk waits.
+    void walk_pool_p();
+    void run_waiting_pool_walk_p();
+    int pool_walk_deferrals_ = 0;
+    bool pool_walk_waiting_ = false;
+    std::uint64_t pool_walks_ = 0;
     // The seats whose hand row waits to be laid, and the mark flag of their last rebuild.
     std::array<bool, 4> row_held_{};
     std::array<bool, 4> row_held_index_{};

@@ -67,6 +67,8 @@ vg::TvgImage* TTiles136Logic::get_tile_f(int pai_number_, int pai_type_)
     quietly(lcScene, QStringLiteral("get_tile_f"), [&] {
         if (!valid_picture_code(pai_number_) || !valid_picture_set(pai_type_))
             return;
+        // A walk noted meanwhile frees the pictures this take may find.
+        run_waiting_pool_walk_p();
         auto& list = array_of_pool[pai_type_][pai_number_];
         for (auto& pic : list) {
             if (pic && !pic->bool_in_use && pic->pai_number == pai_number_) {
@@ -87,6 +89,17 @@ vg::TvgImage* TTiles136Logic::get_tile_f(int pai_number_, int pai_type_)
 
 void TTiles136Logic::init_pool_p()
 {
+    if (pool_walk_deferrals_ > 0) {
+        pool_walk_waiting_ = true;
+        return;
+    }
+    walk_pool_p();
+}
+
+void TTiles136Logic::walk_pool_p()
+{
+    pool_walk_waiting_ = false;
+    ++pool_walks_;
     guarded(lcScene, output, QStringLiteral("init_pool_p"), [this] {
         for (auto& pool : array_of_pool)
             for (auto& list : pool)
@@ -99,6 +112,26 @@ void TTiles136Logic::init_pool_p()
                 });
         let_events_run_p();
     });
+}
+
+void TTiles136Logic::run_waiting_pool_walk_p()
+{
+    if (pool_walk_waiting_)
+        walk_pool_p();
+}
+
+TTiles136Logic::PoolWalkOnce::PoolWalkOnce(TTiles136Logic* scene) : scene_(scene)
+{
+    if (scene_)
+        ++scene_->pool_walk_deferrals_;
+}
+
+TTiles136Logic::PoolWalkOnce::~PoolWalkOnce()
+{
+    if (!scene_)
+        return;
+    if (--scene_->pool_walk_deferrals_ == 0)
+        scene_->run_waiting_pool_walk_p();
 }
 
 void TTiles136Logic::clear_pool_p()

@@ -141,7 +141,9 @@ QString TvgLabel::shownText() const
 {
     if (elide_ == Qt::ElideNone || wordWrap_)
         return text_;
-    return QFontMetricsF(font_).elidedText(text_, elide_, localRect().width());
+    if (!cut_ || cut_->first != contentVersion())
+        cut_.emplace(contentVersion(), QFontMetricsF(font_).elidedText(text_, elide_, localRect().width()));
+    return cut_->second;
 }
 
 void TvgLabel::paintContent(QPainter* painter)
@@ -151,8 +153,9 @@ void TvgLabel::paintContent(QPainter* painter)
     painter->save();
     painter->setFont(font_);
     painter->setPen(color_);
-    // drawText never interprets markup: the text is shown as it is.
-    painter->drawText(localRect(), int(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0), shownText());
+    // Drawn as drawText draws it, which never interprets markup: the text is shown as it is.
+    shaped_.draw(*painter, localRect(), int(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0), shownText(),
+                 contentVersion());
     painter->restore();
 }
 
@@ -294,8 +297,11 @@ void TvgMemo::paintContent(QPainter* painter)
     painter->setPen(color_);
     const Layout& laid = layout();
     painter->setFont(laid.font);
-    for (const auto& [index, rect] : laid.lines)
-        painter->drawText(rect, Qt::TextWordWrap, lines_[index]);
+    shapedLines_.resize(laid.lines.size());
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        const auto& [index, rect] = laid.lines[i];
+        shapedLines_[i].draw(*painter, rect, Qt::TextWordWrap, lines_[index], contentVersion());
+    }
     painter->restore();
 }
 
@@ -367,7 +373,7 @@ void TvgButton::paintContent(QPainter* painter)
     if (!text_.isEmpty()) {
         painter->setFont(font_);
         painter->setPen(enabled ? QColor(Qt::white) : QColor(0xA0, 0xA0, 0xA0));
-        painter->drawText(r, Qt::AlignCenter, text_);
+        shaped_.draw(*painter, r, Qt::AlignCenter, text_, contentVersion());
     }
     painter->restore();
 }
@@ -439,8 +445,9 @@ void TvgCheckable::paintContent(QPainter* painter)
     if (!text_.isEmpty()) {
         painter->setFont(font_);
         painter->setPen(captionColor());
-        painter->drawText(QRectF(square.right() + 5, 0, std::max<qreal>(0, width() - square.right() - 5), height()),
-                          Qt::AlignLeft | Qt::AlignVCenter, text_);
+        shaped_.draw(*painter,
+                     QRectF(square.right() + 5, 0, std::max<qreal>(0, width() - square.right() - 5), height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text_, contentVersion());
     }
     painter->restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vg/vg_object.h"
+#include "vg/vg_text.h"
 
 #include <QColor>
 #include <QFont>
@@ -83,6 +84,9 @@ private:
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap_ = false;
     Qt::TextElideMode elide_ = Qt::ElideNone;
+    // The cut text and the painted layout, each kept until the content changes.
+    mutable std::optional<std::pair<quint64, QString>> cut_;
+    KeptText shaped_;
 };
 
 // Read-only lines of plain text, word-wrapped, without scroll bars; the newest lines stay in
@@ -127,6 +131,8 @@ private:
 
     mutable std::optional<Layout> laidOut_;
     mutable quint64 laidOutVersion_ = 0;
+    // The shaped text of each line in view, in the layout's order.
+    std::vector<KeptText> shapedLines_;
     bool fit_ = false;
     QStringList lines_;
     int maxLines_ = 0;
@@ -163,6 +169,7 @@ private:
     QString text_;
     QFont font_;
     QPixmap picture_;
+    KeptText shaped_;
 };
 
 // What the check box and the radio button share: a plain-text caption beside a 14-pixel mark at
@@ -201,6 +208,7 @@ private:
     QColor color_ = Qt::white;
     bool checked_ = false;
     std::function<void()> onChange_;
+    KeptText shaped_;
 };
 
 // A check box with a plain-text caption. A left click toggles IsChecked; OnChange runs after

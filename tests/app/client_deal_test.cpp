@@ -42,16 +42,6 @@ protected:
         out << table().label_round_info->text() << QString::number(table().isVisible());
         return out;
     }
-
-    // Visible tiles laid on the table, the walls' and the hands'.
-    int visible_tiles()
-    {
-        int n = 0;
-        for (const auto& tile : scene().paiset_2d)
-            if (tile->pai_image_2d && tile->pai_image_2d->isVisible())
-                ++n;
-        return n;
-    }
 };
 
 TEST_F(ClientDealTest, SeatedAtAFourPlayerTableTheClientConfirmsAndShowsTheDealtTable)

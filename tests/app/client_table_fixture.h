@@ -21,6 +21,16 @@ protected:
     TMahjongEngine& mj() { return *form_table()->mj; }
     TTiles136Logic& scene() { return *form_table()->mj->tiles136; }
 
+    // Visible tiles laid on the table, the walls' and the hands'.
+    int visible_tiles()
+    {
+        int n = 0;
+        for (const auto& tile : scene().paiset_2d)
+            if (tile->pai_image_2d && tile->pai_image_2d->isVisible())
+                ++n;
+        return n;
+    }
+
     // Sends the lines, then a keep-alive, and waits until the client has answered it: every line
     // before it has been handled.
     void play(const QStringList& lines)

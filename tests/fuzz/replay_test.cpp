@@ -1,7 +1,11 @@
 // Every seed and every saved regression input of the fuzz targets, through the targets' own entry
 // functions, so that a fault a fuzzer once found stays found by the normal tests.
 #include "entries.h"
+#include "game/names.h"
+#include "i18n/i18n.h"
 #include "records/download_panel.h"
+#include "records/haihu_data.h"
+#include "records/record_opener.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +54,33 @@ TEST(FuzzEntry, ServerLinesLeaveNoAnnouncedRoundForTheNextInput)
     const auto rows = download->database().read_rows();
     ASSERT_TRUE(rows.has_value());
     EXPECT_TRUE(rows->empty());
+}
+
+// The record target's seeds hold rounds that end in a result given by id: each is read whole by
+// the log browser's reader, and its last move is that result, so that the fuzzer starts from a
+// round that reaches those codes.
+TEST(FuzzSeeds, RecordRoundsEndingInAResultByIdAreReadWhole)
+{
+    velmor::TI18n i18n;
+    for (const char* code : {"141", "143"}) {
+        SCOPED_TRACE(code);
+        QFile file(QStringLiteral(FUZZ_DIR "/record_xml/seeds/four_player_round_ends_%1.xml").arg(QLatin1String(code)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        auto entry = std::make_shared<velmor::THaihuData>();
+        entry->on_create_p();
+        QStringList debug;
+        const auto opened = velmor::open_record(entry, QString::fromUtf8(file.readAll()), velmor::text_lookup(i18n),
+                                                [&debug](const QString& line) { debug << line; });
+        ASSERT_TRUE(opened.has_value());
+        EXPECT_TRUE(debug.isEmpty()) << debug.join(u'\n').toStdString();
+        ASSERT_EQ(opened->rounds.size(), 1u);
+        const QStringList bulk = opened->rounds[0]->command_bulk.split(u'%', Qt::SkipEmptyParts);
+        ASSERT_GE(bulk.size(), 7);
+        const QStringList steps =
+            QString::fromUtf8(QByteArray::fromBase64(bulk[6].toUtf8())).split(u'#', Qt::SkipEmptyParts);
+        ASSERT_EQ(steps.size(), 31);
+        EXPECT_TRUE(steps.back().startsWith(QStringLiteral("m%%1%").arg(QLatin1String(code)))) << steps.back().toStdString();
+    }
 }
 
 } // namespace

@@ -54,6 +54,52 @@ TEST_P(TilePool, GrowsWhenAFaceRunsShortAndTheResetFreesAll)
         EXPECT_FALSE(pic->bool_in_use);
 }
 
+// A reset that resets the pools at several of its steps walks them once: at its end, or before a
+// picture is taken meanwhile, so that the take finds the pool as a reset left it.
+TEST_P(TilePool, ResetsUnderOneWalkWalkOnceAndLeaveThePoolsAsAWalkDoes)
+{
+    SceneFixture f(table());
+    auto& list = f.scene->array_of_pool[0][7];
+    ASSERT_EQ(list.size(), 2u);
+    const auto take_turned = [&] {
+        vg::TvgImage* pic = f.scene->get_tile_f(7, 0);
+        pic->setRotateAngle(90);
+        return pic;
+    };
+    vg::TvgImage* a = take_turned();
+    vg::TvgImage* b = take_turned();
+    const std::uint64_t before = f.scene->pool_walks();
+    {
+        const TTiles136Logic::PoolWalkOnce once(f.scene.get());
+        f.scene->init_pool_p();
+        f.scene->init_pool_p();
+        EXPECT_EQ(f.scene->pool_walks(), before) << "noted, not walked";
+        EXPECT_TRUE(a->bool_in_use);
+        // A take meanwhile walks first, and so finds the first free picture, not a new one.
+        EXPECT_EQ(f.scene->get_tile_f(7, 0), a);
+        EXPECT_EQ(f.scene->pool_walks(), before + 1);
+        EXPECT_EQ(a->rotateAngle(), 0);
+        EXPECT_EQ(list.size(), 2u);
+        {
+            const TTiles136Logic::PoolWalkOnce inner(f.scene.get());
+            f.scene->init_pool_p();
+        }
+        EXPECT_EQ(f.scene->pool_walks(), before + 1) << "an inner one leaves the walk to the outer";
+        b->setRotateAngle(180);
+    }
+    EXPECT_EQ(f.scene->pool_walks(), before + 2);
+    for (const auto& pic : list) {
+        EXPECT_FALSE(pic->bool_in_use);
+        EXPECT_EQ(pic->rotateAngle(), 0);
+    }
+    {
+        const TTiles136Logic::PoolWalkOnce idle(f.scene.get());
+    }
+    EXPECT_EQ(f.scene->pool_walks(), before + 2) << "no reset asked, no walk";
+    f.scene->init_pool_p();
+    EXPECT_EQ(f.scene->pool_walks(), before + 3) << "outside one, every reset walks";
+}
+
 TEST_P(TilePool, PicturesNeverMoveBetweenSets)
 {
     SceneFixture f(table());
