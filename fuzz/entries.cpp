@@ -1,5 +1,5 @@
 #include "entries.h"
-#include "game/mahjong_client_replay.h"
+#include "game/interpreters/mahjong_client_replay.h"
 
 #include "app/application.h"
 #include "app/form1.h"
@@ -11,7 +11,7 @@
 #include "base/data_folder.h"
 #include "base/diagnostics.h"
 #include "base/url_opener.h"
-#include "game/mahjong_engine_replay.h"
+#include "game/controllers/mahjong_engine_replay.h"
 #include "game/names.h"
 #include "i18n/i18n.h"
 #include "records/log_panel.h"

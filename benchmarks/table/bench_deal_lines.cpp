@@ -3,13 +3,13 @@
 // its scene: what a player who sits down or comes back waits for. And one frame of a table in
 // mid-hand with the physics on, while discards are thrown and settle.
 #include "deal_lines.h"
-#include "game/mahjong_client.h"
+#include "game/interpreters/mahjong_client.h"
 #include "live_controller.h"
 #include "fake_program.h"
 #include "play_lines.h"
 
-#include "game/interpreter_host.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/interpreter_host.h"
+#include "game/controllers/mahjong_engine.h"
 #include "media/picture_store.h"
 #include "media/sound_player.h"
 #include "net/line_sender.h"

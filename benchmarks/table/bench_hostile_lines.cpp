@@ -12,7 +12,7 @@
 #include "base/clock.h"
 #include "base/url_opener.h"
 #include "deal_lines.h"
-#include "game/mahjong_client.h"
+#include "game/interpreters/mahjong_client.h"
 #include "table/form_table.h"
 #include "vg/vg_stage.h"
 

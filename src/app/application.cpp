@@ -23,7 +23,7 @@
 #include "base/url_opener.h"
 #include "i18n/i18n.h"
 #include "i18n/missing_key_notice.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "media/picture_store.h"
 #include "media/sound_player.h"
 #include "records/download_panel.h"

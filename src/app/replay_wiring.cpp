@@ -1,7 +1,7 @@
 #include "app/replay_wiring.h"
 
-#include "game/mahjong_engine_replay.h"
-#include "game/replay_driver.h"
+#include "game/controllers/mahjong_engine_replay.h"
+#include "game/controllers/replay_driver.h"
 
 namespace velmor {
 

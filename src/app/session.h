@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/dispatcher.h"
-#include "game/interpreter_host.h"
+#include "game/controllers/interpreter_host.h"
 #include "net/server_connection.h"
 
 #include <QString>

@@ -10,8 +10,8 @@
 #include "base/log_categories.h"
 #include "base/tile_code.h"
 #include "i18n/i18n.h"
-#include "game/mahjong_client.h"
-#include "game/mahjong_engine.h"
+#include "game/interpreters/mahjong_client.h"
+#include "game/controllers/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 

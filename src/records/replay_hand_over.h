@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/diagnostics.h"
-#include "game/replay_driver.h"
+#include "game/controllers/replay_driver.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/timer.h"
-#include "game/replay_driver.h"
-#include "game/replay_link.h"
-#include "game/mahjong_engine_replay.h"
-#include "game/replay_window_host.h"
+#include "game/controllers/replay_driver.h"
+#include "game/controllers/replay_link.h"
+#include "game/controllers/mahjong_engine_replay.h"
+#include "game/controllers/replay_window_host.h"
 #include "game/sound_cues.h"
-#include "game/table_centre.h"
+#include "game/presentation/table_centre.h"
 #include "game/table_refs.h"
 #include "vg/vg_controls.h"
 #include "vg/vg_effects.h"

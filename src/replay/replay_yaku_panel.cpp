@@ -4,7 +4,7 @@
 
 #include "base/log_categories.h"
 #include "game/names.h"
-#include "game/replay_yaku_bar.h"
+#include "game/presentation/replay_yaku_bar.h"
 #include "game/yaku_text.h"
 #include "i18n/i18n.h"
 #include "scene/interpreter_state.h"

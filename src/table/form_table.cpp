@@ -2,7 +2,7 @@
 
 #include "base/log_categories.h"
 #include "game/size_presets.h"
-#include "game/table_centre.h"
+#include "game/presentation/table_centre.h"
 #include "game/table_layout.h"
 #include "game/table_limits.h"
 #include "i18n/i18n.h"

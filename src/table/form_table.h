@@ -2,9 +2,9 @@
 
 #include "base/settings.h"
 #include "base/timer.h"
-#include "game/mahjong_engine.h"
-#include "game/table_centre.h"
-#include "game/table_window_link.h"
+#include "game/controllers/mahjong_engine.h"
+#include "game/presentation/table_centre.h"
+#include "game/controllers/table_window_link.h"
 #include "table/twitter_link.h"
 #include "vg/vg_controls.h"
 #include "vg/vg_effects.h"

@@ -4,7 +4,7 @@
 
 #include "table/settings_panel.h"
 
-#include "game/seat_panels.h"
+#include "game/presentation/seat_panels.h"
 #include "i18n/i18n.h"
 #include "media/picture_store.h"
 #include "table/form_table.h"

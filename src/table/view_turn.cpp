@@ -4,7 +4,7 @@
 #include "table/form_table.h"
 
 #include "base/log_categories.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 #include "vg/vg_image.h"
 

@@ -5,7 +5,7 @@
 #include "deal_lines.h"
 
 #include "app/lobby.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 

@@ -5,7 +5,7 @@
 #include "client_table_fixture.h"
 #include "deal_lines.h"
 
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "media/sound_player.h"
 #include "media/sound_request.h"
 #include "scene/tiles136_logic.h"

@@ -7,7 +7,7 @@
 #include "deal_lines.h"
 
 #include "base/tile_code.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "records/download_panel.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"

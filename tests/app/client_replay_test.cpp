@@ -5,7 +5,7 @@
 #include "client_fixture.h"
 #include "records_test_util.h"
 
-#include "game/mahjong_engine_replay.h"
+#include "game/controllers/mahjong_engine_replay.h"
 #include "media/tile_pictures.h"
 #include "records/log_panel.h"
 #include "records/record_lists.h"

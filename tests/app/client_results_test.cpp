@@ -5,7 +5,7 @@
 #include "client_table_fixture.h"
 #include "deal_lines.h"
 
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "scene/play_geometry.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"

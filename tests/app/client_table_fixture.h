@@ -5,7 +5,7 @@
 #include "client_fixture.h"
 #include "deal_lines.h"
 
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 

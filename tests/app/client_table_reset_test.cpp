@@ -6,7 +6,7 @@
 #include "deal_lines.h"
 
 #include "app/form1.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 

@@ -2,7 +2,7 @@
 
 #include "client_fixture.h"
 
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "media/sound_player.h"
 #include "scene/template_store.h"
 #include "scene/tiles136_logic.h"

@@ -8,7 +8,7 @@
 #include "table_view_checks.h"
 
 #include "app/form1.h"
-#include "game/mahjong_client.h"
+#include "game/interpreters/mahjong_client.h"
 #include "game/table_layout.h"
 #include "i18n/i18n.h"
 #include "table/form_table.h"

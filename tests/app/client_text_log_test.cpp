@@ -8,7 +8,7 @@
 #include "play_lines.h"
 
 #include "base/cp932.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "table/form_table.h"
 
 #include <QDir>

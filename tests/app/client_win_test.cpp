@@ -7,7 +7,7 @@
 #include "deal_lines.h"
 
 #include "base/tile_code.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "scene/play_geometry.h"
 #include "scene/tehai_recognizer.h"
 #include "scene/tiles136_logic.h"

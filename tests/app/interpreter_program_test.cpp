@@ -1,8 +1,8 @@
 #include "client_fixture.h"
 
 #include "app/form1.h"
-#include "game/interpreter_host.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/interpreter_host.h"
+#include "game/controllers/mahjong_engine.h"
 #include "table/form_table.h"
 
 using namespace velmor;

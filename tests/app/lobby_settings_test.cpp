@@ -2,8 +2,8 @@
 
 #include "app/lobby_dialogs.h"
 #include "app/updater_dialog.h"
-#include "game/mahjong_client_replay.h"
-#include "game/mahjong_engine_replay.h"
+#include "game/interpreters/mahjong_client_replay.h"
+#include "game/controllers/mahjong_engine_replay.h"
 #include "replay/form_table_replay.h"
 #include "table/form_table.h"
 #include "base/ini_file.h"

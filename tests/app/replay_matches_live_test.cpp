@@ -7,7 +7,7 @@
 #include "client_table_fixture.h"
 #include "records_test_util.h"
 
-#include "game/mahjong_engine_replay.h"
+#include "game/controllers/mahjong_engine_replay.h"
 #include "records/log_panel.h"
 #include "records/record_lists.h"
 #include "replay/form_table_replay.h"

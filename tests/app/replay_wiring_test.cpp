@@ -1,8 +1,8 @@
 #include "app/replay_wiring.h"
-#include "game/mahjong_client_replay.h"
+#include "game/interpreters/mahjong_client_replay.h"
 
-#include "game/mahjong_engine_replay.h"
-#include "game/replay_driver.h"
+#include "game/controllers/mahjong_engine_replay.h"
+#include "game/controllers/replay_driver.h"
 
 #include "i18n/i18n.h"
 #include "records/haihu_data.h"

@@ -6,7 +6,7 @@
 #include "client_fixture.h"
 
 #include "app/lobby.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 

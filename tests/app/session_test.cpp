@@ -2,7 +2,7 @@
 
 #include "app/session.h"
 #include "base/settings.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "log_capture.h"
 #include "table/form_table.h"
 

@@ -4,8 +4,8 @@
 #include "client_fixture.h"
 
 #include "base/ini_file.h"
-#include "game/mahjong_engine.h"
-#include "game/mahjong_engine_replay.h"
+#include "game/controllers/mahjong_engine.h"
+#include "game/controllers/mahjong_engine_replay.h"
 #include "media/picture_store.h"
 #include "replay/form_table_replay.h"
 #include "scene/template_store.h"

@@ -4,7 +4,7 @@
 #include "client_fixture.h"
 
 #include "base/ini_file.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "media/picture_store.h"
 #include "replay/form_table_replay.h"
 #include "stored_defaults.h"

@@ -1,8 +1,8 @@
-#include "game/interpreter_host.h"
+#include "game/controllers/interpreter_host.h"
 #include "game/replay_interpreter_link.h"
-#include "game/table_window_link.h"
-#include "game/mahjong_client.h"
-#include "game/mahjong_engine.h"
+#include "game/controllers/table_window_link.h"
+#include "game/interpreters/mahjong_client.h"
+#include "game/controllers/mahjong_engine.h"
 
 #include "virtual_clock.h"
 

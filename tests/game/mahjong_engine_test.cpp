@@ -1,5 +1,5 @@
-#include "game/mahjong_engine.h"
-#include "game/mahjong_client.h"
+#include "game/controllers/mahjong_engine.h"
+#include "game/interpreters/mahjong_client.h"
 
 #include "i18n/i18n.h"
 #include "virtual_clock.h"

@@ -1,15 +1,15 @@
 // The countdown panel, the final result and the after-win chain built over a host of their own,
 // without a controller: what they ask of the table goes through PresentationHost.
 
-#include "game/countdown_panel.h"
-#include "game/final_result.h"
-#include "game/presentation.h"
-#include "game/score_panels.h"
+#include "game/presentation/countdown_panel.h"
+#include "game/presentation/final_result.h"
+#include "game/presentation/presentation.h"
+#include "game/presentation/score_panels.h"
 #include "game/sound_cues.h"
-#include "game/stick_box.h"
+#include "game/presentation/stick_box.h"
 #include "game/table_refs.h"
-#include "game/win_chains.h"
-#include "game/win_presentation.h"
+#include "game/presentation/win_chains.h"
+#include "game/presentation/win_presentation.h"
 #include "scene/interpreter_state.h"
 #include "scene/table_state.h"
 #include "scene/tiles136_logic.h"

@@ -1,4 +1,4 @@
-#include "game/replay_driver.h"
+#include "game/controllers/replay_driver.h"
 
 #include "virtual_clock.h"
 

@@ -1,7 +1,7 @@
 // The replay table's turn lamps with their glows, the remaining-dealer lamps, the layout of the
 // lamps and markers, and the seats found by wind.
 
-#include "game/mahjong_engine_replay.h"
+#include "game/controllers/mahjong_engine_replay.h"
 #include "vg/vg_effects.h"
 
 #include "virtual_clock.h"

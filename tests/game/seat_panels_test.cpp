@@ -1,8 +1,8 @@
 // Which server seat sits where, the first dealer, the level letters, the differences and the
 // remaining-dealer lamps.
 
-#include "game/mahjong_engine.h"
-#include "game/mahjong_client.h"
+#include "game/controllers/mahjong_engine.h"
+#include "game/interpreters/mahjong_client.h"
 
 #include "virtual_clock.h"
 #include "vg/vg_controls.h"

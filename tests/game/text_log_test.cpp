@@ -1,7 +1,7 @@
 // The text game log's action rows: fourteen entries to a row, a bare row for a hand without
 // entries, and no rows for a hand longer than eleven rows.
 
-#include "game/text_log.h"
+#include "game/controllers/text_log.h"
 
 #include <gtest/gtest.h>
 

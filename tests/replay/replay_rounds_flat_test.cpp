@@ -3,7 +3,7 @@
 #include "replay_window_fixture.h"
 
 #include "replay_round.h"
-#include "game/mahjong_engine_replay.h"
+#include "game/controllers/mahjong_engine_replay.h"
 #include "scene/tiles136_logic.h"
 #include "vg/vg_image.h"
 

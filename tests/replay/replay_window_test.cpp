@@ -4,7 +4,7 @@
 #include "base/ini_file.h"
 #include "media/country_list.h"
 #include "game/names.h"
-#include "game/replay_yaku_bar.h"
+#include "game/presentation/replay_yaku_bar.h"
 #include "game/size_presets.h"
 #include "scene/template_store.h"
 #include "media/sound_request.h"

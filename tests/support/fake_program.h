@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/interpreter_host.h"
+#include "game/controllers/interpreter_host.h"
 
 #include <QString>
 

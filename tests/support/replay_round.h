@@ -5,7 +5,7 @@
 
 #include "deal_lines.h"
 #include "play_lines.h"
-#include "game/replay_driver.h"
+#include "game/controllers/replay_driver.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 // A step of the table that fails ends without a word to the player, but names itself and its
 // category in the log once the velmor categories are switched on.
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "log_capture.h"
 #include "table_fixture.h"
 

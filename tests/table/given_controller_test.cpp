@@ -1,6 +1,6 @@
 #include "table_fixture.h"
 
-#include "game/mahjong_engine.h"
+#include "game/controllers/mahjong_engine.h"
 #include "scene/tiles136_logic.h"
 
 #include <gtest/gtest.h>

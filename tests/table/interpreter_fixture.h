@@ -6,7 +6,7 @@
 #include "table_fixture.h"
 
 #include "fake_program.h"
-#include "game/mahjong_client.h"
+#include "game/interpreters/mahjong_client.h"
 #include "i18n/i18n.h"
 #include "scene/tiles136_logic.h"
 

@@ -5,7 +5,7 @@
 #include "interpreter_fixture.h"
 #include "play_lines.h"
 
-#include "game/interpreter_host.h"
+#include "game/controllers/interpreter_host.h"
 #include "i18n/i18n.h"
 #include "scene/tiles136_logic.h"
 
