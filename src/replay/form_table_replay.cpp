@@ -604,33 +604,48 @@ void Tform_table_replay::img_digit_confClick(int colour)
     quietly(lcTable, QStringLiteral("img_digit_confClick"), [&] {
         if (colour < 0 || colour >= 5)
             return;
-        radio_digit[colour]->setChecked(true);
+        // Stored first: the rows are redrawn in the stored colour.
         if (links_.settings) {
             links_.settings->choices.digit_id_replay = colour;
             followedDigit_ = colour;
-            links_.settings->choicesWritten();
         }
-        if (mj)
-            mj->update_digit_p();
+        showDigitChoice(colour);
+        if (links_.settings)
+            links_.settings->choicesWritten();
     });
+}
+
+bool Tform_table_replay::showDigitChoice(int colour)
+{
+    if (colour < 0 || colour >= 5)
+        return false;
+    radio_digit[colour]->setChecked(true);
+    if (mj)
+        mj->update_digit_p();
+    return true;
 }
 
 void Tform_table_replay::img_mat_selectClick(int mat)
 {
     quietly(lcTable, QStringLiteral("img_mat_selectClick"), [&] {
-        if (mat < 0 || mat >= 3)
+        if (!showMatChoice(mat) || !links_.settings)
             return;
-        for (int m = 0; m < 3; ++m) {
-            radio_mat_select[m]->setChecked(m == mat);
-            effect_mat_select[m]->setEnabled(m == mat);
-        }
-        set_mat_picture_p(mat);
-        if (links_.settings) {
-            links_.settings->choices.mat_replay = mat;
-            followedMat_ = mat;
-            links_.settings->choicesWritten();
-        }
+        links_.settings->choices.mat_replay = mat;
+        followedMat_ = mat;
+        links_.settings->choicesWritten();
     });
+}
+
+bool Tform_table_replay::showMatChoice(int mat)
+{
+    if (mat < 0 || mat >= 3)
+        return false;
+    for (int m = 0; m < 3; ++m) {
+        radio_mat_select[m]->setChecked(m == mat);
+        effect_mat_select[m]->setEnabled(m == mat);
+    }
+    set_mat_picture_p(mat);
+    return true;
 }
 
 int Tform_table_replay::sound_id() const { return links_.settings ? links_.settings->choices.sound_id_replay : 0; }
@@ -639,17 +654,17 @@ void Tform_table_replay::followSettings()
 {
     if (!links_.settings)
         return;
+    // Only what is shown follows: the stored values are the ones just read.
     const auto follow = [this] {
         const ChoiceSettings& c = links_.settings->choices;
         if (c.digit_id_replay != followedDigit_) {
             followedDigit_ = c.digit_id_replay;
             // Blue is chosen in the settings window only; the panel's radios stop at white.
-            if (c.digit_id_replay < 5)
-                img_digit_confClick(c.digit_id_replay);
+            quietly(lcTable, QStringLiteral("follow digit colour"), [&] { showDigitChoice(c.digit_id_replay); });
         }
         if (c.mat_replay != followedMat_) {
             followedMat_ = c.mat_replay;
-            img_mat_selectClick(c.mat_replay);
+            quietly(lcTable, QStringLiteral("follow mat"), [&] { showMatChoice(c.mat_replay); });
         }
     };
     follow();

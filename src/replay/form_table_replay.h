@@ -278,6 +278,9 @@ private:
     QPixmap picture_p(const QString& name) const;
 
     Links links_;
+    // The panel's part of a choice, without storing it: false for a colour or mat it does not offer.
+    bool showDigitChoice(int colour);
+    bool showMatChoice(int mat);
     int followedDigit_ = -1, followedMat_ = -1;
     std::unique_ptr<ReplayControlsView> controls_view_;
     std::unique_ptr<ReplayDriver> own_driver_;
