@@ -117,8 +117,7 @@ void Tform1::afterDisconnect_p()
     ServerConnection& c = clsock();
     c.connected = false;
     session_.set_tyakuseki(false);
-    session_.set_clientStarting(false);
-    session_.set_playingMJ(false);
+    session_.clearGameFlags();
     if (Tlogin* l = login()) {
         l->connectB->setEnabled(true);
         l->newloginB->setEnabled(true);

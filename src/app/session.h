@@ -52,6 +52,13 @@ public:
     // A seat is reserved or taken at a table (`tyakuseki`).
     bool tyakuseki() const { return clsock_.tyakuseki; }
     void set_tyakuseki(bool on) { clsock_.tyakuseki = on; }
+    // No game is starting or being played: at a new seat, when the player leaves the table and
+    // when the connection ends (the last two clear the seat too).
+    void clearGameFlags()
+    {
+        clsock_.clientStarting = false;
+        clsock_.playingMJ = false;
+    }
 
     // --- InterpreterHost ---
     bool playingMJ() const override { return clsock_.playingMJ; }

@@ -130,9 +130,7 @@ void TableWindowTarget::hdSitDown_p(const QStringList& f)
         return;
     tile_selector_p();
     table_.mj->initMJ_p();
-    Session& session = form1_.session();
-    session.set_clientStarting(false);
-    session.set_playingMJ(false);
+    form1_.session().clearGameFlags();
     table_.memo_table->clear();
     if (table_.mj->client)
         table_.mj->client->recovering = true;
@@ -152,10 +150,8 @@ void TableWindowTarget::hdBackToTable_p(const QStringList& f)
     }
     if (!table_.mj)
         return;
-    Session& session = form1_.session();
     take_seat_p(f[4], f, 1, 2, 3);
-    session.set_clientStarting(false);
-    session.set_playingMJ(false);
+    form1_.session().clearGameFlags();
     table_.memo_table->clear();
     tile_selector_p();
     table_.mj->initMJ_p();
@@ -391,8 +387,7 @@ void getOutFromTable_p(Tform1& form1, Tform_table& table)
             table.memo_table->clear();
         Session& session = form1.session();
         session.set_tyakuseki(false);
-        session.set_clientStarting(false);
-        session.set_playingMJ(false);
+        session.clearGameFlags();
         if (l)
             l->kansenNinzu = 0;
         if (mj) {
