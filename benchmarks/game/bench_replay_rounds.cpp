@@ -2,9 +2,9 @@
 // setting lines) and run to its end without animation, through the real replay controller,
 // interpreter and scene. Rewinding and jumping do the same work, so this is what they cost.
 #include "base/random.h"
-#include "game/interpreters/mahjong_client_replay.h"
 #include "game/controllers/mahjong_engine_replay.h"
 #include "game/controllers/replay_driver.h"
+#include "game/interpreters/mahjong_client_replay.h"
 #include "scene/tiles136_logic.h"
 
 #include "deal_lines.h"

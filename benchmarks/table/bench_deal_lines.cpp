@@ -3,9 +3,9 @@
 // its scene: what a player who sits down or comes back waits for. And one frame of a table in
 // mid-hand with the physics on, while discards are thrown and settle.
 #include "deal_lines.h"
+#include "fake_program.h"
 #include "game/interpreters/mahjong_client.h"
 #include "live_controller.h"
-#include "fake_program.h"
 #include "play_lines.h"
 
 #include "game/controllers/interpreter_host.h"

@@ -9,8 +9,8 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "base/split.h"
-#include "game/interpreters/mahjong_client.h"
 #include "game/controllers/mahjong_engine.h"
+#include "game/interpreters/mahjong_client.h"
 #include "records/download_panel.h"
 #include "table/form_table.h"
 

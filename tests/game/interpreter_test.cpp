@@ -1,8 +1,8 @@
 #include "game/controllers/interpreter_host.h"
-#include "game/replay_interpreter_link.h"
+#include "game/controllers/mahjong_engine.h"
 #include "game/controllers/table_window_link.h"
 #include "game/interpreters/mahjong_client.h"
-#include "game/controllers/mahjong_engine.h"
+#include "game/replay_interpreter_link.h"
 
 #include "virtual_clock.h"
 

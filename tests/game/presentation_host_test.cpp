@@ -5,18 +5,18 @@
 #include "game/presentation/final_result.h"
 #include "game/presentation/presentation.h"
 #include "game/presentation/score_panels.h"
-#include "game/sound_cues.h"
 #include "game/presentation/stick_box.h"
-#include "game/table_refs.h"
 #include "game/presentation/win_chains.h"
 #include "game/presentation/win_presentation.h"
+#include "game/sound_cues.h"
+#include "game/table_refs.h"
 #include "scene/interpreter_state.h"
 #include "scene/table_state.h"
 #include "scene/tiles136_logic.h"
 
-#include "virtual_clock.h"
 #include "vg/vg_controls.h"
 #include "vg/vg_stage.h"
+#include "virtual_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The stepping driver over the real replay controller and interpreter: a played round stepped,
 // rewound and run to its end, and broken rounds stopping at their last good step.
 #include "base/random.h"
-#include "game/interpreters/mahjong_client_replay.h"
 #include "game/controllers/mahjong_engine_replay.h"
 #include "game/controllers/replay_driver.h"
+#include "game/interpreters/mahjong_client_replay.h"
 
 #include "../scene/scene_fixture.h"
 #include "deal_lines.h"

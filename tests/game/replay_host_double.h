@@ -4,9 +4,9 @@
 // per call ("paiSoundPlay_p 1"), and keeps the memo's lines apart.
 
 #include "base/random.h"
-#include "game/interpreters/mahjong_client_replay.h"
 #include "game/controllers/mahjong_engine_replay.h"
 #include "game/controllers/replay_window_host.h"
+#include "game/interpreters/mahjong_client_replay.h"
 #include "game/sound_cues.h"
 #include "game/table_refs.h"
 #include "vg/vg_controls.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/interpreters/mahjong_client.h"
 #include "game/controllers/mahjong_engine.h"
+#include "game/interpreters/mahjong_client.h"
 
 #include <memory>
 

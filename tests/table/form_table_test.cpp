@@ -1,5 +1,5 @@
-#include "table_fixture.h"
 #include "game/interpreters/mahjong_client.h"
+#include "table_fixture.h"
 
 #include "game/names.h"
 #include "game/size_presets.h"

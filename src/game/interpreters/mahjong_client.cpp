@@ -4,9 +4,9 @@
 #include "base/log_categories.h"
 #include "game/controllers/interpreter_host.h"
 #include "game/controllers/mahjong_engine.h"
+#include "game/controllers/text_log.h"
 #include "game/play_steps.h"
 #include "game/sound_cues.h"
-#include "game/controllers/text_log.h"
 
 #include <QCoreApplication>
 

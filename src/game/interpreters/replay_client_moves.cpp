@@ -7,8 +7,8 @@
 #include "base/input_text.h"
 #include "base/log_categories.h"
 #include "base/tile_code.h"
-#include "game/line_readers.h"
 #include "game/controllers/mahjong_engine_replay.h"
+#include "game/line_readers.h"
 #include "game/play_steps.h"
 #include "media/tile_pictures.h"
 

@@ -5,8 +5,8 @@
 
 #include "base/input_text.h"
 #include "base/log_categories.h"
-#include "game/line_readers.h"
 #include "game/controllers/mahjong_engine_replay.h"
+#include "game/line_readers.h"
 
 namespace velmor {
 

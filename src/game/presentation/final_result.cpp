@@ -4,9 +4,9 @@
 
 #include "base/log_categories.h"
 #include "game/presentation/presentation.h"
+#include "game/presentation/win_chains.h"
 #include "game/sound_cues.h"
 #include "game/table_refs.h"
-#include "game/presentation/win_chains.h"
 #include "scene/table_state.h"
 
 namespace velmor {
