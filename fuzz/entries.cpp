@@ -35,10 +35,12 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -196,23 +198,39 @@ QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
 // Long enough for the longest timer chain a line can start (the next-hand watchdog's minute).
 constexpr qint64 kSettleMs = 61000;
 
-// True when the only timers still armed are those that tick whatever the lines were and whose
-// tick changes nothing now: the keep-alive (the fuzzed client never connects, so it sends
-// nothing), the next-hand watchdog while no game is played (it counts only during one), and the
-// physics tick while every body sleeps. Any other waiting callback is a chain still running.
-bool onlyIdleTimersArmed(VirtualClock& clock)
+// What is still armed after an input's lines: a timer chain; the physics tick alone, while bodies
+// still move; or only the timers that tick whatever the lines were and whose tick changes nothing
+// now: the keep-alive (the fuzzed client never connects, so it sends nothing), the next-hand
+// watchdog while no game is played (it counts only during one), and the physics tick while every
+// body sleeps.
+enum class Armed { Chain, PhysicsAlone, Idle };
+
+Armed armedTimers(VirtualClock& clock)
 {
     ServerConnection& connection = form1()->clsock();
-    std::vector<Clock::CallbackId> idle{connection.pingTimer.pendingCallback()};
+    // Asked at every tick of a settle: nothing allocated.
+    std::array<Clock::CallbackId, 4> idle{connection.pingTimer.pendingCallback()};
+    std::size_t n = 1;
     if (!connection.playingMJ)
-        idle.push_back(connection.nextTimer.pendingCallback());
+        idle[n++] = connection.nextTimer.pendingCallback();
+    Clock::CallbackId physics = 0;
     if (Tform_table* table = form_table(); table && table->mj && table->mj->tiles136) {
         TTiles136Logic& scene = *table->mj->tiles136;
         if (!scene.physics() || scene.physics()->at_rest())
-            idle.push_back(scene.timer_physics.pendingCallback());
+            idle[n++] = scene.timer_physics.pendingCallback();
+        else
+            physics = scene.timer_physics.pendingCallback();
     }
-    return clock.onlyPending(idle);
+    if (clock.onlyPending(std::span(idle.data(), n)))
+        return Armed::Idle;
+    idle[n++] = physics;
+    return physics != 0 && clock.onlyPending(std::span(idle.data(), n)) ? Armed::PhysicsAlone : Armed::Chain;
 }
+
+// Ticks of the physics alone after which moving bodies count as settled too. The first ticks step
+// the world and move the sprites; stepping a pile of discards on until every body sleeps took a
+// second and more of ticks, up to a third of the target's time, and runs no other code.
+constexpr int kPhysicsTicksAlone = 4;
 
 // Runs the clock up to kSettleMs on, so that every timer chain the input started runs to its end,
 // and stops early once only idle timers are left: ticking them on to the minute's end costs most
@@ -223,13 +241,19 @@ void settle(VirtualClock& clock)
 {
     const qint64 end = clock.nowMs() + kSettleMs;
     bool quietBefore = false;
+    int physicsAlone = 0;
+    const auto quietAfter = [&physicsAlone](Armed armed) {
+        return armed == Armed::Idle || (armed == Armed::PhysicsAlone && physicsAlone > kPhysicsTicksAlone);
+    };
     while (const std::optional<qint64> due = clock.nextDue()) {
         if (*due > end)
             break;
-        bool quiet = onlyIdleTimersArmed(clock);
+        const Armed armed = armedTimers(clock);
+        physicsAlone = armed == Armed::PhysicsAlone ? physicsAlone + 1 : 0;
+        bool quiet = quietAfter(armed);
         if (quiet) {
             QCoreApplication::processEvents();
-            quiet = onlyIdleTimersArmed(clock);
+            quiet = quietAfter(armedTimers(clock));
         }
         if (quiet && quietBefore)
             return;

@@ -128,9 +128,7 @@ Named draw_sticks_and_digits()
         out.emplace_back(QStringLiteral("img_stick%1_v").arg(value), paint::stick(value, true));
     for (int colour = 0; colour < kDigitColourCount; ++colour)
         for (int glyph = 0; glyph < kDigitGlyphCount; ++glyph)
-            out.emplace_back(QStringLiteral("img_digit_") + QLatin1String(kGlyphNames[static_cast<std::size_t>(glyph)]) + u'_' +
-                                 QLatin1String(kColourNames[static_cast<std::size_t>(colour)]),
-                             paint::digit(glyph, colour));
+            out.emplace_back(digit_template_name(glyph, colour), paint::digit(glyph, colour));
     // The configuration panel offers five of the six colours.
     for (int colour = 0; colour < 5; ++colour)
         out.emplace_back(QStringLiteral("img_digit_conf_") + QLatin1String(kColourNames[static_cast<std::size_t>(colour)]),
@@ -239,6 +237,22 @@ QString digit_glyph_name(int glyph)
 QString digit_colour_name(int colour)
 {
     return colour >= 0 && colour < kDigitColourCount ? QString::fromLatin1(kColourNames[static_cast<std::size_t>(colour)]) : QString();
+}
+
+QString digit_template_name(int glyph, int colour)
+{
+    if (glyph < 0 || glyph >= kDigitGlyphCount || colour < 0 || colour >= kDigitColourCount)
+        return {};
+    // Made once: a score row looks up a glyph by this name for each digit it shows.
+    static const auto names = [] {
+        std::array<std::array<QString, kDigitColourCount>, kDigitGlyphCount> all;
+        for (int g = 0; g < kDigitGlyphCount; ++g)
+            for (int c = 0; c < kDigitColourCount; ++c)
+                all[static_cast<std::size_t>(g)][static_cast<std::size_t>(c)] =
+                    QStringLiteral("img_digit_") + digit_glyph_name(g) + u'_' + digit_colour_name(c);
+        return all;
+    }();
+    return names[static_cast<std::size_t>(glyph)][static_cast<std::size_t>(colour)];
 }
 
 QString mat_colour_name(int mat)
@@ -419,11 +433,8 @@ const QPixmap& PictureStore::stick(int value, int type) const
 
 const QPixmap& PictureStore::digit(int glyph, int colour) const
 {
-    const QString g = digit_glyph_name(glyph);
-    const QString c = digit_colour_name(colour);
-    if (g.isEmpty() || c.isEmpty())
-        return placeholder_;
-    return picture(QStringLiteral("img_digit_") + g + u'_' + c);
+    const QString name = digit_template_name(glyph, colour);
+    return name.isEmpty() ? placeholder_ : picture(name);
 }
 
 const QPixmap& PictureStore::flag(int countryId) const

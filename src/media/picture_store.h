@@ -124,6 +124,8 @@ private:
 // Digit glyph and colour names: "0" .. "9", "plus", "minus", "point"; "yellow" .. "blue".
 QString digit_glyph_name(int glyph);
 QString digit_colour_name(int colour);
+// "img_digit_<glyph>_<colour>"; empty for a glyph or colour out of range.
+QString digit_template_name(int glyph, int colour);
 constexpr int kDigitGlyphCount = 13;
 constexpr int kDigitColourCount = 6;
 // Mat names: "blue", "green", "black" (the pictures "img_mat_<name>", "img_mat_select_<name>").

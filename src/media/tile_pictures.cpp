@@ -68,7 +68,17 @@ QString tile_template_name(int code, int set)
 {
     if (!valid_picture_code(code) || !valid_picture_set(set))
         return {};
-    return QStringLiteral("img_") + tile_face_name(code) + u'_' + seat_suffix(set);
+    // Made once: every tile laid on the table looks its template up by this name, and building it
+    // each time was a good part of a deal's cost. Copies share the text.
+    static const auto names = [] {
+        std::array<std::array<QString, kPictureSetCount>, kPictureCodeCount> all;
+        for (int c = 0; c < kPictureCodeCount; ++c)
+            for (int s = 0; s < kPictureSetCount; ++s)
+                all[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] =
+                    QStringLiteral("img_") + tile_face_name(c) + u'_' + seat_suffix(s);
+        return all;
+    }();
+    return names[static_cast<std::size_t>(code)][static_cast<std::size_t>(set)];
 }
 
 QSize tile_template_size(int code, int set)

@@ -54,7 +54,7 @@ std::unique_ptr<vg::TvgImage> ScoreDigits::get_digit_f(int number_, int type_)
 {
     const vg::TvgImage* tmpl = nullptr;
     if (in_range(number_, kDigitGlyphCount) && in_range(type_, kDigitColourCount) && templates)
-        tmpl = templates(QStringLiteral("img_digit_") + digit_glyph_name(number_) + u'_' + digit_colour_name(type_));
+        tmpl = templates(digit_template_name(number_, type_));
     if (!tmpl) {
         if (!profile.missing_template_text.isEmpty())
             host.diagnostic_p(profile.missing_template_text);
