@@ -42,7 +42,6 @@
 #include <optional>
 #include <span>
 #include <utility>
-#include <vector>
 
 namespace velmor::fuzz {
 

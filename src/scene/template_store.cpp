@@ -13,13 +13,6 @@ QString stick_name(int value, int type)
 {
     return QStringLiteral("img_stick%1_").arg(value) + (type == 0 ? u'h' : u'v');
 }
-
-QString digit_name(int glyph, int colour)
-{
-    const QString g = digit_glyph_name(glyph);
-    const QString c = digit_colour_name(colour);
-    return g.isEmpty() || c.isEmpty() ? QString() : QStringLiteral("img_digit_") + g + u'_' + c;
-}
 } // namespace
 
 TemplateStore::TemplateStore(const PictureStore& pictures)
@@ -32,7 +25,7 @@ TemplateStore::TemplateStore(const PictureStore& pictures)
             add(stick_name(value, type), pictures);
     for (int colour = 0; colour < kDigitColourCount; ++colour)
         for (int glyph = 0; glyph < kDigitGlyphCount; ++glyph)
-            add(digit_name(glyph, colour), pictures);
+            add(digit_template_name(glyph, colour), pictures);
     // The seat panels' flags: the scenes clone one per seat and country.
     for (int id = 0; id < kFlagCount; ++id)
         add(QStringLiteral("flag_%1").arg(id), pictures);
@@ -72,7 +65,7 @@ const vg::TvgImage* TemplateStore::stick(int value, int type) const
 
 const vg::TvgImage* TemplateStore::digit(int glyph, int colour) const
 {
-    const QString name = digit_name(glyph, colour);
+    const QString name = digit_template_name(glyph, colour);
     return name.isEmpty() ? nullptr : find(name);
 }
 
