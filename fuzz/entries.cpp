@@ -407,12 +407,12 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     const auto closeConnection = [&form] {
         form.disconnect_p();
         clearMemo(form.output);
-        clearMemo(form_log()->Memo1);
+        form_log()->Memo1.clear();
         if (Tform_table* table = form_table())
             clearMemo(table->memo_table);
         if (Tform_download* download = form_download()) {
             forgetAnnouncedRounds(*download);
-            clearMemo(download->Memo1);
+            download->Memo1.clear();
         }
     };
     if (!std::exchange(closed, false)) {
@@ -458,7 +458,7 @@ std::string pushedInsert(const std::uint8_t* data, std::size_t size)
     // every reload slower, and memory kept from one input to the next sets off the leak check.
     clearRecords(database);
     log.load_db_p();
-    log.Memo1->clear();
+    log.Memo1.clear();
     QCoreApplication::processEvents();
     return fault;
 }

@@ -10,12 +10,12 @@
 
 #include <QAbstractTableModel>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -153,9 +153,6 @@ void Tform_download::build_ui()
     QStatusBar* status = make_status_panels(this, status_panels, this, 300 / 4);
     status->setObjectName(QStringLiteral("StatusBar1"));
     outer->addWidget(status);
-
-    // Diagnostics go to a memo the player never sees.
-    Memo1 = make_diagnostics_memo(this);
 }
 
 void Tform_download::register_captions()
@@ -317,7 +314,7 @@ void Tform_download::show_db_status_p() { show_file_status(status_panels, db_.pa
 
 void Tform_download::debug_p(const QString& text)
 {
-    append_diagnostic(*Memo1, text);
+    Memo1.append(text);
 }
 
 void Tform_download::not_stored_p(const QString& file, const QString& reason)

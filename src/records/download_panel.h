@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/timer.h"
+#include "records/diagnostics_memo.h"
 #include "records/download_data.h"
 #include "records/round_downloads.h"
 
@@ -13,7 +14,6 @@
 
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QTableView;
 class QToolButton;
 
@@ -71,7 +71,7 @@ public:
 
     QTableView* ListView_all = nullptr;
     QMenu* PopupMenu_all = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    DiagnosticsMemo Memo1;
     std::array<QLabel*, 3> status_panels{};
     QToolButton* button_update = nullptr;
     QToolButton* button_haihu = nullptr;

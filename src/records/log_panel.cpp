@@ -20,9 +20,8 @@
 #include <QShowEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -339,9 +338,6 @@ void Tform_log::build_ui()
     QStatusBar* status = make_status_panels(this, status_panels, this, 300);
     status->setSizeGripEnabled(true);
     outer->addWidget(status);
-
-    // Diagnostics go to a memo the player never sees.
-    Memo1 = make_diagnostics_memo(this);
 }
 
 void Tform_log::track_column_widths(QTableView* view, int* first, int* second)
@@ -881,7 +877,7 @@ void Tform_log::status_p(const QString& text, int milliseconds)
 
 void Tform_log::debug_p(const QString& text)
 {
-    append_diagnostic(*Memo1, text);
+    Memo1.append(text);
 }
 
 qint64 Tform_log::FileSize(const QString& name) { return file_size(name); }

@@ -2,6 +2,7 @@
 
 #include "base/settings.h"
 #include "base/timer.h"
+#include "records/diagnostics_memo.h"
 #include "records/record_db.h"
 #include "records/record_lists.h"
 #include "records/record_opener.h"
@@ -20,7 +21,6 @@
 
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QSplitter;
 class QStackedWidget;
 class QTableView;
@@ -144,7 +144,7 @@ public:
     QTableView* list_view(int list) const { return views_.at(static_cast<std::size_t>(list)); }
     QTableView* ListView2 = nullptr;
     QMenu* PopupMenu_round = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    DiagnosticsMemo Memo1;
     std::array<QLabel*, 3> status_panels{};
     // The selected row of a list view, or -1.
     int selected_row(int list) const;

@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QWidget>
@@ -13,8 +11,6 @@
 namespace velmor {
 
 namespace {
-constexpr int kMemoLines = 1000;
-constexpr qsizetype kMemoLineChars = 500;
 constexpr int kPanelWidths[3] = {500, 80, 300};
 } // namespace
 
@@ -60,21 +56,6 @@ QStatusBar* make_status_panels(QWidget* owner, std::array<QLabel*, 3>& panels, Q
     }
     status->installEventFilter(filter);
     return status;
-}
-
-QPlainTextEdit* make_diagnostics_memo(QWidget* owner)
-{
-    auto* memo = new QPlainTextEdit(owner);
-    memo->setReadOnly(true);
-    memo->setMaximumBlockCount(kMemoLines);
-    memo->hide();
-    return memo;
-}
-
-void append_diagnostic(QPlainTextEdit& memo, const QString& text)
-{
-    memo.appendPlainText(text.size() <= kMemoLineChars ? text : text.left(kMemoLineChars) + QStringLiteral("..."));
-    memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
 }
 
 qint64 file_size(const QString& path)

@@ -7,7 +7,6 @@
 
 class QLabel;
 class QObject;
-class QPlainTextEdit;
 class QStatusBar;
 class QToolButton;
 class QWidget;
@@ -30,11 +29,6 @@ QWidget* make_tool_row(QWidget* owner, const std::array<ToolButtonSpec, 3>& spec
 // right-aligned last one; every label shows plain text and reports its events to `filter`.
 // `lastMinimumWidth` is the last panel's smallest width.
 QStatusBar* make_status_panels(QWidget* owner, std::array<QLabel*, 3>& panels, QObject* filter, int lastMinimumWidth);
-
-// The diagnostics memo of a record window. It is never shown, so it only keeps its latest lines,
-// each cut to a fixed length, which keeps it below a megabyte however long the program runs.
-QPlainTextEdit* make_diagnostics_memo(QWidget* owner);
-void append_diagnostic(QPlainTextEdit& memo, const QString& text);
 
 // The file's size in bytes, or -1 when there is no such file.
 qint64 file_size(const QString& path);

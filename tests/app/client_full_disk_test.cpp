@@ -93,7 +93,7 @@ TEST_F(ClientFullDiskTest, ARecordThatCannotBeStoredIsToldInTheLogBrowsersStatus
     shoot(log, "full_disk_log_browser");
     EXPECT_EQ(log.lists().count(RecordLists::All), 0);
     EXPECT_EQ(count_rows(data_path("velmor.db"), "table_sqlite_log"), 0);
-    EXPECT_TRUE(log.Memo1->toPlainText().contains(QLatin1String("ESQLiteException"))) << log.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(log.Memo1.toPlainText().contains(QLatin1String("ESQLiteException"))) << log.Memo1.toPlainText().toStdString();
     // The next record, with room again, is stored and the message goes in time.
     GameRow next;
     next.log_id = 4712;
@@ -126,8 +126,8 @@ TEST_F(ClientFullDiskTest, ARoundFileOrStampThatCannotBeStoredIsToldInTheDownloa
     // Nothing under the file's name: not the part the disk took either.
     EXPECT_FALSE(QFile::exists(data_path("data/tiles_password/512/7/password.zip")));
     EXPECT_TRUE(list.data_list()[0].password_date.isEmpty());
-    EXPECT_TRUE(list.Memo1->toPlainText().contains(QLatin1String("round file not stored: ")))
-        << list.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(list.Memo1.toPlainText().contains(QLatin1String("round file not stored: ")))
+        << list.Memo1.toPlainText().toStdString();
     clock.advance(10000);
     EXPECT_TRUE(status(list.status_panels).isEmpty());
 
@@ -139,8 +139,8 @@ TEST_F(ClientFullDiskTest, ARoundFileOrStampThatCannotBeStoredIsToldInTheDownloa
     }
     EXPECT_EQ(status(list.status_panels), message);
     EXPECT_EQ(list.data_list().size(), 1U);
-    EXPECT_TRUE(list.Memo1->toPlainText().contains(QLatin1String("ESQLiteException")))
-        << list.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(list.Memo1.toPlainText().contains(QLatin1String("ESQLiteException")))
+        << list.Memo1.toPlainText().toStdString();
 }
 
 } // namespace velmor::test

@@ -50,7 +50,7 @@ TEST(FuzzEntry, ServerLinesLeaveNoAnnouncedRoundForTheNextInput)
     EXPECT_TRUE(download->data_list().empty());
     EXPECT_TRUE(download->current_log_id.isEmpty());
     EXPECT_TRUE(download->current_kyoku_id.isEmpty());
-    EXPECT_TRUE(download->Memo1->document()->isEmpty());
+    EXPECT_TRUE(download->Memo1.isEmpty());
     const auto rows = download->database().read_rows();
     ASSERT_TRUE(rows.has_value());
     EXPECT_TRUE(rows->empty());

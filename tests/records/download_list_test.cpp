@@ -125,12 +125,12 @@ TEST(DownloadList, IdsThatAreNoNumbersWriteNoRowAndStampNothing)
     EXPECT_EQ(stored("path_tiles"), "");
     EXPECT_EQ(stored("path_password"), "");
     EXPECT_TRUE(d.current_log_id.isEmpty());
-    EXPECT_TRUE(d.Memo1->toPlainText().contains("before_round_start_p ignored round ids"));
+    EXPECT_TRUE(d.Memo1.toPlainText().contains("before_round_start_p ignored round ids"));
     // An empty id is no announcement: nothing is written and nothing said.
-    d.Memo1->clear();
+    d.Memo1.clear();
     d.before_round_start_p("", "7");
     EXPECT_EQ(test::count_rows(data_path("timestamps.db"), "table_sqlite_timestamps"), 1);
-    EXPECT_TRUE(d.Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(d.Memo1.toPlainText().isEmpty());
 }
 
 TEST(DownloadList, TimesAreShownInWholeStandardHoursFromUtc)
@@ -158,7 +158,7 @@ TEST(DownloadList, TimesAreShownInWholeStandardHoursFromUtc)
     TI18n i18n;
     Tform_download d(i18n);
     EXPECT_EQ(d.to_local_datetime_f("later", 9), "later");
-    EXPECT_TRUE(d.Memo1->toPlainText().contains("later"));
+    EXPECT_TRUE(d.Memo1.toPlainText().contains("later"));
 }
 
 TEST(DownloadList, DoubleClickOpensTheRowsFoldersMadeFromItsIdsAndCaptionsFollowTheLanguage)
@@ -191,7 +191,7 @@ TEST(DownloadList, DoubleClickOpensTheRowsFoldersMadeFromItsIdsAndCaptionsFollow
     }
     EXPECT_EQ(opened, (QStringList{data_path("data/tiles_data/514/9"), data_path("data/tiles_data/512/7"),
                                    data_path("data/tiles_password/512/7")}));
-    EXPECT_TRUE(d.Memo1->toPlainText().contains("ListView_allDblClick: no folder of round 514/9"));
+    EXPECT_TRUE(d.Memo1.toPlainText().contains("ListView_allDblClick: no folder of round 514/9"));
 
     auto header = [&](int c) { return d.ListView_all->model()->headerData(c, Qt::Horizontal).toString(); };
     EXPECT_EQ(header(0), QString::fromUtf8("牌データ"));

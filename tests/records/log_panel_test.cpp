@@ -139,7 +139,7 @@ TEST(LogPanel, OpeningAGameFromAnyListReadsItsRecord)
     EXPECT_EQ(log.ListView2->model()->rowCount(), 0);
     EXPECT_EQ(log.haihu, opened);
     EXPECT_EQ(log.visible_list(), RecordLists::Player4);
-    EXPECT_TRUE(log.Memo1->toPlainText().isEmpty()) << log.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(log.Memo1.toPlainText().isEmpty()) << log.Memo1.toPlainText().toStdString();
 }
 
 TEST(LogPanel, StatusBarDoubleClickOpensTheDataFolder)
@@ -204,17 +204,17 @@ TEST(LogPanel, DiagnosticsMemoKeepsOnlyTheLatestLinesCutShort)
     const QByteArray pushed = test::pushed(test::insert_sql(huge));
     for (int i = 0; i < 8; ++i)
         log.process_insert_p(pushed);
-    const QStringList lines = log.Memo1->toPlainText().split(u'\n');
+    const QStringList lines = log.Memo1.toPlainText().split(u'\n');
     ASSERT_EQ(lines.size(), 8 * 3);
     EXPECT_TRUE(lines[2].startsWith("insert into table_sqlite_log values(null,1,100,")) << lines[2].toStdString();
     EXPECT_LE(lines[2].size(), 300);
 
     log.debug_p(QString(100000, u'y'));
-    EXPECT_LE(log.Memo1->document()->lastBlock().text().size(), 600);
+    EXPECT_LE(log.Memo1.lastLine().size(), 600);
     for (int i = 0; i < 5000; ++i)
         log.debug_p(QString::number(i));
-    EXPECT_LE(log.Memo1->document()->blockCount(), 1000);
-    EXPECT_EQ(log.Memo1->document()->lastBlock().text(), "4999");
+    EXPECT_LE(log.Memo1.lineCount(), 1000);
+    EXPECT_EQ(log.Memo1.lastLine(), "4999");
 }
 
 TEST(LogPanel, ListedRowsFollowTheLanguage)
@@ -268,8 +268,8 @@ TEST(LogPanel, AStoredRecordNestedDeeplyOpensAsUnreadable)
     log.select_haihu_p(deepIndex);
     EXPECT_TRUE(log.round_data_list().empty());
     EXPECT_EQ(log.status_panels[2]->text(), i18n.translate_f("LOG_MSG_RECORD_UNREADABLE"));
-    EXPECT_TRUE(log.Memo1->toPlainText().startsWith("Exception class name = EXMLParseError"))
-        << log.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(log.Memo1.toPlainText().startsWith("Exception class name = EXMLParseError"))
+        << log.Memo1.toPlainText().toStdString();
 }
 
 // At the window's first size, a game opened from the list shows every text of its row and of its

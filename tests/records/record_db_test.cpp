@@ -23,7 +23,7 @@ struct LogBrowser : ::testing::Test {
     QString dbPath() const { return folder.file("velmor.db"); }
     int rows() const { return test::count_rows(dbPath(), "table_sqlite_log"); }
     void push(const GameRow& g) { log->process_insert_p(test::pushed(test::insert_sql(g))); }
-    QString memo() const { return log->Memo1->toPlainText(); }
+    QString memo() const { return log->Memo1.toPlainText(); }
 };
 
 } // namespace
@@ -91,7 +91,7 @@ TEST_F(LogBrowser, RefusesEveryPushedStatementButOneInsertIntoTheRecordTable)
         {"function call", QString(valid).replace("'y'", "load_extension('x')")},
     };
     for (const auto& c : cases) {
-        log->Memo1->clear();
+        log->Memo1.clear();
         log->process_insert_p(test::pushed(c.sql));
         EXPECT_EQ(rows(), 1) << c.name;
         EXPECT_TRUE(memo().contains("Exception class name = ")) << c.name;
@@ -108,7 +108,7 @@ TEST_F(LogBrowser, BadBase64AndFailedStatementsChangeNothing)
     log->process_insert_p(test::pushed(test::insert_sql(GameRow{})).left(10));
     EXPECT_EQ(rows(), 1);
     // A malformed insert fails: the two exception lines and the statement itself.
-    log->Memo1->clear();
+    log->Memo1.clear();
     const QString malformed = "insert into table_sqlite_log values(1,2)";
     log->process_insert_p(test::pushed(malformed));
     const QStringList lines = memo().split('\n');
@@ -241,7 +241,7 @@ TEST_F(LogBrowser, RefusesStatementsPastTheSizeBoundOrHoldingANul)
     const QByteArray valid = test::insert_sql(GameRow{}).toUtf8();
     for (const QByteArray& sql : {valid + '\0', valid + QByteArray("\0; delete from table_sqlite_log", 31),
                                   QByteArray(valid).insert(valid.indexOf("'y'"), '\0')}) {
-        log->Memo1->clear();
+        log->Memo1.clear();
         log->process_insert_p(sql.toBase64());
         EXPECT_EQ(rows(), 1);
         EXPECT_TRUE(memo().contains("NUL")) << memo().toStdString();

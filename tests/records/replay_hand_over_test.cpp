@@ -236,7 +236,7 @@ TEST(ReplayHandOver, ThreePlayerGamesLeaveTheFourthSeatAlone)
 
     log.round.reset();
     log.assign_round_data_p();
-    EXPECT_TRUE(log.Memo1->toPlainText().contains("fatal:assign_round_data_p nil??"));
+    EXPECT_TRUE(log.Memo1.toPlainText().contains("fatal:assign_round_data_p nil??"));
     EXPECT_EQ(replay.setups.size(), 1u) << "nothing handed over";
     EXPECT_EQ(replay.shown_without_round, 1) << "the round buttons set and the window shown all the same";
 }

@@ -128,7 +128,7 @@ TEST_F(RoundFiles, AFailedDownloadLeavesNoFileAndNoArrival)
         http.route("/download_tiles.php", response);
         http.route("/download_password.php", response);
         list.before_round_start_p("600", id);
-        log->Memo1->clear();
+        log->Memo1.clear();
         log->start_download_tiles_data_p("600", id, "tiles.zip");
         log->start_download_tiles_password_p("600", id, "password.zip");
         ASSERT_TRUE(settle()) << what;
@@ -138,7 +138,7 @@ TEST_F(RoundFiles, AFailedDownloadLeavesNoFileAndNoArrival)
         EXPECT_EQ(r->path_tiles, "") << what;
         EXPECT_EQ(r->tiles_date, "") << what;
         EXPECT_EQ(r->path_password, "") << what;
-        EXPECT_EQ(log->Memo1->toPlainText().count("download failed, nothing stored"), 2) << what;
+        EXPECT_EQ(log->Memo1.toPlainText().count("download failed, nothing stored"), 2) << what;
     }
     EXPECT_TRUE(QFileInfo(data_path("data/tiles_data/600/11")).isDir()); // the folders are made first
 }
@@ -210,8 +210,8 @@ TEST_F(RoundFiles, IdsThatAreNoNumbersMakeNoRequestAndWriteNothing)
     EXPECT_EQ(log->downloads().running(), 0);
     EXPECT_FALSE(QFileInfo::exists(data_path("data")));
     EXPECT_TRUE(log->log_id_download_tiles.isEmpty());
-    EXPECT_TRUE(log->Memo1->toPlainText().contains("ignored round ids that are not 1-18 digits"));
-    EXPECT_TRUE(log->Memo1->toPlainText().contains("no download host"));
+    EXPECT_TRUE(log->Memo1.toPlainText().contains("ignored round ids that are not 1-18 digits"));
+    EXPECT_TRUE(log->Memo1.toPlainText().contains("no download host"));
     EXPECT_EQ(QDir(data_folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"timestamps.db", "velmor.db"}));
 }
@@ -267,10 +267,10 @@ TEST_F(RoundFiles, AFewTransfersRunTheRestWaitInABoundedQueueAndRepeatsAreMerged
     // One row per queued round, none for the rounds the queue had no room for.
     EXPECT_EQ(list.data_list().size(), static_cast<std::size_t>(taken));
     EXPECT_EQ(test::count_rows(data_path("timestamps.db"), "table_sqlite_timestamps"), taken);
-    const QString memo = log->Memo1->toPlainText();
+    const QString memo = log->Memo1.toPlainText();
     EXPECT_TRUE(memo.contains("download already under way, not queued again"));
     EXPECT_TRUE(memo.contains("download queue full, not queued"));
-    EXPECT_TRUE(list.Memo1->toPlainText().contains("the download queue is full, no row for 700/"));
+    EXPECT_TRUE(list.Memo1.toPlainText().contains("the download queue is full, no row for 700/"));
     ASSERT_TRUE(FakeGameServer::waitUntil([this] { return http.requests().size() == RoundFileDownloader::kMaxRunning; }));
 }
 
@@ -326,7 +326,7 @@ TEST_F(RoundFiles, ALinkAtARoundFilesNameOrFolderIsNotWrittenThrough)
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"7"});
     EXPECT_EQ(QDir(outside.path() + "/7").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     EXPECT_TRUE(QFileInfo(outside.path()).permissions() & QFile::ReadOther);
-    EXPECT_TRUE(log->Memo1->toPlainText().contains("symbolic link")) << log->Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(log->Memo1.toPlainText().contains("symbolic link")) << log->Memo1.toPlainText().toStdString();
     EXPECT_EQ(row("7")->tiles_date, "");
     EXPECT_EQ(row("7")->password_date, "");
 }
