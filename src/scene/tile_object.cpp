@@ -36,19 +36,22 @@ void TTileObject::on_create_p()
     bool_repos_done = false;
     if (!pai_image_2d)
         return;
-    disconnect_mouse();
+    // The picture's own handlers, which the tile object holding the picture owns: pictures are
+    // hooked at every deal, and a connection for each of three events cost more than the rest of
+    // laying the tile.
     vg::TvgImage* pic = pai_image_2d;
-    enter_ = QObject::connect(pic, &vg::TvgObject::mouseEntered, [this] { on_mouse_enter(); });
-    leave_ = QObject::connect(pic, &vg::TvgObject::mouseLeft, [this] { on_mouse_leave(); });
-    down_ = QObject::connect(pic, &vg::TvgObject::mousePressed,
-                             [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF) { on_mouse_down(b); });
+    pic->setOnMouseEnter([this] { on_mouse_enter(); });
+    pic->setOnMouseLeave([this] { on_mouse_leave(); });
+    pic->setOnMouseDown([this](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF) { on_mouse_down(b); });
 }
 
 void TTileObject::disconnect_mouse()
 {
-    QObject::disconnect(enter_);
-    QObject::disconnect(leave_);
-    QObject::disconnect(down_);
+    if (vg::TvgImage* pic = pai_image_2d) {
+        pic->setOnMouseEnter(nullptr);
+        pic->setOnMouseLeave(nullptr);
+        pic->setOnMouseDown(nullptr);
+    }
 }
 
 void TTileObject::show_p()

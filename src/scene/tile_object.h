@@ -87,8 +87,8 @@ public:
 
 private:
     bool own_hand_tile() const;
+    // Takes the picture's mouse handlers off again.
     void disconnect_mouse();
-    QMetaObject::Connection enter_, leave_, down_;
 };
 
 // One point stick: its picture (kept by the scene's store) and optionally a body.

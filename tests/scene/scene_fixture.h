@@ -10,6 +10,8 @@
 #include "vg/vg_image.h"
 #include "vg/vg_stage.h"
 
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QHash>
 #include <QPixmap>
 #include <QStringList>
@@ -168,6 +170,24 @@ struct SceneFixture {
 } // namespace velmor::test
 
 namespace velmor::test {
+
+// The mouse on a picture of the scene, as the scene delivers it: the pointer coming in or going
+// out, a button pressed.
+inline void hover(vg::TvgObject* item, bool enter)
+{
+    QGraphicsSceneHoverEvent event(enter ? QEvent::GraphicsSceneHoverEnter : QEvent::GraphicsSceneHoverLeave);
+    ASSERT_TRUE(item && item->scene());
+    item->scene()->sendEvent(item, &event);
+}
+
+inline void press(vg::TvgObject* item, Qt::MouseButton button = Qt::LeftButton)
+{
+    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
+    event.setButton(button);
+    event.setButtons(button);
+    ASSERT_TRUE(item && item->scene());
+    item->scene()->sendEvent(item, &event);
+}
 
 // Tests that hold for the live and the replay table alike run once per table: a suite derives
 // from it and is instantiated with VELMOR_BOTH_TABLES(Suite).

@@ -77,7 +77,7 @@ TEST(SceneProfile, TheReplayTableDiffersOnlyWhereItsProfileSays)
     EXPECT_TRUE(hand->bool_replay);
     EXPECT_FALSE(live.scene->drawPai_f(3, 0, where::kHandMe, 31, 684, 5)->bool_replay);
     replay.state.canSute = true;
-    emit hand->pai_image_2d->mousePressed(Qt::LeftButton, {}, {});
+    test::press(hand->pai_image_2d);
     EXPECT_TRUE(replay.host.calls.isEmpty());
     EXPECT_EQ(live.scene->drawPai_f(48, 0, 9, 0, 0, 2), nullptr);
     EXPECT_EQ(replay.scene->drawPai_f(48, 0, 9, 0, 0, 2), nullptr);

@@ -173,29 +173,49 @@ TEST_P(TileObject, OwnHandMouseReachesTheControllerOfTheLiveTableOnly)
     TTileObject* other = f.scene->drawPai_f(3, 1, 2, 771, 610, 2);
 
     f.state.canSute = true;
-    emit hand->pai_image_2d->mouseEntered();
+    test::hover(hand->pai_image_2d, true);
     EXPECT_EQ(hand->bool_up, !replay);
     EXPECT_EQ(hand->pai_image_2d->positionY(), replay ? 684 : 672);
-    emit hand->pai_image_2d->mouseLeft();
+    test::hover(hand->pai_image_2d, false);
     EXPECT_EQ(hand->pai_image_2d->positionY(), 684);
 
-    emit hand->pai_image_2d->mousePressed(Qt::LeftButton, {}, {});
-    emit meld->pai_image_2d->mousePressed(Qt::LeftButton, {}, {});
-    emit other->pai_image_2d->mousePressed(Qt::LeftButton, {}, {});
+    test::press(hand->pai_image_2d);
+    test::press(meld->pai_image_2d);
+    test::press(other->pai_image_2d);
     f.state.riti = true;
-    emit hand->pai_image_2d->mouseEntered(); // under riichi only the drawn tile rises
+    test::hover(hand->pai_image_2d, true); // under riichi only the drawn tile rises
     EXPECT_FALSE(hand->bool_up);
-    emit drawn->pai_image_2d->mouseEntered();
+    test::hover(drawn->pai_image_2d, true);
     EXPECT_EQ(drawn->bool_up, !replay);
     f.state.canSute = false;
     f.state.selectAnkan = true;
-    emit drawn->pai_image_2d->mousePressed(Qt::LeftButton, {}, {});
-    emit other->pai_image_2d->mousePressed(Qt::RightButton, {}, {});
+    test::press(drawn->pai_image_2d);
+    test::press(other->pai_image_2d, Qt::RightButton);
     f.state.audience = true;
-    emit hand->pai_image_2d->mousePressed(Qt::RightButton, {}, {});
+    test::press(hand->pai_image_2d, Qt::RightButton);
 
     EXPECT_EQ(f.host.calls,
               replay ? QStringList{} : (QStringList{"click 3 4 0 0 0", "click 8 0 0 1 1", "pass_or_tumogiri"}));
+}
+
+TEST(TileObjectMouse, AReleasedPictureHearsNothingAndTakenAgainReachesOnlyItsNewTile)
+{
+    SceneFixture f(live_scene_profile());
+    TTileObject* first = f.scene->drawPai_f(3, 0, where::kHandMe, 31, 684, 5);
+    first->index_in_tehai = 4;
+    const QPointer<vg::TvgImage> pic = first->pai_image_2d;
+    first->hide_p();
+    // Released, it hears nothing, even when something lays it on the table again.
+    pic->setParentObject(f.table);
+    pic->setVisible(true);
+    f.state.canSute = true;
+    test::press(pic);
+    EXPECT_TRUE(f.host.calls.isEmpty()) << f.host.calls.join(u',').toStdString();
+    TTileObject* second = f.scene->drawPai_f(3, 0, where::kHandMe, 31, 684, 5);
+    ASSERT_EQ(second->pai_image_2d, pic);
+    second->index_in_tehai = 2;
+    test::press(pic);
+    EXPECT_EQ(f.host.calls, QStringList{"click 3 2 0 0 0"});
 }
 
 } // namespace
