@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QString>
-
-#include <deque>
+#include <QStringList>
 
 namespace velmor {
 
@@ -20,14 +19,14 @@ public:
     void append(const QString& text);
     void clear() { lines_.clear(); }
 
-    bool isEmpty() const { return lines_.empty(); }
+    bool isEmpty() const { return lines_.isEmpty(); }
     int lineCount() const { return static_cast<int>(lines_.size()); }
     // The lines, oldest first, one per line of the text.
-    QString toPlainText() const;
-    QString lastLine() const { return lines_.empty() ? QString() : lines_.back(); }
+    QString toPlainText() const { return lines_.join(u'\n'); }
+    QString lastLine() const { return lines_.isEmpty() ? QString() : lines_.last(); }
 
 private:
-    std::deque<QString> lines_;
+    QStringList lines_; // taking the first line off moves no other
 };
 
 } // namespace velmor

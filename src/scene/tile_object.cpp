@@ -26,7 +26,7 @@ TTileObject::~TTileObject()
     // A freed shell must not keep a body in the world or a hook on a pooled picture.
     if (mybody && m_world)
         m_world->destroy_body(mybody);
-    disconnect_mouse();
+    unhook_mouse();
 }
 
 void TTileObject::on_create_p()
@@ -45,7 +45,7 @@ void TTileObject::on_create_p()
     pic->setOnMouseDown([this](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF) { on_mouse_down(b); });
 }
 
-void TTileObject::disconnect_mouse()
+void TTileObject::unhook_mouse()
 {
     if (vg::TvgImage* pic = pai_image_2d) {
         pic->setOnMouseEnter(nullptr);
@@ -82,7 +82,7 @@ void TTileObject::hide_p()
         pic->setVisible(false);
         pic->setRotateAngle(0);
         pic->bool_in_use = false;
-        disconnect_mouse();
+        unhook_mouse();
         take_off_table(pic, table, keep_on_table);
         pai_image_2d = nullptr;
     });

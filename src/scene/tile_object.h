@@ -88,7 +88,7 @@ public:
 private:
     bool own_hand_tile() const;
     // Takes the picture's mouse handlers off again.
-    void disconnect_mouse();
+    void unhook_mouse();
 };
 
 // One point stick: its picture (kept by the scene's store) and optionally a body.
