@@ -20,6 +20,7 @@
 #include "records/xml_siai.h"
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
+#include "vg/vg_effects.h"
 #include "vg/vg_stage.h"
 
 #include <QAbstractEventDispatcher>
@@ -38,6 +39,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <new>
 #include <optional>
 #include <span>
@@ -125,12 +128,33 @@ void closeWaitingDialogs()
     }
 }
 
+// The client opens a record file for each piece of work, and each new connection reads the file's
+// schema again: for the round starts that nearly every input announces, that was a tenth of an
+// input's time. In this process the connections share one cache, and with it the schema, which a
+// connection of the target's own keeps from one input to the next. The client's statements and
+// its opening and closing stay as they are.
+void shareRecordFileCaches() { sqlite3_enable_shared_cache(1); }
+
+// The target's connection to a record file that exists, opened once; nullptr when it cannot be.
+sqlite3* schemaKeeper(const QString& path)
+{
+    static Lasting<std::map<QString, sqlite3*>> kept;
+    const auto [at, added] = kept.get().try_emplace(path, nullptr);
+    if (added && sqlite3_open_v2(path.toUtf8().constData(), &at->second,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_SHAREDCACHE, nullptr) != SQLITE_OK) {
+        sqlite3_close(at->second);
+        at->second = nullptr;
+    }
+    return at->second;
+}
+
 // The whole client as the program starts it (startClient), watched for any connection attempt.
 class Client {
 public:
     Client()
     {
         process();
+        shareRecordFileCaches();
         UrlOpener::setCurrent(&opener_);
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                          &closeWaitingDialogs);
@@ -143,6 +167,9 @@ public:
                          });
         // The record database exists from the start, as after a first sign-in.
         form_log()->ensure_db_p();
+        schemaKeeper(form_log()->database().path());
+        if (Tform_download* download = form_download())
+            schemaKeeper(download->database().path());
         // Posting wins is switched on, so a win offer reaches its checks (no key: nothing is sent).
         form1()->settings().api.bool_twitter_on = true;
     }
@@ -177,12 +204,52 @@ void holdWindowPainting()
             w->setUpdatesEnabled(false);
 }
 
-// Every item of the table scene paints once, with what the input left, into a small picture: the
-// painting code sees what the lines made of the scene at a fraction of a window's cost.
-void paintTable()
+// What a paint of the table would depend on: every shown object's parent, place, order and
+// opacity, and the version of its content and of each effect on it. An object's visibility
+// already says whether its parents are shown.
+std::size_t tablePaintState()
 {
     Tform_table* table = form_table();
     if (!table || !table->stage())
+        return 0;
+    std::size_t print = 0xcbf29ce484222325ULL;
+    const auto mix = [&print](auto value) {
+        std::size_t bits = 0;
+        static_assert(sizeof(value) <= sizeof(bits));
+        std::memcpy(&bits, &value, sizeof(value));
+        print = (print ^ bits) * 0x100000001b3ULL;
+    };
+    for (const QGraphicsItem* item : table->stage()->items()) {
+        mix(item);
+        if (!item->isVisible())
+            continue;
+        mix(item->parentItem());
+        const QTransform t = item->sceneTransform();
+        for (const qreal v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(), item->zValue(), item->effectiveOpacity()})
+            mix(v);
+        if (const auto* object = dynamic_cast<const vg::TvgObject*>(item)) {
+            mix(object->width());
+            mix(object->height());
+            mix(object->contentVersion());
+            for (const vg::TvgEffect* effect : object->effects()) {
+                mix(effect);
+                mix(effect->enabled());
+                mix(effect->opacity());
+                mix(effect->version());
+            }
+        }
+    }
+    return print;
+}
+
+// Every item of the table scene paints once, with what the input left, into a small picture: the
+// painting code sees what the lines made of the scene at a fraction of a window's cost. An input
+// that left the scene as it found it paints nothing: most inputs never reach the table, and the
+// picture would be the one that every input starts from.
+void paintTable(std::size_t stateAtStart)
+{
+    Tform_table* table = form_table();
+    if (!table || !table->stage() || tablePaintState() == stateAtStart)
         return;
     static QImage picture(104, 96, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&picture);
@@ -318,13 +385,10 @@ void forgetAnnouncedRounds(Tform_download& download)
 {
     download.current_log_id.clear();
     download.current_kyoku_id.clear();
-    // The list holds what the file holds: the file is opened only when there is a row to delete.
+    // The list holds what the file holds: rows are deleted only when there is one.
     if (!download.data_list().empty()) {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(download.database().path().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
-            SQLITE_OK)
+        if (sqlite3* db = schemaKeeper(download.database().path()))
             sqlite3_exec(db, "delete from table_sqlite_timestamps", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
         download.load_db_p();
     }
 }
@@ -415,9 +479,12 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
             download->Memo1.clear();
         }
     };
+    static std::size_t paintStateAtStart = 0;
     if (!std::exchange(closed, false)) {
         closeConnection();
         holdWindowPainting();
+        QCoreApplication::processEvents();
+        paintStateAtStart = tablePaintState();
     }
     const QByteArray bytes = bytesOf(data, size);
     // Segments of a length the input chooses, cutting lines and characters as the network does.
@@ -430,9 +497,10 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     holdWindowPainting();
     // What the windows posted meanwhile is handled now, not in the next input.
     QCoreApplication::processEvents();
-    paintTable();
+    paintTable(paintStateAtStart);
     closeConnection();
     QCoreApplication::processEvents();
+    paintStateAtStart = tablePaintState();
     closed = true;
     if (std::exchange(c.dialled, false))
         return "a server line made the client open a connection";

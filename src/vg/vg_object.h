@@ -119,6 +119,9 @@ public:
 
     // Effects shown on this object, in the order they were attached.
     const std::vector<TvgEffect*>& effects() const { return effects_; }
+    // Counts the calls of contentChanged(): what was worked out from the content stays good
+    // while it is the same.
+    quint64 contentVersion() const { return contentVersion_; }
 
     // Whether this object's parent or the stage deletes it (see Ownership above).
     bool ownedByParent() const { return ownedByParent_; }
@@ -144,9 +147,6 @@ protected:
     virtual QString contentCacheKey() const { return {}; }
     // Call after anything that changes what paintContent draws (drops cached decorations).
     void contentChanged();
-    // Counts the calls of contentChanged(): what was worked out from the content stays good
-    // while it is the same.
-    quint64 contentVersion() const { return contentVersion_; }
 
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
