@@ -363,19 +363,20 @@ QStringList filesIn(const QString& folder)
     return files;
 }
 
-void clearRecords(const QString& path)
+// Deletes every game of the record database; true when there was one to delete.
+bool clearRecords(const QString& path)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        // A delete writes (and syncs) even when there is nothing to delete.
-        sqlite3_stmt* any = nullptr;
-        sqlite3_prepare_v2(db, "select 1 from table_sqlite_log limit 1", -1, &any, nullptr);
-        const bool rows = any && sqlite3_step(any) == SQLITE_ROW;
-        sqlite3_finalize(any);
-        if (rows)
-            sqlite3_exec(db, "delete from table_sqlite_log", nullptr, nullptr, nullptr);
-    }
-    sqlite3_close(db);
+    sqlite3* db = schemaKeeper(path);
+    if (!db)
+        return false;
+    // A delete writes (and syncs) even when there is nothing to delete.
+    sqlite3_stmt* any = nullptr;
+    sqlite3_prepare_v2(db, "select 1 from table_sqlite_log limit 1", -1, &any, nullptr);
+    const bool rows = any && sqlite3_step(any) == SQLITE_ROW;
+    sqlite3_finalize(any);
+    if (rows)
+        sqlite3_exec(db, "delete from table_sqlite_log", nullptr, nullptr, nullptr);
+    return rows;
 }
 
 // The rounds that the lines announced go again, with the download list's rows: kept, they would
@@ -471,7 +472,11 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     const auto closeConnection = [&form] {
         form.disconnect_p();
         clearMemo(form.output);
-        form_log()->Memo1.clear();
+        // The games that the lines pushed go again: kept, every later sign-in would read them all.
+        Tform_log& records = *form_log();
+        if (clearRecords(records.database().path()))
+            records.load_db_p();
+        records.Memo1.clear();
         if (Tform_table* table = form_table())
             clearMemo(table->memo_table);
         if (Tform_download* download = form_download()) {

@@ -791,7 +791,10 @@ void Tform_table::debug_p(const QString& text)
 {
     quietly(lcTable, QStringLiteral("debug_p"), [&] {
         memo_table->appendPlainText(text);
-        memo_table->moveCursor(QTextCursor::End);
+        // A caret at the end moves along with an appended line; moving it there again costs a
+        // layout of the line.
+        if (!memo_table->textCursor().atEnd())
+            memo_table->moveCursor(QTextCursor::End);
         memo_table->ensureCursorVisible();
     });
 }

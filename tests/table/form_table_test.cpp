@@ -198,6 +198,22 @@ TEST(TableWindow, DiagnosticsGoToTheChatMemo)
     EXPECT_EQ(f.window->memo_table->toPlainText(), "error MJ.initKyoku_p 3\nerror at clear_all_p");
 }
 
+TEST(TableWindow, EachDiagnosticLeavesTheCaretAtTheEnd)
+{
+    TableFixture f;
+    QPlainTextEdit& memo = *f.window->memo_table;
+    f.window->debug_p(QStringLiteral("first"));
+    EXPECT_TRUE(memo.textCursor().atEnd());
+    // The player put the caret back at the start: the next line brings it to the end again.
+    memo.moveCursor(QTextCursor::Start);
+    f.window->debug_p(QStringLiteral("second"));
+    EXPECT_TRUE(memo.textCursor().atEnd());
+    for (int i = 0; i < 3; ++i)
+        f.window->debug_p(QStringLiteral("line %1").arg(i));
+    EXPECT_TRUE(memo.textCursor().atEnd());
+    EXPECT_EQ(memo.textCursor().position(), memo.document()->characterCount() - 1);
+}
+
 TEST(TableWindow, FocusTimerGivesTheChatInputTheFocusOnceShown)
 {
     TableFixture f;
