@@ -135,17 +135,22 @@ void closeWaitingDialogs()
 // its opening and closing stay as they are.
 void shareRecordFileCaches() { sqlite3_enable_shared_cache(1); }
 
-// The target's connection to a record file that exists, opened once; nullptr when it cannot be.
+// The target's connection to a record file that exists, opened at the first call that finds it;
+// nullptr while it cannot be opened.
 sqlite3* schemaKeeper(const QString& path)
 {
     static Lasting<std::map<QString, sqlite3*>> kept;
-    const auto [at, added] = kept.get().try_emplace(path, nullptr);
-    if (added && sqlite3_open_v2(path.toUtf8().constData(), &at->second,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_SHAREDCACHE, nullptr) != SQLITE_OK) {
-        sqlite3_close(at->second);
-        at->second = nullptr;
+    std::map<QString, sqlite3*>& connections = kept.get();
+    if (const auto at = connections.find(path); at != connections.end())
+        return at->second;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_SHAREDCACHE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
     }
-    return at->second;
+    connections.emplace(path, db);
+    return db;
 }
 
 // The whole client as the program starts it (startClient), watched for any connection attempt.

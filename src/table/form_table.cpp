@@ -792,8 +792,9 @@ void Tform_table::debug_p(const QString& text)
     quietly(lcTable, QStringLiteral("debug_p"), [&] {
         memo_table->appendPlainText(text);
         // A caret at the end moves along with an appended line; moving it there again costs a
-        // layout of the line.
-        if (!memo_table->textCursor().atEnd())
+        // layout of the line. A selection still goes, as a move would take it.
+        const QTextCursor caret = memo_table->textCursor();
+        if (!caret.atEnd() || caret.hasSelection())
             memo_table->moveCursor(QTextCursor::End);
         memo_table->ensureCursorVisible();
     });

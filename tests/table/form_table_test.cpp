@@ -212,6 +212,11 @@ TEST(TableWindow, EachDiagnosticLeavesTheCaretAtTheEnd)
         f.window->debug_p(QStringLiteral("line %1").arg(i));
     EXPECT_TRUE(memo.textCursor().atEnd());
     EXPECT_EQ(memo.textCursor().position(), memo.document()->characterCount() - 1);
+    // A selection that ends at the end goes too, as the move to the end takes it.
+    memo.selectAll();
+    f.window->debug_p(QStringLiteral("after a selection"));
+    EXPECT_TRUE(memo.textCursor().atEnd());
+    EXPECT_FALSE(memo.textCursor().hasSelection());
 }
 
 TEST(TableWindow, FocusTimerGivesTheChatInputTheFocusOnceShown)
