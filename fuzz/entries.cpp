@@ -251,11 +251,14 @@ std::size_t tablePaintState()
 // painting code sees what the lines made of the scene at a fraction of a window's cost. An input
 // that left the scene as it found it paints nothing: most inputs never reach the table, and the
 // picture would be the one that every input starts from.
+long paintsSoFar = 0;
+
 void paintTable(std::size_t stateAtStart)
 {
     Tform_table* table = form_table();
     if (!table || !table->stage() || tablePaintState() == stateAtStart)
         return;
+    ++paintsSoFar;
     static QImage picture(104, 96, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&picture);
     table->stage()->render(&painter, QRectF(0, 0, picture.width(), picture.height()));
@@ -463,6 +466,8 @@ void startClient(std::optional<Application>& app)
     }
     form_quit()->setQuitHandler([] {});
 }
+
+long tablePaints() { return paintsSoFar; }
 
 std::string serverLines(const std::uint8_t* data, std::size_t size)
 {

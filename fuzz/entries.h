@@ -24,6 +24,10 @@ void startClient(std::optional<Application>& app);
 // clock and with a data folder of their own. Fails when the client opened a connection.
 std::string serverLines(const std::uint8_t* data, std::size_t size);
 
+// How many inputs so far made serverLines paint the table scene: the ones that left it other
+// than they found it.
+long tablePaints();
+
 // One statement as the server pushes it for the log browser (the entry sends it Base64-encoded,
 // as the line carries it). Fails when the record database's schema or the data folder's list of
 // files changed.

@@ -4,6 +4,7 @@
 #include "game/names.h"
 #include "i18n/i18n.h"
 #include "records/download_panel.h"
+#include "records/log_panel.h"
 #include "records/haihu_data.h"
 #include "records/record_opener.h"
 
@@ -54,6 +55,50 @@ TEST(FuzzEntry, ServerLinesLeaveNoAnnouncedRoundForTheNextInput)
     const auto rows = download->database().read_rows();
     ASSERT_TRUE(rows.has_value());
     EXPECT_TRUE(rows->empty());
+}
+
+std::string serverLinesFromSeed(const char* name)
+{
+    QFile file(QStringLiteral(FUZZ_DIR "/server_lines/seeds/%1").arg(QLatin1String(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::string("no seed ") + name;
+    const QByteArray bytes = file.readAll();
+    return velmor::fuzz::serverLines(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+}
+
+// Games pushed by one input are gone when the next starts: kept, every later sign-in would read
+// them all again.
+TEST(FuzzEntry, ServerLinesLeaveNoPushedGameForTheNextInput)
+{
+    ASSERT_EQ(serverLinesFromSeed("code-20034"), "");
+    const auto rows = velmor::form_log()->database().read_rows();
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_TRUE(rows->empty());
+}
+
+// The table scene is painted after each input that changed it, every time, and not after one that
+// left it as every input finds it.
+TEST(FuzzEntry, ServerLinesPaintTheTableAfterEachInputThatChangedIt)
+{
+    const struct {
+        const char* seed;
+        long paints;
+    } cases[] = {
+        {"deal-four-player-seated", 1},
+        {"deal-four-player-seated", 1}, // the same again: the closing put the table back
+        {"framing-empty-lines", 0},
+        {"code-p", 0},
+        {"deal-three-player-seated", 1},
+        {"limit-long-names", 1},
+        {"code-24", 1},
+        {"code-24", 1}, // the same again: now only a text on the table changes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        const long before = velmor::fuzz::tablePaints();
+        ASSERT_EQ(serverLinesFromSeed(c.seed), "");
+        EXPECT_EQ(velmor::fuzz::tablePaints() - before, c.paints);
+    }
 }
 
 // The record target's seeds hold rounds that end in a result given by id: each is read whole by
