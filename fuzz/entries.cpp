@@ -128,13 +128,6 @@ void closeWaitingDialogs()
     }
 }
 
-// The client opens a record file for each piece of work, and each new connection reads the file's
-// schema again: for the round starts that nearly every input announces, that was a tenth of an
-// input's time. In this process the connections share one cache, and with it the schema, which a
-// connection of the target's own keeps from one input to the next. The client's statements and
-// its opening and closing stay as they are.
-void shareRecordFileCaches() { sqlite3_enable_shared_cache(1); }
-
 // The target's connection to a record file that exists, opened at the first call that finds it;
 // nullptr while it cannot be opened.
 sqlite3* schemaKeeper(const QString& path)
@@ -159,7 +152,12 @@ public:
     Client()
     {
         process();
-        shareRecordFileCaches();
+        // The client opens a record file for each piece of work, and each new connection reads the
+        // file's schema again: for the round starts that nearly every input announces, that was a
+        // tenth of an input's time. In this process the connections share one cache, and with it
+        // the schema, which a connection of the target's own (schemaKeeper) keeps from one input to
+        // the next. The client's statements and its opening and closing stay as they are.
+        sqlite3_enable_shared_cache(1);
         UrlOpener::setCurrent(&opener_);
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                          &closeWaitingDialogs);
@@ -247,12 +245,12 @@ std::size_t tablePaintState()
     return print;
 }
 
+long paintsSoFar = 0;
+
 // Every item of the table scene paints once, with what the input left, into a small picture: the
 // painting code sees what the lines made of the scene at a fraction of a window's cost. An input
 // that left the scene as it found it paints nothing: most inputs never reach the table, and the
 // picture would be the one that every input starts from.
-long paintsSoFar = 0;
-
 void paintTable(std::size_t stateAtStart)
 {
     Tform_table* table = form_table();
@@ -494,13 +492,17 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
             download->Memo1.clear();
         }
     };
+    // Where the next input starts: closed, any window the closing opened held, what it posted
+    // handled, and the table's paint state noted.
     static std::size_t paintStateAtStart = 0;
-    if (!std::exchange(closed, false)) {
+    const auto closeForNextInput = [&closeConnection] {
         closeConnection();
         holdWindowPainting();
         QCoreApplication::processEvents();
         paintStateAtStart = tablePaintState();
-    }
+    };
+    if (!std::exchange(closed, false))
+        closeForNextInput();
     const QByteArray bytes = bytesOf(data, size);
     // Segments of a length the input chooses, cutting lines and characters as the network does.
     const qsizetype segment = 1 + static_cast<qsizetype>(size % 509);
@@ -513,9 +515,7 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     // What the windows posted meanwhile is handled now, not in the next input.
     QCoreApplication::processEvents();
     paintTable(paintStateAtStart);
-    closeConnection();
-    QCoreApplication::processEvents();
-    paintStateAtStart = tablePaintState();
+    closeForNextInput();
     closed = true;
     if (std::exchange(c.dialled, false))
         return "a server line made the client open a connection";

@@ -47,11 +47,8 @@ void TTileObject::on_create_p()
 
 void TTileObject::unhook_mouse()
 {
-    if (vg::TvgImage* pic = pai_image_2d) {
-        pic->setOnMouseEnter(nullptr);
-        pic->setOnMouseLeave(nullptr);
-        pic->setOnMouseDown(nullptr);
-    }
+    if (pai_image_2d)
+        pai_image_2d->clearMouseHandlers();
 }
 
 void TTileObject::show_p()

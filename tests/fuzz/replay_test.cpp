@@ -4,8 +4,8 @@
 #include "game/names.h"
 #include "i18n/i18n.h"
 #include "records/download_panel.h"
-#include "records/log_panel.h"
 #include "records/haihu_data.h"
+#include "records/log_panel.h"
 #include "records/record_opener.h"
 
 #include <QDir>
@@ -18,17 +18,23 @@ namespace {
 
 using Entry = std::string (*)(const std::uint8_t*, std::size_t);
 
+// One saved input through an entry: what the entry said, or that the file could not be read.
+std::string runFile(Entry entry, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "cannot read " + path.toStdString();
+    const QByteArray bytes = file.readAll();
+    return entry(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+}
+
 void replay(const char* target, Entry entry)
 {
     int inputs = 0;
     for (const char* kind : {"seeds", "regressions"}) {
         const QDir folder(QStringLiteral(FUZZ_DIR "/%1/%2").arg(QLatin1String(target), QLatin1String(kind)));
         for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
-            QFile file(folder.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-            const QByteArray bytes = file.readAll();
-            EXPECT_EQ(entry(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())), "")
-                << file.fileName().toStdString();
+            EXPECT_EQ(runFile(entry, folder.filePath(name)), "") << folder.filePath(name).toStdString();
             ++inputs;
         }
     }
@@ -59,11 +65,7 @@ TEST(FuzzEntry, ServerLinesLeaveNoAnnouncedRoundForTheNextInput)
 
 std::string serverLinesFromSeed(const char* name)
 {
-    QFile file(QStringLiteral(FUZZ_DIR "/server_lines/seeds/%1").arg(QLatin1String(name)));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::string("no seed ") + name;
-    const QByteArray bytes = file.readAll();
-    return velmor::fuzz::serverLines(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+    return runFile(&velmor::fuzz::serverLines, QStringLiteral(FUZZ_DIR "/server_lines/seeds/%1").arg(QLatin1String(name)));
 }
 
 // Games pushed by one input are gone when the next starts: kept, every later sign-in would read
