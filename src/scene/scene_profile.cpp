@@ -37,7 +37,6 @@ const SceneProfile& live_scene_profile()
         .reset_frees_tiles = true,
         .timer_spared_by_stop = {},
         .timers_left_out = {},
-        .released_pictures_stay = false,
         .kept_size = KeptSize::Template,
         .texts = {.no_picture = QStringLiteral("img_ nil"),
                   .draw_failed = QStringLiteral("error at draw pai_number_=%1"),
@@ -88,7 +87,6 @@ const SceneProfile& replay_scene_profile()
         .timer_spared_by_stop = QStringLiteral("timer_led"),
         // A spectator never counts down a turn of its own: no start delay for the countdown.
         .timers_left_out = {QStringLiteral("timer_limit_start")},
-        .released_pictures_stay = true,
         .kept_size = KeptSize::LastUse,
         .texts = {.no_picture = QStringLiteral("drawPai_f img_ nil  pai_number_=%1"),
                   .draw_failed = QStringLiteral("error drawPai_f  pai_number_=%1"),

@@ -147,9 +147,6 @@ struct SceneProfile {
     // The timers of the core that this scene does not have: they are never installed and never
     // fire.
     QStringList timers_left_out;
-    // A released tile or stick picture leaves the table picture (false) or stays on it as a hidden
-    // child (true).
-    bool released_pictures_stay;
     KeptSize kept_size;
     FactoryTexts texts;
     // The size class of the opposite wall at a three-player table.

@@ -11,16 +11,6 @@
 
 namespace velmor {
 
-namespace {
-// Takes a picture off the table picture it was laid on, unless the scene keeps released pictures
-// there; a picture under another parent keeps it.
-void take_off_table(vg::TvgImage* pic, vg::TvgObject* table, bool keep)
-{
-    if (!keep && pic->parentObject() && pic->parentObject() == table)
-        pic->setParentObject(nullptr);
-}
-} // namespace
-
 TTileObject::~TTileObject()
 {
     // A freed shell must not keep a body in the world or a hook on a pooled picture.
@@ -80,7 +70,9 @@ void TTileObject::hide_p()
         pic->setRotateAngle(0);
         pic->bool_in_use = false;
         unhook_mouse();
-        take_off_table(pic, table, keep_on_table);
+        // The picture stays, hidden, a child of the picture it was laid on: hidden it is neither
+        // drawn nor hit, and the next tile that takes it from the pool lays it without moving it
+        // out of the scene and in again, which costs more than the rest of laying a tile.
         pai_image_2d = nullptr;
     });
 }
@@ -196,8 +188,7 @@ void TStickObject::hide_p()
             mybody = nullptr;
         }
         if (image_2d) {
-            image_2d->setVisible(false);
-            take_off_table(image_2d, table, keep_on_table);
+            image_2d->setVisible(false); // stays a hidden child, as a tile's picture does
             image_2d = nullptr;
         }
     });

@@ -39,8 +39,6 @@ public:
     // Links set by the factory.
     TableState* state = nullptr;
     SceneHost* host = nullptr;
-    vg::TvgObject* table = nullptr; // the table picture this tile was laid on
-    bool keep_on_table = false;     // a release leaves the picture a hidden child of the table
     PhysicsWorld* m_world = nullptr;
     b2Body* mybody = nullptr;
 
@@ -96,8 +94,6 @@ class TStickObject : public TPhysicsObject {
 public:
     ~TStickObject() override;
 
-    vg::TvgObject* table = nullptr;
-    bool keep_on_table = false;
     QPointer<vg::TvgImage> image_2d;
     int pos = 0;
     PhysicsWorld* m_world = nullptr;

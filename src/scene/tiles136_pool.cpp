@@ -145,8 +145,6 @@ void TTiles136Logic::bind_tile_p(TTileObject& t, vg::TvgImage* pic, int pai_numb
 {
     t.state = &mj;
     t.host = &host;
-    t.table = img_table;
-    t.keep_on_table = profile.released_pictures_stay;
     t.pai_Integer = pai_number_;
     t.pai_image_2d = pic;
     t.where = where_;
@@ -182,7 +180,6 @@ TTileObject* TTiles136Logic::draw_tile_on_p(vg::TvgObject* parent_, const Factor
     try {
         pic->setParentObject(parent_);
         bind_tile_p(*t, pic, pai_number_, pai_type_, where_);
-        t->table = parent_;
         t->on_create_p();
         // Set after the creation step, which clears it: a replay tile ignores the mouse.
         t->bool_replay = profile.bool_replay;
@@ -312,8 +309,6 @@ void TTiles136Logic::release_kept_objects_p()
 vg::TvgImage* TTiles136Logic::lay_stick_p(TStickObject& s, vg::TvgImage* pic, int number_, double x_, double y_)
 {
     pic->setParentObject(img_table);
-    s.table = img_table;
-    s.keep_on_table = profile.released_pictures_stay;
     s.image_2d = pic;
     s.stick_number = number_;
     s.active = true;

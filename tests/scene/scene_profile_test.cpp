@@ -118,18 +118,19 @@ TEST(SceneProfile, TheReplayTableDiffersOnlyWhereItsProfileSays)
         EXPECT_EQ(t->pai_image_2d, nullptr);
     EXPECT_EQ(replay.scene->paiset_2d_physics.back()->mybody, nullptr);
     EXPECT_EQ(replay.scene->physics()->dynamic_body_count(), 0);
-    // Released pictures leave the live table; on the replay's they stay, hidden and free.
-    EXPECT_TRUE(live.table->childItems().isEmpty());
-    ASSERT_FALSE(replay.table->childItems().isEmpty());
-    for (QGraphicsItem* child : replay.table->childItems()) {
-        EXPECT_FALSE(child->isVisible());
-        if (auto* pic = dynamic_cast<vg::TvgImage*>(child)) {
-            EXPECT_FALSE(pic->bool_in_use);
+    // Released pictures stay on both tables, hidden and free.
+    for (auto* f : {&live, &replay}) {
+        ASSERT_FALSE(f->table->childItems().isEmpty());
+        for (QGraphicsItem* child : f->table->childItems()) {
+            EXPECT_FALSE(child->isVisible());
+            if (auto* pic = dynamic_cast<vg::TvgImage*>(child)) {
+                EXPECT_FALSE(pic->bool_in_use);
+            }
         }
     }
 }
 
-TEST(SceneProfile, AReleasedReplayPictureStaysAHiddenChildOfTheTable)
+TEST(SceneProfile, AReleasedPictureStaysAHiddenChildOfTheTable)
 {
     SceneFixture live;
     SceneFixture replay(replay_scene_profile());
@@ -140,9 +141,8 @@ TEST(SceneProfile, AReleasedReplayPictureStaysAHiddenChildOfTheTable)
         QPointer<vg::TvgImage> stick_pic = stick->image_2d;
         tile->hide_p();
         stick->hide_p();
-        vg::TvgObject* const stays = f == &replay ? f->table : nullptr;
-        EXPECT_EQ(tile_pic->parentObject(), stays);
-        EXPECT_EQ(stick_pic->parentObject(), stays);
+        EXPECT_EQ(tile_pic->parentObject(), f->table);
+        EXPECT_EQ(stick_pic->parentObject(), f->table);
         EXPECT_FALSE(tile_pic->isVisible());
         EXPECT_FALSE(tile_pic->bool_in_use);
         EXPECT_EQ(tile->pai_image_2d, nullptr);

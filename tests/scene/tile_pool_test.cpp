@@ -28,8 +28,8 @@ TEST_P(TilePool, HandsOutAndTakesBackAnyCodeSetAndSizeClass)
             t->hide_p();
             EXPECT_FALSE(pic->bool_in_use);
             EXPECT_FALSE(pic->isVisible());
-            // The live table takes a released picture off; the replay's keeps it as a hidden child.
-            EXPECT_EQ(pic->parentObject(), table().released_pictures_stay ? f.table : nullptr);
+            // A released picture stays on the table as a hidden child.
+            EXPECT_EQ(pic->parentObject(), f.table);
             EXPECT_EQ(t->pai_image_2d, nullptr);
             t->hide_p(); // a second release finds nothing to do
         }

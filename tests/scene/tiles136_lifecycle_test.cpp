@@ -117,7 +117,7 @@ TEST_P(SceneLifecycle, SceneResetReleasesEverythingAndTwiceChangesNothing)
         EXPECT_EQ(f.scene->physics()->dynamic_body_count(), 0);
         EXPECT_EQ(pooled_pictures(*f.scene, true), pooled_pictures(*f.scene, false));
         for (const QGraphicsItem* child : f.table->childItems())
-            EXPECT_TRUE(table().released_pictures_stay && !child->isVisible());
+            EXPECT_FALSE(child->isVisible());
     }
     EXPECT_TRUE(f.diagnostics.isEmpty());
 }
