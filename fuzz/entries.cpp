@@ -28,11 +28,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -246,6 +248,15 @@ std::size_t tablePaintState()
 }
 
 long paintsSoFar = 0;
+
+// Between two inputs the program is idle, as between two bursts of a server's lines: its event
+// loop waits once, and what waits for that happens (the record files close their connections).
+void waitIdle()
+{
+    QEventLoop idle;
+    QTimer::singleShot(0, &idle, &QEventLoop::quit);
+    idle.exec();
+}
 
 // Every item of the table scene paints once, with what the input left, into a small picture: the
 // painting code sees what the lines made of the scene at a fraction of a window's cost. An input
@@ -499,6 +510,7 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
         closeConnection();
         holdWindowPainting();
         QCoreApplication::processEvents();
+        waitIdle();
         paintStateAtStart = tablePaintState();
     };
     if (!std::exchange(closed, false))
@@ -543,6 +555,7 @@ std::string pushedInsert(const std::uint8_t* data, std::size_t size)
     log.load_db_p();
     log.Memo1.clear();
     QCoreApplication::processEvents();
+    waitIdle();
     return fault;
 }
 

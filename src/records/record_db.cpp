@@ -4,13 +4,17 @@
 #include "base/log_categories.h"
 #include "records/exception_lines.h"
 
-#include <QCoreApplication>
+#include <QAbstractEventDispatcher>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <sqlite3.h>
+
+#include <utility>
+#include <vector>
 
 namespace velmor {
 
@@ -165,16 +169,23 @@ void RecordFile::close() const { connection_->db.reset(); }
 
 void RecordFile::closeWhenIdle() const
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return; // no events to wait for: closed by close() or with the object
-    QMetaObject::invokeMethod(
-        app,
-        [kept = std::weak_ptr<Connection>(connection_)] {
-            if (const auto connection = kept.lock())
-                connection->db.reset();
-        },
-        Qt::QueuedConnection);
+    // Closed when the event loop is about to wait rather than at the next events handled: the lines
+    // of one burst, with the events handled between them, then share one connection per file (an
+    // open costs more than a statement), and no file stays open while the program is idle.
+    static std::vector<std::weak_ptr<Connection>> kept;
+    static QPointer<QAbstractEventDispatcher> watched;
+    QAbstractEventDispatcher* const loop = QAbstractEventDispatcher::instance();
+    if (!loop)
+        return; // no event loop to wait: closed by close() or with the object
+    if (watched != loop) {
+        watched = loop;
+        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, loop, [] {
+            for (const std::weak_ptr<Connection>& connection : std::exchange(kept, {}))
+                if (const auto open = connection.lock())
+                    open->db.reset();
+        });
+    }
+    kept.push_back(connection_);
 }
 
 bool RecordFile::ensure()

@@ -51,7 +51,7 @@ private:
     struct Connection {
         std::unique_ptr<sql::Database> db;
     };
-    // Posts the close of the kept connection to the program's next handling of events.
+    // Closes the kept connection when the program's event loop is next about to wait.
     void closeWhenIdle() const;
 
     QString path_;

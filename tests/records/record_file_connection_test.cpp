@@ -1,5 +1,6 @@
-// The connection of a record file: kept for the statements of one piece of work, closed once the
-// program handles its events again, and every statement on the disk as it returns.
+// The connection of a record file: kept for the statements of one burst of work, events handled
+// between them included, closed when the event loop is about to wait, and every statement on the
+// disk as it returns.
 #include "records/download_data.h"
 #include "records/record_db.h"
 
@@ -8,9 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -38,21 +41,33 @@ QString storedColumn(const QString& path, const QString& column)
     return st.next() ? st.text(0) : QStringLiteral("(no row)");
 }
 
+// The event loop runs until it would wait for something to happen, as between two bursts of lines.
+void waitIdle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 } // namespace
 
-TEST(RecordFileConnection, StatementsOfOnePieceOfWorkShareOneConnectionAndEachIsStoredWhenItReturns)
+TEST(RecordFileConnection, StatementsOfOneBurstShareOneConnectionAndEachIsStoredWhenItReturns)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("timestamps.db"));
     TimestampDatabase db(path, {});
     ASSERT_TRUE(db.ensure_db_p());
-    QCoreApplication::processEvents();
+    waitIdle();
     EXPECT_EQ(openDescriptors(path), 0);
 
     ASSERT_TRUE(db.insert_round(QStringLiteral("512"), QStringLiteral("7"), QStringLiteral("insert")));
     EXPECT_EQ(test::count_rows(path, QStringLiteral("table_sqlite_timestamps")), 1);
+    // Events handled between two lines of a burst leave the connection open.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openDescriptors(path), 1);
     ASSERT_TRUE(db.stamp_round_start(QStringLiteral("512"), QStringLiteral("7"), QStringLiteral("start")));
     EXPECT_NE(storedColumn(path, QStringLiteral("round_start_date")), QStringLiteral("NULL"));
+    QCoreApplication::processEvents();
     ASSERT_TRUE(db.stamp_tiles(QStringLiteral("512"), QStringLiteral("7"), QStringLiteral("/t/"), QStringLiteral("t")));
     EXPECT_EQ(storedColumn(path, QStringLiteral("path_tiles")), QStringLiteral("/t/"));
     ASSERT_TRUE(db.read_rows());
@@ -60,12 +75,12 @@ TEST(RecordFileConnection, StatementsOfOnePieceOfWorkShareOneConnectionAndEachIs
     EXPECT_EQ(openDescriptors(path), 1);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
 
-    QCoreApplication::processEvents();
+    waitIdle();
     EXPECT_EQ(openDescriptors(path), 0);
-    // The next piece of work opens it again.
+    // The next burst opens it again.
     ASSERT_TRUE(db.stamp_password(QStringLiteral("512"), QStringLiteral("7"), QStringLiteral("/p/"), QStringLiteral("p")));
     EXPECT_EQ(storedColumn(path, QStringLiteral("path_password")), QStringLiteral("/p/"));
-    QCoreApplication::processEvents();
+    waitIdle();
     EXPECT_EQ(openDescriptors(path), 0);
 }
 
@@ -92,6 +107,6 @@ TEST(RecordFileConnection, TheKeptConnectionSyncsEveryCommitAndAFileRemovedUnder
     EXPECT_TRUE(file.run(QStringLiteral("insert into table_sqlite_agari(my_pos) values(?)"), {3}));
     EXPECT_EQ(test::count_rows(path, QStringLiteral("table_sqlite_agari")), 1);
     EXPECT_EQ(test::count_rows(path, QStringLiteral("_CREATION_INFO")), 1);
-    QCoreApplication::processEvents();
+    waitIdle();
     EXPECT_EQ(openDescriptors(path), 0);
 }
