@@ -15,9 +15,9 @@
 
 namespace velmor {
 
-// One SQLite file of the log browser. The statements of one piece of work share one connection:
-// it is kept while the program is busy and closed once the program next handles its events, so
-// no database stays open between user actions. A failed statement closes it at once, so that
+// One SQLite file of the log browser. The statements of one burst of work share one connection:
+// it is kept while the program is busy, the events it handles meanwhile included, and closed when
+// its event loop is about to wait, so no database stays open between user actions. A failed statement closes it at once, so that
 // the next one opens the file afresh.
 class RecordFile {
 public:
