@@ -130,6 +130,10 @@ void closeWaitingDialogs()
     }
 }
 
+// Set while the target lets the event loop wait between two inputs, where no dialog waits: the
+// walk over every top-level widget would cost as much as a small input.
+bool idleBetweenInputs = false;
+
 // The target's connection to a record file that exists, opened at the first call that finds it;
 // nullptr while it cannot be opened.
 sqlite3* schemaKeeper(const QString& path)
@@ -161,8 +165,10 @@ public:
         // the next. The client's statements and its opening and closing stay as they are.
         sqlite3_enable_shared_cache(1);
         UrlOpener::setCurrent(&opener_);
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                         &closeWaitingDialogs);
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [] {
+            if (!idleBetweenInputs)
+                closeWaitingDialogs();
+        });
         startClient(app_);
         // Any attempt counts, also one that fails or closes again within the same input.
         QObject::connect(&form1()->clsock().socket(), &QAbstractSocket::stateChanged,
@@ -232,7 +238,8 @@ std::size_t tablePaintState()
         const QTransform t = item->sceneTransform();
         for (const qreal v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(), item->zValue(), item->effectiveOpacity()})
             mix(v);
-        if (const auto* object = dynamic_cast<const vg::TvgObject*>(item)) {
+        const QGraphicsObject* graphics = item->toGraphicsObject();
+        if (const auto* object = graphics ? qobject_cast<const vg::TvgObject*>(graphics) : nullptr) {
             mix(object->width());
             mix(object->height());
             mix(object->contentVersion());
@@ -255,7 +262,9 @@ void waitIdle()
 {
     QEventLoop idle;
     QTimer::singleShot(0, &idle, &QEventLoop::quit);
+    idleBetweenInputs = true;
     idle.exec();
+    idleBetweenInputs = false;
 }
 
 // Every item of the table scene paints once, with what the input left, into a small picture: the
