@@ -182,6 +182,11 @@ void TTiles136Logic::update_box2d_p()
 void TTiles136Logic::on_timer_physics()
 {
     let_events_run_p();
+    // The walls alone never move: without a dynamic body there is nothing to step or sync, and
+    // nothing for a second pass over the events. Most ticks of a hand come after its thrown tiles
+    // are released, and there the step and the second pass were most of the tick.
+    if (!physics_ || physics_->dynamic_body_count() == 0)
+        return;
     update_box2d_p();
     let_events_run_p();
 }
