@@ -231,9 +231,9 @@ std::size_t tablePaintState()
         print = (print ^ bits) * 0x100000001b3ULL;
     };
     for (const QGraphicsItem* item : table->stage()->items()) {
-        mix(item);
         if (!item->isVisible())
-            continue;
+            continue; // most are the pools' hidden pictures
+        mix(item);
         mix(item->parentItem());
         const QTransform t = item->sceneTransform();
         for (const qreal v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(), item->zValue(), item->effectiveOpacity()})
@@ -395,11 +395,16 @@ bool clearRecords(const QString& path)
     sqlite3* db = schemaKeeper(path);
     if (!db)
         return false;
-    // A delete writes (and syncs) even when there is nothing to delete.
-    sqlite3_stmt* any = nullptr;
-    sqlite3_prepare_v2(db, "select 1 from table_sqlite_log limit 1", -1, &any, nullptr);
+    // A delete writes (and syncs) even when there is nothing to delete. The question is asked after
+    // every input: prepared once for each kept connection, and reset at once, so that it holds no
+    // lock on the table.
+    static Lasting<std::map<sqlite3*, sqlite3_stmt*>> questions;
+    sqlite3_stmt*& any = questions.get()[db];
+    if (!any)
+        sqlite3_prepare_v2(db, "select 1 from table_sqlite_log limit 1", -1, &any, nullptr);
     const bool rows = any && sqlite3_step(any) == SQLITE_ROW;
-    sqlite3_finalize(any);
+    if (any)
+        sqlite3_reset(any);
     if (rows)
         sqlite3_exec(db, "delete from table_sqlite_log", nullptr, nullptr, nullptr);
     return rows;
