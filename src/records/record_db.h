@@ -17,8 +17,8 @@ namespace velmor {
 
 // One SQLite file of the log browser. The statements of one burst of work share one connection:
 // it is kept while the program is busy, the events it handles meanwhile included, and closed when
-// its event loop is about to wait, so no database stays open between user actions. A failed statement closes it at once, so that
-// the next one opens the file afresh.
+// its event loop is about to wait, so no database stays open between user actions. A failed
+// statement closes it at once, so that the next one opens the file afresh.
 class RecordFile {
 public:
     // description goes into the _CREATION_INFO row; script creates the tables and indexes.
