@@ -90,6 +90,47 @@ TEST(ScoreDigits, SetupTurnsTheRowsAndRematchShowsTheStartingPoints)
     mj.set_digit_p(-1, 100, 0, false);
 }
 
+// Whether a glyph of the seat's row still carries the mark that mark_row put on the row: freed
+// glyphs' addresses come back with the next ones, so the objects are told apart by a mark.
+void mark_row(TMahjongEngine& mj, int seat)
+{
+    for (const auto& g : mj.array_digit_of[seat])
+        g->setObjectName(QStringLiteral("marked"));
+}
+
+bool row_marked(const TMahjongEngine& mj, int seat)
+{
+    const auto& row = mj.array_digit_of[seat];
+    return !row.empty() && std::all_of(row.begin(), row.end(), [](const auto& g) { return g->objectName() == u"marked"; });
+}
+
+// A row set again to what it shows keeps its glyphs; a new colour, a row of zeros in between or a
+// row emptied from outside builds it again, and every way ends showing the points.
+TEST(ScoreDigits, ARowSetToWhatItShowsKeepsItsGlyphs)
+{
+    TableFixture f;
+    auto& mj = *f.window->mj;
+    const std::vector<int> points{0, 2, 5, 0, 0, 0};
+    mj.set_digit_p(kMe, 25000, 1, false);
+    mark_row(mj, kMe);
+    mj.set_digit_p(kMe, 25000, 1, false);
+    EXPECT_TRUE(row_marked(mj, kMe));
+    EXPECT_EQ(glyphs_of(shown_glyphs(mj, kMe)), points);
+
+    const auto rebuilt = [&](const char* how, auto&& change) {
+        SCOPED_TRACE(how);
+        mark_row(mj, kMe);
+        change();
+        mj.set_digit_p(kMe, 25000, 1, false);
+        EXPECT_FALSE(row_marked(mj, kMe));
+        EXPECT_EQ(glyphs_of(shown_glyphs(mj, kMe)), points);
+    };
+    rebuilt("another colour", [&] { mj.set_digit_p(kMe, 25000, 3, false); });
+    rebuilt("zeros", [&] { mj.set_digit_p(kMe, 0, 1, false); });
+    rebuilt("emptied", [&] { mj.array_digit_of[kMe].clear(); });
+    rebuilt("cleared", [&] { mj.digits.clear_p(); });
+}
+
 // The four digit rows lie apart, and after a new game nothing else that shows stands over them.
 TEST(ScoreDigits, TheFourRowsLieApartAndNothingCoversThem)
 {

@@ -15,6 +15,14 @@ constexpr int kGlyphWidth = 12;
 constexpr int kRowLength = 6;
 constexpr int kPlusGlyph = 10;
 constexpr int kMinusGlyph = 11;
+
+std::unique_ptr<vg::TvgImage> hidden_glyph(const vg::TvgImage& tmpl, int number)
+{
+    auto glyph = tmpl.clone();
+    glyph->pai_number = number;
+    glyph->setVisible(false);
+    return glyph;
+}
 } // namespace
 
 const DigitRowProfile& live_digit_profile()
@@ -50,20 +58,20 @@ std::vector<DigitPlace> digit_row_f(int point_, bool bool_plus_, const DigitRowP
     return row;
 }
 
-std::unique_ptr<vg::TvgImage> ScoreDigits::get_digit_f(int number_, int type_)
+const vg::TvgImage* ScoreDigits::digit_template_f(int number_, int type_)
 {
     const vg::TvgImage* tmpl = nullptr;
     if (in_range(number_, kDigitGlyphCount) && in_range(type_, kDigitColourCount) && templates)
         tmpl = templates(digit_template_name(number_, type_));
-    if (!tmpl) {
-        if (!profile.missing_template_text.isEmpty())
-            host.diagnostic_p(profile.missing_template_text);
-        return nullptr;
-    }
-    auto glyph = tmpl->clone();
-    glyph->pai_number = number_;
-    glyph->setVisible(false);
-    return glyph;
+    if (!tmpl && !profile.missing_template_text.isEmpty())
+        host.diagnostic_p(profile.missing_template_text);
+    return tmpl;
+}
+
+std::unique_ptr<vg::TvgImage> ScoreDigits::get_digit_f(int number_, int type_)
+{
+    const vg::TvgImage* tmpl = digit_template_f(number_, type_);
+    return tmpl ? hidden_glyph(*tmpl, number_) : nullptr;
 }
 
 void ScoreDigits::init_digit_p(int pos_, int type_)
@@ -73,6 +81,7 @@ void ScoreDigits::init_digit_p(int pos_, int type_)
             return;
         auto& row = rows[static_cast<std::size_t>(pos_)];
         row.clear();
+        built_[static_cast<std::size_t>(pos_)].clear();
         for (int i = 0; i < kRowLength; ++i) {
             auto glyph = get_digit_f(0, type_);
             if (!glyph)
@@ -96,16 +105,28 @@ void ScoreDigits::set_digit_p(int pos_, int point_, int type_, bool bool_plus_)
         if (!in_range(pos_, kSeats))
             return;
         auto& row = rows[static_cast<std::size_t>(pos_)];
-        row.clear();
+        auto& built = built_[static_cast<std::size_t>(pos_)];
         const std::vector<DigitPlace> places = digit_row_f(point_, bool_plus_, profile);
         // Rightmost glyph first, as the row has always been kept.
-        for (auto it = places.rbegin(); it != places.rend(); ++it) {
-            auto glyph = get_digit_f(it->glyph, type_);
-            if (!glyph)
-                continue;
-            glyph->setParentObject(refs.panel_digit[pos_]);
-            glyph->setPosition(it->x, 0);
-            row.push_back(std::move(glyph));
+        std::vector<BuiltGlyph> wanted;
+        wanted.reserve(places.size());
+        for (auto it = places.rbegin(); it != places.rend(); ++it)
+            if (const vg::TvgImage* tmpl = digit_template_f(it->glyph, type_))
+                wanted.push_back({tmpl, tmpl->contentVersion(), it->glyph, it->x});
+        // A row that already shows these glyphs, cloned from these templates as they are now, in
+        // this panel, stays: the points of most seats are the same at every refresh, and cloning
+        // six glyphs again cost more than the rest of a deal's panels.
+        const bool same = wanted == built && row.size() == wanted.size() &&
+                          (row.empty() || row.front()->parentObject() == refs.panel_digit[pos_]);
+        if (!same) {
+            row.clear();
+            for (const BuiltGlyph& g : wanted) {
+                auto glyph = hidden_glyph(*g.source, g.number);
+                glyph->setParentObject(refs.panel_digit[pos_]);
+                glyph->setPosition(g.x, 0);
+                row.push_back(std::move(glyph));
+            }
+            built = std::move(wanted);
         }
         for (auto& glyph : row) {
             glyph->bringToFront();
@@ -161,6 +182,8 @@ void ScoreDigits::clear_p()
 {
     for (auto& row : rows)
         row.clear();
+    for (auto& built : built_)
+        built.clear();
 }
 
 } // namespace velmor

@@ -66,6 +66,21 @@ public:
     // Moves the digit panels onto the centre over the text panels and shows rows of zeros.
     void setup_digit_p();
     void clear_p();
+
+private:
+    // One glyph of a row as set_digit_p built it: the template it was cloned from, in the version it
+    // had, and the glyph's place.
+    struct BuiltGlyph {
+        const vg::TvgImage* source;
+        quint64 sourceVersion;
+        int number;
+        int x;
+        bool operator==(const BuiltGlyph&) const = default;
+    };
+    // The template of glyph number_ in colour type_, or nullptr with the profile's diagnostic.
+    const vg::TvgImage* digit_template_f(int number_, int type_);
+    // What set_digit_p last built for each row, rightmost first; empty after any other change.
+    std::array<std::vector<BuiltGlyph>, 4> built_{};
 };
 
 } // namespace velmor
