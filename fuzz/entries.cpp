@@ -33,6 +33,7 @@
 #include <QWindow>
 #include <QPlainTextEdit>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,6 +47,7 @@
 #include <new>
 #include <optional>
 #include <span>
+#include <vector>
 #include <utility>
 
 namespace velmor::fuzz {
@@ -215,14 +217,11 @@ void holdWindowPainting()
             w->setUpdatesEnabled(false);
 }
 
-// What a paint of the table would depend on: every shown object's parent, place, order and
-// opacity, and the version of its content and of each effect on it. An object's visibility
-// already says whether its parents are shown.
-std::size_t tablePaintState()
+// What a paint of one shown item depends on: the item, its parent, place, order and opacity, and
+// the version of its content and of each effect on it. Its visibility already says whether its
+// parents are shown.
+std::size_t itemPaintState(const QGraphicsItem* item)
 {
-    Tform_table* table = form_table();
-    if (!table || !table->stage())
-        return 0;
     std::size_t print = 0xcbf29ce484222325ULL;
     const auto mix = [&print](auto value) {
         std::size_t bits = 0;
@@ -230,31 +229,28 @@ std::size_t tablePaintState()
         std::memcpy(&bits, &value, sizeof(value));
         print = (print ^ bits) * 0x100000001b3ULL;
     };
-    for (const QGraphicsItem* item : table->stage()->items()) {
-        if (!item->isVisible())
-            continue; // most are the pools' hidden pictures
-        mix(item);
-        mix(item->parentItem());
-        const QTransform t = item->sceneTransform();
-        for (const qreal v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(), item->zValue(), item->effectiveOpacity()})
-            mix(v);
-        const QGraphicsObject* graphics = item->toGraphicsObject();
-        if (const auto* object = graphics ? qobject_cast<const vg::TvgObject*>(graphics) : nullptr) {
-            mix(object->width());
-            mix(object->height());
-            mix(object->contentVersion());
-            for (const vg::TvgEffect* effect : object->effects()) {
-                mix(effect);
-                mix(effect->enabled());
-                mix(effect->opacity());
-                mix(effect->version());
-            }
+    mix(item);
+    mix(item->parentItem());
+    const QTransform t = item->sceneTransform();
+    for (const qreal v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(), item->zValue(), item->effectiveOpacity()})
+        mix(v);
+    const QGraphicsObject* graphics = item->toGraphicsObject();
+    if (const auto* object = graphics ? qobject_cast<const vg::TvgObject*>(graphics) : nullptr) {
+        mix(object->width());
+        mix(object->height());
+        mix(object->contentVersion());
+        for (const vg::TvgEffect* effect : object->effects()) {
+            mix(effect);
+            mix(effect->enabled());
+            mix(effect->opacity());
+            mix(effect->version());
         }
     }
     return print;
 }
 
 long paintsSoFar = 0;
+long itemsPaintedSoFar = 0;
 
 // Between two inputs the program is idle, as between two bursts of a server's lines: its event
 // loop waits once, and what waits for that happens (the record files close their connections).
@@ -267,19 +263,59 @@ void waitIdle()
     idleBetweenInputs = false;
 }
 
-// Every item of the table scene paints once, with what the input left, into a small picture: the
-// painting code sees what the lines made of the scene at a fraction of a window's cost. An input
-// that left the scene as it found it paints nothing: most inputs never reach the table, and the
-// picture would be the one that every input starts from.
-void paintTable(std::size_t stateAtStart)
+// Every shown item of the table scene that the input left in a state it was never painted in paints
+// once, as a view repaints what changed, into a small picture: the painting code sees what the
+// lines made of the scene at a fraction of a window's cost. Painting an item again in a state it
+// was painted in runs the same code on the same data: most inputs never reach the table, and most
+// of those that do leave most of it as an earlier input did.
+void paintTable()
 {
     Tform_table* table = form_table();
-    if (!table || !table->stage() || tablePaintState() == stateAtStart)
+    if (!table || !table->stage())
+        return;
+    // The states painted so far, each in the slot its low bits name: a state that another one
+    // pushed out is at worst painted once more. Allocated once: a set's node for each new state
+    // cost more than the lookups.
+    constexpr std::size_t kSlots = std::size_t{1} << 18;
+    static Lasting<std::vector<std::size_t>> paintedStates(kSlots, std::size_t{0});
+    static Lasting<std::vector<QGraphicsItem*>> changedItems;
+    std::vector<std::size_t>& painted = paintedStates.get();
+    std::vector<QGraphicsItem*>& changed = changedItems.get();
+    changed.clear();
+    vg::TvgStage& stage = *table->stage();
+    // Topmost first, as the scene lists them.
+    for (QGraphicsItem* item : stage.items()) {
+        if (!item->isVisible())
+            continue; // most are the pools' hidden pictures
+        const std::size_t state = itemPaintState(item);
+        std::size_t& slot = painted[state & (kSlots - 1)];
+        if (slot != state) {
+            slot = state;
+            changed.push_back(item);
+        }
+    }
+    if (changed.empty())
         return;
     ++paintsSoFar;
+    itemsPaintedSoFar += static_cast<long>(changed.size());
     static QImage picture(104, 96, QImage::Format_ARGB32_Premultiplied);
+    // The scene scaled into the picture, keeping its aspect, as a render of the whole scene would.
+    const QRectF scene = stage.sceneRect();
+    const qreal scale = std::min(picture.width() / scene.width(), picture.height() / scene.height());
+    QTransform view;
+    view.scale(scale, scale);
+    view.translate(-scene.left(), -scene.top());
     QPainter painter(&picture);
-    table->stage()->render(&painter, QRectF(0, 0, picture.width(), picture.height()));
+    QStyleOptionGraphicsItem option;
+    for (auto it = changed.rbegin(); it != changed.rend(); ++it) {
+        QGraphicsItem* item = *it;
+        painter.save();
+        painter.setWorldTransform(item->sceneTransform() * view);
+        painter.setOpacity(item->effectiveOpacity());
+        option.exposedRect = item->boundingRect();
+        item->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
 }
 
 QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
@@ -492,6 +528,8 @@ void startClient(std::optional<Application>& app)
 
 long tablePaints() { return paintsSoFar; }
 
+long tableItemsPainted() { return itemsPaintedSoFar; }
+
 std::string serverLines(const std::uint8_t* data, std::size_t size)
 {
     Client& c = client();
@@ -517,15 +555,13 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
             download->Memo1.clear();
         }
     };
-    // Where the next input starts: closed, any window the closing opened held, what it posted
-    // handled, and the table's paint state noted.
-    static std::size_t paintStateAtStart = 0;
+    // Where the next input starts: closed, any window the closing opened held, and what it posted
+    // handled.
     const auto closeForNextInput = [&closeConnection] {
         closeConnection();
         holdWindowPainting();
         QCoreApplication::processEvents();
         waitIdle();
-        paintStateAtStart = tablePaintState();
     };
     if (!std::exchange(closed, false))
         closeForNextInput();
@@ -540,7 +576,7 @@ std::string serverLines(const std::uint8_t* data, std::size_t size)
     holdWindowPainting();
     // What the windows posted meanwhile is handled now, not in the next input.
     QCoreApplication::processEvents();
-    paintTable(paintStateAtStart);
+    paintTable();
     closeForNextInput();
     closed = true;
     if (std::exchange(c.dialled, false))

@@ -24,9 +24,12 @@ void startClient(std::optional<Application>& app);
 // clock and with a data folder of their own. Fails when the client opened a connection.
 std::string serverLines(const std::uint8_t* data, std::size_t size);
 
-// How many inputs so far made serverLines paint the table scene: the ones that left it other
-// than they found it.
+// How many inputs so far made serverLines paint the table scene: the ones that left a shown item
+// of it in a state it was never painted in.
 long tablePaints();
+
+// How many items those paints painted, all inputs together.
+long tableItemsPainted();
 
 // One statement as the server pushes it for the log browser (the entry sends it Base64-encoded,
 // as the line carries it). Fails when the record database's schema or the data folder's list of

@@ -78,28 +78,34 @@ TEST(FuzzEntry, ServerLinesLeaveNoPushedGameForTheNextInput)
     EXPECT_TRUE(rows->empty());
 }
 
-// The table scene is painted after each input that changed it, every time, and not after one that
-// left it as every input finds it.
-TEST(FuzzEntry, ServerLinesPaintTheTableAfterEachInputThatChangedIt)
+// After an input, the shown items of the table scene that it left in a state never painted before
+// paint, and only those: an input that leaves the table as an earlier one did paints nothing.
+TEST(FuzzEntry, ServerLinesPaintOnlyWhatNoEarlierInputLeftOnTheTable)
 {
+    const auto itemsPainted = [](const char* seed) {
+        const long paints = velmor::fuzz::tablePaints();
+        const long items = velmor::fuzz::tableItemsPainted();
+        EXPECT_EQ(serverLinesFromSeed(seed), "");
+        const long painted = velmor::fuzz::tableItemsPainted() - items;
+        EXPECT_EQ(velmor::fuzz::tablePaints() - paints, painted > 0 ? 1 : 0);
+        return painted;
+    };
+    itemsPainted("framing-empty-lines"); // paints what the inputs before left, if anything
     const struct {
         const char* seed;
-        long paints;
+        bool paints;
     } cases[] = {
-        {"deal-four-player-seated", 1},
-        {"deal-four-player-seated", 1}, // the same again: the closing put the table back
-        {"framing-empty-lines", 0},
-        {"code-p", 0},
-        {"deal-three-player-seated", 1},
-        {"limit-long-names", 1},
-        {"code-24", 1},
-        {"code-24", 1}, // the same again: now only a text on the table changes
+        {"framing-empty-lines", false},
+        {"code-p", false},
+        {"deal-four-player-seated", true},
+        {"deal-four-player-seated", true}, // the same again: its tiles take their pictures again
+        {"deal-three-player-seated", true},
+        {"limit-long-names", true},
+        {"code-24", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seed);
-        const long before = velmor::fuzz::tablePaints();
-        ASSERT_EQ(serverLinesFromSeed(c.seed), "");
-        EXPECT_EQ(velmor::fuzz::tablePaints() - before, c.paints);
+        EXPECT_EQ(itemsPainted(c.seed) > 0, c.paints);
     }
 }
 
