@@ -1,6 +1,7 @@
 #include "net/server_connection.h"
 
 #include "base/cp932.h"
+#include "base/line_burst.h"
 #include "base/log_categories.h"
 
 #include <QCoreApplication>
@@ -141,6 +142,7 @@ QString ServerConnection::line_code(const QByteArray& line)
 
 void ServerConnection::cutLines()
 {
+    const LineBurst burst;
     while (auto line = framer_.takeLine()) {
         OnHold = true;
         try {

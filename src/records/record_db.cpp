@@ -1,13 +1,12 @@
 #include "records/record_db.h"
 
+#include "base/idle_hook.h"
 #include "base/input_text.h"
 #include "base/log_categories.h"
 #include "records/exception_lines.h"
 
-#include <QAbstractEventDispatcher>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -171,21 +170,12 @@ void RecordFile::closeWhenIdle() const
 {
     // Closed when the event loop is about to wait rather than at the next events handled: the lines
     // of one burst, with the events handled between them, then share one connection per file (an
-    // open costs more than a statement), and no file stays open while the program is idle.
-    static std::vector<std::weak_ptr<Connection>> kept;
-    static QPointer<QAbstractEventDispatcher> watched;
-    QAbstractEventDispatcher* const loop = QAbstractEventDispatcher::instance();
-    if (!loop)
-        return; // no event loop to wait: closed by close() or with the object
-    if (watched != loop) {
-        watched = loop;
-        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, loop, [] {
-            for (const std::weak_ptr<Connection>& connection : std::exchange(kept, {}))
-                if (const auto open = connection.lock())
-                    open->db.reset();
-        });
-    }
-    kept.push_back(connection_);
+    // open costs more than a statement), and no file stays open while the program is idle. Without
+    // an event loop it stays open until close() or the object's end.
+    runWhenIdle([connection = std::weak_ptr<Connection>(connection_)] {
+        if (const auto open = connection.lock())
+            open->db.reset();
+    });
 }
 
 bool RecordFile::ensure()

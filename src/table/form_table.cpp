@@ -1,6 +1,7 @@
 #include "table/form_table.h"
 
 #include "base/log_categories.h"
+#include "base/line_burst.h"
 #include "game/size_presets.h"
 #include "game/presentation/table_centre.h"
 #include "game/table_layout.h"
@@ -790,14 +791,40 @@ void Tform_table::sendText_normal_p(const QString& t)
 void Tform_table::debug_p(const QString& text)
 {
     quietly(lcTable, QStringLiteral("debug_p"), [&] {
-        memo_table->appendPlainText(text);
-        // A caret at the end moves along with an appended line; moving it there again costs a
-        // layout of the line. A selection still goes, as a move would take it.
-        const QTextCursor caret = memo_table->textCursor();
-        if (!caret.atEnd() || caret.hasSelection())
-            memo_table->moveCursor(QTextCursor::End);
-        memo_table->ensureCursorVisible();
+        if (!LineBurst::active()) {
+            append_memo_p({text});
+            return;
+        }
+        // The lines of one burst go in together when it ends: a shown memo lays its last lines
+        // out again for every append, which a burst of refused lines made most of their cost.
+        if (heldMemoLines_.isEmpty())
+            LineBurst::hold(this, [this] { append_memo_p(std::exchange(heldMemoLines_, {})); });
+        heldMemoLines_.append(text);
+        // More than the memo keeps would go again at once.
+        if (heldMemoLines_.size() > table_limits::kChatMemoLines)
+            heldMemoLines_.removeFirst();
     });
+}
+
+void Tform_table::append_memo_p(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    // A paragraph separator parts the lines as their own appends would: a line's own line break,
+    // even one that ends it, stays a break of its own.
+    memo_table->appendPlainText(lines.join(QChar::ParagraphSeparator));
+    // A caret at the end moves along with an appended line; moving it there again costs a layout
+    // of the line. A selection still goes, as a move would take it.
+    const QTextCursor caret = memo_table->textCursor();
+    if (!caret.atEnd() || caret.hasSelection())
+        memo_table->moveCursor(QTextCursor::End);
+    memo_table->ensureCursorVisible();
+}
+
+void Tform_table::clear_memo_p()
+{
+    heldMemoLines_.clear();
+    memo_table->clear();
 }
 
 void Tform_table::send_text_p()
@@ -810,10 +837,10 @@ void Tform_table::send_text_p()
     text.replace(QLatin1Char('%'), QStringLiteral("％"));
     if (text == QLatin1String("/h")) {
         sendText_p(QStringLiteral("c%51"));
-        memo_table->clear();
+        clear_memo_p();
     } else if (text == QLatin1String("/o")) {
         sendText_p(QStringLiteral("c%52"));
-        memo_table->clear();
+        clear_memo_p();
     } else {
         sendText_normal_p(QStringLiteral("22%") + objectName() + QLatin1Char('%') + text);
         edit_chat_input->clear();

@@ -115,6 +115,8 @@ public:
     void sendText_normal_p(const QString& t) override;
     void send_text_p();
     void debug_p(const QString& text);
+    // Empties the chat memo, with any line still held for it.
+    void clear_memo_p();
     void user_exit_p(const QString& name);
     void getout_p();
     // The text game log's hand block and the finished game's record (kept by the controller).
@@ -305,6 +307,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Appends the lines to the chat memo in one go and scrolls to its end.
+    void append_memo_p(const QStringList& lines);
+    // The chat memo's lines held while a burst of received lines is handled.
+    QStringList heldMemoLines_;
     void build_scene_p();
     void build_effects_p();
     void build_control_strip_p();

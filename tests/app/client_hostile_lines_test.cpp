@@ -127,6 +127,31 @@ TEST_F(ClientHostileLinesTest, UnknownCodesQuoteTheStartOfTheLineAndTheChatStays
     EXPECT_EQ(last_memo_line(), QStringLiteral("error client=8%zz%%1").arg(kChatLines + 499));
 }
 
+// The chat lines of one read reach the chat together, in their order, once the read is handled:
+// the shown chat lays its last lines out once for them instead of once a line. A line that empties
+// the chat empties it of the lines before it in the same read too.
+TEST_F(ClientHostileLinesTest, TheChatLinesOfOneReadGoInTogether)
+{
+    const auto read = [](const QStringList& lines) {
+        form1()->clsock().receive_p((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    };
+    const auto last_lines = [this](int n) {
+        QStringList lines;
+        for (QTextBlock b = memo().document()->lastBlock(); b.isValid() && lines.size() < n; b = b.previous())
+            lines.prepend(b.text());
+        return lines;
+    };
+    int edits = 0;
+    QObject::connect(memo().document(), &QTextDocument::contentsChange, [&edits] { ++edits; });
+    read({QStringLiteral("8%zz%1"), QStringLiteral("22%Hana%hello"), QStringLiteral("8%zz%2")});
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(last_lines(3), (QStringList{QStringLiteral("error client=8%zz%1"), QStringLiteral("Hana > hello"),
+                                          QStringLiteral("error client=8%zz%2")}));
+
+    read({QStringLiteral("8%zz%3"), QStringLiteral("66%1%12%1500%300%200"), QStringLiteral("8%zz%4")});
+    EXPECT_EQ(memo().toPlainText(), QStringLiteral("error client=8%zz%4"));
+}
+
 // Yaku, dora, win and player names are cut to the lobby's name length before the table shows them.
 TEST_F(ClientHostileLinesTest, NamesFromTheServerAreCutToTheNameLimit)
 {

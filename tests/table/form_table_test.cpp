@@ -1,6 +1,8 @@
 #include "game/interpreters/mahjong_client.h"
 #include "table_fixture.h"
 
+#include "base/line_burst.h"
+
 #include "game/names.h"
 #include "game/size_presets.h"
 #include "i18n/i18n.h"
@@ -217,6 +219,35 @@ TEST(TableWindow, EachDiagnosticLeavesTheCaretAtTheEnd)
     f.window->debug_p(QStringLiteral("after a selection"));
     EXPECT_TRUE(memo.textCursor().atEnd());
     EXPECT_FALSE(memo.textCursor().hasSelection());
+}
+
+// Lines written while a burst of received lines is handled reach the memo when it ends, as the same
+// lines written one by one do, line breaks of their own included; a memo emptied meanwhile drops
+// those before.
+TEST(TableWindow, DiagnosticsOfABurstReachTheMemoAtItsEnd)
+{
+    TableFixture f;
+    Tform_table& w = *f.window;
+    const QStringList lines{QStringLiteral("first\r"), QString(), QStringLiteral("two\nlines"), QStringLiteral("last")};
+    for (const QString& l : lines)
+        w.debug_p(l);
+    const QString oneByOne = w.memo_table->toPlainText();
+    w.clear_memo_p();
+    {
+        const LineBurst burst;
+        for (const QString& l : lines)
+            w.debug_p(l);
+        EXPECT_TRUE(w.memo_table->toPlainText().isEmpty());
+    }
+    EXPECT_EQ(w.memo_table->toPlainText(), oneByOne);
+    EXPECT_TRUE(w.memo_table->textCursor().atEnd());
+    {
+        const LineBurst burst;
+        w.debug_p(QStringLiteral("dropped"));
+        w.clear_memo_p();
+        w.debug_p(QStringLiteral("kept"));
+    }
+    EXPECT_EQ(w.memo_table->toPlainText(), QStringLiteral("kept"));
 }
 
 TEST(TableWindow, FocusTimerGivesTheChatInputTheFocusOnceShown)
