@@ -217,9 +217,10 @@ void holdWindowPainting()
             w->setUpdatesEnabled(false);
 }
 
-// What a paint of one shown item depends on: the item, its parent, place, order and opacity, and
-// the version of its content and of each effect on it. Its visibility already says whether its
-// parents are shown.
+// What a paint of one shown item depends on: the item, its parent, place and opacity, and the
+// version of its content and of each effect on it. Its visibility already says whether its parents
+// are shown. Its order among its siblings only says when it paints: every item brought to the front
+// takes a new order, and a tile laid where it lay before paints as it did then.
 std::size_t itemPaintState(const QGraphicsItem* item)
 {
     std::size_t print = 0xcbf29ce484222325ULL;
@@ -232,7 +233,7 @@ std::size_t itemPaintState(const QGraphicsItem* item)
     mix(item);
     mix(item->parentItem());
     const QTransform t = item->sceneTransform();
-    for (const qreal v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(), item->zValue(), item->effectiveOpacity()})
+    for (const qreal v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(), item->effectiveOpacity()})
         mix(v);
     const QGraphicsObject* graphics = item->toGraphicsObject();
     if (const auto* object = graphics ? qobject_cast<const vg::TvgObject*>(graphics) : nullptr) {
