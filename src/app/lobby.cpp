@@ -534,9 +534,9 @@ void TLobby::delayAddTextTableTimerTimer()
     tableChat(delayed_text);
 }
 
-void TLobby::closeAll()
+void TLobby::closeAll(bool keep_table)
 {
-    quietly(lcLobby, QStringLiteral("closeAll"), [this] {
+    quietly(lcLobby, QStringLiteral("closeAll"), [this, keep_table] {
         close_for_taisen = true;
         for (QWidget* w : std::initializer_list<QWidget*>{searchD, memberD, memberD_sanma, userInfoD})
             w->close();
@@ -547,7 +547,8 @@ void TLobby::closeAll()
             log->hide();
         if (Tform_download* list = form_download())
             list->hide();
-        if (Tform_table* t = form_table())
+        // Hidden to be shown again at once, the table would leave the screen for a moment.
+        if (Tform_table* t = form_table(); t && !keep_table)
             t->hide();
         if (Tform_table_replay* r = form_table_replay())
             r->hide();

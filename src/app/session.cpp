@@ -142,7 +142,7 @@ bool Session::kyositu_taku() const { return lobby() && lobby()->kyositu_taku; }
 void Session::show_table_window_p(bool with_focus)
 {
     if (TLobby* l = lobby())
-        l->closeAll();
+        l->closeAll(table_ != nullptr);
     if (lobby_)
         lobby_->hide();
     if (!table_)

@@ -91,6 +91,30 @@ TEST_F(ClientDealTest, SeatedAtAFourPlayerTableTheClientConfirmsAndShowsTheDealt
     EXPECT_TRUE(scene().timer_physics.enabled());
 }
 
+// A game starting at the shown table keeps it on the screen: the windows closed for the game do not
+// take it along for a moment.
+TEST_F(ClientDealTest, AGameStartingAtTheShownTableKeepsItOnTheScreen)
+{
+    struct HideCount : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+    } count;
+    signIn();
+    server.send(QStringLiteral("66%1%12%1500%300%200"));
+    play({QStringLiteral("9")});
+    table().show();
+    table().installEventFilter(&count);
+    play(deal_script(false).table_lines());
+    table().removeEventFilter(&count);
+    EXPECT_TRUE(form1()->clsock().playingMJ);
+    EXPECT_TRUE(table().isVisible());
+    EXPECT_EQ(count.hides, 0);
+}
+
 TEST_F(ClientDealTest, SeatedAtAThreePlayerTableTheLeftSeatStaysEmpty)
 {
     signIn();

@@ -418,6 +418,12 @@ TEST_F(LobbyTest, TheRecordButtonShowsTheLogBrowserAndCloseAllHidesEverySecondar
     EXPECT_FALSE(lob().searchD->isVisible());
     EXPECT_FALSE(lob().memberD->isVisible());
     EXPECT_FALSE(lob().close_for_taisen);
+    // Before a game starts at the live table, the table stays on the screen.
+    form_table()->show();
+    lob().haihuB->click();
+    lob().closeAll(true);
+    EXPECT_FALSE(form_log()->isVisible());
+    EXPECT_TRUE(form_table()->isVisible());
 }
 
 TEST_F(LobbyTest, MemberListsFillTheDialogOfTheirSeatCount)
