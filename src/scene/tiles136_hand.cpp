@@ -81,6 +81,7 @@ void TTiles136Logic::tehai_of_p(int pos_, bool bool_can_show_index_)
             hand_row_layout(profile.anchors, pos_, face_up, mj.choices().bool_on_tehai_big, mj.size_id_tehai_other());
 
         TileList fresh;
+        fresh.reserve(static_cast<std::size_t>(std::max(counter->count, 0)));
         try {
             for (int i = 0; i < counter->count; ++i) {
                 const int picture = face_up ? tehai[static_cast<std::size_t>(i)] : kTileTop;
