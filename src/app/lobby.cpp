@@ -534,9 +534,9 @@ void TLobby::delayAddTextTableTimerTimer()
     tableChat(delayed_text);
 }
 
-void TLobby::closeAll(bool keep_table)
+void TLobby::closeAll(bool keepTable)
 {
-    quietly(lcLobby, QStringLiteral("closeAll"), [this, keep_table] {
+    quietly(lcLobby, QStringLiteral("closeAll"), [this, keepTable] {
         close_for_taisen = true;
         for (QWidget* w : std::initializer_list<QWidget*>{searchD, memberD, memberD_sanma, userInfoD})
             w->close();
@@ -548,7 +548,7 @@ void TLobby::closeAll(bool keep_table)
         if (Tform_download* list = form_download())
             list->hide();
         // Hidden to be shown again at once, the table would leave the screen for a moment.
-        if (Tform_table* t = form_table(); t && !keep_table)
+        if (Tform_table* t = form_table(); t && !keepTable)
             t->hide();
         if (Tform_table_replay* r = form_table_replay())
             r->hide();

@@ -124,7 +124,7 @@ public:
     void delayAddTextTableTimerTimer();
     // Closes the lobby's dialogs and hides the secondary windows; the live table stays when it is
     // to be shown next (a game starting at it).
-    void closeAll(bool keep_table = false);
+    void closeAll(bool keepTable = false);
     // The table number of the selected table-list row (empty when none is selected).
     QString selected_table_f() const;
     // The rule id of the rule tree's current item; -1 when it is none or a group.

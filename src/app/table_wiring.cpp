@@ -82,7 +82,7 @@ void TableWindowTarget::start_kansen_p(const QString& tableNumber)
     if (table_.edit_chat_input)
         table_.edit_chat_input->clear();
     if (table_.memo_table)
-        table_.clear_memo_p();
+        table_.clearChatMemo();
     if (table_.mj) {
         table_.mj->tableNum = tableNumber;
         table_.mj->tableN = tableNumber;
@@ -131,7 +131,7 @@ void TableWindowTarget::hdSitDown_p(const QStringList& f)
     tile_selector_p();
     table_.mj->initMJ_p();
     form1_.session().clearGameFlags();
-    table_.clear_memo_p();
+    table_.clearChatMemo();
     if (table_.mj->client)
         table_.mj->client->recovering = true;
     take_seat_p(f[2], f, 3, 4, 5);
@@ -152,7 +152,7 @@ void TableWindowTarget::hdBackToTable_p(const QStringList& f)
         return;
     take_seat_p(f[4], f, 1, 2, 3);
     form1_.session().clearGameFlags();
-    table_.clear_memo_p();
+    table_.clearChatMemo();
     tile_selector_p();
     table_.mj->initMJ_p();
     if (table_.mj->tiles136)
@@ -384,7 +384,7 @@ void getOutFromTable_p(Tform1& form1, Tform_table& table)
         form1.StatusBar1->clearMessage();
         form1.output->clear();
         if (table.memo_table)
-            table.clear_memo_p();
+            table.clearChatMemo();
         Session& session = form1.session();
         session.set_tyakuseki(false);
         session.clearGameFlags();

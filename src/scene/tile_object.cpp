@@ -67,8 +67,7 @@ void TTileObject::hide_p()
     quietly(lcScene, QStringLiteral("hide_p image"), [this] {
         vg::TvgImage* pic = pai_image_2d;
         pic->setVisible(false);
-        pic->setRotateAngle(0);
-        pic->bool_in_use = false;
+        pic->freeForPool();
         unhook_mouse();
         // The picture stays, hidden, a child of the picture it was laid on: hidden it is neither
         // drawn nor hit, and the next tile that takes it from the pool lays it without moving it

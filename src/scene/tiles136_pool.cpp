@@ -105,10 +105,8 @@ void TTiles136Logic::walk_pool_p()
             for (auto& list : pool)
                 quietly(lcScene, QStringLiteral("init_pool_p list"), [&list] {
                     for (auto& pic : list)
-                        if (pic) {
-                            pic->bool_in_use = false;
-                            pic->setRotateAngle(0);
-                        }
+                        if (pic)
+                            pic->freeForPool();
                 });
         let_events_run_p();
     });

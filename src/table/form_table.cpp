@@ -792,13 +792,13 @@ void Tform_table::debug_p(const QString& text)
 {
     quietly(lcTable, QStringLiteral("debug_p"), [&] {
         if (!LineBurst::active()) {
-            append_memo_p({text});
+            appendChatLines({text});
             return;
         }
         // The lines of one burst go in together when it ends: a shown memo lays its last lines
         // out again for every append, which a burst of refused lines made most of their cost.
         if (heldMemoLines_.isEmpty())
-            LineBurst::hold(this, [this] { append_memo_p(std::exchange(heldMemoLines_, {})); });
+            LineBurst::hold(this, [this] { appendChatLines(std::exchange(heldMemoLines_, {})); });
         heldMemoLines_.append(text);
         // More than the memo keeps would go again at once.
         if (heldMemoLines_.size() > table_limits::kChatMemoLines)
@@ -806,7 +806,7 @@ void Tform_table::debug_p(const QString& text)
     });
 }
 
-void Tform_table::append_memo_p(const QStringList& lines)
+void Tform_table::appendChatLines(const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
@@ -821,7 +821,7 @@ void Tform_table::append_memo_p(const QStringList& lines)
     memo_table->ensureCursorVisible();
 }
 
-void Tform_table::clear_memo_p()
+void Tform_table::clearChatMemo()
 {
     heldMemoLines_.clear();
     memo_table->clear();
@@ -837,10 +837,10 @@ void Tform_table::send_text_p()
     text.replace(QLatin1Char('%'), QStringLiteral("％"));
     if (text == QLatin1String("/h")) {
         sendText_p(QStringLiteral("c%51"));
-        clear_memo_p();
+        clearChatMemo();
     } else if (text == QLatin1String("/o")) {
         sendText_p(QStringLiteral("c%52"));
-        clear_memo_p();
+        clearChatMemo();
     } else {
         sendText_normal_p(QStringLiteral("22%") + objectName() + QLatin1Char('%') + text);
         edit_chat_input->clear();

@@ -116,7 +116,7 @@ public:
     void send_text_p();
     void debug_p(const QString& text);
     // Empties the chat memo, with any line still held for it.
-    void clear_memo_p();
+    void clearChatMemo();
     void user_exit_p(const QString& name);
     void getout_p();
     // The text game log's hand block and the finished game's record (kept by the controller).
@@ -308,7 +308,7 @@ protected:
 
 private:
     // Appends the lines to the chat memo in one go and scrolls to its end.
-    void append_memo_p(const QStringList& lines);
+    void appendChatLines(const QStringList& lines);
     // The chat memo's lines held while a burst of received lines is handled.
     QStringList heldMemoLines_;
     void build_scene_p();

@@ -29,6 +29,12 @@ public:
     int pai_number = 0;
     bool bool_in_use = false;
     int country_id = -1;
+    // Free for the next take from its pool: not in use and not turned.
+    void freeForPool()
+    {
+        bool_in_use = false;
+        setRotateAngle(0);
+    }
 
 protected:
     void paintContent(QPainter* painter) override;

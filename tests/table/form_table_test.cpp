@@ -232,7 +232,7 @@ TEST(TableWindow, DiagnosticsOfABurstReachTheMemoAtItsEnd)
     for (const QString& l : lines)
         w.debug_p(l);
     const QString oneByOne = w.memo_table->toPlainText();
-    w.clear_memo_p();
+    w.clearChatMemo();
     {
         const LineBurst burst;
         for (const QString& l : lines)
@@ -244,7 +244,7 @@ TEST(TableWindow, DiagnosticsOfABurstReachTheMemoAtItsEnd)
     {
         const LineBurst burst;
         w.debug_p(QStringLiteral("dropped"));
-        w.clear_memo_p();
+        w.clearChatMemo();
         w.debug_p(QStringLiteral("kept"));
     }
     EXPECT_EQ(w.memo_table->toPlainText(), QStringLiteral("kept"));

@@ -16,7 +16,7 @@ constexpr int kRowLength = 6;
 constexpr int kPlusGlyph = 10;
 constexpr int kMinusGlyph = 11;
 
-std::unique_ptr<vg::TvgImage> hidden_glyph(const vg::TvgImage& tmpl, int number)
+std::unique_ptr<vg::TvgImage> hiddenGlyph(const vg::TvgImage& tmpl, int number)
 {
     auto glyph = tmpl.clone();
     glyph->pai_number = number;
@@ -58,7 +58,7 @@ std::vector<DigitPlace> digit_row_f(int point_, bool bool_plus_, const DigitRowP
     return row;
 }
 
-const vg::TvgImage* ScoreDigits::digit_template_f(int number_, int type_)
+const vg::TvgImage* ScoreDigits::digitTemplate(int number_, int type_)
 {
     const vg::TvgImage* tmpl = nullptr;
     if (in_range(number_, kDigitGlyphCount) && in_range(type_, kDigitColourCount) && templates)
@@ -70,8 +70,8 @@ const vg::TvgImage* ScoreDigits::digit_template_f(int number_, int type_)
 
 std::unique_ptr<vg::TvgImage> ScoreDigits::get_digit_f(int number_, int type_)
 {
-    const vg::TvgImage* tmpl = digit_template_f(number_, type_);
-    return tmpl ? hidden_glyph(*tmpl, number_) : nullptr;
+    const vg::TvgImage* tmpl = digitTemplate(number_, type_);
+    return tmpl ? hiddenGlyph(*tmpl, number_) : nullptr;
 }
 
 void ScoreDigits::init_digit_p(int pos_, int type_)
@@ -111,7 +111,7 @@ void ScoreDigits::set_digit_p(int pos_, int point_, int type_, bool bool_plus_)
         std::vector<BuiltGlyph> wanted;
         wanted.reserve(places.size());
         for (auto it = places.rbegin(); it != places.rend(); ++it)
-            if (const vg::TvgImage* tmpl = digit_template_f(it->glyph, type_))
+            if (const vg::TvgImage* tmpl = digitTemplate(it->glyph, type_))
                 wanted.push_back({tmpl, tmpl->contentVersion(), it->glyph, it->x});
         // A row that already shows these glyphs, cloned from these templates as they are now, in
         // this panel, stays: the points of most seats are the same at every refresh, and cloning
@@ -121,7 +121,7 @@ void ScoreDigits::set_digit_p(int pos_, int point_, int type_, bool bool_plus_)
         if (!same) {
             row.clear();
             for (const BuiltGlyph& g : wanted) {
-                auto glyph = hidden_glyph(*g.source, g.number);
+                auto glyph = hiddenGlyph(*g.source, g.number);
                 glyph->setParentObject(refs.panel_digit[pos_]);
                 glyph->setPosition(g.x, 0);
                 row.push_back(std::move(glyph));

@@ -78,7 +78,7 @@ private:
         bool operator==(const BuiltGlyph&) const = default;
     };
     // The template of glyph number_ in colour type_, or nullptr with the profile's diagnostic.
-    const vg::TvgImage* digit_template_f(int number_, int type_);
+    const vg::TvgImage* digitTemplate(int number_, int type_);
     // What set_digit_p last built for each row, rightmost first; empty after any other change.
     std::array<std::vector<BuiltGlyph>, 4> built_{};
 };
