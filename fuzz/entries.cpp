@@ -21,6 +21,7 @@
 #include "scene/tiles136_logic.h"
 #include "table/form_table.h"
 #include "vg/vg_effects.h"
+#include "vg/vg_image.h"
 #include "vg/vg_stage.h"
 
 #include <QAbstractEventDispatcher>
@@ -217,10 +218,13 @@ void holdWindowPainting()
             w->setUpdatesEnabled(false);
 }
 
-// What a paint of one shown item depends on: the item, its parent, place and opacity, and the
-// version of its content and of each effect on it. Its visibility already says whether its parents
-// are shown. Its order among its siblings only says when it paints: every item brought to the front
-// takes a new order, and a tile laid where it lay before paints as it did then.
+// What a paint of one shown item depends on: its place and opacity, and what it shows. Its
+// visibility already says whether its parents are shown. Its order among its siblings only says
+// when it paints: every item brought to the front takes a new order.
+//  - A plain picture shows its pixmap: two pictures of one face at one place and size paint alike,
+//    and the pools hand a face's pictures to one place and another from deal to deal.
+//  - Any other item shows what its own setters last made of it: the item itself and the versions of
+//    its content and of each effect on it.
 std::size_t itemPaintState(const QGraphicsItem* item)
 {
     std::size_t print = 0xcbf29ce484222325ULL;
@@ -230,24 +234,38 @@ std::size_t itemPaintState(const QGraphicsItem* item)
         std::memcpy(&bits, &value, sizeof(value));
         print = (print ^ bits) * 0x100000001b3ULL;
     };
-    mix(item);
-    mix(item->parentItem());
     const QTransform t = item->sceneTransform();
     for (const qreal v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(), item->effectiveOpacity()})
         mix(v);
     const QGraphicsObject* graphics = item->toGraphicsObject();
-    if (const auto* object = graphics ? qobject_cast<const vg::TvgObject*>(graphics) : nullptr) {
-        mix(object->width());
-        mix(object->height());
-        mix(object->contentVersion());
-        for (const vg::TvgEffect* effect : object->effects()) {
-            mix(effect);
-            mix(effect->enabled());
-            mix(effect->opacity());
-            mix(effect->version());
-        }
+    const auto* object = graphics ? qobject_cast<const vg::TvgObject*>(graphics) : nullptr;
+    // The print's low bits, which name its slot below, depend only on the low bits of what was
+    // mixed, and a double's low bits are mostly zero: the last steps spread every bit over all.
+    const auto finish = [&print] {
+        print ^= print >> 33;
+        print *= 0xff51afd7ed558ccdULL;
+        print ^= print >> 33;
+        return print;
+    };
+    if (!object) {
+        mix(item);
+        return finish();
     }
-    return print;
+    mix(object->width());
+    mix(object->height());
+    if (object->metaObject() == &vg::TvgImage::staticMetaObject && object->effects().empty()) {
+        mix(static_cast<const vg::TvgImage*>(object)->picture().cacheKey());
+        return finish();
+    }
+    mix(item);
+    mix(object->contentVersion());
+    for (const vg::TvgEffect* effect : object->effects()) {
+        mix(effect);
+        mix(effect->enabled());
+        mix(effect->opacity());
+        mix(effect->version());
+    }
+    return finish();
 }
 
 long paintsSoFar = 0;
