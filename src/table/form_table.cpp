@@ -791,18 +791,15 @@ void Tform_table::sendText_normal_p(const QString& t)
 void Tform_table::debug_p(const QString& text)
 {
     quietly(lcTable, QStringLiteral("debug_p"), [&] {
-        if (!LineBurst::active()) {
-            appendChatLines({text});
-            return;
-        }
-        // The lines of one burst go in together when it ends: a shown memo lays its last lines
-        // out again for every append, which a burst of refused lines made most of their cost.
-        if (heldMemoLines_.isEmpty())
-            LineBurst::hold(this, [this] { appendChatLines(std::exchange(heldMemoLines_, {})); });
+        // The lines of one burst go in together when it ends (outside a burst, at once): a shown
+        // memo lays its last lines out again for every append, which a burst of refused lines made
+        // most of their cost.
         heldMemoLines_.append(text);
         // More than the memo keeps would go again at once.
         if (heldMemoLines_.size() > table_limits::kChatMemoLines)
             heldMemoLines_.removeFirst();
+        if (heldMemoLines_.size() == 1)
+            LineBurst::hold(this, [this] { appendChatLines(std::exchange(heldMemoLines_, {})); });
     });
 }
 

@@ -1,26 +1,19 @@
 #include "base/idle_hook.h"
 #include "base/line_burst.h"
 
-#include <QEventLoop>
+#include "event_loop.h"
+
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using namespace velmor;
+using velmor::test::waitOnce;
 
 namespace {
-
-// Lets the event loop wait once, as it does between two reads.
-void waitOnce()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Writes held in a burst run when it ends, in their order, and at once outside one; a nested burst's
 // end runs what the outer one held so far; a write whose owner went does not run.

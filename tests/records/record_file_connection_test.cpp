@@ -5,15 +5,14 @@
 #include "records/record_db.h"
 
 #include "base/sqlite_db.h"
+#include "event_loop.h"
 #include "records_test_util.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,13 +41,6 @@ QString storedColumn(const QString& path, const QString& column)
 }
 
 // The event loop runs until it would wait for something to happen, as between two bursts of lines.
-void waitIdle()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 } // namespace
 
 TEST(RecordFileConnection, StatementsOfOneBurstShareOneConnectionAndEachIsStoredWhenItReturns)
@@ -57,7 +49,7 @@ TEST(RecordFileConnection, StatementsOfOneBurstShareOneConnectionAndEachIsStored
     const QString path = dir.filePath(QStringLiteral("timestamps.db"));
     TimestampDatabase db(path, {});
     ASSERT_TRUE(db.ensure_db_p());
-    waitIdle();
+    test::waitOnce();
     EXPECT_EQ(openDescriptors(path), 0);
 
     ASSERT_TRUE(db.insert_round(QStringLiteral("512"), QStringLiteral("7"), QStringLiteral("insert")));
@@ -75,12 +67,12 @@ TEST(RecordFileConnection, StatementsOfOneBurstShareOneConnectionAndEachIsStored
     EXPECT_EQ(openDescriptors(path), 1);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
 
-    waitIdle();
+    test::waitOnce();
     EXPECT_EQ(openDescriptors(path), 0);
     // The next burst opens it again.
     ASSERT_TRUE(db.stamp_password(QStringLiteral("512"), QStringLiteral("7"), QStringLiteral("/p/"), QStringLiteral("p")));
     EXPECT_EQ(storedColumn(path, QStringLiteral("path_password")), QStringLiteral("/p/"));
-    waitIdle();
+    test::waitOnce();
     EXPECT_EQ(openDescriptors(path), 0);
 }
 
@@ -107,6 +99,6 @@ TEST(RecordFileConnection, TheKeptConnectionSyncsEveryCommitAndAFileRemovedUnder
     EXPECT_TRUE(file.run(QStringLiteral("insert into table_sqlite_agari(my_pos) values(?)"), {3}));
     EXPECT_EQ(test::count_rows(path, QStringLiteral("table_sqlite_agari")), 1);
     EXPECT_EQ(test::count_rows(path, QStringLiteral("_CREATION_INFO")), 1);
-    waitIdle();
+    test::waitOnce();
     EXPECT_EQ(openDescriptors(path), 0);
 }
